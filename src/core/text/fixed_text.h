@@ -1,0 +1,26 @@
+#pragma once
+// Fixed-width single-byte texts of the project files, and the code page they use.
+// Working texts are UTF-8; widths count characters, not bytes.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qkiro::text {
+
+// Pads with blanks or cuts to exactly width characters.
+[[nodiscard]] std::string FixedWidth(std::string_view utf8, std::size_t width);
+
+// Removes blanks (spaces only) at both ends, or only at the end.
+[[nodiscard]] std::string Trim(std::string_view text);
+[[nodiscard]] std::string TrimRight(std::string_view text);
+
+// Number of characters of a UTF-8 text.
+[[nodiscard]] std::size_t CharacterCount(std::string_view utf8);
+
+// Windows-1252 bytes to UTF-8 and back; a character without a byte becomes "?", and so does
+// a malformed UTF-8 sequence.
+[[nodiscard]] std::string Cp1252ToUtf8(std::string_view bytes);
+[[nodiscard]] std::string Utf8ToCp1252(std::string_view utf8);
+
+}  // namespace qkiro::text
