@@ -24,7 +24,8 @@ namespace qkiro::text {
 
 // Graph-label form of a number: a leading blank for a non-negative value, and no zero before
 // the point between -1 and 1 (" .5", "-.25", " 12").
-[[nodiscard]] std::string ShortNumber(double value);
+[[nodiscard]] std::string ShortNumber(float value);   // up to 7 significant digits
+[[nodiscard]] std::string ShortNumber(double value);  // up to 15 significant digits
 
 // Rounds half to even into a 16-bit integer; a value out of range (or not finite) is reported.
 struct Int16Result {
