@@ -1,0 +1,581 @@
+#include "core/model/deep_well_project.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/model/project_texts.h"
+#include "core/text/fixed_text.h"
+#include "support/core/temp_folder.h"
+
+namespace qkiro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Bytes;
+using testing::ReadFileBytes;
+using testing::TempFolder;
+using testing::WriteFileBytes;
+
+const text::Date kToday{2026, 12, 12};
+
+// A metric project with every required box typed and the description left empty.
+DeepWellFormData TypedForm() {
+  DeepWellFormData form;
+  form.lblFileName = std::string(NewProjectFileLabel);
+  form.txtProject = "Borehole 7";
+  form.txtDesigner = "T. Mokoena";
+  form.dtpDate = "2024/03/15";
+  form.txtFlowrate = "12.5";
+  form.txtHead = "80";
+  form.txtGroundLevel = "1450";
+  form.txtWaterRestLevel = "1420.5";
+  form.txtOperatingLevel = "1380";
+  form.txtPumpLevel = "1370";
+  form.txtDiameterDW = "200";
+  form.comFlowrate = 3;
+  return form;
+}
+
+// The snapshot a window shows after it has applied the fill.
+DeepWellFormData FormFromFill(const DeepWellFormFill& fill) {
+  DeepWellFormData form;
+  form.lblFileName = fill.lblFileName;
+  form.txtProject = fill.txtProject;
+  form.txtDesigner = fill.txtDesigner;
+  form.dtpDate = fill.dtpDate ? text::ShortDateText(*fill.dtpDate) : "2026/12/12";
+  form.txtDescription = fill.txtDescription;
+  form.txtFlowrate = fill.txtFlowrate;
+  form.txtHead = fill.txtHead;
+  form.txtGroundLevel = fill.txtGroundLevel;
+  form.txtWaterRestLevel = fill.txtWaterRestLevel;
+  form.txtOperatingLevel = fill.txtOperatingLevel;
+  form.txtPumpLevel = fill.txtPumpLevel;
+  form.txtDiameterDW = fill.txtDiameterDW;
+  form.comFluidType = fill.comFluidType;
+  form.comFlowrate = fill.comFlowrate;
+  form.comHeadUnits = fill.comHeadUnits;
+  form.comLevelUnits = fill.comLevelUnits;
+  form.comDiameterUnits = fill.comDiameterUnits;
+  form.comInstallation = fill.comInstallation;
+  return form;
+}
+
+std::int16_t IntegerAt(const Bytes& bytes, std::size_t offset) {
+  return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+float SingleAt(const Bytes& bytes, std::size_t offset) {
+  float value = 0;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);  // the test hosts are little-endian
+  return value;
+}
+
+std::string TextAt(const Bytes& bytes, std::size_t offset, std::size_t width) {
+  return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(offset + width));
+}
+
+Bytes RecordBytes(const DeepWellRecord& record) {
+  const auto bytes = EncodeDeepWellRecord(record);
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+DeepWellRecord SampleRecord() {
+  DeepWellRecord r;
+  r.DeepWellProjectName = text::FixedWidth("Farm well", ProjectNameWidth);
+  r.DeepWellDesigner = text::FixedWidth("Th\xE9o", DesignerWidth);  // é in the file's code page
+  r.DeepWellDate = text::FixedWidth("2023/07/01", ProjectDateWidth);
+  r.DeepWellDescription = text::FixedWidth("Irrigation", DescriptionWidth);
+  r.DeepWellFlowRate = 0.75f;
+  r.DeepWellFlowRateUnit = 12;
+  r.DeepWellPumpHead = 120;
+  r.DeepWellHeadUnit = 1;
+  r.DeepWellFluidType = 1;
+  r.DeepWellLevelUnit = 1;
+  r.GroundLevel = 4000;
+  r.WaterRestLevel = 3900;
+  r.OperatingLevel = 3850;
+  r.PumpLevel = 3800;
+  r.DeepWellDiameter = 1.5f;
+  r.DeepWellDiameterUnit = 1;
+  r.InstallationType = 1;
+  return r;
+}
+
+// What an open or a failed save must leave as it was.
+struct Observed {
+  DeepWellRecord working;
+  DeepWellRecord image;
+  std::int16_t flags[6];
+  std::int16_t preferences[3];
+  std::string fileName;
+  bool operator==(const Observed& o) const {
+    return working == o.working && image == o.image && fileName == o.fileName &&
+           std::memcmp(flags, o.flags, sizeof flags) == 0 &&
+           std::memcmp(preferences, o.preferences, sizeof preferences) == 0;
+  }
+};
+
+Observed Observe(const ProjectState& s, const RecordImages& images) {
+  return {DeepWellRecordFromState(s),
+          images.deepWell,
+          {s.DeepWellProjectOpen, s.DeepWellProjectSaved, s.SystemType, s.ResultsAvailable,
+           s.AnalysisState, s.PipelineProjectOpen},
+          {s.USUnits, s.CurrencyDollar, s.SoundOff},
+          s.ProjectFileName};
+}
+
+class DeepWellProjectTest : public ::testing::Test {
+ protected:
+  DeepWellProjectTest() {
+    state_.SystemType = 2;
+    state_.ProjectFileName = (folder_ / "well.qdw").string();
+  }
+
+  // Saves and applies what the program would: the reload's flags, then the save's.
+  DeepWellSaveOutcome Save(const DeepWellFormData& form) {
+    DeepWellSaveOutcome outcome = SaveDeepWellProject(state_, images_, form);
+    if (outcome.status == DeepWellSaveStatus::Saved) {
+      if (outcome.reload.opened) ApplyFlagWrites(state_, outcome.reload.fill.flags);
+      ApplyFlagWrites(state_, outcome.flagsAfterReload);
+    }
+    return outcome;
+  }
+
+  TempFolder folder_{"deep_well_project_test"};
+  ProjectState state_;
+  RecordImages images_;
+};
+
+TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
+  struct Case {
+    const char* what;
+    void (*edit)(DeepWellFormData&);
+    const char* field;  // nullptr: no refusal
+    const char* message;
+    bool blankDescription;
+  };
+  const Case cases[] = {
+      {"all typed", [](DeepWellFormData&) {}, nullptr, "", true},
+      {"name empty", [](DeepWellFormData& f) { f.txtProject = ""; }, "txtProject",
+       "Enter the project name !", false},
+      {"name of blanks", [](DeepWellFormData& f) { f.txtProject = "   "; }, "txtProject",
+       "Enter the project name !", false},
+      {"designer of blanks", [](DeepWellFormData& f) { f.txtDesigner = " "; }, "txtDesigner",
+       "Enter the designer name !", false},
+      {"everything empty",
+       [](DeepWellFormData& f) { f = DeepWellFormData{}; }, "txtProject",
+       "Enter the project name !", false},
+      {"flow of blanks", [](DeepWellFormData& f) { f.txtFlowrate = "  "; }, "txtFlowrate",
+       "Enter the maximum pump flow rate (must be greater than zero) !", true},
+      {"head empty", [](DeepWellFormData& f) { f.txtHead = ""; }, "txtHead",
+       "Enter the pump operating head (must be greater than zero) !", true},
+      {"ground level empty", [](DeepWellFormData& f) { f.txtGroundLevel = ""; }, "txtGroundLevel",
+       "Enter the ground level elevation!", true},
+      {"water rest level empty", [](DeepWellFormData& f) { f.txtWaterRestLevel = ""; },
+       "txtWaterRestLevel", "Enter the water rest level elevation!", true},
+      {"operating level empty", [](DeepWellFormData& f) { f.txtOperatingLevel = ""; },
+       "txtOperatingLevel", "Enter the operating level elevation!", true},
+      {"pump level empty", [](DeepWellFormData& f) { f.txtPumpLevel = ""; }, "txtPumpLevel",
+       "Enter the pump installation level!", true},
+      // The levels are tested without trimming: blanks pass the check.
+      {"levels of blanks",
+       [](DeepWellFormData& f) {
+         f.txtGroundLevel = f.txtWaterRestLevel = f.txtOperatingLevel = f.txtPumpLevel = " ";
+       },
+       nullptr, "", true},
+      {"diameter empty is not checked", [](DeepWellFormData& f) { f.txtDiameterDW = ""; },
+       nullptr, "", true},
+      {"description typed", [](DeepWellFormData& f) { f.txtDescription = " x "; }, nullptr, "",
+       false},
+      {"head before levels",
+       [](DeepWellFormData& f) { f.txtHead = f.txtGroundLevel = f.txtPumpLevel = ""; }, "txtHead",
+       "Enter the pump operating head (must be greater than zero) !", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeepWellFormData form = TypedForm();
+    c.edit(form);
+    const DeepWellSaveCheck check = CheckDeepWellForm(form);
+    if (c.field == nullptr) {
+      EXPECT_FALSE(check.refusal.has_value());
+    } else {
+      ASSERT_TRUE(check.refusal.has_value());
+      EXPECT_EQ(*check.refusal, (InputFailure{"frmDeepWell", c.field, c.message, "Error !"}));
+    }
+    EXPECT_EQ(check.blankDescription, c.blankDescription);
+  }
+}
+
+TEST_F(DeepWellProjectTest, NewProjectTakesTheDefaultsOfTheUnitPreference) {
+  struct Case {
+    std::int16_t usUnits;
+    int flow, head, level, diameter;
+  };
+  const Case cases[] = {{0, 3, 0, 0, 0}, {1, 4, 1, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.usUnits);
+    state_.USUnits = c.usUnits;
+    state_.CurrencyDollar = 1;
+    state_.DeepWellProjectName = text::FixedWidth("Earlier project", ProjectNameWidth);
+    state_.GroundLevel = 77;
+    const std::string fileBefore = state_.ProjectFileName;
+
+    const DeepWellFormFill fill = NewDeepWellProject(state_, images_, kToday);
+
+    EXPECT_EQ(fill.mainCaption, "  QUELLAIR KIRO PROGRAM ()");
+    EXPECT_EQ(fill.systemBanner, "DEEP WELL SYSTEM");
+    EXPECT_EQ(fill.width, std::nullopt);
+    EXPECT_EQ(fill.lblFileName, "Quellair (New project file)");
+    EXPECT_EQ(fill.txtProject, "");
+    EXPECT_EQ(fill.txtDesigner, "");
+    EXPECT_EQ(fill.dtpDate, kToday);
+    EXPECT_EQ(fill.txtDescription, "");
+    for (const std::string* box : {&fill.txtFlowrate, &fill.txtHead, &fill.txtGroundLevel,
+                                   &fill.txtWaterRestLevel, &fill.txtOperatingLevel,
+                                   &fill.txtPumpLevel, &fill.txtDiameterDW}) {
+      EXPECT_EQ(*box, "0");
+    }
+    EXPECT_EQ(fill.comFluidType, 0);
+    EXPECT_EQ(fill.comFlowrate, c.flow);
+    EXPECT_EQ(fill.comHeadUnits, c.head);
+    EXPECT_EQ(fill.comLevelUnits, c.level);
+    EXPECT_EQ(fill.comDiameterUnits, c.diameter);
+    EXPECT_EQ(fill.comInstallation, 0);
+    EXPECT_EQ(fill.hiddenWindows, (std::vector<std::string>{"frmPG", "frmGeneral"}));
+    EXPECT_EQ(fill.flags, (DeepWellFlagWrites{1, 0, {}, {}, {}}));
+    EXPECT_FALSE(fill.hideProgressBar);
+
+    EXPECT_EQ(images_.deepWell, DeepWellDefaults(c.usUnits, kToday));
+    EXPECT_EQ(images_.deepWell.DeepWellDate, "2026/12/12          ");
+    EXPECT_EQ(DeepWellRecordFromState(state_), images_.deepWell);
+    EXPECT_EQ(state_.ProjectFileName, fileBefore);
+    EXPECT_EQ(state_.USUnits, c.usUnits);
+    EXPECT_EQ(state_.CurrencyDollar, 1);
+  }
+}
+
+TEST_F(DeepWellProjectTest, SavedNewMetricProjectWritesTheRecordAndReloadsIt) {
+  (void)NewDeepWellProject(state_, images_, kToday);
+  const DeepWellSaveOutcome outcome = Save(TypedForm());
+
+  ASSERT_EQ(outcome.status, DeepWellSaveStatus::Saved) << outcome.reason;
+  EXPECT_TRUE(outcome.blankDescription);
+  const Bytes bytes = ReadFileBytes(state_.ProjectFileName);
+  ASSERT_EQ(bytes.size(), 720u);
+  EXPECT_EQ(TextAt(bytes, 0, 80), text::FixedWidth("Borehole 7", 80));
+  EXPECT_EQ(TextAt(bytes, 80, 80), text::FixedWidth("T. Mokoena", 80));
+  EXPECT_EQ(TextAt(bytes, 160, 20), text::FixedWidth("2024/03/15", 20));
+  EXPECT_EQ(TextAt(bytes, 180, 500), std::string(500, ' '));
+  EXPECT_EQ(SingleAt(bytes, 680), 12.5f);
+  EXPECT_EQ(IntegerAt(bytes, 684), 3);
+  EXPECT_EQ(SingleAt(bytes, 686), 80.0f);
+  EXPECT_EQ(IntegerAt(bytes, 690), 0);
+  EXPECT_EQ(IntegerAt(bytes, 692), 0);
+  EXPECT_EQ(IntegerAt(bytes, 694), 0);
+  EXPECT_EQ(SingleAt(bytes, 696), 1450.0f);
+  EXPECT_EQ(SingleAt(bytes, 700), 1420.5f);
+  EXPECT_EQ(SingleAt(bytes, 704), 1380.0f);
+  EXPECT_EQ(SingleAt(bytes, 708), 1370.0f);
+  EXPECT_EQ(SingleAt(bytes, 712), 200.0f);
+  EXPECT_EQ(IntegerAt(bytes, 716), 0);
+  EXPECT_EQ(IntegerAt(bytes, 718), 0);
+
+  ASSERT_TRUE(outcome.reload.opened) << outcome.reload.reason;
+  const DeepWellFormFill& fill = outcome.reload.fill;
+  EXPECT_EQ(fill.txtDescription, "");
+  EXPECT_EQ(fill.lblFileName, state_.ProjectFileName);
+  EXPECT_EQ(fill.mainCaption, "  QUELLAIR KIRO PROGRAM (Borehole 7)");
+  EXPECT_EQ(fill.txtWaterRestLevel, "1420.5");
+  EXPECT_EQ(fill.width, 8490);
+  EXPECT_EQ(fill.height, 7725);
+  EXPECT_EQ(state_.DeepWellProjectOpen, 1);
+  EXPECT_EQ(state_.DeepWellProjectSaved, 1);
+  EXPECT_EQ(state_.SystemType, 2);
+  EXPECT_EQ(state_.AnalysisState, 1);
+
+  // Saving what the window now shows overwrites record 1.
+  ASSERT_EQ(Save(FormFromFill(fill)).status, DeepWellSaveStatus::Saved);
+  EXPECT_EQ(ReadFileBytes(state_.ProjectFileName), bytes);
+}
+
+TEST_F(DeepWellProjectTest, OpenFillsTheWindowFromTheFileInOrder) {
+  WriteFileBytes(state_.ProjectFileName, RecordBytes(SampleRecord()));
+  state_.ResultsAvailable = 1;
+
+  DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+
+  ASSERT_TRUE(outcome.opened) << outcome.reason;
+  EXPECT_EQ(outcome.failure, std::nullopt);
+  EXPECT_EQ(outcome.progress, (std::vector<int>{0, 10, 20, 40, 50, 60, 100}));
+  DeepWellFormFill expected;
+  expected.mainCaption = "  QUELLAIR KIRO PROGRAM (Farm well)";
+  expected.systemBanner = "DEEP WELL SYSTEM";
+  expected.width = 8490;
+  expected.height = 7725;
+  expected.lblFileName = state_.ProjectFileName;
+  expected.txtProject = "Farm well";
+  expected.txtDesigner = "Th\u00e9o";
+  expected.dtpDate = text::Date{2023, 7, 1};
+  expected.txtDescription = "Irrigation";
+  expected.comFluidType = 1;
+  expected.txtFlowrate = "0.75";
+  expected.comFlowrate = 12;
+  expected.txtHead = "120";
+  expected.comHeadUnits = 1;
+  expected.comLevelUnits = 1;
+  expected.txtGroundLevel = "4000";
+  expected.txtWaterRestLevel = "3900";
+  expected.txtOperatingLevel = "3850";
+  expected.txtPumpLevel = "3800";
+  expected.txtDiameterDW = "1.5";
+  expected.comDiameterUnits = 1;
+  expected.comInstallation = 1;
+  expected.hiddenWindows = {"frmPG", "frmProfile", "frmGeneral"};
+  expected.flags = {1, 1, 2, 0, {}};
+  expected.hideProgressBar = true;
+  EXPECT_EQ(outcome.fill, expected);
+  EXPECT_EQ(images_.deepWell, SampleRecord());
+
+  ApplyFlagWrites(state_, outcome.fill.flags);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+  EXPECT_EQ(state_.DeepWellProjectOpen, 1);
+}
+
+TEST_F(DeepWellProjectTest, OpenLeavesThePreferencesAlone) {
+  WriteFileBytes(state_.ProjectFileName, RecordBytes(DeepWellDefaults(0, kToday)));
+  state_.USUnits = 1;
+  state_.CurrencyDollar = 1;
+  state_.SoundOff = 1;
+  state_.PreferenceReserved = 9;
+  ASSERT_TRUE(OpenDeepWellProject(state_, images_).opened);
+  EXPECT_EQ(state_.USUnits, 1);
+  EXPECT_EQ(state_.CurrencyDollar, 1);
+  EXPECT_EQ(state_.SoundOff, 1);
+  EXPECT_EQ(state_.PreferenceReserved, 9);
+  EXPECT_EQ(state_.DeepWellFlowRateUnit, 3);  // the units come from the file alone
+}
+
+TEST_F(DeepWellProjectTest, DiameterUnitOfMetresSurvivesOpenAndSave) {
+  DeepWellRecord record = DeepWellDefaults(0, kToday);
+  record.DeepWellProjectName = text::FixedWidth("Well", ProjectNameWidth);
+  record.DeepWellDesigner = text::FixedWidth("Me", DesignerWidth);
+  record.DeepWellDiameterUnit = 1;
+  WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
+
+  DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
+  ASSERT_TRUE(opened.opened);
+  EXPECT_EQ(opened.fill.comDiameterUnits, 1);
+  ASSERT_EQ(Save(FormFromFill(opened.fill)).status, DeepWellSaveStatus::Saved);
+  EXPECT_EQ(IntegerAt(ReadFileBytes(state_.ProjectFileName), 716), 1);
+}
+
+TEST_F(DeepWellProjectTest, LongerFileIsReadAndWrittenAtTheRecordItsLengthGives) {
+  struct Case {
+    std::size_t length;
+    std::size_t offset;  // of the record used
+  };
+  const Case cases[] = {{1440, 720}, {1080, 720}, {360, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    // Bytes before the record are not ours; a record cut short by the end of the file holds
+    // its texts only, the numbers read as zeros.
+    Bytes file(c.length, 0x55);
+    const Bytes recordBytes = RecordBytes(SampleRecord());
+    const std::size_t present = std::min(DeepWellRecordLength, c.length - c.offset);
+    std::copy(recordBytes.begin(), recordBytes.begin() + static_cast<std::ptrdiff_t>(present),
+              file.begin() + static_cast<std::ptrdiff_t>(c.offset));
+    WriteFileBytes(state_.ProjectFileName, file);
+
+    DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
+    ASSERT_TRUE(opened.opened) << opened.reason;
+    DeepWellFormData form = FormFromFill(opened.fill);
+    form.txtProject = "Rewritten";
+    form.txtDesigner = "Someone";
+    form.txtFlowrate = form.txtHead = "1";
+    ASSERT_EQ(Save(form).status, DeepWellSaveStatus::Saved);
+
+    const Bytes after = ReadFileBytes(state_.ProjectFileName);
+    ASSERT_EQ(after.size(), std::max(c.length, c.offset + DeepWellRecordLength));
+    EXPECT_EQ(TextAt(after, c.offset, 9), "Rewritten");
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(c.offset),
+                           after.begin()));
+  }
+}
+
+TEST_F(DeepWellProjectTest, ShortFileReadsItsMissingBytesAsBlanksAndZeros) {
+  Bytes file(200, 0);
+  const std::string name = "Old well";
+  std::copy(name.begin(), name.end(), file.begin());  // the rest of the name field is zero bytes
+  WriteFileBytes(state_.ProjectFileName, file);
+
+  DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
+
+  ASSERT_TRUE(opened.opened) << opened.reason;
+  EXPECT_EQ(opened.fill.txtProject, "Old well");
+  EXPECT_EQ(opened.fill.mainCaption, "  QUELLAIR KIRO PROGRAM (Old well)");
+  EXPECT_EQ(opened.fill.txtDescription, "");
+  EXPECT_EQ(opened.fill.dtpDate, std::nullopt);  // a blank date is skipped
+  EXPECT_EQ(opened.fill.txtFlowrate, "0");
+  EXPECT_EQ(state_.DeepWellProjectName, text::FixedWidth("Old well", ProjectNameWidth));
+  EXPECT_EQ(state_.DeepWellDescription, std::string(DescriptionWidth, ' '));
+  EXPECT_EQ(ReadFileBytes(state_.ProjectFileName).size(), 200u);  // reading changes no byte
+}
+
+TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* what;
+    void (*damage)(DeepWellRecord&);
+  };
+  const Case cases[] = {
+      {"flow unit 13", [](DeepWellRecord& r) { r.DeepWellFlowRateUnit = 13; }},
+      {"flow unit -1", [](DeepWellRecord& r) { r.DeepWellFlowRateUnit = -1; }},
+      {"head unit 2", [](DeepWellRecord& r) { r.DeepWellHeadUnit = 2; }},
+      {"fluid 2", [](DeepWellRecord& r) { r.DeepWellFluidType = 2; }},
+      {"level unit 2", [](DeepWellRecord& r) { r.DeepWellLevelUnit = 2; }},
+      {"diameter unit 4", [](DeepWellRecord& r) { r.DeepWellDiameterUnit = 4; }},
+      {"installation 2", [](DeepWellRecord& r) { r.InstallationType = 2; }},
+      {"flow NaN",
+       [](DeepWellRecord& r) { r.DeepWellFlowRate = std::numeric_limits<float>::quiet_NaN(); }},
+      {"diameter infinite",
+       [](DeepWellRecord& r) { r.DeepWellDiameter = std::numeric_limits<float>::infinity(); }},
+      {"pump level -infinite",
+       [](DeepWellRecord& r) { r.PumpLevel = -std::numeric_limits<float>::infinity(); }},
+  };
+  (void)NewDeepWellProject(state_, images_, kToday);
+  state_.DeepWellProjectOpen = 1;
+  state_.USUnits = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeepWellRecord record = SampleRecord();
+    c.damage(record);
+    WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
+    const Observed before = Observe(state_, images_);
+
+    DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(outcome.failure,
+              (Notice{"QUELLAIR KIRO PROGRAM", " Can't open the deep well project !",
+                      NoticeIcon::Warning}));
+    EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_EQ(outcome.progress, (std::vector<int>{0, 10}));
+    EXPECT_TRUE(Observe(state_, images_) == before);
+  }
+}
+
+TEST_F(DeepWellProjectTest, MissingFileIsRefusedAndNotCreated) {
+  const Observed before = Observe(state_, images_);
+  DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_EQ(outcome.failure->text, " Can't open the deep well project !");
+  EXPECT_EQ(outcome.progress, std::vector<int>{0});
+  EXPECT_FALSE(fs::exists(state_.ProjectFileName));
+  EXPECT_TRUE(Observe(state_, images_) == before);
+}
+
+TEST_F(DeepWellProjectTest, SaveThatCannotReadABoxWritesNothingAndChangesNothing) {
+  struct Case {
+    const char* what;
+    void (*edit)(DeepWellFormData&);
+  };
+  const Case cases[] = {
+      {"empty well diameter", [](DeepWellFormData& f) { f.txtDiameterDW = ""; }},
+      {"ground level of blanks", [](DeepWellFormData& f) { f.txtGroundLevel = "  "; }},
+      {"two decimal points", [](DeepWellFormData& f) { f.txtFlowrate = "1.2.3"; }},
+      {"a comma", [](DeepWellFormData& f) { f.txtHead = "80,5"; }},
+      {"too large for a single", [](DeepWellFormData& f) { f.txtPumpLevel = "1e39"; }},
+      {"no flow unit selected", [](DeepWellFormData& f) { f.comFlowrate = -1; }},
+      {"installation beyond the list", [](DeepWellFormData& f) { f.comInstallation = 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeepWellFormData form = TypedForm();
+    c.edit(form);
+    const Observed before = Observe(state_, images_);
+
+    const DeepWellSaveOutcome outcome = Save(form);
+
+    EXPECT_EQ(outcome.status, DeepWellSaveStatus::Failed);
+    EXPECT_EQ(outcome.failure, (Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !",
+                                       NoticeIcon::Warning}));
+    EXPECT_TRUE(outcome.blankDescription);
+    EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_FALSE(fs::exists(state_.ProjectFileName));
+    EXPECT_TRUE(Observe(state_, images_) == before);
+  }
+}
+
+TEST_F(DeepWellProjectTest, RefusedSaveWritesNothingAndKeepsTheAnalysisState) {
+  state_.AnalysisState = 6;
+  DeepWellFormData form = TypedForm();
+  form.txtPumpLevel = "";
+  const Observed before = Observe(state_, images_);
+
+  const DeepWellSaveOutcome outcome = Save(form);
+
+  EXPECT_EQ(outcome.status, DeepWellSaveStatus::Refused);
+  EXPECT_EQ(outcome.refusal->field, "txtPumpLevel");
+  EXPECT_TRUE(outcome.blankDescription);  // the description box already reads " "
+  EXPECT_FALSE(fs::exists(state_.ProjectFileName));
+  EXPECT_TRUE(Observe(state_, images_) == before);
+}
+
+TEST_F(DeepWellProjectTest, SaveThatCannotWriteChangesNothing) {
+  state_.ProjectFileName = (folder_ / "no such folder" / "well.qdw").string();
+  const Observed before = Observe(state_, images_);
+  const DeepWellSaveOutcome outcome = Save(TypedForm());
+  EXPECT_EQ(outcome.status, DeepWellSaveStatus::Failed);
+  EXPECT_EQ(outcome.failure->text, " Can't save the project !");
+  EXPECT_TRUE(Observe(state_, images_) == before);
+}
+
+TEST_F(DeepWellProjectTest, TextsAreCutToTheirFieldsAndKeepTheirCharacters) {
+  DeepWellFormData form = TypedForm();
+  form.txtProject = "  " + std::string(79, 'n') + "\u00e9xyz  ";  // é is the 80th character
+  form.txtDescription = std::string(510, 'd');
+  form.txtDesigner = "Zo\u00eb \u20ac";  // both have a byte in the file's code page
+
+  ASSERT_EQ(Save(form).status, DeepWellSaveStatus::Saved);
+
+  const Bytes bytes = ReadFileBytes(state_.ProjectFileName);
+  EXPECT_EQ(TextAt(bytes, 0, 80), std::string(79, 'n') + "\xE9");
+  EXPECT_EQ(TextAt(bytes, 80, 80), text::FixedWidth("Zo\xEB \x80", 80));
+  EXPECT_EQ(TextAt(bytes, 180, 500), std::string(500, 'd'));
+  EXPECT_EQ(state_.DeepWellProjectName, std::string(79, 'n') + "\u00e9");
+  EXPECT_EQ(text::Trim(state_.DeepWellDesigner), "Zo\u00eb \u20ac");
+}
+
+TEST_F(DeepWellProjectTest, DateWrittenReadsBackAsTheSameDate) {
+  struct Case {
+    const char* picker;
+    const char* stored;
+    std::optional<text::Date> reread;
+  };
+  const Case cases[] = {
+      {"2024/03/15", "2024/03/15", text::Date{2024, 3, 15}},
+      {"2024/3/5", "2024/03/05", text::Date{2024, 3, 5}},
+      {" 2024-12-31 ", "2024/12/31", text::Date{2024, 12, 31}},
+      {"15 March", "15 March", std::nullopt},  // no date: kept as text, skipped on open
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picker);
+    DeepWellFormData form = TypedForm();
+    form.dtpDate = c.picker;
+    const DeepWellSaveOutcome outcome = Save(form);
+    ASSERT_EQ(outcome.status, DeepWellSaveStatus::Saved);
+    EXPECT_EQ(TextAt(ReadFileBytes(state_.ProjectFileName), 160, 20),
+              text::FixedWidth(c.stored, 20));
+    EXPECT_EQ(outcome.reload.fill.dtpDate, c.reread);
+  }
+}
+
+}  // namespace
+}  // namespace qkiro
