@@ -8,7 +8,8 @@
 
 namespace qkiro::text {
 
-// Pads with blanks or cuts to exactly width characters.
+// Pads with blanks or cuts to exactly width characters; a cut never splits a character. A
+// malformed UTF-8 byte counts as one character here and in CharacterCount.
 [[nodiscard]] std::string FixedWidth(std::string_view utf8, std::size_t width);
 
 // Removes blanks (spaces only) at both ends, or only at the end.
@@ -19,7 +20,9 @@ namespace qkiro::text {
 [[nodiscard]] std::size_t CharacterCount(std::string_view utf8);
 
 // Windows-1252 bytes to UTF-8 and back; a character without a byte becomes "?", and so does
-// a malformed UTF-8 sequence.
+// each byte of a malformed UTF-8 sequence. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for U+0081 and so on, so every byte survives a round
+// trip.
 [[nodiscard]] std::string Cp1252ToUtf8(std::string_view bytes);
 [[nodiscard]] std::string Utf8ToCp1252(std::string_view utf8);
 

@@ -14,7 +14,11 @@ namespace qkiro::text {
 // anywhere in the integer part turns on thousands grouping. The value goes to the nearest
 // text the pattern can show, an exact tie away from zero. A negative value that shows as
 // zero keeps no minus sign.
+// Only '0', '#', ',' and '.' are read from a pattern; an empty pattern gives the general text.
+// A value that is not finite reads "NaN", "Infinity" or "-Infinity".
 [[nodiscard]] std::string Format(double value, std::string_view pattern);
+// Formats a text that reads as a number (ParseNumber); any other text comes back unchanged.
+[[nodiscard]] std::string FormatText(std::string_view text, std::string_view pattern);
 
 // The text a text box shows for a single-precision value: up to 7 significant digits, no
 // grouping, no trailing zeros, exponent form only at the extremes ("1E+07", "1.5E-05").
@@ -34,10 +38,16 @@ struct Int16Result {
 };
 [[nodiscard]] Int16Result RoundToInt16(double value);
 
-// Reads a whole text as a number (blanks around it allowed); anything else fails.
+// Reads a whole text as a number (blanks around it allowed); anything else fails: an
+// optional sign, digits with at most one point (".5" and "5." read), an optional exponent
+// (e or E, optional sign, digits). A value beyond the double range fails; one too small for
+// a double reads as 0.
 [[nodiscard]] std::optional<double> ParseNumber(std::string_view text);
 
-// Reads the leading number of a text: "12abc" is 12, "abc" is 0, " 1.5e2x" is 150.
+// Reads the leading number of a text: "12abc" is 12, "abc" is 0, " 1.5e2x" is 150. Blanks,
+// tabs and line feeds are skipped anywhere ("1 2" is 12); the exponent may be written with
+// e, E, d or D. A value beyond the double range reads as the largest double of its sign, one
+// too small for a double as 0; the result is always finite.
 [[nodiscard]] double LeadingNumber(std::string_view text);
 
 }  // namespace qkiro::text

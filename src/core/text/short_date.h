@@ -15,8 +15,11 @@ struct Date {
 };
 
 [[nodiscard]] std::string ShortDateText(const Date& date);
-// Reads a short date text back; refuses texts that are no real calendar date.
+// Reads a short date text back: a four-digit year, then month and day of one or two digits,
+// separated by '/', '-' or '.' (the same twice), blanks around allowed ("2026/1/5",
+// "2026-01-05"). Refuses anything else and texts that are no real calendar date.
 [[nodiscard]] std::optional<Date> ParseShortDate(std::string_view text);
+// The machine's local calendar date.
 [[nodiscard]] Date Today();
 
 }  // namespace qkiro::text

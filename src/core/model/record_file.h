@@ -1,0 +1,43 @@
+#pragma once
+// One fixed-length record of a project file, read or written at the record number that the
+// file's length gives. No file stays open between calls.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qkiro {
+
+enum class RecordStatus { Ok, NotFound, FileError };
+
+struct [[nodiscard]] RecordReadResult {
+  RecordStatus status = RecordStatus::Ok;
+  std::string message;              // why it failed; empty when Ok
+  std::vector<std::uint8_t> bytes;  // exactly the record length when Ok, empty otherwise
+};
+
+struct [[nodiscard]] RecordWriteResult {
+  RecordStatus status = RecordStatus::Ok;
+  std::string message;  // why it failed; empty when Ok
+};
+
+// The record a file of fileLength bytes is read and written at: fileLength / recordLength
+// taken to the nearest whole number, an exact half to the even one; 0 becomes 1. Record n lies
+// at byte offset (n - 1) * recordLength.
+[[nodiscard]] std::uintmax_t RecordNumber(std::uintmax_t fileLength, std::size_t recordLength);
+
+// Reads the record the file's length points at. Bytes of the record that lie beyond the end
+// of the file read as zero. A missing file is NotFound and is not created.
+RecordReadResult ReadRecord(const std::filesystem::path& path, std::size_t recordLength);
+
+// Writes bytes (recordLength of them) as the record the file's current length points at (a
+// missing file gets record 1 and is created), keeping every other byte of the file. The new
+// content goes to a temporary file beside the target, which replaces the target only once it
+// is complete and on disk, so a failed write leaves the old file as it was.
+RecordWriteResult WriteRecord(const std::filesystem::path& path, std::size_t recordLength,
+                              std::span<const std::uint8_t> bytes);
+
+}  // namespace qkiro

@@ -1,0 +1,16 @@
+#pragma once
+// What the program keeps between operations.
+
+#include "core/model/deep_well_record.h"
+#include "core/model/project_record.h"
+
+namespace qkiro {
+
+// The one record image of each kind. A save fills it and an open reads into it; later steps
+// rely on what it still holds.
+struct RecordImages {
+  ProjectRecord project;
+  DeepWellRecord deepWell;
+};
+
+}  // namespace qkiro
