@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/model/deep_well_project.h"
+#include "core/model/units.h"
 #include "core/text/fixed_text.h"
 
 namespace {
@@ -23,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qkiro::ProjectState state;
   qkiro::CopyDeepWellRecordToState(record, state);
   const qkiro::DeepWellFormFill fill = qkiro::DeepWellFillFromState(state, "x.qdw");
-  if (!Inside(fill.comFlowrate, qkiro::DeepWellFlowUnitCount) ||
-      !Inside(fill.comHeadUnits, qkiro::DeepWellHeadUnitCount) ||
-      !Inside(fill.comFluidType, qkiro::DeepWellFluidCount) ||
-      !Inside(fill.comLevelUnits, qkiro::DeepWellLevelUnitCount) ||
-      !Inside(fill.comDiameterUnits, qkiro::DeepWellDiameterUnitCount) ||
-      !Inside(fill.comInstallation, qkiro::DeepWellInstallationCount)) {
+  if (!qkiro::FlowUnits().Contains(fill.comFlowrate) ||
+      !qkiro::HeadUnits().Contains(fill.comHeadUnits) ||
+      !Inside(fill.comFluidType, static_cast<int>(qkiro::FluidTexts.size())) ||
+      !qkiro::HeadUnits().Contains(fill.comLevelUnits) ||
+      !qkiro::DiameterUnits().Contains(fill.comDiameterUnits) ||
+      !Inside(fill.comInstallation, static_cast<int>(qkiro::InstallationTexts.size()))) {
     __builtin_trap();
   }
   if (qkiro::text::CharacterCount(state.DeepWellProjectName) != qkiro::ProjectNameWidth ||

@@ -13,19 +13,11 @@
 
 namespace qkiro {
 
-// Entries of the deep-well window's lists; a stored index must fall inside its list. The flow
-// list is the 13 flow units of the operating flow rate, the head and level lists read "m", "ft",
-// the diameter list "mm", "m", "in", "ft", the fluid list "Water", "Sewage".
-inline constexpr int DeepWellFlowUnitCount = 13;
-inline constexpr int DeepWellHeadUnitCount = 2;
-inline constexpr int DeepWellFluidCount = 2;
-inline constexpr int DeepWellLevelUnitCount = 2;
-inline constexpr int DeepWellDiameterUnitCount = 4;
-inline constexpr int DeepWellInstallationCount = 2;
-
-// comInstallation, by InstallationKind.
-inline constexpr std::array<std::string_view, DeepWellInstallationCount> InstallationTexts = {
-    "Vertical turbine pump", "Submersible/Deep well"};
+// The deep-well window's own lists, by code; its flow, head, level and diameter boxes take the
+// unit lists FlowUnits(), HeadUnits() (heads and levels) and DiameterUnits().
+inline constexpr std::array<std::string_view, 2> FluidTexts = {"Water", "Sewage"};
+inline constexpr std::array<std::string_view, 2> InstallationTexts = {"Vertical turbine pump",
+                                                                      "Submersible/Deep well"};
 
 // frmDeepWell's outer size in twips once a file is opened (results area collapsed).
 inline constexpr int DeepWellWindowWidth = 8490;

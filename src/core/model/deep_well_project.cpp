@@ -6,6 +6,7 @@
 
 #include "core/model/project_texts.h"
 #include "core/model/record_file.h"
+#include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view kDeepWellWindow = "frmDeepWell";
 constexpr std::string_view kOpenFailure = " Can't open the deep well project !";
 constexpr std::string_view kSaveFailure = " Can't save the project !";
+constexpr int kFluidCount = static_cast<int>(FluidTexts.size());
+constexpr int kInstallationCount = static_cast<int>(InstallationTexts.size());
 
 // Working text of a record field: the code page's bytes as UTF-8, a zero byte as a blank.
 std::string TextFromRecord(const std::string& bytes, std::size_t width) {
@@ -71,8 +74,8 @@ InputsOrFailure ReadInputs(const DeepWellFormData& form, bool blankDescription) 
   in.name = text::FixedWidth(text::Trim(form.txtProject), ProjectNameWidth);
   in.designer = text::FixedWidth(text::Trim(form.txtDesigner), DesignerWidth);
   in.date = text::FixedWidth(StoredDate(form.dtpDate), ProjectDateWidth);
-  in.description = text::FixedWidth(text::Trim(blankDescription ? " " : form.txtDescription),
-                                    DescriptionWidth);
+  in.description =
+      text::FixedWidth(text::Trim(blankDescription ? " " : form.txtDescription), DescriptionWidth);
 
   struct Index {
     const char* box;
@@ -81,12 +84,12 @@ InputsOrFailure ReadInputs(const DeepWellFormData& form, bool blankDescription) 
     std::int16_t& target;
   };
   const Index indexes[] = {
-      {"comFluidType", form.comFluidType, DeepWellFluidCount, in.fluid},
-      {"comFlowrate", form.comFlowrate, DeepWellFlowUnitCount, in.flowUnit},
-      {"comHeadUnits", form.comHeadUnits, DeepWellHeadUnitCount, in.headUnit},
-      {"comLevelUnits", form.comLevelUnits, DeepWellLevelUnitCount, in.levelUnit},
-      {"comDiameterUnits", form.comDiameterUnits, DeepWellDiameterUnitCount, in.diameterUnit},
-      {"comInstallation", form.comInstallation, DeepWellInstallationCount, in.installation},
+      {"comFluidType", form.comFluidType, kFluidCount, in.fluid},
+      {"comFlowrate", form.comFlowrate, FlowUnits().size(), in.flowUnit},
+      {"comHeadUnits", form.comHeadUnits, HeadUnits().size(), in.headUnit},
+      {"comLevelUnits", form.comLevelUnits, HeadUnits().size(), in.levelUnit},
+      {"comDiameterUnits", form.comDiameterUnits, DiameterUnits().size(), in.diameterUnit},
+      {"comInstallation", form.comInstallation, kInstallationCount, in.installation},
   };
   // The fluid is copied before the numbers, the units after them.
   const auto takeIndex = [](const Index& index) -> std::optional<std::string> {
@@ -172,12 +175,12 @@ std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
     int count;
   };
   const Index indexes[] = {
-      {"flow unit", r.DeepWellFlowRateUnit, DeepWellFlowUnitCount},
-      {"head unit", r.DeepWellHeadUnit, DeepWellHeadUnitCount},
-      {"fluid type", r.DeepWellFluidType, DeepWellFluidCount},
-      {"level unit", r.DeepWellLevelUnit, DeepWellLevelUnitCount},
-      {"diameter unit", r.DeepWellDiameterUnit, DeepWellDiameterUnitCount},
-      {"installation type", r.InstallationType, DeepWellInstallationCount},
+      {"flow unit", r.DeepWellFlowRateUnit, FlowUnits().size()},
+      {"head unit", r.DeepWellHeadUnit, HeadUnits().size()},
+      {"fluid type", r.DeepWellFluidType, kFluidCount},
+      {"level unit", r.DeepWellLevelUnit, HeadUnits().size()},
+      {"diameter unit", r.DeepWellDiameterUnit, DiameterUnits().size()},
+      {"installation type", r.InstallationType, kInstallationCount},
   };
   for (const Index& index : indexes) {
     if (!InList(index.value, index.count)) {
@@ -190,9 +193,9 @@ std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
     float value;
   };
   const Number numbers[] = {
-      {"pump flow rate", r.DeepWellFlowRate},   {"pump head", r.DeepWellPumpHead},
-      {"ground level", r.GroundLevel},          {"water rest level", r.WaterRestLevel},
-      {"operating level", r.OperatingLevel},    {"pump level", r.PumpLevel},
+      {"pump flow rate", r.DeepWellFlowRate}, {"pump head", r.DeepWellPumpHead},
+      {"ground level", r.GroundLevel},        {"water rest level", r.WaterRestLevel},
+      {"operating level", r.OperatingLevel},  {"pump level", r.PumpLevel},
       {"well diameter", r.DeepWellDiameter},
   };
   for (const Number& number : numbers) {
@@ -350,7 +353,8 @@ DeepWellSaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
   const Rule rules[] = {
       {form.txtFlowrate, true, "txtFlowrate",
        "Enter the maximum pump flow rate (must be greater than zero) !"},
-      {form.txtHead, true, "txtHead", "Enter the pump operating head (must be greater than zero) !"},
+      {form.txtHead, true, "txtHead",
+       "Enter the pump operating head (must be greater than zero) !"},
       {form.txtGroundLevel, false, "txtGroundLevel", "Enter the ground level elevation!"},
       {form.txtWaterRestLevel, false, "txtWaterRestLevel", "Enter the water rest level elevation!"},
       {form.txtOperatingLevel, false, "txtOperatingLevel", "Enter the operating level elevation!"},

@@ -13,9 +13,9 @@ DeleteCheck CheckDeleteProject(const ProjectState& state) {
                     "Are you sure you want to delete the current project ?", NoticeIcon::Question};
   if ((state.PipelineProjectOpen == 1 && state.PipelineProjectSaved == 0) ||
       (state.DeepWellProjectOpen == 1 && state.DeepWellProjectSaved == 0)) {
-    check.refusal = Notice{std::string(ProjectTitle),
-                           "The project has not been saved and thus cannot be deleted",
-                           NoticeIcon::None};
+    check.refusal =
+        Notice{std::string(ProjectTitle),
+               "The project has not been saved and thus cannot be deleted", NoticeIcon::None};
   } else if (state.PipelineProjectOpen != 1 && state.DeepWellProjectOpen != 1) {
     check.refusal = Notice{std::string(ProgramTitle),
                            "First open the project that you want to delete", NoticeIcon::Warning};
@@ -40,8 +40,8 @@ FileDeleteResult DeleteProjectFile(const std::filesystem::path& path) {
     return {false, "\"" + path.string() + "\" is a folder, not a project file"};
   }
   if (!std::filesystem::remove(path, error) || error) {
-    return {false, "cannot delete \"" + path.string() + "\": " +
-                       (error ? error.message() : std::string("it is gone"))};
+    return {false, "cannot delete \"" + path.string() +
+                       "\": " + (error ? error.message() : std::string("it is gone"))};
   }
   return {true, {}};
 }

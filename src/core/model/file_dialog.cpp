@@ -11,18 +11,30 @@ std::filesystem::path ProjectsFolder(const std::filesystem::path& programFolder)
 }
 
 FileDialogRequest SaveProjectAsRequest(const std::filesystem::path& programFolder) {
-  return {std::string(SaveProjectTitle), ProjectsFolder(programFolder), std::string(SaveFilter),
-          2, true, FileDialogKind::Save};
+  return {std::string(SaveProjectTitle),
+          ProjectsFolder(programFolder),
+          std::string(SaveFilter),
+          2,
+          true,
+          FileDialogKind::Save};
 }
 
 FileDialogRequest SaveDeepWellProjectAsRequest(const std::filesystem::path& programFolder) {
-  return {std::string(SaveProjectTitle), ProjectsFolder(programFolder), std::string(SaveFilter),
-          3, true, FileDialogKind::Save};
+  return {std::string(SaveProjectTitle),
+          ProjectsFolder(programFolder),
+          std::string(SaveFilter),
+          3,
+          true,
+          FileDialogKind::Save};
 }
 
 FileDialogRequest OpenProjectRequest(const std::filesystem::path& programFolder) {
-  return {std::string(OpenProjectTitle), ProjectsFolder(programFolder), std::string(OpenFilter),
-          1, false, FileDialogKind::Open};
+  return {std::string(OpenProjectTitle),
+          ProjectsFolder(programFolder),
+          std::string(OpenFilter),
+          1,
+          false,
+          FileDialogKind::Open};
 }
 
 std::optional<ProjectKind> ChooseLoader(std::string_view fileName) {

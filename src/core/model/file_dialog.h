@@ -31,7 +31,7 @@ inline constexpr std::string_view SaveProjectTitle = "SAVE THE QUELLAIR KIRO PRO
 inline constexpr std::string_view OpenProjectTitle = "OPEN AN EXISTING QUELLAIR KIRO PROJECT";
 inline constexpr std::string_view SaveFilter =
     "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|Quellair Deep Well Files (*.qdw)|*.qdw";
-// The open dialog's deep-well piece has no blank before its bracket.
+// The open dialog's deep-well entry has no blank before its bracket.
 inline constexpr std::string_view OpenFilter =
     "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|Quellair Deep Well Files(*.qdw)|*.qdw";
 
@@ -61,7 +61,7 @@ enum class DialogFlowAction {
 struct DialogFlowStep {
   DialogFlowAction action = DialogFlowAction::Done;
   std::vector<int> progress;
-  FileDialogRequest request;       // ShowDialog
+  FileDialogRequest request;                 // ShowDialog
   ProjectKind kind = ProjectKind::Pipeline;  // Load
   // Done: hide the progress label lblProgessBar and empty its caption (a cancel).
   bool hideProgressLabel = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model/project_texts.h"
+#include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "support/core/temp_folder.h"
 
@@ -154,6 +155,17 @@ class DeepWellProjectTest : public ::testing::Test {
   RecordImages images_;
 };
 
+TEST(DeepWellLists, ReadAsTheWindowShowsThemByCode) {
+  EXPECT_EQ(FlowUnits().size(), 13);
+  EXPECT_EQ(FlowUnits().Text(3), "l/s");
+  EXPECT_EQ(FlowUnits().Text(4), "ft\u00b3/s");
+  EXPECT_EQ(HeadUnits().Texts(), (std::vector<std::string>{"m", "ft"}));
+  EXPECT_EQ(DiameterUnits().Texts(), (std::vector<std::string>{"mm", "m", "in", "ft"}));
+  EXPECT_EQ(FluidTexts[1], "Sewage");
+  EXPECT_EQ(InstallationTexts[0], "Vertical turbine pump");
+  EXPECT_EQ(InstallationTexts[1], "Submersible/Deep well");
+}
+
 TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
   struct Case {
     const char* what;
@@ -170,8 +182,7 @@ TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
        "Enter the project name !", false},
       {"designer of blanks", [](DeepWellFormData& f) { f.txtDesigner = " "; }, "txtDesigner",
        "Enter the designer name !", false},
-      {"everything empty",
-       [](DeepWellFormData& f) { f = DeepWellFormData{}; }, "txtProject",
+      {"everything empty", [](DeepWellFormData& f) { f = DeepWellFormData{}; }, "txtProject",
        "Enter the project name !", false},
       {"flow of blanks", [](DeepWellFormData& f) { f.txtFlowrate = "  "; }, "txtFlowrate",
        "Enter the maximum pump flow rate (must be greater than zero) !", true},
@@ -191,8 +202,8 @@ TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
          f.txtGroundLevel = f.txtWaterRestLevel = f.txtOperatingLevel = f.txtPumpLevel = " ";
        },
        nullptr, "", true},
-      {"diameter empty is not checked", [](DeepWellFormData& f) { f.txtDiameterDW = ""; },
-       nullptr, "", true},
+      {"diameter empty is not checked", [](DeepWellFormData& f) { f.txtDiameterDW = ""; }, nullptr,
+       "", true},
       {"description typed", [](DeepWellFormData& f) { f.txtDescription = " x "; }, nullptr, "",
        false},
       {"head before levels",
@@ -238,9 +249,9 @@ TEST_F(DeepWellProjectTest, NewProjectTakesTheDefaultsOfTheUnitPreference) {
     EXPECT_EQ(fill.txtDesigner, "");
     EXPECT_EQ(fill.dtpDate, kToday);
     EXPECT_EQ(fill.txtDescription, "");
-    for (const std::string* box : {&fill.txtFlowrate, &fill.txtHead, &fill.txtGroundLevel,
-                                   &fill.txtWaterRestLevel, &fill.txtOperatingLevel,
-                                   &fill.txtPumpLevel, &fill.txtDiameterDW}) {
+    for (const std::string* box :
+         {&fill.txtFlowrate, &fill.txtHead, &fill.txtGroundLevel, &fill.txtWaterRestLevel,
+          &fill.txtOperatingLevel, &fill.txtPumpLevel, &fill.txtDiameterDW}) {
       EXPECT_EQ(*box, "0");
     }
     EXPECT_EQ(fill.comFluidType, 0);
@@ -504,8 +515,8 @@ TEST_F(DeepWellProjectTest, SaveThatCannotReadABoxWritesNothingAndChangesNothing
     const DeepWellSaveOutcome outcome = Save(form);
 
     EXPECT_EQ(outcome.status, DeepWellSaveStatus::Failed);
-    EXPECT_EQ(outcome.failure, (Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !",
-                                       NoticeIcon::Warning}));
+    EXPECT_EQ(outcome.failure,
+              (Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !", NoticeIcon::Warning}));
     EXPECT_TRUE(outcome.blankDescription);
     EXPECT_FALSE(outcome.reason.empty());
     EXPECT_FALSE(fs::exists(state_.ProjectFileName));

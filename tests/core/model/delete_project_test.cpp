@@ -37,8 +37,8 @@ TEST(CheckDeleteProject, RefusesUnsavedProjectsAndNoProjectBeforeAsking) {
       {1, 1, 1, 0, kNotSaved},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.pipelineOpen << c.pipelineSaved << c.deepWellOpen
-                                    << c.deepWellSaved);
+    SCOPED_TRACE(::testing::Message()
+                 << c.pipelineOpen << c.pipelineSaved << c.deepWellOpen << c.deepWellSaved);
     ProjectState state;
     state.PipelineProjectOpen = c.pipelineOpen;
     state.PipelineProjectSaved = c.pipelineSaved;
@@ -81,9 +81,9 @@ TEST_F(DeleteProjectTest, YesDeletesTheTrimmedFileAndClosesTheProject) {
 
   EXPECT_TRUE(outcome.deleted);
   EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(outcome.message, (Notice{"QUELLAIR KIRO PROGRAM",
-                                     "The current project was successfully deleted",
-                                     NoticeIcon::Warning}));
+  EXPECT_EQ(outcome.message,
+            (Notice{"QUELLAIR KIRO PROGRAM", "The current project was successfully deleted",
+                    NoticeIcon::Warning}));
   EXPECT_EQ(outcome.hiddenWindows, (std::vector<std::string>{"frmGeneral", "frmProfile", "frmPG",
                                                              "frmDeepWell", "frmResults"}));
   EXPECT_EQ(state_.PipelineProjectOpen, 0);

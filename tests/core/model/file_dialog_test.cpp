@@ -19,11 +19,10 @@ const fs::path kProgramFolder = "/opt/quellair";
 
 TEST(FileDialogRequest, SpellsTitlesFiltersAndFolderExactly) {
   const FileDialogRequest pipeline = SaveProjectAsRequest(kProgramFolder);
-  EXPECT_EQ(pipeline, (FileDialogRequest{
-                          "SAVE THE QUELLAIR KIRO PROJECT", "/opt/quellair/Projects",
-                          "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|"
-                          "Quellair Deep Well Files (*.qdw)|*.qdw",
-                          2, true, FileDialogKind::Save}));
+  EXPECT_EQ(pipeline, (FileDialogRequest{"SAVE THE QUELLAIR KIRO PROJECT", "/opt/quellair/Projects",
+                                         "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|"
+                                         "Quellair Deep Well Files (*.qdw)|*.qdw",
+                                         2, true, FileDialogKind::Save}));
 
   FileDialogRequest deepWell = pipeline;
   deepWell.filterIndex = 3;
@@ -123,9 +122,9 @@ TEST(SaveAsFlow, PipelineSaveSetsTheFileNameAndShowsItInTheGeneralWindow) {
   DialogFlowStep done;
   done.progress = {100};
   done.generalFileLabel = "/p/new.qla";
-  EXPECT_EQ(steps, (std::vector<DialogFlowStep>{
-                       Dialog(SaveProjectAsRequest(kProgramFolder), {0, 10, 70}),
-                       SaveStep({80}), done}));
+  EXPECT_EQ(steps,
+            (std::vector<DialogFlowStep>{Dialog(SaveProjectAsRequest(kProgramFolder), {0, 10, 70}),
+                                         SaveStep({80}), done}));
   EXPECT_EQ(state.ProjectFileName, " /p/new.qla ");
 }
 
@@ -169,11 +168,11 @@ TEST(SaveAsFlow, DeepWellSaveThatFailsShowsTheDialogAgain) {
   SaveAsFlow flow(ProjectKind::DeepWell, kProgramFolder);
   const FileDialogRequest request = SaveDeepWellProjectAsRequest(kProgramFolder);
 
-  auto steps = RunSaveAs(flow, state, {"/p/a.qdw", "/p/b.qdw"},
-                         {SaveResult::Failed, SaveResult::Stored});
-  EXPECT_EQ(steps, (std::vector<DialogFlowStep>{Dialog(request, {0, 10}), SaveStep({}),
-                                                Dialog(request, {10}), SaveStep({}),
-                                                DialogFlowStep{}}));
+  auto steps =
+      RunSaveAs(flow, state, {"/p/a.qdw", "/p/b.qdw"}, {SaveResult::Failed, SaveResult::Stored});
+  EXPECT_EQ(steps,
+            (std::vector<DialogFlowStep>{Dialog(request, {0, 10}), SaveStep({}),
+                                         Dialog(request, {10}), SaveStep({}), DialogFlowStep{}}));
   EXPECT_EQ(state.ProjectFileName, "/p/b.qdw");
 
   state.ProjectFileName = "/p/earlier.qdw";
