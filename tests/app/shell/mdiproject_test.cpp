@@ -1,20 +1,225 @@
 #include "app/shell/mdiproject.h"
 
-#include <QApplication>
-#include <QMdiArea>
-
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt_platform.h"
+#include "support/app/gtest_qt.h"
+#include "support/app/scripted_platform.h"
 
 namespace qkiro {
 namespace {
 
-TEST(MDIProject, StartsWithTheProgramTitleAndClosesCleanly) {
-  MDIProject window;
-  window.show();
+class MDIProjectTest : public ::testing::Test {
+ protected:
+  ScriptedPlatform scripted_;
+  MDIProject window_{scripted_};
+};
+
+TEST_F(MDIProjectTest, OpensWithTheProgramTitleAndTheStartHint) {
+  window_.show();
   QApplication::processEvents();
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"));
-  EXPECT_NE(window.mdiArea(), nullptr);
-  EXPECT_TRUE(window.close());
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"));
+  EXPECT_EQ(window_.Hint(), QStringLiteral("Open a project or start a new project"));
+  EXPECT_NE(window_.mdiArea(), nullptr);
+  EXPECT_TRUE(window_.lblSystem->text().isEmpty());
+  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_EQ(window_.lblProgessBar->text(), QStringLiteral("Opening project"));
+  EXPECT_FALSE(window_.proProgressBar->isVisibleTo(&window_));
+  EXPECT_EQ(window_.proProgressBar->minimum(), 0);
+  EXPECT_EQ(window_.proProgressBar->maximum(), 100);
+  EXPECT_TRUE(scripted_.messages().empty());
+}
+
+TEST(MDIProject, RecordsTheCurrentPrinterWhenItLoads) {
+  ScriptedPlatform scripted;
+  scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
+  MDIProject window(scripted);
+  EXPECT_EQ(window.DefaultPrinterName, "Plotter");
+}
+
+// One row per menu entry, depth first in menu order: nesting level, object name, caption
+// ("-" for a separator).
+struct MenuRow {
+  int level;
+  std::string name;
+  std::string caption;
+  friend bool operator==(const MenuRow&, const MenuRow&) = default;
+};
+
+void PrintTo(const MenuRow& row, std::ostream* os) {
+  *os << row.level << " " << row.name << " \"" << row.caption << "\"";
+}
+
+void Walk(const QList<QAction*>& actions, int level, std::vector<MenuRow>& rows) {
+  for (const QAction* action : actions) {
+    if (action->isSeparator()) {
+      rows.push_back({level, action->objectName().toStdString(), "-"});
+    } else if (action->menu() != nullptr) {
+      rows.push_back({level, action->menu()->objectName().toStdString(),
+                      action->menu()->title().toStdString()});
+      Walk(action->menu()->actions(), level + 1, rows);
+    } else {
+      rows.push_back({level, action->objectName().toStdString(), action->text().toStdString()});
+    }
+  }
+}
+
+TEST_F(MDIProjectTest, MenuBarHoldsTheWholeMenuTreeInOrder) {
+  const std::vector<MenuRow> expected = {
+      {0, "mnuFile", "&File"},
+      {1, "mnuNew", "&New Project"},
+      {1, "mnuOpen", "&Open Project"},
+      {1, "mnuSave", "&Save Project"},
+      {1, "mnuSaveAs", "Save Project &As..."},
+      {1, "mnuDelete", "&Delete Project"},
+      {1, "mnuImport", "&Import Profile"},
+      {1, "mnusep1", "-"},
+      {1, "mnuView", "Vie&w"},
+      {2, "mnuGeneral", "&General Data"},
+      {2, "mnuProfile", "&Profile Data"},
+      {2, "mnuEconomic", "&Economic Data"},
+      {2, "mnuResults", "&Results"},
+      {1, "mnuPrint", "&Print Project"},
+      {1, "mnusep2", "-"},
+      {1, "mnuExit", "E&xit"},
+      {0, "mnuAnalyse", "&Analyse"},
+      {0, "mnuPreferences", "User &Preferences"},
+      {0, "mnuInfo", "&Quellair"},
+      {0, "mnuHelp", "&Help"},
+      {1, "mnuContents", "&Contents"},
+      {1, "mnuHelpOn", "&Search For Help On..."},
+      {1, "mnuFAQ", "&Frequently Asked Questions (FAQ)"},
+      {1, "Sep3", "-"},
+      {1, "mnuCalculator", "C&alculator"},
+      {1, "mnuConverter", "Co&nverter"},
+      {1, "mnuMethod", "&Methodology"},
+      {1, "mnuDisclaimer", "&Disclaimer"},
+      {1, "Sep4", "-"},
+      {1, "mnuAbout", "&About QUELLAIR KIRO"},
+  };
+  std::vector<MenuRow> rows;
+  Walk(window_.menuBar()->actions(), 0, rows);
+  EXPECT_EQ(rows, expected);
+  for (const QAction* action : window_.findChildren<QAction*>()) {
+    EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+  }
+  EXPECT_EQ(window_.mnuContents->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MDIProjectTest, GridRowMenuStaysOutOfTheMenuBar) {
+  std::vector<MenuRow> rows;
+  Walk(window_.mnuFGridRows->actions(), 1, rows);
+  const std::vector<MenuRow> expected = {
+      {1, "mnuFGridAddRow", "Add a row at the end of the profile"},
+      {1, "mnuFGridInsRow", "Insert a row before the current row"},
+      {1, "mnuFGridDelRow", "Delete the last row of the profile"},
+      {1, "mnuFGridExtrRow", "Delete the current row"},
+  };
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(window_.mnuFGridRows->objectName(), QStringLiteral("mnuFGridRows"));
+  EXPECT_FALSE(window_.menuBar()->actions().contains(window_.mnuFGridRows->menuAction()));
+}
+
+TEST_F(MDIProjectTest, ToolbarButtonsSitWhereTheStripPutsThemWithTheirTips) {
+  struct Case {
+    QToolButton* button;
+    int left;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {window_.sscNew, 4, "Start a new project"},
+      {window_.sscOpen, 32, "Open an existing project"},
+      {window_.sscSave, 60, "Save the project"},
+      {window_.sscPrint, 88, "Print the project"},
+      {window_.sscHelp, 116, "Help"},
+  };
+  EXPECT_EQ(window_.sspProject->height(), 37);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.button->parentWidget(), window_.sspProject);
+    EXPECT_EQ(c.button->geometry(), QRect(c.left, 4, 25, 25)) << c.tip;
+    EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.tip));
+    EXPECT_TRUE(c.button->text().isEmpty()) << c.tip;
+    EXPECT_FALSE(c.button->icon().isNull()) << c.tip;
+  }
+}
+
+TEST_F(MDIProjectTest, ExitAnsweredNoKeepsTheWindow) {
+  window_.show();
+  scripted_.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::No);
+  window_.mnuExit->trigger();
+  EXPECT_TRUE(window_.isVisible());
+  ASSERT_EQ(scripted_.messages().size(), 1u);
+  EXPECT_EQ(scripted_.messages()[0],
+            (Message{"QUELLAIR KIRO PROGRAM", "Are you sure you want to quit ?",
+                     MessageIcon::Question, MessageButtons::YesNo}));
+}
+
+// Runs the program's event loop with `action` as its first event; the loop's exit code, or 99
+// when the program has not ended within three seconds.
+int RunUntilTheProgramEnds(const std::function<void()>& action) {
+  QTimer::singleShot(0, action);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  guard.start(3000);
+  return QApplication::exec();
+}
+
+TEST_F(MDIProjectTest, ExitAnsweredYesClosesTheWindowAndEndsTheProgram) {
+  window_.show();
+  scripted_.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::Yes);
+  EXPECT_EQ(RunUntilTheProgramEnds([this] { window_.mnuExit->trigger(); }), 0);
+  EXPECT_FALSE(window_.isVisible());
+}
+
+TEST_F(MDIProjectTest, ClosingTheWindowEndsTheProgramWithoutAQuestion) {
+  window_.show();
+  EXPECT_EQ(RunUntilTheProgramEnds([this] { window_.close(); }), 0);
+  EXPECT_TRUE(scripted_.messages().empty());
+}
+
+TEST(MDIProject, AnOpenHelpWindowDoesNotKeepTheProgramAlive) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QtPlatform qt(folder.path().toStdString());
+  MDIProject window(qt.platform());
+  window.show();
+  window.mnuContents->trigger();
+  EXPECT_EQ(RunUntilTheProgramEnds([&] { window.close(); }), 0);
+}
+
+TEST_F(MDIProjectTest, HelpEntriesAskForTheirTopics) {
+  window_.mnuContents->trigger();
+  window_.mnuHelpOn->trigger();
+  window_.mnuFAQ->trigger();
+  window_.mnuMethod->trigger();
+  window_.sscHelp->click();
+  EXPECT_EQ(scripted_.help_topics(), (std::vector<int>{1000, 1000, 10000, 7000, 1000}));
+}
+
+TEST_F(MDIProjectTest, ClockPanelsAreFilled) {
+  window_.UpdateStatusClock();
+  const QList<QLabel*> panels = window_.StatusBar->findChildren<QLabel*>();
+  int filled = 0;
+  for (const QLabel* panel : panels) {
+    if (!panel->text().trimmed().isEmpty()) ++filled;
+  }
+  EXPECT_EQ(filled, 3) << "time, date and hint";
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace qkiro {
+namespace {
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+Qt::CursorShape QtCursor(PointerShape shape) {
+  switch (shape) {
+    case PointerShape::Cross:
+      return Qt::CrossCursor;
+    case PointerShape::Wait:
+      return Qt::WaitCursor;
+    case PointerShape::Default:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+MessageAnswer QtMessageBox::Present(const Message& message) {
+  const bool yes_no = message.buttons == MessageButtons::YesNo;
+  QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
+                  QString::fromStdString(message.text),
+                  yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  if (yes_no) {
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  }
+  const int pressed = box.exec();
+  if (!yes_no) return MessageAnswer::Ok;
+  return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void QtClipboard::SetText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtClipboard::Text() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtClipboard::SetPicture(const QImage& picture) {
+  QGuiApplication::clipboard()->setImage(picture);
+}
+
+QImage QtClipboard::Picture() const { return QGuiApplication::clipboard()->image(); }
+
+void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
+
+bool QtShell::OpenAddress(const std::string& address) {
+  const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));
+  return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+ScreenSize QtScreen::Size() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  return {screen->size().width(), screen->size().height()};
+}
+
+int QtModal::Exec(QDialog& dialog) { return dialog.exec(); }
+
+QAction* QtModal::PopUp(QMenu& menu, const QPoint& screen_position) {
+  return menu.exec(screen_position);
+}
+
+QtPointer::~QtPointer() { Set(PointerShape::Default); }
+
+void QtPointer::Set(PointerShape shape) {
+  if (shape == shape_) return;
+  if (shape == PointerShape::Default) {
+    QGuiApplication::restoreOverrideCursor();
+  } else if (shape_ == PointerShape::Default) {
+    QGuiApplication::setOverrideCursor(QCursor(QtCursor(shape)));
+  } else {
+    QGuiApplication::changeOverrideCursor(QCursor(QtCursor(shape)));
+  }
+  shape_ = shape;
+}
+
+std::string QtProgram::Folder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+ProgramVersion QtProgram::Version() const {
+  return {QKIRO_VERSION_MAJOR, QKIRO_VERSION_MINOR, QKIRO_VERSION_REVISION};
+}
+
+QtPlatform::QtPlatform() : QtPlatform(QtProgram().Folder() + "/Help") {}
+
+QtPlatform::QtPlatform(std::string help_folder)
+    : help_(std::move(help_folder)), platform_{messages_, files_,   printing_, clipboard_,
+                                               help_,     shell_,   printers_, screen_,
+                                               modal_,    pointer_, program_} {}
+
+}  // namespace qkiro

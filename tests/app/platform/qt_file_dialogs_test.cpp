@@ -1,0 +1,95 @@
+#include "platform/qt_file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QStringList>
+#include <string>
+
+#include "support/app/gtest_qt.h"
+
+namespace qkiro {
+namespace {
+
+TEST(QtFileFilter, KeepsEachDescriptionAndAddsThePatternsQtMatches) {
+  struct Case {
+    const char* filter;
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|Quellair Deep Well Files (*.qdw)|*.qdw",
+       "All Files (*.*) (*);;Quellair Files (*.qla) (*.qla);;"
+       "Quellair Deep Well Files (*.qdw) (*.qdw)"},
+      // The open dialog's entry without a blank before the bracket.
+      {"Quellair Deep Well Files(*.qdw)|*.qdw", "Quellair Deep Well Files(*.qdw) (*.qdw)"},
+      // A trailing separator ends no entry.
+      {"All Files (*.*)|*.*|Text Files (*.csv)|*.csv|",
+       "All Files (*.*) (*);;Text Files (*.csv) (*.csv)"},
+      {"Pictures|*.bmp; *.jpg", "Pictures (*.bmp *.jpg)"},
+      {"|*.csv", "*.csv (*.csv)"},
+      {"All Files (*.*)|*.*|Dangling", "All Files (*.*) (*)"},
+      {"Nothing to match|", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QtFileFilter(c.filter).toStdString(), c.qt) << c.filter;
+  }
+}
+
+// The filter entries as the dialog lists them, and the one it has chosen.
+struct ShownFilters {
+  std::vector<std::string> entries;
+  int chosen = -1;
+};
+
+ShownFilters Shown(const QFileDialog& dialog) {
+  ShownFilters shown;
+  const auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (combo == nullptr) return shown;
+  for (int i = 0; i < combo->count(); ++i)
+    shown.entries.push_back(combo->itemText(i).toStdString());
+  shown.chosen = combo->currentIndex();
+  return shown;
+}
+
+TEST(PrepareFileDialog, ShowsTheDescriptionsAsGivenAndPicksTheEntryByItsNumber) {
+  FileDialogRequest request;
+  request.title = "SAVE THE QUELLAIR KIRO PROJECT";
+  request.folder = "/tmp";
+  request.filter =
+      "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|Quellair Deep Well Files (*.qdw)|*.qdw";
+  request.filter_index = 3;
+  request.overwrite_prompt = true;
+  QFileDialog dialog;
+  PrepareFileDialog(dialog, request, true);
+
+  EXPECT_EQ(dialog.windowTitle().toStdString(), request.title);
+  EXPECT_EQ(Shown(dialog).entries,
+            (std::vector<std::string>{"All Files (*.*)", "Quellair Files (*.qla)",
+                                      "Quellair Deep Well Files (*.qdw)"}));
+  EXPECT_EQ(Shown(dialog).chosen, 2);
+  EXPECT_EQ(dialog.nameFilters().first().toStdString(), "All Files (*.*) (*)");
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_TRUE(dialog.defaultSuffix().isEmpty()) << "the file gets exactly the name typed";
+}
+
+TEST(PrepareFileDialog, OpensExistingFilesAndTakesAnEntryNumberOutOfRangeAsTheNearest) {
+  FileDialogRequest request;
+  request.title = "OPEN AN EXISTING QUELLAIR KIRO PROJECT";
+  request.filter = "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla";
+  request.filter_index = 9;
+  QFileDialog dialog;
+  PrepareFileDialog(dialog, request, false);
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(Shown(dialog).chosen, 1);
+
+  request.filter_index = 0;
+  PrepareFileDialog(dialog, request, false);
+  EXPECT_EQ(Shown(dialog).chosen, 0);
+}
+
+}  // namespace
+}  // namespace qkiro

@@ -1,0 +1,248 @@
+#include "platform/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+#include <stdexcept>
+
+#include "support/app/gtest_qt.h"
+
+namespace qkiro {
+namespace {
+
+TEST(QtClipboard, TextAndPictureComeBackAsTheyWentIn) {
+  QtClipboard clipboard;
+  clipboard.SetText("1\tPump station\t0\t1250.5\r\n2\tm³/h\t100\t1248\r\n");
+  EXPECT_EQ(clipboard.Text(), "1\tPump station\t0\t1250.5\r\n2\tm³/h\t100\t1248\r\n");
+
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  clipboard.SetPicture(picture);
+  const QImage back = clipboard.Picture();
+  EXPECT_EQ(back.size(), picture.size());
+  EXPECT_EQ(back.pixelColor(5, 5), QColor(Qt::blue));
+
+  clipboard.Clear();
+  EXPECT_EQ(clipboard.Text(), "");
+  EXPECT_TRUE(clipboard.Picture().isNull());
+}
+
+class QtHelpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QFile page(folder_.filePath(QStringLiteral("3050.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><h2>General data</h2><p>Enter the flow rate.</p></body></html>");
+  }
+  QTemporaryDir folder_;
+};
+
+TEST_F(QtHelpTest, ShowsTheTopicsPageInOneReusedWindow) {
+  QtHelp help(folder_.path().toStdString());
+  EXPECT_EQ(help.window(), nullptr);
+  help.ShowTopic(3050);
+  QTextBrowser* window = help.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Enter the flow rate.")));
+  EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
+
+  help.ShowTopic(3050);
+  EXPECT_EQ(help.window(), window);
+}
+
+TEST_F(QtHelpTest, TopicWithoutAPageSaysSoAndThePageComesBackAfterwards) {
+  QtHelp help(folder_.path().toStdString());
+  EXPECT_EQ(help.PagePath(4711), "");
+  help.ShowTopic(3050);
+  help.ShowTopic(4711);
+  EXPECT_EQ(help.window()->toPlainText().toStdString(), "There is no help page for topic 4711.");
+  help.ShowTopic(3050);
+  EXPECT_TRUE(help.window()->toPlainText().contains(QStringLiteral("Enter the flow rate.")));
+}
+
+TEST(HelpPages, EveryTopicOfTheProgramHasAPageAndEveryLinkLeadsToOne) {
+  const QString folder = QDir::cleanPath(QStringLiteral(QKIRO_FIXTURES "/../../resources/Help"));
+  QtHelp help(folder.toStdString());
+  const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+  for (int topic :
+       {1000, 10000, 7000, 3000, 3020, 3030, 3050, 3060, 3070, 4000, 5000, 6000, 9000}) {
+    const std::string path = help.PagePath(topic);
+    ASSERT_FALSE(path.empty()) << "no page for topic " << topic;
+    QFile page(QString::fromStdString(path));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    for (const auto& match : link.globalMatch(html)) {
+      EXPECT_TRUE(QFileInfo::exists(folder + u'/' + match.captured(1)))
+          << topic << ".html links to " << match.captured(1).toStdString();
+    }
+  }
+}
+
+TEST(QtProgram, FolderIsTheProgramsOwnFolder) {
+  const QtProgram program;
+  EXPECT_EQ(program.Folder(), QCoreApplication::applicationDirPath().toStdString());
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(program.Folder())).isDir());
+  EXPECT_FALSE(program.Folder().ends_with('/'));
+}
+
+TEST(QtScreen, ReportsARealSize) {
+  const ScreenSize size = QtScreen().Size();
+  EXPECT_GT(size.width, 0);
+  EXPECT_GT(size.height, 0);
+}
+
+TEST(QtPointer, GuardsPutThePointerBackOnEveryRoadOut) {
+  QtPointer pointer;
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  {
+    PointerGuard wait(pointer, PointerShape::Wait);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    {
+      PointerGuard cross(pointer, PointerShape::Cross);
+      EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(pointer.shape(), PointerShape::Default);
+
+  const auto failing = [&] {
+    PointerGuard wait(pointer, PointerShape::Wait);
+    throw std::runtime_error("file error");
+  };
+  EXPECT_THROW(failing(), std::runtime_error);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtPrinters, SelectTakesOnlyAnInstalledNameAndKeepsTheCurrentOtherwise) {
+  QtPrinters printers;
+  const std::string before = printers.CurrentName();
+  EXPECT_FALSE(printers.Select("No Such Printer 4711"));
+  EXPECT_FALSE(printers.RestoreDefault(""));
+  EXPECT_EQ(printers.CurrentName(), before);
+  for (const std::string& name : printers.InstalledNames()) {
+    EXPECT_TRUE(printers.Select(name));
+    EXPECT_EQ(printers.CurrentName(), name);
+  }
+}
+
+TEST(QtPrintJob, PrintsItsPagesIntoAPdfFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("report.pdf"));
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(file);
+  QtPrintJob job(std::move(printer), PrintChoice{1, "", file.toStdString()});
+  EXPECT_EQ(job.page(), 0);
+  QPainter* painter = job.Begin();
+  ASSERT_NE(painter, nullptr);
+  painter->drawText(100, 100, QStringLiteral("GENERAL DATA"));
+  ASSERT_TRUE(job.NewPage());
+  painter->drawText(100, 100, QStringLiteral("PROFILE DATA"));
+  EXPECT_EQ(job.page(), 2);
+  EXPECT_TRUE(job.End());
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+  EXPECT_FALSE(job.NewPage()) << "an ended job opens no more pages";
+}
+
+// Runs `act` on the message box that the next modal loop shows.
+void WhenABoxShows(std::function<void(QMessageBox&)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box != nullptr && box->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        act(*box);
+        return;
+      }
+    }
+  });
+  timer->start();
+}
+
+TEST(QtMessageBox, ShowsTitleTextAndIconAsGivenAndAnswersWithTheButtonPressed) {
+  struct Case {
+    Message message;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton press;
+    MessageAnswer answer;
+  };
+  const Case cases[] = {
+      {{"QUELLAIR KIRO PROGRAM", "Are you sure you want to quit ?", MessageIcon::Question,
+        MessageButtons::YesNo},
+       QMessageBox::Question,
+       QMessageBox::Yes,
+       MessageAnswer::Yes},
+      {{"QUELLAIR KIRO PROGRAM", "Do you want to save the project ?", MessageIcon::Question,
+        MessageButtons::YesNo},
+       QMessageBox::Question,
+       QMessageBox::No,
+       MessageAnswer::No},
+      {{"QUELLAIR KIRO PROJECT", "First open an existing project or start a new project",
+        MessageIcon::Warning, MessageButtons::Ok},
+       QMessageBox::Warning,
+       QMessageBox::Ok,
+       MessageAnswer::Ok},
+      {{"Error !", "<b>not markup</b>", MessageIcon::None, MessageButtons::Ok},
+       QMessageBox::NoIcon,
+       QMessageBox::Ok,
+       MessageAnswer::Ok},
+      {{"QUELLAIR KIRO", "The screen is small.", MessageIcon::Information, MessageButtons::Ok},
+       QMessageBox::Information,
+       QMessageBox::Ok,
+       MessageAnswer::Ok},
+  };
+  QtMessageBox messages;
+  for (const Case& c : cases) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool plain = false;
+    WhenABoxShows([&](QMessageBox& box) {
+      title = box.windowTitle();
+      text = box.text();
+      icon = box.icon();
+      plain = box.textFormat() == Qt::PlainText;
+      box.button(c.press)->click();
+    });
+    EXPECT_EQ(messages.Show(c.message), c.answer) << c.message.text;
+    EXPECT_EQ(title.toStdString(), c.message.title);
+    EXPECT_EQ(text.toStdString(), c.message.text);
+    EXPECT_EQ(icon, c.icon) << c.message.text;
+    EXPECT_TRUE(plain);
+  }
+}
+
+TEST(QtMessageBox, YesNoBoxClosedWithEscapeAnswersNo) {
+  QtMessageBox messages;
+  WhenABoxShows([](QMessageBox& box) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&box, &escape);
+  });
+  EXPECT_FALSE(messages.Ask("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"));
+}
+
+}  // namespace
+}  // namespace qkiro
