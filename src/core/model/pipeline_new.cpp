@@ -142,7 +142,11 @@ FormFill NewFill(const ProjectState& s) {
   b.Top(kGeneral, "", 0);
   b.Left(kGeneral, "", 0);
 
-  b.Flags(FlagWrites{.ExistingPipeline = 0, .PipelineProjectOpen = 1, .PipelineProjectSaved = 0});
+  FlagWrites created;
+  created.PipelineProjectOpen = 1;
+  created.PipelineProjectSaved = 0;
+  created.ExistingPipeline = 0;
+  b.Flags(created);
   b.Select(kProfile, "optNew", true);
   b.Visible(kGeneral, "sspRupture", false);
   b.Call(kProfile, "SetProfilePictures");

@@ -104,7 +104,9 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   b.Text(kEconomic, "txtDiscountRate", text::Format(s.DiscountRate, "#0.0"));
 
   b.Grid(ShowProfileGrid(s));
-  b.Flags(FlagWrites{.ExistingPipeline = 0});
+  FlagWrites newPipelineMode;
+  newPipelineMode.ExistingPipeline = 0;
+  b.Flags(newPipelineMode);
   b.Select(kProfile, "optNew", true);
   b.Call(kProfile, "SetProfilePictures");
 
@@ -117,10 +119,12 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   b.Visible(kGeneral, "sspRupture", false);
   b.Progress(100);
 
-  b.Flags(FlagWrites{.ResultsAvailable = 0,
-                     .PipelineProjectOpen = 1,
-                     .PipelineProjectSaved = 1,
-                     .ProfileViewReady = 1});
+  FlagWrites opened;
+  opened.ResultsAvailable = 0;
+  opened.PipelineProjectOpen = 1;
+  opened.PipelineProjectSaved = 1;
+  opened.ProfileViewReady = 1;
+  b.Flags(opened);
   b.Visible(kMain, "lblProgessBar", false);
   b.Visible(kMain, "proProgressBar", false);
   return fill;
