@@ -29,16 +29,16 @@ std::size_t FormFill::Find(std::string_view window, std::string_view control, Fi
   return npos;
 }
 
-std::size_t FormFill::FindLast(std::string_view window, std::string_view control,
-                               FillAction action, int element) const {
+std::size_t FormFill::FindLast(std::string_view window, std::string_view control, FillAction action,
+                               int element) const {
   for (std::size_t i = steps.size(); i-- > 0;) {
     if (Matches(steps[i], window, control, action, element)) return i;
   }
   return npos;
 }
 
-const FillStep* FormFill::Step(std::string_view window, std::string_view control,
-                               FillAction action, int element) const {
+const FillStep* FormFill::Step(std::string_view window, std::string_view control, FillAction action,
+                               int element) const {
   const std::size_t at = Find(window, control, action, element);
   return at == npos ? nullptr : &steps[at];
 }
@@ -75,8 +75,7 @@ void FillBuilder::ScrollValue(std::string_view window, std::string_view control,
   Add(window, control, FillAction::ScrollValue).value = value;
 }
 
-void FillBuilder::Date(std::string_view window, std::string_view control,
-                       const text::Date& date) {
+void FillBuilder::Date(std::string_view window, std::string_view control, const text::Date& date) {
   Add(window, control, FillAction::Date).date = date;
 }
 
@@ -112,8 +111,6 @@ void FillBuilder::Call(std::string_view window, std::string_view procedure) {
   Add(window, procedure, FillAction::Call);
 }
 
-void FillBuilder::Flags(const FlagWrites& flags) {
-  Add("", "", FillAction::Flags).flags = flags;
-}
+void FillBuilder::Flags(const FlagWrites& flags) { Add("", "", FillAction::Flags).flags = flags; }
 
 }  // namespace qkiro

@@ -82,12 +82,10 @@ class FillBuilder {
  public:
   explicit FillBuilder(FormFill& fill) : fill_(fill) {}
 
-  void Text(std::string_view window, std::string_view control, std::string text,
-            int element = -1);
+  void Text(std::string_view window, std::string_view control, std::string text, int element = -1);
   void Caption(std::string_view window, std::string_view control, std::string text);
   void ListIndex(std::string_view window, std::string_view control, int index);
-  void ListItems(std::string_view window, std::string_view control,
-                 std::vector<std::string> items);
+  void ListItems(std::string_view window, std::string_view control, std::vector<std::string> items);
   void ScrollValue(std::string_view window, std::string_view control, int value);
   void Date(std::string_view window, std::string_view control, const text::Date& date);
   void Select(std::string_view window, std::string_view control, bool selected);

@@ -51,7 +51,8 @@ Refusal CheckGeneral(const GeneralFormData& g, bool& blankDescription) {
   if (!flow) {
     return refuse("txtFlowrate", "Enter the operating flow rate (must be greater than zero) !");
   }
-  if (*flow <= 0) return refuse("txtFlowrate", "The operating flow rate must be greater than zero !");
+  if (*flow <= 0)
+    return refuse("txtFlowrate", "The operating flow rate must be greater than zero !");
 
   const std::optional<float> fill = ReadSingle(g.txtFillrate);
   if (!fill) {
@@ -88,7 +89,8 @@ Refusal CheckGeneral(const GeneralFormData& g, bool& blankDescription) {
   }
 
   const std::optional<float> roughness = ReadSingle(g.txtKValue);
-  if (!roughness) return refuse("txtKValue", "Enter the absolute roughness value of the pipeline !");
+  if (!roughness)
+    return refuse("txtKValue", "Enter the absolute roughness value of the pipeline !");
   if (*roughness <= 0) {
     return refuse("txtKValue",
                   "The absolute roughness value of the pipeline must be greater than zero !");
@@ -142,10 +144,13 @@ Refusal CheckEconomic(const EconomicFormData& e, std::int16_t systemType) {
 }
 
 Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
-  auto refuse = [](std::string message) { return Refuse(kProfile, "msgProfile", std::move(message)); };
+  auto refuse = [](std::string message) {
+    return Refuse(kProfile, "msgProfile", std::move(message));
+  };
   const int n = p.PointCount;
   if (n < 2) {
-    return refuse("There is an error in the profile data.  The profile must have at least 2 points.");
+    return refuse(
+        "There is an error in the profile data.  The profile must have at least 2 points.");
   }
   const auto L = [&](int i) { return p.AccumulatedLength[static_cast<std::size_t>(i)]; };
   const auto Z = [&](int i) { return p.InvertLevel[static_cast<std::size_t>(i)]; };

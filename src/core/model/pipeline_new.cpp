@@ -54,8 +54,8 @@ void ResetRecord(ProjectRecord& r, const ProjectState& s, const text::Date& toda
   r.OutletSize.fill(EmptyOutletSize);
   r.IntakeSize.fill(EmptyIntakeSize);
 
-  r.PumpHeadUnit = us ? 1 : 0;  // ft, m
-  r.PumpFlowUnit = us ? 2 : 0;  // ft³/h, m³/h
+  r.PumpHeadUnit = us ? 1 : 0;     // ft, m
+  r.PumpFlowUnit = us ? 2 : 0;     // ft³/h, m³/h
   r.WaterVolumeUnit = us ? 4 : 0;  // per gal (USA), per litre
   r.EconomicDataActive = 1;
   r.DiscountRate = 5;
@@ -173,9 +173,8 @@ FormFill NewPipelineProject(ProjectState& state, RecordImages& images, const tex
   state.PreferenceReserved = preferenceReserved;
 
   state.ControlPointKind[1] = static_cast<std::int16_t>(
-      state.SystemType == static_cast<std::int16_t>(SystemKind::Pumping)
-          ? ControlKind::Pumpstation
-          : ControlKind::Reservoir);
+      state.SystemType == static_cast<std::int16_t>(SystemKind::Pumping) ? ControlKind::Pumpstation
+                                                                         : ControlKind::Reservoir);
   state.PointCount = 2;
   return NewFill(state);
 }

@@ -130,25 +130,29 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   return fill;
 }
 
+OpenOutcome Refused(const std::string& why) {
+  OpenOutcome outcome;
+  outcome.notice = CantOpenNotice(why);
+  FillBuilder(outcome.fill).Visible(kMain, "proProgressBar", false);
+  return outcome;
+}
+
 }  // namespace
 
 OpenOutcome OpenProject(ProjectState& state, RecordImages& images, const text::Date& today) {
-  OpenOutcome outcome;
-  auto refuse = [&](const std::string& why) {
-    outcome.notice = CantOpenNotice(why);
-    FillBuilder(outcome.fill).Visible(kMain, "proProgressBar", false);
-    return outcome;
-  };
-  if (state.ProjectFileName.empty()) return refuse("no file was named.");
-
+  if (state.ProjectFileName.empty()) return Refused("no file was named.");
   const RecordReadResult read = ReadRecord(state.ProjectFileName, ProjectRecordLength);
-  if (read.status != RecordStatus::Ok) return refuse(read.message + ".");
-  const ProjectRecord record =
-      DecodeProjectRecord(std::span<const std::uint8_t, ProjectRecordLength>(
-          read.bytes.data(), ProjectRecordLength));
+  if (read.status != RecordStatus::Ok) return Refused(read.message + ".");
+  const ProjectRecord record = DecodeProjectRecord(
+      std::span<const std::uint8_t, ProjectRecordLength>(read.bytes.data(), ProjectRecordLength));
+  return OpenProjectRecord(record, state, images, today);
+}
+
+OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
+                              RecordImages& images, const text::Date& today) {
   const std::int16_t pointCount = OpenedPointCount(record);
   if (const std::optional<std::string> problem = CheckProjectRecord(record, pointCount)) {
-    return refuse("the file is no pipeline project or it is damaged (" + *problem + ").");
+    return Refused("the file is no pipeline project or it is damaged (" + *problem + ").");
   }
 
   images.project = record;
@@ -158,6 +162,7 @@ OpenOutcome OpenProject(ProjectState& state, RecordImages& images, const text::D
   // A period of 0 stands for 1 year.
   if (state.EconomicPeriod == 0) state.EconomicPeriod = 1;
 
+  OpenOutcome outcome;
   outcome.opened = true;
   outcome.fill = OpenFill(state, today);
   return outcome;

@@ -83,6 +83,10 @@ struct [[nodiscard]] OpenOutcome {
 // that is no date shows as today.
 OpenOutcome OpenProject(ProjectState& state, RecordImages& images, const text::Date& today);
 
+// The same for a record already read from ProjectFileName.
+OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
+                              RecordImages& images, const text::Date& today);
+
 // A new pumping or gravitation project (by SystemType) with the defaults of the unit
 // preference, dated today; the record image keeps its preference fields and the working
 // preferences stay.

@@ -52,8 +52,9 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
   if (BlankAfterTrim(g.txtDesigner)) return refuse(kGeneral, "txtDesigner", "Enter the operator !");
   check.blankDescription = BlankAfterTrim(g.txtDescription);
   if (BlankAfterTrim(g.txtKValue)) {
-    return refuse(kGeneral, "txtKValue",
-                  "Enter the roughness of the pipe material selected (must be greater than zero) !");
+    return refuse(
+        kGeneral, "txtKValue",
+        "Enter the roughness of the pipe material selected (must be greater than zero) !");
   }
   if (BlankAfterTrim(g.txtFlowrate)) {
     return refuse(kGeneral, "txtFlowrate",

@@ -50,8 +50,7 @@ struct ProfileReading {
 
 // Puts a reading into the working profile arrays and PointCount, and clears the profile part
 // of the record image (blank texts and zeros for all 400 points).
-void ApplyProfileReading(const ProfileReading& reading, ProjectState& state,
-                         ProjectRecord& record);
+void ApplyProfileReading(const ProfileReading& reading, ProjectState& state, ProjectRecord& record);
 
 // ReadProfileRows, then ApplyProfileReading.
 void ReadProfileGrid(const std::vector<ProfileGridRow>& rows, ProjectState& state,

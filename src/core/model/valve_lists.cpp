@@ -8,8 +8,7 @@ std::vector<std::string> ValveClassItems(int usUnits, int fluid) {
     if (us) {
       return {"Calculate automatically", "PN10 (145 Psi)", "PN19 (275 Psi)", "PN25 (363 Psi)"};
     }
-    return {"Calculate automatically", "10 bar (145 Psi)", "16 bar (232 Psi)",
-            "25 bar (363 Psi)"};
+    return {"Calculate automatically", "10 bar (145 Psi)", "16 bar (232 Psi)", "25 bar (363 Psi)"};
   }
   if (us) {
     return {"Calculate automatically", "PN19 (275 Psi)", "PN25 (363 Psi)", "PN40 (580 Psi)",

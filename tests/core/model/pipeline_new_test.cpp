@@ -123,8 +123,7 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
     RecordImages images;
     const FormFill fill = NewPipelineProject(state, images, kToday);
 
-    EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text,
-              "  QUELLAIR KIRO PROGRAM ()");
+    EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text, "  QUELLAIR KIRO PROGRAM ()");
     EXPECT_EQ(fill.Step("MDIProject", "lblSystem", FillAction::Caption)->text, c.banner);
     EXPECT_EQ(fill.Step("frmPG", "fraPump", FillAction::Visible)->value, c.pump ? 1 : 0);
     EXPECT_EQ(fill.Step("frmPG", "fraGravitation", FillAction::Visible)->value, c.pump ? 0 : 1);

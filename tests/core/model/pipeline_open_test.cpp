@@ -53,7 +53,8 @@ class OpenProjectTest : public ::testing::Test {
   void Write(const ProjectRecord& record) {
     const auto bytes = EncodeProjectRecord(record);
     std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   OpenOutcome Open() { return OpenProject(state, images, kToday); }
 
@@ -130,9 +131,9 @@ TEST_F(OpenProjectTest, AFileInUsUnitsAndDollarsSwitchesThePreferences) {
   EXPECT_EQ(state.SoundOff, 1);
   const FillStep* classes = outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListItems);
   ASSERT_NE(classes, nullptr);
-  EXPECT_EQ(classes->items, (std::vector<std::string>{"Calculate automatically", "PN19 (275 Psi)",
-                                                      "PN25 (363 Psi)", "PN40 (580 Psi)",
-                                                      "PN64 (928 Psi)"}));
+  EXPECT_EQ(classes->items,
+            (std::vector<std::string>{"Calculate automatically", "PN19 (275 Psi)", "PN25 (363 Psi)",
+                                      "PN40 (580 Psi)", "PN64 (928 Psi)"}));
   EXPECT_EQ(outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListIndex)->value, 1);
   EXPECT_EQ(outcome.fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items[1],
             "Standarize on 1''");

@@ -234,24 +234,24 @@ TEST_F(SaveProjectTest, WritesTheRecordFieldByField) {
   EXPECT_EQ(TextAt(bytes, 736, 25), Padded("Pump station", 25));
   EXPECT_EQ(TextAt(bytes, 761, 25), Padded("High point", 25));
   EXPECT_EQ(TextAt(bytes, 811, 25), std::string(25, ' '));  // point 4
-  EXPECT_EQ(SingleAt(bytes, 10740), 500.0f);                 // AccumulatedLength(2)
-  EXPECT_EQ(SingleAt(bytes, 12344), 110.0f);                 // InvertLevel(3)
-  EXPECT_EQ(SingleAt(bytes, 13936), 200.0f);                 // PipeDiameter(1)
-  EXPECT_EQ(IntegerAt(bytes, 15536), 7);                     // ControlPointKind(1)
-  EXPECT_EQ(IntegerAt(bytes, 15540), 6);                     // ControlPointKind(3)
-  EXPECT_EQ(SingleAt(bytes, 16336), EmptyControlValue);      // empty cell of point 1
-  EXPECT_EQ(SingleAt(bytes, 16344), 115.0f);                 // reservoir level of point 3
-  EXPECT_EQ(SingleAt(bytes, 16348), 0.0f);                   // after the last point: 0
+  EXPECT_EQ(SingleAt(bytes, 10740), 500.0f);                // AccumulatedLength(2)
+  EXPECT_EQ(SingleAt(bytes, 12344), 110.0f);                // InvertLevel(3)
+  EXPECT_EQ(SingleAt(bytes, 13936), 200.0f);                // PipeDiameter(1)
+  EXPECT_EQ(IntegerAt(bytes, 15536), 7);                    // ControlPointKind(1)
+  EXPECT_EQ(IntegerAt(bytes, 15540), 6);                    // ControlPointKind(3)
+  EXPECT_EQ(SingleAt(bytes, 16336), EmptyControlValue);     // empty cell of point 1
+  EXPECT_EQ(SingleAt(bytes, 16344), 115.0f);                // reservoir level of point 3
+  EXPECT_EQ(SingleAt(bytes, 16348), 0.0f);                  // after the last point: 0
   EXPECT_EQ(SingleAt(bytes, 17936), EmptyOutletSize);
-  EXPECT_EQ(SingleAt(bytes, 19544), EmptyIntakeSize);        // IntakeSize(3)
-  EXPECT_EQ(IntegerAt(bytes, 31136), 20);                    // EconomicPeriod
-  EXPECT_EQ(SingleAt(bytes, 31138), 6.0f);                   // EscalationRate
-  EXPECT_EQ(SingleAt(bytes, 31142), 5.0f);                   // DiscountRate
-  EXPECT_EQ(SingleAt(bytes, 31154), 50.0f);                  // PumpHead(1)
-  EXPECT_EQ(SingleAt(bytes, 31198), 100.0f);                 // PumpFlow(6)
-  EXPECT_EQ(SingleAt(bytes, 31230), 12.0f);                  // PumpingHours
-  EXPECT_EQ(IntegerAt(bytes, 31244), 1);                     // EconomicDataActive
-  EXPECT_EQ(SingleAt(bytes, 31246), 0.03f);                  // Roughness
+  EXPECT_EQ(SingleAt(bytes, 19544), EmptyIntakeSize);  // IntakeSize(3)
+  EXPECT_EQ(IntegerAt(bytes, 31136), 20);              // EconomicPeriod
+  EXPECT_EQ(SingleAt(bytes, 31138), 6.0f);             // EscalationRate
+  EXPECT_EQ(SingleAt(bytes, 31142), 5.0f);             // DiscountRate
+  EXPECT_EQ(SingleAt(bytes, 31154), 50.0f);            // PumpHead(1)
+  EXPECT_EQ(SingleAt(bytes, 31198), 100.0f);           // PumpFlow(6)
+  EXPECT_EQ(SingleAt(bytes, 31230), 12.0f);            // PumpingHours
+  EXPECT_EQ(IntegerAt(bytes, 31244), 1);               // EconomicDataActive
+  EXPECT_EQ(SingleAt(bytes, 31246), 0.03f);            // Roughness
 }
 
 TEST_F(SaveProjectTest, ReopensAfterAPlainSaveButNotForAnAnalysisRun) {

@@ -20,9 +20,9 @@ TEST(ControlKindFromText, NamesTrimmedExactAndOffTakeAsSupply) {
     int kind;
   };
   const Case cases[] = {
-      {"Nothing", 0},        {"Drainage", 1},   {"Isolating", 2}, {"Isolating + Drainage", 3},
-      {"Non-return", 4},     {"Supply/demand", 5}, {"Off-take", 5},  {"  Reservoir  ", 6},
-      {"Pumpstation", 7},    {"reservoir", 0},  {"", 0},          {"Pump station", 0},
+      {"Nothing", 0},     {"Drainage", 1},      {"Isolating", 2}, {"Isolating + Drainage", 3},
+      {"Non-return", 4},  {"Supply/demand", 5}, {"Off-take", 5},  {"  Reservoir  ", 6},
+      {"Pumpstation", 7}, {"reservoir", 0},     {"", 0},          {"Pump station", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ControlKindFromText(c.cell), c.kind) << c.cell;
 }
@@ -37,8 +37,8 @@ TEST(ReadProfileGrid, ReadsEveryColumnAndMarksEmptyOptionalCells) {
   const std::vector<ProfileGridRow> rows = {
       {"1", "  Start  ", "0", "100.5", "200", "Reservoir", "105", "  old valve", "50", "80"},
       {"2", "", "abc", "", "1e3", "Off-take", "", "", "", ""},
-      {"3", "A description longer than twenty-five", " 12 ", "1.2.3", "-5", "lower",
-       "   ", "x", "5000002", "z"},
+      {"3", "A description longer than twenty-five", " 12 ", "1.2.3", "-5", "lower", "   ", "x",
+       "5000002", "z"},
   };
   ReadProfileGrid(rows, state, record);
 
@@ -112,8 +112,9 @@ TEST(ShowProfileGrid, WritesCanonicalCellsAndTheLayoutWidths) {
   ASSERT_EQ(grid.rows.size(), 3u);
   EXPECT_EQ(grid.rows[0], ProfileGridHeadings());
   EXPECT_EQ(grid.columnWidths, NewPipelineColumnWidths);
-  const ProfileGridRow expected = {"1",  Pad("Start"),         "1250", "12.5", "200",
-                                   Pad("Supply/demand"), "-40",  Pad(""), "",   "5000002"};
+  const ProfileGridRow expected = {
+      "1",   Pad("Start"), "1250", "12.5",   "200", Pad("Supply/demand"),
+      "-40", Pad(""),      "",     "5000002"};
   EXPECT_EQ(grid.rows[1], expected);
   EXPECT_EQ(grid.rows[2][5], Pad("Nothing"));
   EXPECT_EQ(grid.rows[2][6], "");
