@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "core/model/project_texts.h"
+#include "core/model/general_form.h"
 #include "core/model/record_file.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
@@ -13,9 +13,8 @@
 namespace qkiro {
 namespace {
 
-constexpr std::string_view kDeepWellWindow = "frmDeepWell";
-constexpr std::string_view kOpenFailure = " Can't open the deep well project !";
-constexpr std::string_view kSaveFailure = " Can't save the project !";
+constexpr const char* kMain = "MDIProject";
+constexpr const char* kDeepWell = "frmDeepWell";
 constexpr int kFluidCount = static_cast<int>(FluidTexts.size());
 constexpr int kInstallationCount = static_cast<int>(InstallationTexts.size());
 
@@ -34,8 +33,8 @@ std::string TextToRecord(const std::string& utf8, std::size_t width) {
 
 bool InList(std::int16_t index, int count) { return index >= 0 && index < count; }
 
-Notice FailureNotice(std::string_view text) {
-  return {std::string(ProgramTitle), std::string(text), NoticeIcon::Warning};
+Notice CantOpenNotice() {
+  return {"QUELLAIR KIRO PROGRAM", " Can't open the deep well project !", NoticeIcon::Warning};
 }
 
 // A box's text as a single-precision number; empty when it reads as none or does not fit.
@@ -46,13 +45,6 @@ std::optional<float> SingleFromBox(const std::string& box) {
     return std::nullopt;
   }
   return static_cast<float>(*value);
-}
-
-// The date picker's text as the file keeps it: a date the short-date reader knows is written in
-// the short-date form, so it reads back as the same date.
-std::string StoredDate(const std::string& pickerText) {
-  if (const auto date = text::ParseShortDate(pickerText)) return text::ShortDateText(*date);
-  return text::Trim(pickerText);
 }
 
 // The deep-well working variables a save puts in place, all converted before any is.
@@ -73,7 +65,7 @@ InputsOrFailure ReadInputs(const DeepWellFormData& form, bool blankDescription) 
   DeepWellInputs in;
   in.name = text::FixedWidth(text::Trim(form.txtProject), ProjectNameWidth);
   in.designer = text::FixedWidth(text::Trim(form.txtDesigner), DesignerWidth);
-  in.date = text::FixedWidth(StoredDate(form.dtpDate), ProjectDateWidth);
+  in.date = text::FixedWidth(text::ShortDateText(form.dtpDate), ProjectDateWidth);
   in.description =
       text::FixedWidth(text::Trim(blankDescription ? " " : form.txtDescription), DescriptionWidth);
 
@@ -150,7 +142,7 @@ void CopyInputsToState(const DeepWellInputs& in, ProjectState& state) {
 }
 
 InputFailure Refusal(const char* field, const char* message) {
-  return {std::string(kDeepWellWindow), field, message, std::string(InputErrorTitle)};
+  return {kDeepWell, field, message, std::string(InputErrorTitle)};
 }
 
 }  // namespace
@@ -248,98 +240,147 @@ DeepWellRecord DeepWellRecordFromState(const ProjectState& state) {
   return r;
 }
 
-DeepWellFormFill DeepWellFillFromState(const ProjectState& state, const std::string& fileLabel) {
-  DeepWellFormFill fill;
-  fill.mainCaption = MainWindowCaption(state.DeepWellProjectName);
-  fill.systemBanner = SystemBanner(SystemKind::DeepWell);
-  fill.lblFileName = fileLabel;
-  fill.txtProject = text::Trim(state.DeepWellProjectName);
-  fill.txtDesigner = text::Trim(state.DeepWellDesigner);
-  fill.dtpDate = text::ParseShortDate(text::Trim(state.DeepWellDate));
-  fill.txtDescription = text::Trim(state.DeepWellDescription);
-  fill.comFluidType = state.DeepWellFluidType;
-  fill.txtFlowrate = text::GeneralText(state.DeepWellFlowRate);
-  fill.comFlowrate = state.DeepWellFlowRateUnit;
-  fill.txtHead = text::GeneralText(state.DeepWellPumpHead);
-  fill.comHeadUnits = state.DeepWellHeadUnit;
-  fill.comLevelUnits = state.DeepWellLevelUnit;
-  fill.txtGroundLevel = text::GeneralText(state.GroundLevel);
-  fill.txtWaterRestLevel = text::GeneralText(state.WaterRestLevel);
-  fill.txtOperatingLevel = text::GeneralText(state.OperatingLevel);
-  fill.txtPumpLevel = text::GeneralText(state.PumpLevel);
-  fill.txtDiameterDW = text::GeneralText(state.DeepWellDiameter);
-  fill.comDiameterUnits = state.DeepWellDiameterUnit;
-  fill.comInstallation = state.InstallationType;
-  return fill;
+namespace {
+
+void FillMainWindow(FillBuilder& b, const ProjectState& s) {
+  b.Caption(kMain, "", ProjectCaption(s.DeepWellProjectName));
+  b.Caption(kMain, "lblSystem", "DEEP WELL SYSTEM");
 }
 
-void ApplyFlagWrites(ProjectState& state, const DeepWellFlagWrites& writes) {
-  if (writes.DeepWellProjectOpen) state.DeepWellProjectOpen = *writes.DeepWellProjectOpen;
-  if (writes.DeepWellProjectSaved) state.DeepWellProjectSaved = *writes.DeepWellProjectSaved;
-  if (writes.SystemType) state.SystemType = *writes.SystemType;
-  if (writes.ResultsAvailable) state.ResultsAvailable = *writes.ResultsAvailable;
-  if (writes.AnalysisState) state.AnalysisState = *writes.AnalysisState;
+// frmDeepWell from its file label to its installation list, in that order. A date the picker
+// cannot take is left out.
+void FillDeepWellWindow(FillBuilder& b, const ProjectState& s, const std::string& fileLabel) {
+  b.Caption(kDeepWell, "lblFileName", fileLabel);
+  b.Text(kDeepWell, "txtProject", text::Trim(s.DeepWellProjectName));
+  b.Text(kDeepWell, "txtDesigner", text::Trim(s.DeepWellDesigner));
+  if (const auto date = text::ParseShortDate(s.DeepWellDate)) b.Date(kDeepWell, "dtpDate", *date);
+  b.Text(kDeepWell, "txtDescription", text::Trim(s.DeepWellDescription));
+  b.ListIndex(kDeepWell, "comFluidType", s.DeepWellFluidType);
+  b.Text(kDeepWell, "txtFlowrate", text::GeneralText(s.DeepWellFlowRate));
+  b.ListIndex(kDeepWell, "comFlowrate", s.DeepWellFlowRateUnit);
+  b.Text(kDeepWell, "txtHead", text::GeneralText(s.DeepWellPumpHead));
+  b.ListIndex(kDeepWell, "comHeadUnits", s.DeepWellHeadUnit);
+  b.ListIndex(kDeepWell, "comLevelUnits", s.DeepWellLevelUnit);
+  b.Text(kDeepWell, "txtGroundLevel", text::GeneralText(s.GroundLevel));
+  b.Text(kDeepWell, "txtWaterRestLevel", text::GeneralText(s.WaterRestLevel));
+  b.Text(kDeepWell, "txtOperatingLevel", text::GeneralText(s.OperatingLevel));
+  b.Text(kDeepWell, "txtPumpLevel", text::GeneralText(s.PumpLevel));
+  b.Text(kDeepWell, "txtDiameterDW", text::GeneralText(s.DeepWellDiameter));
+  b.ListIndex(kDeepWell, "comDiameterUnits", s.DeepWellDiameterUnit);
+  b.ListIndex(kDeepWell, "comInstallation", s.InstallationType);
 }
 
-DeepWellFormFill NewDeepWellProject(ProjectState& state, RecordImages& images,
-                                    const text::Date& today) {
+}  // namespace
+
+FormFill NewDeepWellProject(ProjectState& state, RecordImages& images, const text::Date& today) {
   images.deepWell = DeepWellDefaults(state.USUnits, today);
   CopyDeepWellRecordToState(images.deepWell, state);
-  DeepWellFormFill fill = DeepWellFillFromState(state, std::string(NewProjectFileLabel));
-  fill.hiddenWindows = {"frmPG", "frmGeneral"};
-  fill.flags.DeepWellProjectOpen = 1;
-  fill.flags.DeepWellProjectSaved = 0;
+
+  FormFill fill;
+  FillBuilder b(fill);
+  FillMainWindow(b, state);
+  FillDeepWellWindow(b, state, std::string(NewProjectFileLabel));
+  b.Top(kDeepWell, "", 0);
+  b.Left(kDeepWell, "", 0);
+  b.Visible(kDeepWell, "", true);
+  FlagWrites created;
+  created.DeepWellProjectOpen = 1;
+  created.DeepWellProjectSaved = 0;
+  b.Flags(created);
+  b.Visible(kMain, "lblProgessBar", false);
+  b.Visible("frmPG", "", false);
+  b.Visible("frmGeneral", "", false);
   return fill;
 }
 
-DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, RecordImages& images) {
-  DeepWellOpenOutcome outcome;
-  outcome.progress = {0};
-  const auto fail = [&outcome](std::string reason) {
-    outcome.failure = FailureNotice(kOpenFailure);
-    outcome.reason = std::move(reason);
+namespace {
+
+// The open from its first progress value: outcome holds what was shown before the record.
+DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* record,
+                         std::string failure, ProjectState& state, RecordImages& images) {
+  FillBuilder b(outcome.fill);
+  if (record != nullptr) {
+    b.Progress(10);
+    if (auto invalid = ValidateDeepWellRecord(*record)) {
+      failure = "\"" + state.ProjectFileName + "\" is no deep-well project: " + *invalid;
+    }
+  }
+  if (!failure.empty()) {
+    outcome.notice = CantOpenNotice();
+    outcome.reason = std::move(failure);
+    b.Visible(kMain, "lblProgessBar", false);
+    b.Visible(kDeepWell, "", false);
     return outcome;
-  };
-
-  if (state.ProjectFileName.empty()) return fail("no file name is given");
-  RecordReadResult read = ReadRecord(state.ProjectFileName, DeepWellRecordLength);
-  if (read.status != RecordStatus::Ok) return fail(read.message);
-  outcome.progress.push_back(10);
-
-  const DeepWellRecord record = DecodeDeepWellRecord(
-      std::span<const std::uint8_t, DeepWellRecordLength>(read.bytes.data(), DeepWellRecordLength));
-  if (auto invalid = ValidateDeepWellRecord(record)) {
-    return fail("\"" + state.ProjectFileName + "\" is no deep-well project: " + *invalid);
   }
 
-  images.deepWell = record;
-  CopyDeepWellRecordToState(record, state);
-  outcome.progress.insert(outcome.progress.end(), {20, 40, 50});
-
+  images.deepWell = *record;
+  CopyDeepWellRecordToState(*record, state);
   outcome.opened = true;
-  outcome.fill = DeepWellFillFromState(state, text::Trim(state.ProjectFileName));
-  outcome.fill.width = DeepWellWindowWidth;
-  outcome.fill.height = DeepWellWindowHeight;
-  outcome.progress.push_back(60);
-  outcome.fill.hiddenWindows = {"frmPG", "frmProfile", "frmGeneral"};
-  outcome.fill.flags.DeepWellProjectOpen = 1;
-  outcome.fill.flags.DeepWellProjectSaved = 1;
-  outcome.fill.flags.SystemType = static_cast<std::int16_t>(SystemKind::DeepWell);
-  outcome.fill.flags.ResultsAvailable = 0;
-  outcome.progress.push_back(100);
-  outcome.fill.hideProgressBar = true;
+  b.Progress(20);
+  b.Progress(40);
+  b.Progress(50);
+  FillMainWindow(b, state);
+  b.Width(kDeepWell, "", DeepWellWindowWidth);
+  b.Height(kDeepWell, "", DeepWellWindowHeight);
+  b.Progress(60);
+  FillDeepWellWindow(b, state, text::Trim(state.ProjectFileName));
+  b.Visible("frmPG", "", false);
+  b.Visible("frmProfile", "", false);
+  b.Visible("frmGeneral", "", false);
+  b.Top(kDeepWell, "", 0);
+  b.Left(kDeepWell, "", 0);
+  b.Visible(kDeepWell, "", true);
+  FlagWrites opened;
+  opened.DeepWellProjectOpen = 1;
+  opened.DeepWellProjectSaved = 1;
+  opened.SystemType = static_cast<std::int16_t>(SystemKind::DeepWell);
+  b.Flags(opened);
+  b.Progress(100);
+  FlagWrites noResults;
+  noResults.ResultsAvailable = 0;
+  b.Flags(noResults);
+  b.Visible(kMain, "lblProgessBar", false);
+  b.Visible(kMain, "proProgressBar", false);
   return outcome;
 }
 
-DeepWellSaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
-  DeepWellSaveCheck check;
+DeepWellOpenOutcome Started() {
+  DeepWellOpenOutcome outcome;
+  FillBuilder b(outcome.fill);
+  b.Progress(0);
+  b.Visible(kMain, "proProgressBar", true);
+  return outcome;
+}
+
+}  // namespace
+
+DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, RecordImages& images) {
+  if (state.ProjectFileName.empty()) {
+    return Open(Started(), nullptr, "no file name is given", state, images);
+  }
+  RecordReadResult read = ReadRecord(state.ProjectFileName, DeepWellRecordLength);
+  if (read.status != RecordStatus::Ok) {
+    return Open(Started(), nullptr, std::move(read.message), state, images);
+  }
+  const DeepWellRecord record = DecodeDeepWellRecord(
+      std::span<const std::uint8_t, DeepWellRecordLength>(read.bytes.data(), DeepWellRecordLength));
+  return Open(Started(), &record, {}, state, images);
+}
+
+DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectState& state,
+                                       RecordImages& images) {
+  return Open(Started(), &record, {}, state, images);
+}
+
+SaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
+  SaveCheck check;
   const auto emptyTrimmed = [](const std::string& box) { return text::Trim(box).empty(); };
   if (emptyTrimmed(form.txtProject)) {
-    check.refusal = Refusal("txtProject", "Enter the project name !");
+    check.failure = Refusal("txtProject", "Enter the project name !");
     return check;
   }
   if (emptyTrimmed(form.txtDesigner)) {
-    check.refusal = Refusal("txtDesigner", "Enter the designer name !");
+    check.failure = Refusal("txtDesigner", "Enter the designer name !");
     return check;
   }
   check.blankDescription = emptyTrimmed(form.txtDescription);
@@ -362,7 +403,7 @@ DeepWellSaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
   };
   for (const Rule& rule : rules) {
     if (rule.trimmed ? emptyTrimmed(rule.box) : rule.box.empty()) {
-      check.refusal = Refusal(rule.field, rule.message);
+      check.failure = Refusal(rule.field, rule.message);
       return check;
     }
   }
@@ -372,17 +413,17 @@ DeepWellSaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
 DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, RecordImages& images,
                                         const DeepWellFormData& form) {
   DeepWellSaveOutcome outcome;
-  const DeepWellSaveCheck check = CheckDeepWellForm(form);
+  const SaveCheck check = CheckDeepWellForm(form);
   outcome.blankDescription = check.blankDescription;
-  if (check.refusal) {
-    outcome.status = DeepWellSaveStatus::Refused;
-    outcome.refusal = check.refusal;
+  if (check.failure) {
+    outcome.status = SaveStatus::Refused;
+    outcome.failure = check.failure;
     return outcome;
   }
 
   const auto fail = [&outcome](std::string reason) {
-    outcome.status = DeepWellSaveStatus::Failed;
-    outcome.failure = FailureNotice(kSaveFailure);
+    outcome.status = SaveStatus::Failed;
+    outcome.notice = CantSaveProjectNotice();
     outcome.reason = std::move(reason);
     return outcome;
   };
@@ -401,9 +442,11 @@ DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, RecordImages& image
 
   CopyInputsToState(*read.inputs, state);
   images.deepWell = record;
-  outcome.status = DeepWellSaveStatus::Saved;
+  outcome.status = SaveStatus::Written;
   outcome.reload = OpenDeepWellProject(state, images);
-  outcome.flagsAfterReload.AnalysisState = static_cast<std::int16_t>(CheckStage::Checked);
+  FlagWrites checked;
+  checked.AnalysisState = static_cast<std::int16_t>(CheckStage::Checked);
+  FillBuilder(outcome.reload.fill).Flags(checked);
   return outcome;
 }
 

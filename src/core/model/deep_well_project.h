@@ -1,15 +1,17 @@
 #pragma once
 // New, open and save of a deep-well project: the deep-well window's snapshot, the working
-// variables, the record image and the "qdw" file. The program shows what these return.
+// variables, the record image and the "qdw" file. The program shows the messages these return
+// and applies their fills in order.
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/model/deep_well_form.h"
 #include "core/model/deep_well_record.h"
+#include "core/model/form_fill.h"
 #include "core/model/input_failure.h"
 #include "core/model/notice.h"
+#include "core/model/pipeline_project.h"
 #include "core/model/project_state.h"
 #include "core/model/session.h"
 #include "core/text/short_date.h"
@@ -31,26 +33,20 @@ void CopyDeepWellRecordToState(const DeepWellRecord& record, ProjectState& state
 // The record that holds the deep-well working variables, texts padded or cut to their widths.
 [[nodiscard]] DeepWellRecord DeepWellRecordFromState(const ProjectState& state);
 
-// The window fill that shows the deep-well working variables; fileLabel goes to lblFileName.
-[[nodiscard]] DeepWellFormFill DeepWellFillFromState(const ProjectState& state,
-                                                     const std::string& fileLabel);
-
 // A new, unsaved deep-well project with the defaults of the unit preference: the record image
 // and the working variables are set, and the fill shows them under the label "Quellair (New
 // project file)". The caller has set SystemType to 2; the preferences and ProjectFileName stay.
-[[nodiscard]] DeepWellFormFill NewDeepWellProject(ProjectState& state, RecordImages& images,
-                                                  const text::Date& today = text::Today());
+[[nodiscard]] FormFill NewDeepWellProject(ProjectState& state, RecordImages& images,
+                                          const text::Date& today);
 
 struct [[nodiscard]] DeepWellOpenOutcome {
   bool opened = false;
-  // Opened: what the window shows; its flags make the project open and saved.
-  DeepWellFormFill fill;
-  // Not opened: " Can't open the deep well project !". The program shows it, hides
-  // lblProgessBar and frmDeepWell; the progress bar stays shown at its last value.
-  std::optional<Notice> failure;
+  // Not opened: " Can't open the deep well project !".
+  std::optional<Notice> notice;
   std::string reason;  // why it was not opened, for the log
-  // Values of the main window's progress bar, in order; the bar is shown with the first.
-  std::vector<int> progress;
+  // Opened: every write in order, ending with the flags. Not opened: the progress shown up to
+  // the failure, then lblProgessBar and frmDeepWell hidden; the progress bar stays shown.
+  FormFill fill;
 };
 
 // Opens the file named by ProjectFileName at the record its length points at. The record is
@@ -59,33 +55,27 @@ struct [[nodiscard]] DeepWellOpenOutcome {
 // touched; the units come from the file alone.
 DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, RecordImages& images);
 
+// The same for a record already read from ProjectFileName.
+DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectState& state,
+                                       RecordImages& images);
+
 // The save's refusals, in order, on the snapshot: the first empty required box. An empty
 // description is no refusal: blankDescription says the box is to read " " (one blank), which
 // happens when the name and designer passed, whatever comes after.
-struct DeepWellSaveCheck {
-  std::optional<InputFailure> refusal;
-  bool blankDescription = false;
-};
-[[nodiscard]] DeepWellSaveCheck CheckDeepWellForm(const DeepWellFormData& form);
-
-enum class DeepWellSaveStatus {
-  Refused,  // a required box is empty: its message, window and box; nothing written
-  Failed,   // a box that is not a number, a list without a valid entry, or the write failed
-  Saved,    // written, then opened again
-};
+[[nodiscard]] SaveCheck CheckDeepWellForm(const DeepWellFormData& form);
 
 struct [[nodiscard]] DeepWellSaveOutcome {
-  DeepWellSaveStatus status = DeepWellSaveStatus::Refused;
-  // txtDescription is to be set to " " (before the refusal or failure is shown).
+  // Refused: an empty required box; Failed: a box that is not a number or a list without a
+  // valid entry (the save-as dialog then shows itself again), or the write failed; Written: then
+  // opened again. Nothing is changed or written unless Written.
+  SaveStatus status = SaveStatus::Refused;
+  // txtDescription is to read " ", before anything else is shown.
   bool blankDescription = false;
-  std::optional<InputFailure> refusal;  // Refused
-  // Failed: " Can't save the project !" for the Save command; the save-as dialog instead shows
-  // itself again. The state, the record image and the file are as before the save.
-  std::optional<Notice> failure;
-  std::string reason;  // why it failed, for the log
-  // Saved: the open of the file just written, then the flags to set after it.
+  std::optional<InputFailure> failure;  // Refused
+  std::optional<Notice> notice;         // Failed: " Can't save the project !"
+  std::string reason;                   // Failed: why, for the log
+  // Written: the open of the file just written; its fill ends with AnalysisState 1.
   DeepWellOpenOutcome reload;
-  DeepWellFlagWrites flagsAfterReload;
 };
 
 // Saves the snapshot into the file named by ProjectFileName: the checks, the copy into the

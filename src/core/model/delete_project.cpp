@@ -2,22 +2,22 @@
 
 #include <system_error>
 
-#include "core/model/project_texts.h"
+#include "core/model/pipeline_project.h"
 #include "core/text/fixed_text.h"
 
 namespace qkiro {
 
 DeleteCheck CheckDeleteProject(const ProjectState& state) {
   DeleteCheck check;
-  check.question = {std::string(ProgramTitle),
+  check.question = {"QUELLAIR KIRO PROGRAM",
                     "Are you sure you want to delete the current project ?", NoticeIcon::Question};
   if ((state.PipelineProjectOpen == 1 && state.PipelineProjectSaved == 0) ||
       (state.DeepWellProjectOpen == 1 && state.DeepWellProjectSaved == 0)) {
     check.refusal =
-        Notice{std::string(ProjectTitle),
-               "The project has not been saved and thus cannot be deleted", NoticeIcon::None};
+        Notice{"QUELLAIR KIRO PROJECT", "The project has not been saved and thus cannot be deleted",
+               NoticeIcon::None};
   } else if (state.PipelineProjectOpen != 1 && state.DeepWellProjectOpen != 1) {
-    check.refusal = Notice{std::string(ProgramTitle),
+    check.refusal = Notice{"QUELLAIR KIRO PROGRAM",
                            "First open the project that you want to delete", NoticeIcon::Warning};
   }
   return check;
@@ -62,7 +62,7 @@ DeleteOutcome DeleteProjectConfirmed(ProjectState& state) {
   state.DeepWellProjectOpen = 0;
   outcome.hiddenWindows = {"frmGeneral", "frmProfile", "frmPG", "frmDeepWell"};
   if (state.ResultsAvailable == 1) outcome.hiddenWindows.emplace_back("frmResults");
-  outcome.message = {std::string(ProgramTitle), "The current project was successfully deleted",
+  outcome.message = {"QUELLAIR KIRO PROGRAM", "The current project was successfully deleted",
                      NoticeIcon::Warning};
   return outcome;
 }

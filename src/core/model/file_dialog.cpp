@@ -82,9 +82,9 @@ DialogFlowStep SaveAsFlow::DialogClosed(ProjectState& state, const std::string& 
   return step;
 }
 
-DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveResult result) {
-  switch (result) {
-    case SaveResult::Stored: {
+DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveStatus status) {
+  switch (status) {
+    case SaveStatus::Written: {
       fileNameBefore_.reset();
       DialogFlowStep done;
       if (kind_ == ProjectKind::Pipeline) {
@@ -93,10 +93,10 @@ DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveResult result) 
       }
       return done;
     }
-    case SaveResult::Failed:
+    case SaveStatus::Failed:
       if (kind_ == ProjectKind::DeepWell) return ShowDialog();
       [[fallthrough]];
-    case SaveResult::Refused:
+    case SaveStatus::Refused:
       return Finish(state, {});
   }
   return Finish(state, {});
@@ -126,8 +126,8 @@ DialogFlowStep OpenFlow::DialogClosed(ProjectState& state, const std::string& ch
   return step;
 }
 
-DialogFlowStep OpenFlow::LoadFinished(LoadResult result) const {
-  if (result == LoadResult::Failed) return Start();
+DialogFlowStep OpenFlow::LoadFinished(ProjectKind kind, bool loaded) const {
+  if (!loaded && kind == ProjectKind::Pipeline) return Start();
   return {};
 }
 

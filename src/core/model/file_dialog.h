@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/pipeline_project.h"
 #include "core/model/project_state.h"
 
 namespace qkiro {
@@ -71,10 +72,6 @@ struct DialogFlowStep {
   friend bool operator==(const DialogFlowStep&, const DialogFlowStep&) = default;
 };
 
-// How a save ended: Stored once the file was written (whatever its re-open did), Refused on an
-// empty required box, Failed when nothing could be written.
-enum class SaveResult { Stored, Refused, Failed };
-
 // Save As of a pipeline (SaveProjectAs) or deep-well project (SaveDeepWellProjectAs). The chosen
 // path becomes ProjectFileName for the save; when the save stores nothing and the flow ends,
 // ProjectFileName goes back to what it was, so it always names the file the project came from.
@@ -86,7 +83,8 @@ class SaveAsFlow {
 
   [[nodiscard]] DialogFlowStep Start();
   [[nodiscard]] DialogFlowStep DialogClosed(ProjectState& state, const std::string& chosenPath);
-  [[nodiscard]] DialogFlowStep SaveFinished(ProjectState& state, SaveResult result);
+  // Written once the file holds the project, whatever its re-open did.
+  [[nodiscard]] DialogFlowStep SaveFinished(ProjectState& state, SaveStatus status);
 
  private:
   [[nodiscard]] DialogFlowStep ShowDialog() const;
@@ -96,10 +94,6 @@ class SaveAsFlow {
   FileDialogRequest request_;
   std::optional<std::string> fileNameBefore_;  // while a chosen path is on trial
 };
-
-// How a loader ended: Loaded, FailureShown when it reported its own failure (the deep-well
-// open), Failed when it could not load and said nothing (the dialog then comes back).
-enum class LoadResult { Loaded, FailureShown, Failed };
 
 // The Open command's dialog (OpenProjectDialog). The caller has cleared both open flags.
 class OpenFlow {
@@ -111,7 +105,9 @@ class OpenFlow {
   // loads nothing and says nothing.
   [[nodiscard]] DialogFlowStep DialogClosed(ProjectState& state,
                                             const std::string& chosenPath) const;
-  [[nodiscard]] DialogFlowStep LoadFinished(LoadResult result) const;
+  // A pipeline file that could not be loaded brings the dialog back; a deep-well open that
+  // failed has shown its message and hidden its window, and the flow ends.
+  [[nodiscard]] DialogFlowStep LoadFinished(ProjectKind kind, bool loaded) const;
 
  private:
   FileDialogRequest request_;

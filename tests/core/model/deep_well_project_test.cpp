@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/project_texts.h"
+#include "core/model/general_form.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "support/core/temp_folder.h"
@@ -32,7 +32,7 @@ DeepWellFormData TypedForm() {
   form.lblFileName = std::string(NewProjectFileLabel);
   form.txtProject = "Borehole 7";
   form.txtDesigner = "T. Mokoena";
-  form.dtpDate = "2024/03/15";
+  form.dtpDate = {2024, 3, 15};
   form.txtFlowrate = "12.5";
   form.txtHead = "80";
   form.txtGroundLevel = "1450";
@@ -44,27 +44,84 @@ DeepWellFormData TypedForm() {
   return form;
 }
 
+// A fill step as one line: window.control, action and what it writes.
+std::string Describe(const FillStep& step) {
+  static const char* const kActions[] = {
+      "Text", "Caption", "ListIndex", "ListItems", "ScrollValue", "Date", "Select", "Visible",
+      "Top",  "Left",    "Height",    "Width",     "Progress",    "Grid", "Call",   "Flags"};
+  std::string line =
+      step.window + "." + step.control + " " + kActions[static_cast<int>(step.action)];
+  switch (step.action) {
+    case FillAction::Text:
+    case FillAction::Caption:
+      return line + " \"" + step.text + "\"";
+    case FillAction::Date:
+      return line + " " + text::ShortDateText(step.date);
+    case FillAction::Flags: {
+      const FlagWrites& f = step.flags;
+      const auto put = [&line](const char* name, const std::optional<std::int16_t>& value) {
+        if (value) line += std::string(" ") + name + "=" + std::to_string(*value);
+      };
+      put("ResultsAvailable", f.ResultsAvailable);
+      put("DeepWellProjectOpen", f.DeepWellProjectOpen);
+      put("DeepWellProjectSaved", f.DeepWellProjectSaved);
+      put("SystemType", f.SystemType);
+      put("AnalysisState", f.AnalysisState);
+      put("PipelineProjectOpen", f.PipelineProjectOpen);
+      return line;
+    }
+    default:
+      return line + " " + std::to_string(step.value);
+  }
+}
+
+std::vector<std::string> Describe(const FormFill& fill) {
+  std::vector<std::string> lines;
+  for (const FillStep& step : fill.steps) lines.push_back(Describe(step));
+  return lines;
+}
+
+// Applies the flag steps, as the program does once the windows are filled.
+void ApplyFillFlags(const FormFill& fill, ProjectState& state) {
+  for (const FillStep& step : fill.steps) {
+    if (step.action == FillAction::Flags) ApplyFlags(step.flags, state);
+  }
+}
+
 // The snapshot a window shows after it has applied the fill.
-DeepWellFormData FormFromFill(const DeepWellFormFill& fill) {
+DeepWellFormData FormFromFill(const FormFill& fill) {
   DeepWellFormData form;
-  form.lblFileName = fill.lblFileName;
-  form.txtProject = fill.txtProject;
-  form.txtDesigner = fill.txtDesigner;
-  form.dtpDate = fill.dtpDate ? text::ShortDateText(*fill.dtpDate) : "2026/12/12";
-  form.txtDescription = fill.txtDescription;
-  form.txtFlowrate = fill.txtFlowrate;
-  form.txtHead = fill.txtHead;
-  form.txtGroundLevel = fill.txtGroundLevel;
-  form.txtWaterRestLevel = fill.txtWaterRestLevel;
-  form.txtOperatingLevel = fill.txtOperatingLevel;
-  form.txtPumpLevel = fill.txtPumpLevel;
-  form.txtDiameterDW = fill.txtDiameterDW;
-  form.comFluidType = fill.comFluidType;
-  form.comFlowrate = fill.comFlowrate;
-  form.comHeadUnits = fill.comHeadUnits;
-  form.comLevelUnits = fill.comLevelUnits;
-  form.comDiameterUnits = fill.comDiameterUnits;
-  form.comInstallation = fill.comInstallation;
+  form.dtpDate = {2026, 12, 12};
+  for (const FillStep& step : fill.steps) {
+    if (step.window != "frmDeepWell") continue;
+    const std::string& c = step.control;
+    if (step.action == FillAction::Date) form.dtpDate = step.date;
+    if (step.action == FillAction::Caption && c == "lblFileName") form.lblFileName = step.text;
+    if (step.action == FillAction::Text) {
+      for (auto [name, box] : {std::pair{"txtProject", &form.txtProject},
+                               {"txtDesigner", &form.txtDesigner},
+                               {"txtDescription", &form.txtDescription},
+                               {"txtFlowrate", &form.txtFlowrate},
+                               {"txtHead", &form.txtHead},
+                               {"txtGroundLevel", &form.txtGroundLevel},
+                               {"txtWaterRestLevel", &form.txtWaterRestLevel},
+                               {"txtOperatingLevel", &form.txtOperatingLevel},
+                               {"txtPumpLevel", &form.txtPumpLevel},
+                               {"txtDiameterDW", &form.txtDiameterDW}}) {
+        if (c == name) *box = step.text;
+      }
+    }
+    if (step.action == FillAction::ListIndex) {
+      for (auto [name, index] : {std::pair{"comFluidType", &form.comFluidType},
+                                 {"comFlowrate", &form.comFlowrate},
+                                 {"comHeadUnits", &form.comHeadUnits},
+                                 {"comLevelUnits", &form.comLevelUnits},
+                                 {"comDiameterUnits", &form.comDiameterUnits},
+                                 {"comInstallation", &form.comInstallation}}) {
+        if (c == name) *index = step.value;
+      }
+    }
+  }
   return form;
 }
 
@@ -143,10 +200,7 @@ class DeepWellProjectTest : public ::testing::Test {
   // Saves and applies what the program would: the reload's flags, then the save's.
   DeepWellSaveOutcome Save(const DeepWellFormData& form) {
     DeepWellSaveOutcome outcome = SaveDeepWellProject(state_, images_, form);
-    if (outcome.status == DeepWellSaveStatus::Saved) {
-      if (outcome.reload.opened) ApplyFlagWrites(state_, outcome.reload.fill.flags);
-      ApplyFlagWrites(state_, outcome.flagsAfterReload);
-    }
+    if (outcome.status == SaveStatus::Written) ApplyFillFlags(outcome.reload.fill, state_);
     return outcome;
   }
 
@@ -214,12 +268,12 @@ TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
     SCOPED_TRACE(c.what);
     DeepWellFormData form = TypedForm();
     c.edit(form);
-    const DeepWellSaveCheck check = CheckDeepWellForm(form);
+    const SaveCheck check = CheckDeepWellForm(form);
     if (c.field == nullptr) {
-      EXPECT_FALSE(check.refusal.has_value());
+      EXPECT_FALSE(check.failure.has_value());
     } else {
-      ASSERT_TRUE(check.refusal.has_value());
-      EXPECT_EQ(*check.refusal, (InputFailure{"frmDeepWell", c.field, c.message, "Error !"}));
+      ASSERT_TRUE(check.failure.has_value());
+      EXPECT_EQ(*check.failure, (InputFailure{"frmDeepWell", c.field, c.message, "Error !"}));
     }
     EXPECT_EQ(check.blankDescription, c.blankDescription);
   }
@@ -239,30 +293,38 @@ TEST_F(DeepWellProjectTest, NewProjectTakesTheDefaultsOfTheUnitPreference) {
     state_.GroundLevel = 77;
     const std::string fileBefore = state_.ProjectFileName;
 
-    const DeepWellFormFill fill = NewDeepWellProject(state_, images_, kToday);
+    const FormFill fill = NewDeepWellProject(state_, images_, kToday);
 
-    EXPECT_EQ(fill.mainCaption, "  QUELLAIR KIRO PROGRAM ()");
-    EXPECT_EQ(fill.systemBanner, "DEEP WELL SYSTEM");
-    EXPECT_EQ(fill.width, std::nullopt);
-    EXPECT_EQ(fill.lblFileName, "Quellair (New project file)");
-    EXPECT_EQ(fill.txtProject, "");
-    EXPECT_EQ(fill.txtDesigner, "");
-    EXPECT_EQ(fill.dtpDate, kToday);
-    EXPECT_EQ(fill.txtDescription, "");
-    for (const std::string* box :
-         {&fill.txtFlowrate, &fill.txtHead, &fill.txtGroundLevel, &fill.txtWaterRestLevel,
-          &fill.txtOperatingLevel, &fill.txtPumpLevel, &fill.txtDiameterDW}) {
-      EXPECT_EQ(*box, "0");
-    }
-    EXPECT_EQ(fill.comFluidType, 0);
-    EXPECT_EQ(fill.comFlowrate, c.flow);
-    EXPECT_EQ(fill.comHeadUnits, c.head);
-    EXPECT_EQ(fill.comLevelUnits, c.level);
-    EXPECT_EQ(fill.comDiameterUnits, c.diameter);
-    EXPECT_EQ(fill.comInstallation, 0);
-    EXPECT_EQ(fill.hiddenWindows, (std::vector<std::string>{"frmPG", "frmGeneral"}));
-    EXPECT_EQ(fill.flags, (DeepWellFlagWrites{1, 0, {}, {}, {}}));
-    EXPECT_FALSE(fill.hideProgressBar);
+    EXPECT_EQ(Describe(fill),
+              (std::vector<std::string>{
+                  "MDIProject. Caption \"  QUELLAIR KIRO PROGRAM ()\"",
+                  "MDIProject.lblSystem Caption \"DEEP WELL SYSTEM\"",
+                  "frmDeepWell.lblFileName Caption \"Quellair (New project file)\"",
+                  "frmDeepWell.txtProject Text \"\"",
+                  "frmDeepWell.txtDesigner Text \"\"",
+                  "frmDeepWell.dtpDate Date 2026/12/12",
+                  "frmDeepWell.txtDescription Text \"\"",
+                  "frmDeepWell.comFluidType ListIndex 0",
+                  "frmDeepWell.txtFlowrate Text \"0\"",
+                  "frmDeepWell.comFlowrate ListIndex " + std::to_string(c.flow),
+                  "frmDeepWell.txtHead Text \"0\"",
+                  "frmDeepWell.comHeadUnits ListIndex " + std::to_string(c.head),
+                  "frmDeepWell.comLevelUnits ListIndex " + std::to_string(c.level),
+                  "frmDeepWell.txtGroundLevel Text \"0\"",
+                  "frmDeepWell.txtWaterRestLevel Text \"0\"",
+                  "frmDeepWell.txtOperatingLevel Text \"0\"",
+                  "frmDeepWell.txtPumpLevel Text \"0\"",
+                  "frmDeepWell.txtDiameterDW Text \"0\"",
+                  "frmDeepWell.comDiameterUnits ListIndex " + std::to_string(c.diameter),
+                  "frmDeepWell.comInstallation ListIndex 0",
+                  "frmDeepWell. Top 0",
+                  "frmDeepWell. Left 0",
+                  "frmDeepWell. Visible 1",
+                  ". Flags DeepWellProjectOpen=1 DeepWellProjectSaved=0",
+                  "MDIProject.lblProgessBar Visible 0",
+                  "frmPG. Visible 0",
+                  "frmGeneral. Visible 0",
+              }));
 
     EXPECT_EQ(images_.deepWell, DeepWellDefaults(c.usUnits, kToday));
     EXPECT_EQ(images_.deepWell.DeepWellDate, "2026/12/12          ");
@@ -277,7 +339,7 @@ TEST_F(DeepWellProjectTest, SavedNewMetricProjectWritesTheRecordAndReloadsIt) {
   (void)NewDeepWellProject(state_, images_, kToday);
   const DeepWellSaveOutcome outcome = Save(TypedForm());
 
-  ASSERT_EQ(outcome.status, DeepWellSaveStatus::Saved) << outcome.reason;
+  ASSERT_EQ(outcome.status, SaveStatus::Written) << outcome.reason;
   EXPECT_TRUE(outcome.blankDescription);
   const Bytes bytes = ReadFileBytes(state_.ProjectFileName);
   ASSERT_EQ(bytes.size(), 720u);
@@ -300,20 +362,21 @@ TEST_F(DeepWellProjectTest, SavedNewMetricProjectWritesTheRecordAndReloadsIt) {
   EXPECT_EQ(IntegerAt(bytes, 718), 0);
 
   ASSERT_TRUE(outcome.reload.opened) << outcome.reload.reason;
-  const DeepWellFormFill& fill = outcome.reload.fill;
-  EXPECT_EQ(fill.txtDescription, "");
-  EXPECT_EQ(fill.lblFileName, state_.ProjectFileName);
-  EXPECT_EQ(fill.mainCaption, "  QUELLAIR KIRO PROGRAM (Borehole 7)");
-  EXPECT_EQ(fill.txtWaterRestLevel, "1420.5");
-  EXPECT_EQ(fill.width, 8490);
-  EXPECT_EQ(fill.height, 7725);
+  const FormFill& fill = outcome.reload.fill;
+  EXPECT_EQ(fill.Step("frmDeepWell", "txtDescription", FillAction::Text)->text, "");
+  EXPECT_EQ(fill.Step("frmDeepWell", "lblFileName", FillAction::Caption)->text,
+            state_.ProjectFileName);
+  EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text,
+            "  QUELLAIR KIRO PROGRAM (Borehole 7)");
+  EXPECT_EQ(fill.Step("frmDeepWell", "txtWaterRestLevel", FillAction::Text)->text, "1420.5");
+  EXPECT_EQ(Describe(fill.steps.back()), ". Flags AnalysisState=1");
   EXPECT_EQ(state_.DeepWellProjectOpen, 1);
   EXPECT_EQ(state_.DeepWellProjectSaved, 1);
   EXPECT_EQ(state_.SystemType, 2);
   EXPECT_EQ(state_.AnalysisState, 1);
 
   // Saving what the window now shows overwrites record 1.
-  ASSERT_EQ(Save(FormFromFill(fill)).status, DeepWellSaveStatus::Saved);
+  ASSERT_EQ(Save(FormFromFill(fill)).status, SaveStatus::Written);
   EXPECT_EQ(ReadFileBytes(state_.ProjectFileName), bytes);
 }
 
@@ -324,40 +387,56 @@ TEST_F(DeepWellProjectTest, OpenFillsTheWindowFromTheFileInOrder) {
   DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
 
   ASSERT_TRUE(outcome.opened) << outcome.reason;
-  EXPECT_EQ(outcome.failure, std::nullopt);
-  EXPECT_EQ(outcome.progress, (std::vector<int>{0, 10, 20, 40, 50, 60, 100}));
-  DeepWellFormFill expected;
-  expected.mainCaption = "  QUELLAIR KIRO PROGRAM (Farm well)";
-  expected.systemBanner = "DEEP WELL SYSTEM";
-  expected.width = 8490;
-  expected.height = 7725;
-  expected.lblFileName = state_.ProjectFileName;
-  expected.txtProject = "Farm well";
-  expected.txtDesigner = "Th\u00e9o";
-  expected.dtpDate = text::Date{2023, 7, 1};
-  expected.txtDescription = "Irrigation";
-  expected.comFluidType = 1;
-  expected.txtFlowrate = "0.75";
-  expected.comFlowrate = 12;
-  expected.txtHead = "120";
-  expected.comHeadUnits = 1;
-  expected.comLevelUnits = 1;
-  expected.txtGroundLevel = "4000";
-  expected.txtWaterRestLevel = "3900";
-  expected.txtOperatingLevel = "3850";
-  expected.txtPumpLevel = "3800";
-  expected.txtDiameterDW = "1.5";
-  expected.comDiameterUnits = 1;
-  expected.comInstallation = 1;
-  expected.hiddenWindows = {"frmPG", "frmProfile", "frmGeneral"};
-  expected.flags = {1, 1, 2, 0, {}};
-  expected.hideProgressBar = true;
-  EXPECT_EQ(outcome.fill, expected);
+  EXPECT_EQ(outcome.notice, std::nullopt);
+  EXPECT_EQ(Describe(outcome.fill),
+            (std::vector<std::string>{
+                "MDIProject.proProgressBar Progress 0",
+                "MDIProject.proProgressBar Visible 1",
+                "MDIProject.proProgressBar Progress 10",
+                "MDIProject.proProgressBar Progress 20",
+                "MDIProject.proProgressBar Progress 40",
+                "MDIProject.proProgressBar Progress 50",
+                "MDIProject. Caption \"  QUELLAIR KIRO PROGRAM (Farm well)\"",
+                "MDIProject.lblSystem Caption \"DEEP WELL SYSTEM\"",
+                "frmDeepWell. Width 8490",
+                "frmDeepWell. Height 7725",
+                "MDIProject.proProgressBar Progress 60",
+                "frmDeepWell.lblFileName Caption \"" + state_.ProjectFileName + "\"",
+                "frmDeepWell.txtProject Text \"Farm well\"",
+                "frmDeepWell.txtDesigner Text \"Th\u00e9o\"",
+                "frmDeepWell.dtpDate Date 2023/07/01",
+                "frmDeepWell.txtDescription Text \"Irrigation\"",
+                "frmDeepWell.comFluidType ListIndex 1",
+                "frmDeepWell.txtFlowrate Text \"0.75\"",
+                "frmDeepWell.comFlowrate ListIndex 12",
+                "frmDeepWell.txtHead Text \"120\"",
+                "frmDeepWell.comHeadUnits ListIndex 1",
+                "frmDeepWell.comLevelUnits ListIndex 1",
+                "frmDeepWell.txtGroundLevel Text \"4000\"",
+                "frmDeepWell.txtWaterRestLevel Text \"3900\"",
+                "frmDeepWell.txtOperatingLevel Text \"3850\"",
+                "frmDeepWell.txtPumpLevel Text \"3800\"",
+                "frmDeepWell.txtDiameterDW Text \"1.5\"",
+                "frmDeepWell.comDiameterUnits ListIndex 1",
+                "frmDeepWell.comInstallation ListIndex 1",
+                "frmPG. Visible 0",
+                "frmProfile. Visible 0",
+                "frmGeneral. Visible 0",
+                "frmDeepWell. Top 0",
+                "frmDeepWell. Left 0",
+                "frmDeepWell. Visible 1",
+                ". Flags DeepWellProjectOpen=1 DeepWellProjectSaved=1 SystemType=2",
+                "MDIProject.proProgressBar Progress 100",
+                ". Flags ResultsAvailable=0",
+                "MDIProject.lblProgessBar Visible 0",
+                "MDIProject.proProgressBar Visible 0",
+            }));
   EXPECT_EQ(images_.deepWell, SampleRecord());
 
-  ApplyFlagWrites(state_, outcome.fill.flags);
+  ApplyFillFlags(outcome.fill, state_);
   EXPECT_EQ(state_.ResultsAvailable, 0);
   EXPECT_EQ(state_.DeepWellProjectOpen, 1);
+  EXPECT_EQ(state_.PipelineProjectOpen, 0);
 }
 
 TEST_F(DeepWellProjectTest, OpenLeavesThePreferencesAlone) {
@@ -383,8 +462,8 @@ TEST_F(DeepWellProjectTest, DiameterUnitOfMetresSurvivesOpenAndSave) {
 
   DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
   ASSERT_TRUE(opened.opened);
-  EXPECT_EQ(opened.fill.comDiameterUnits, 1);
-  ASSERT_EQ(Save(FormFromFill(opened.fill)).status, DeepWellSaveStatus::Saved);
+  EXPECT_EQ(opened.fill.Step("frmDeepWell", "comDiameterUnits", FillAction::ListIndex)->value, 1);
+  ASSERT_EQ(Save(FormFromFill(opened.fill)).status, SaveStatus::Written);
   EXPECT_EQ(IntegerAt(ReadFileBytes(state_.ProjectFileName), 716), 1);
 }
 
@@ -411,7 +490,7 @@ TEST_F(DeepWellProjectTest, LongerFileIsReadAndWrittenAtTheRecordItsLengthGives)
     form.txtProject = "Rewritten";
     form.txtDesigner = "Someone";
     form.txtFlowrate = form.txtHead = "1";
-    ASSERT_EQ(Save(form).status, DeepWellSaveStatus::Saved);
+    ASSERT_EQ(Save(form).status, SaveStatus::Written);
 
     const Bytes after = ReadFileBytes(state_.ProjectFileName);
     ASSERT_EQ(after.size(), std::max(c.length, c.offset + DeepWellRecordLength));
@@ -430,11 +509,13 @@ TEST_F(DeepWellProjectTest, ShortFileReadsItsMissingBytesAsBlanksAndZeros) {
   DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
 
   ASSERT_TRUE(opened.opened) << opened.reason;
-  EXPECT_EQ(opened.fill.txtProject, "Old well");
-  EXPECT_EQ(opened.fill.mainCaption, "  QUELLAIR KIRO PROGRAM (Old well)");
-  EXPECT_EQ(opened.fill.txtDescription, "");
-  EXPECT_EQ(opened.fill.dtpDate, std::nullopt);  // a blank date is skipped
-  EXPECT_EQ(opened.fill.txtFlowrate, "0");
+  const FormFill& fill = opened.fill;
+  EXPECT_EQ(fill.Step("frmDeepWell", "txtProject", FillAction::Text)->text, "Old well");
+  EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text,
+            "  QUELLAIR KIRO PROGRAM (Old well)");
+  EXPECT_EQ(fill.Step("frmDeepWell", "txtDescription", FillAction::Text)->text, "");
+  EXPECT_EQ(fill.Find("frmDeepWell", "dtpDate", FillAction::Date), FormFill::npos);  // blank
+  EXPECT_EQ(fill.Step("frmDeepWell", "txtFlowrate", FillAction::Text)->text, "0");
   EXPECT_EQ(state_.DeepWellProjectName, text::FixedWidth("Old well", ProjectNameWidth));
   EXPECT_EQ(state_.DeepWellDescription, std::string(DescriptionWidth, ' '));
   EXPECT_EQ(ReadFileBytes(state_.ProjectFileName).size(), 200u);  // reading changes no byte
@@ -473,11 +554,16 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
     DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
 
     EXPECT_FALSE(outcome.opened);
-    EXPECT_EQ(outcome.failure,
-              (Notice{"QUELLAIR KIRO PROGRAM", " Can't open the deep well project !",
-                      NoticeIcon::Warning}));
+    EXPECT_EQ(outcome.notice, (Notice{"QUELLAIR KIRO PROGRAM",
+                                      " Can't open the deep well project !", NoticeIcon::Warning}));
     EXPECT_FALSE(outcome.reason.empty());
-    EXPECT_EQ(outcome.progress, (std::vector<int>{0, 10}));
+    EXPECT_EQ(Describe(outcome.fill), (std::vector<std::string>{
+                                          "MDIProject.proProgressBar Progress 0",
+                                          "MDIProject.proProgressBar Visible 1",
+                                          "MDIProject.proProgressBar Progress 10",
+                                          "MDIProject.lblProgessBar Visible 0",
+                                          "frmDeepWell. Visible 0",
+                                      }));
     EXPECT_TRUE(Observe(state_, images_) == before);
   }
 }
@@ -486,8 +572,9 @@ TEST_F(DeepWellProjectTest, MissingFileIsRefusedAndNotCreated) {
   const Observed before = Observe(state_, images_);
   DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
   EXPECT_FALSE(outcome.opened);
-  EXPECT_EQ(outcome.failure->text, " Can't open the deep well project !");
-  EXPECT_EQ(outcome.progress, std::vector<int>{0});
+  EXPECT_EQ(outcome.notice->text, " Can't open the deep well project !");
+  EXPECT_EQ(outcome.fill.Find("MDIProject", "proProgressBar", FillAction::ProgressValue), 0u);
+  EXPECT_EQ(outcome.fill.FindLast("MDIProject", "proProgressBar", FillAction::ProgressValue), 0u);
   EXPECT_FALSE(fs::exists(state_.ProjectFileName));
   EXPECT_TRUE(Observe(state_, images_) == before);
 }
@@ -514,8 +601,8 @@ TEST_F(DeepWellProjectTest, SaveThatCannotReadABoxWritesNothingAndChangesNothing
 
     const DeepWellSaveOutcome outcome = Save(form);
 
-    EXPECT_EQ(outcome.status, DeepWellSaveStatus::Failed);
-    EXPECT_EQ(outcome.failure,
+    EXPECT_EQ(outcome.status, SaveStatus::Failed);
+    EXPECT_EQ(outcome.notice,
               (Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !", NoticeIcon::Warning}));
     EXPECT_TRUE(outcome.blankDescription);
     EXPECT_FALSE(outcome.reason.empty());
@@ -532,8 +619,8 @@ TEST_F(DeepWellProjectTest, RefusedSaveWritesNothingAndKeepsTheAnalysisState) {
 
   const DeepWellSaveOutcome outcome = Save(form);
 
-  EXPECT_EQ(outcome.status, DeepWellSaveStatus::Refused);
-  EXPECT_EQ(outcome.refusal->field, "txtPumpLevel");
+  EXPECT_EQ(outcome.status, SaveStatus::Refused);
+  EXPECT_EQ(outcome.failure->field, "txtPumpLevel");
   EXPECT_TRUE(outcome.blankDescription);  // the description box already reads " "
   EXPECT_FALSE(fs::exists(state_.ProjectFileName));
   EXPECT_TRUE(Observe(state_, images_) == before);
@@ -543,8 +630,8 @@ TEST_F(DeepWellProjectTest, SaveThatCannotWriteChangesNothing) {
   state_.ProjectFileName = (folder_ / "no such folder" / "well.qdw").string();
   const Observed before = Observe(state_, images_);
   const DeepWellSaveOutcome outcome = Save(TypedForm());
-  EXPECT_EQ(outcome.status, DeepWellSaveStatus::Failed);
-  EXPECT_EQ(outcome.failure->text, " Can't save the project !");
+  EXPECT_EQ(outcome.status, SaveStatus::Failed);
+  EXPECT_EQ(outcome.notice->text, " Can't save the project !");
   EXPECT_TRUE(Observe(state_, images_) == before);
 }
 
@@ -554,7 +641,7 @@ TEST_F(DeepWellProjectTest, TextsAreCutToTheirFieldsAndKeepTheirCharacters) {
   form.txtDescription = std::string(510, 'd');
   form.txtDesigner = "Zo\u00eb \u20ac";  // both have a byte in the file's code page
 
-  ASSERT_EQ(Save(form).status, DeepWellSaveStatus::Saved);
+  ASSERT_EQ(Save(form).status, SaveStatus::Written);
 
   const Bytes bytes = ReadFileBytes(state_.ProjectFileName);
   EXPECT_EQ(TextAt(bytes, 0, 80), std::string(79, 'n') + "\xE9");
@@ -565,27 +652,29 @@ TEST_F(DeepWellProjectTest, TextsAreCutToTheirFieldsAndKeepTheirCharacters) {
 }
 
 TEST_F(DeepWellProjectTest, DateWrittenReadsBackAsTheSameDate) {
-  struct Case {
-    const char* picker;
-    const char* stored;
-    std::optional<text::Date> reread;
-  };
-  const Case cases[] = {
-      {"2024/03/15", "2024/03/15", text::Date{2024, 3, 15}},
-      {"2024/3/5", "2024/03/05", text::Date{2024, 3, 5}},
-      {" 2024-12-31 ", "2024/12/31", text::Date{2024, 12, 31}},
-      {"15 March", "15 March", std::nullopt},  // no date: kept as text, skipped on open
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.picker);
+  for (const text::Date date : {text::Date{2024, 3, 5}, text::Date{1999, 12, 31}}) {
     DeepWellFormData form = TypedForm();
-    form.dtpDate = c.picker;
+    form.dtpDate = date;
     const DeepWellSaveOutcome outcome = Save(form);
-    ASSERT_EQ(outcome.status, DeepWellSaveStatus::Saved);
+    ASSERT_EQ(outcome.status, SaveStatus::Written);
     EXPECT_EQ(TextAt(ReadFileBytes(state_.ProjectFileName), 160, 20),
-              text::FixedWidth(c.stored, 20));
-    EXPECT_EQ(outcome.reload.fill.dtpDate, c.reread);
+              text::FixedWidth(text::ShortDateText(date), 20));
+    const FillStep* shown = outcome.reload.fill.Step("frmDeepWell", "dtpDate", FillAction::Date);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->date, date);
   }
+}
+
+TEST_F(DeepWellProjectTest, StoredTextThatIsNoDateIsSkippedAndTheRestFilled) {
+  DeepWellRecord record = SampleRecord();
+  record.DeepWellDate = text::FixedWidth("15 March", ProjectDateWidth);
+  WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
+  const DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(outcome.fill.Find("frmDeepWell", "dtpDate", FillAction::Date), FormFill::npos);
+  EXPECT_NE(outcome.fill.Find("frmDeepWell", "comInstallation", FillAction::ListIndex),
+            FormFill::npos);
+  EXPECT_EQ(state_.DeepWellDate, text::FixedWidth("15 March", ProjectDateWidth));
 }
 
 }  // namespace

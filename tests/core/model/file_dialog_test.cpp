@@ -68,7 +68,7 @@ TEST(ChooseLoader, GoesByTheLastThreeCharactersWithLetterCase) {
 // every step taken.
 std::vector<DialogFlowStep> RunSaveAs(SaveAsFlow& flow, ProjectState& state,
                                       std::deque<std::string> answers,
-                                      std::deque<SaveResult> results) {
+                                      std::deque<SaveStatus> results) {
   std::vector<DialogFlowStep> steps{flow.Start()};
   while (steps.back().action != DialogFlowAction::Done && steps.size() < 20) {
     const DialogFlowStep& step = steps.back();
@@ -82,7 +82,7 @@ std::vector<DialogFlowStep> RunSaveAs(SaveAsFlow& flow, ProjectState& state,
       EXPECT_EQ(step.action, DialogFlowAction::Save);
       EXPECT_FALSE(results.empty()) << "saved once more than scripted";
       if (results.empty()) break;
-      const SaveResult result = results.front();
+      const SaveStatus result = results.front();
       results.pop_front();
       steps.push_back(flow.SaveFinished(state, result));
     }
@@ -117,7 +117,7 @@ TEST(SaveAsFlow, PipelineSaveSetsTheFileNameAndShowsItInTheGeneralWindow) {
   ProjectState state;
   state.ProjectFileName = "/p/earlier.qla";
   SaveAsFlow flow(ProjectKind::Pipeline, kProgramFolder);
-  const auto steps = RunSaveAs(flow, state, {" /p/new.qla "}, {SaveResult::Stored});
+  const auto steps = RunSaveAs(flow, state, {" /p/new.qla "}, {SaveStatus::Written});
 
   DialogFlowStep done;
   done.progress = {100};
@@ -146,11 +146,11 @@ TEST(SaveAsFlow, CancelHidesTheProgressLabelAndKeepsTheFileName) {
 TEST(SaveAsFlow, SaveThatStoresNothingLeavesTheFileNameOfTheProject) {
   struct Case {
     ProjectKind kind;
-    SaveResult result;
+    SaveStatus result;
   };
-  const Case cases[] = {{ProjectKind::Pipeline, SaveResult::Refused},
-                        {ProjectKind::Pipeline, SaveResult::Failed},
-                        {ProjectKind::DeepWell, SaveResult::Refused}};
+  const Case cases[] = {{ProjectKind::Pipeline, SaveStatus::Refused},
+                        {ProjectKind::Pipeline, SaveStatus::Failed},
+                        {ProjectKind::DeepWell, SaveStatus::Refused}};
   for (const Case& c : cases) {
     ProjectState state;
     state.ProjectFileName = "/p/earlier.qdw";
@@ -169,14 +169,14 @@ TEST(SaveAsFlow, DeepWellSaveThatFailsShowsTheDialogAgain) {
   const FileDialogRequest request = SaveDeepWellProjectAsRequest(kProgramFolder);
 
   auto steps =
-      RunSaveAs(flow, state, {"/p/a.qdw", "/p/b.qdw"}, {SaveResult::Failed, SaveResult::Stored});
+      RunSaveAs(flow, state, {"/p/a.qdw", "/p/b.qdw"}, {SaveStatus::Failed, SaveStatus::Written});
   EXPECT_EQ(steps,
             (std::vector<DialogFlowStep>{Dialog(request, {0, 10}), SaveStep({}),
                                          Dialog(request, {10}), SaveStep({}), DialogFlowStep{}}));
   EXPECT_EQ(state.ProjectFileName, "/p/b.qdw");
 
   state.ProjectFileName = "/p/earlier.qdw";
-  steps = RunSaveAs(flow, state, {"/p/a.qdw", ""}, {SaveResult::Failed});
+  steps = RunSaveAs(flow, state, {"/p/a.qdw", ""}, {SaveStatus::Failed});
   EXPECT_EQ(steps.back(), Cancelled());
   EXPECT_EQ(state.ProjectFileName, "/p/earlier.qdw");
 }
@@ -201,15 +201,15 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
   step = flow.DialogClosed(state, chosen);
   ASSERT_EQ(step.action, DialogFlowAction::Save);
   const DeepWellSaveOutcome saved = SaveDeepWellProject(state, images, form);
-  ASSERT_EQ(saved.status, DeepWellSaveStatus::Failed);
-  step = flow.SaveFinished(state, SaveResult::Failed);
+  ASSERT_EQ(saved.status, SaveStatus::Failed);
+  step = flow.SaveFinished(state, SaveStatus::Failed);
   EXPECT_EQ(step.action, DialogFlowAction::ShowDialog);
   EXPECT_FALSE(fs::exists(chosen));
 
   form.txtDiameterDW = "0.3";
   step = flow.DialogClosed(state, chosen);
-  ASSERT_EQ(SaveDeepWellProject(state, images, form).status, DeepWellSaveStatus::Saved);
-  step = flow.SaveFinished(state, SaveResult::Stored);
+  ASSERT_EQ(SaveDeepWellProject(state, images, form).status, SaveStatus::Written);
+  step = flow.SaveFinished(state, SaveStatus::Written);
   EXPECT_EQ(step, DialogFlowStep{});
   EXPECT_EQ(fs::file_size(chosen), 720u);
 }
@@ -246,9 +246,12 @@ TEST(OpenFlow, CancelAndLoadOutcomes) {
   EXPECT_EQ(flow.DialogClosed(state, ""), Cancelled());
   EXPECT_EQ(state.ProjectFileName, "/p/earlier.qla");
 
-  EXPECT_EQ(flow.LoadFinished(LoadResult::Failed), flow.Start());  // the dialog comes back
-  EXPECT_EQ(flow.LoadFinished(LoadResult::FailureShown), DialogFlowStep{});
-  EXPECT_EQ(flow.LoadFinished(LoadResult::Loaded), DialogFlowStep{});
+  // A pipeline file that cannot be loaded brings the dialog back; the deep-well open has shown
+  // its own message.
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::Pipeline, false), flow.Start());
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::DeepWell, false), DialogFlowStep{});
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::Pipeline, true), DialogFlowStep{});
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::DeepWell, true), DialogFlowStep{});
 }
 
 }  // namespace
