@@ -311,15 +311,16 @@ class Drain {
   }
 
   // One side of valve d within a section: the records inside it, then the section's end
-  // point when it stands higher still. Writes the working flows and returns the highest head.
+  // point when it stands higher still.
   struct Side {
     std::size_t count = 0;  // records inside the section
     bool end = false;       // the section's end point qualifies
     float endHead = 0;
     float endFlow = 0;
-    float highest = 0;
+    float highest = 0;  // head of the last qualifying point, 0 when none
   };
 
+  // Fills `result` for the side ending at endPoint and writes the working flows there.
   bool Walk(const std::vector<HeadRecord>& records, int endPoint, int d, int side, bool upstream,
             Side& result) {
     float last = 0;
