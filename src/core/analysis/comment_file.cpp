@@ -19,8 +19,7 @@ std::optional<Notice> WriteCommentFile(const CommentList& lines,
   if (out) out.close();
   if (!out) {
     return Notice{"QUELLAIR KIRO PROGRAM",
-                  "The comments could not be written to the file " + file.filename().string() +
-                      ".",
+                  "The comments could not be written to the file " + file.filename().string() + ".",
                   NoticeIcon::Warning};
   }
   return std::nullopt;

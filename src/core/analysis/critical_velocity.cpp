@@ -87,9 +87,9 @@ void ListCriticalVelocities(const SIValues& si, const AnalysisTable& t, CommentL
                                  {"Critical velocity", 17}}));
   comments.push_back(std::string(96, '-'));
   auto distance = [&](int row) {
-    return text::Format(RoundToSingle(static_cast<double>(t.AnalysisChainage[row][1]) /
-                                      si.DistanceFactor),
-                        "#0.000");
+    return text::Format(
+        RoundToSingle(static_cast<double>(t.AnalysisChainage[row][1]) / si.DistanceFactor),
+        "#0.000");
   };
   for (int i = 1; i <= t.AnalysisPointCount - 1; ++i) {
     comments.push_back(JoinFields({{text::Format(i, "0"), 6},
@@ -135,8 +135,7 @@ class ReleaseValveInsertion {
       const float gap = RoundToSingle(static_cast<double>(current) - previous);
       if (gap > spacing_) {
         // Divisions of the gap, an exact half going to the even number.
-        const double divisions =
-            std::nearbyint(RoundToSingle(static_cast<double>(gap) / spacing_));
+        const double divisions = std::nearbyint(RoundToSingle(static_cast<double>(gap) / spacing_));
         const float step = RoundToSingle(gap / divisions);
         for (double m = 1; m <= divisions - 1; ++m) {
           if (extended >= MaxAnalysisPoints) {
@@ -275,8 +274,8 @@ EngineResult AnalyseCriticalVelocity(const ProjectState& state, const SIValues& 
         "The critical velocities cannot be computed: the analysis table does not hold the "
         "profile points.");
   }
-  const float spacing = RoundToSingle(static_cast<double>(state.ReleaseDistance) *
-                                      si.ReleaseDistanceFactor);
+  const float spacing =
+      RoundToSingle(static_cast<double>(state.ReleaseDistance) * si.ReleaseDistanceFactor);
   if (!(spacing > 0) || !std::isfinite(spacing)) {
     return Failed("The release valves cannot be placed without a release spacing above zero.");
   }
@@ -326,8 +325,7 @@ EngineResult AnalyseCriticalVelocity(const ProjectState& state, const SIValues& 
   }
   ListCriticalVelocities(si, table, comments);
 
-  const int size =
-      CapReleaseValveSize(state, table, ReleaseValveSizeFor(state, minimumDiameter));
+  const int size = CapReleaseValveSize(state, table, ReleaseValveSizeFor(state, minimumDiameter));
   bool capped = false;
   ReleaseValveInsertion insertion(state, catalogue, table, spacing, size);
   table.AnalysisPointCount = static_cast<std::int16_t>(insertion.Run(capped));

@@ -109,13 +109,14 @@ void BuildValveModelNumbers(const ProjectState& state, AnalysisTable& table) {
   const bool endsAtReservoir = state.ControlPointKind[static_cast<std::size_t>(last)] == kReservoir;
   for (int s = 1; s <= 2; ++s) {
     for (int i = 1; i <= n; ++i) {
-      const float head = RoundToSingle(static_cast<double>(table.HGL[i]) - table.AnalysisLevel[i][1]);
+      const float head =
+          RoundToSingle(static_cast<double>(table.HGL[i]) - table.AnalysisLevel[i][1]);
       const bool reservoirEnd = (i == n && endsAtReservoir) || (i == 1 && startsAtReservoir);
-      table.ValveModelText[i][s] = text::FixedWidth(
-          ValveModelNumber(text::Trim(table.ValveSizeText[i][s]),
-                           text::Trim(table.ValveClassText[i][s]), sewage, us, head <= 0,
-                           reservoirEnd),
-          ValveModelTextWidth);
+      table.ValveModelText[i][s] =
+          text::FixedWidth(ValveModelNumber(text::Trim(table.ValveSizeText[i][s]),
+                                            text::Trim(table.ValveClassText[i][s]), sewage, us,
+                                            head <= 0, reservoirEnd),
+                           ValveModelTextWidth);
     }
   }
 }

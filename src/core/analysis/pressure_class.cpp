@@ -39,12 +39,10 @@ constexpr std::array<Limit, 4> kWaterUS{{{190, PressureClass::Class16},
                                          {250, PressureClass::Class25},
                                          {400, PressureClass::Class40},
                                          {640, PressureClass::Class64}}};
-constexpr std::array<Limit, 3> kSewageMetric{{{100, PressureClass::Class10},
-                                              {160, PressureClass::Class16},
-                                              {250, PressureClass::Class25}}};
-constexpr std::array<Limit, 3> kSewageUS{{{100, PressureClass::Class10},
-                                          {190, PressureClass::Class16},
-                                          {250, PressureClass::Class25}}};
+constexpr std::array<Limit, 3> kSewageMetric{
+    {{100, PressureClass::Class10}, {160, PressureClass::Class16}, {250, PressureClass::Class25}}};
+constexpr std::array<Limit, 3> kSewageUS{
+    {{100, PressureClass::Class10}, {190, PressureClass::Class16}, {250, PressureClass::Class25}}};
 
 template <std::size_t N>
 PressureClass ClassBy(const std::array<Limit, N>& limits, float head) {

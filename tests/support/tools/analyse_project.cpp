@@ -112,8 +112,7 @@ int Run(const Arguments& args) {
         CheckAnalysisInput(testing::FormsFromFill(opened.fill), state);
     std::cout << "== check\n";
     if (checked.failure) {
-      std::cout << "refused: " << checked.failure->title << " | " << checked.failure->text
-                << "\n";
+      std::cout << "refused: " << checked.failure->title << " | " << checked.failure->text << "\n";
       return kRefused;
     }
     if (!checked.passed) {
@@ -126,10 +125,10 @@ int Run(const Arguments& args) {
   AnalysisChoice choice;
   choice.newBurst = args.burst || !args.drain;
   choice.newDrain = args.drain || !args.burst;
-  const AnalysisRunResult run = RunAnalysisStages(
-      state, choice,
-      {*session->si, *session->table, *session->optimized, *session->gradeline,
-       *session->catalogue});
+  const AnalysisRunResult run =
+      RunAnalysisStages(state, choice,
+                        {*session->si, *session->table, *session->optimized, *session->gradeline,
+                         *session->catalogue});
 
   PrintNotices(run.notices);
   std::cout << "== progress\n";
