@@ -99,12 +99,21 @@ AnalysisRunResult RunAnalysisStages(ProjectState& state, const AnalysisChoice& c
   run.Progress(75);
 
   // The stage needs the tables of the new-pipeline analyses of the same run.
-  if (choice.economic && choice.newPipeline() && options.economicStage) {
-    EconomicStageReport economic = options.economicStage(state, data.si, data.table);
-    if (!run.Stage(std::move(economic.result))) return result;
+  if (choice.economic && choice.newPipeline()) {
+    const EconomicStage& stage = options.economicStage ? options.economicStage : RunEconomicStage;
+    AnalysisTable& t = data.table;
+    EconomicStageResult economic = stage(
+        state, data.si, t,
+        {t.SegmentSlope, t.FlowVelocity, t.SlopeAngle, t.CriticalVelocity, t.VelocityCheckText});
+    for (const Notice& notice : economic.assessment.notices) run.Tell(notice);
+    if (economic.assessment.failure) {
+      result.failure = economic.assessment.failure;
+      return result;
+    }
+    for (const std::string& line : economic.assessment.comments) result.comments.push_back(line);
+    if (economic.rewriteCommentFile()) run.WriteComments(options.commentFolder);
     for (int value : economic.progress) run.Progress(value);
-    for (std::string& line : economic.comments) result.comments.push_back(std::move(line));
-    if (economic.rewriteCommentFile) run.WriteComments(options.commentFolder);
+    result.economic = std::move(economic);
   }
 
   CopyToOptimizedTable(data.table, data.si, data.optimized);

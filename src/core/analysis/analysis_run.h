@@ -8,8 +8,9 @@
 // pipeline is chosen, the valve catalogue (15), the gradeline and the valve analysis with
 // its critical-velocity step (25), pressure classes, model numbers and the gradeline and
 // valve tables (30), the places of the results grid (35) and of the graphs (40), and the
-// comment file "TempV1.rtf"; then 45 and 75; the economic stage when chosen (80 and 85 when
-// it shows its results); the copy into the optimized table; 90 and 100.
+// comment file "TempV1.rtf"; then 45 and 75; the economic stage when chosen (its comment lines
+// appended and the comment file written again, then 80 and 85 when it shows its results); the
+// copy into the optimized table; 90 and 100.
 
 #include <filesystem>
 #include <functional>
@@ -18,11 +19,13 @@
 #include <vector>
 
 #include "core/analysis/comment_list.h"
+#include "core/analysis/economic_stage.h"
 #include "core/analysis/valve_catalogue.h"
 #include "core/engine/analysis_table.h"
 #include "core/engine/engine_result.h"
 #include "core/engine/gradeline.h"
 #include "core/engine/optimized_table.h"
+#include "core/engine/segment_air_columns.h"
 #include "core/engine/si_values.h"
 #include "core/model/notice.h"
 #include "core/model/project_state.h"
@@ -50,20 +53,11 @@ struct AnalysisData {
   ValveCatalogue& catalogue;
 };
 
-// What the economic stage hands back to the run: its notices or failure, the progress values
-// it passed (80 and 85 when its results are shown), the lines it appends to the theoretic
-// comment list, and whether the comment file is to be written again with them.
-struct EconomicStageReport {
-  EngineResult result;
-  std::vector<int> progress;
-  CommentList comments;
-  bool rewriteCommentFile = false;
-};
-
 // The economic stage, run after the tables and before the copy into the optimized table,
-// which takes the VelocityCheckText the stage leaves.
-using EconomicStage =
-    std::function<EconomicStageReport(const ProjectState&, const SIValues&, AnalysisTable&)>;
+// which takes the VelocityCheckText the stage leaves. RunEconomicStage unless a test puts
+// another in its place.
+using EconomicStage = std::function<EconomicStageResult(const ProjectState&, const SIValues&,
+                                                        AnalysisTable&, SegmentAirColumns)>;
 
 // Each progress value and notice as it arises, so that the program can show it in place.
 struct AnalysisRunListener {
@@ -74,8 +68,8 @@ struct AnalysisRunListener {
 struct AnalysisRunOptions {
   // Where the comment file goes; empty is the current working directory.
   std::filesystem::path commentFolder;
-  // Runs when the economic assessment is chosen together with a new-pipeline analysis; an
-  // empty stage is skipped.
+  // Runs when the economic assessment is chosen together with a new-pipeline analysis; empty
+  // is RunEconomicStage.
   EconomicStage economicStage;
 };
 
@@ -91,6 +85,9 @@ struct [[nodiscard]] AnalysisRunResult {
   bool sewageLegend = false;
   // "TempV1.rtf" holds the comment lines.
   bool commentFileWritten = false;
+  // What the economic stage leaves for the results window, when it ran. Its notices and
+  // comment lines are already in the run's.
+  std::optional<EconomicStageResult> economic;
   // A stage that failed: the program reports it and shows no results.
   std::optional<EngineFailure> failure;
 

@@ -130,15 +130,16 @@ TEST_F(AnalysisRunTest, WithoutANewPipelineAnalysisOnlyConvertsAndCopiesNothing)
 
 // An economic stage that leaves its loss coefficients in the velocity checks.
 EconomicStage FakeEconomicStage(int& calls) {
-  return [&calls](const ProjectState&, const SIValues&, AnalysisTable& table) {
+  return [&calls](const ProjectState&, const SIValues&, AnalysisTable&, SegmentAirColumns columns) {
     ++calls;
-    table.VelocityCheckText[1][1] = text::FixedWidth("0.7", 17);
-    EconomicStageReport report;
-    report.result.notices.push_back({"Economics", "assessed", NoticeIcon::Information});
-    report.progress = {80, 85};
-    report.comments = {"", "ECONOMIC ASSESSMENT"};
-    report.rewriteCommentFile = true;
-    return report;
+    columns.VelocityCheckText[1][1] = text::FixedWidth("0.7", 17);
+    EconomicStageResult stage;
+    stage.assessment.notices.push_back({"Economics", "assessed", NoticeIcon::Information});
+    stage.assessment.comments = {"", "ECONOMIC ASSESSMENT"};
+    stage.assessment.rewriteCommentFile = true;
+    stage.resultsShown = true;
+    stage.progress = {80, 85};
+    return stage;
   };
 }
 
@@ -154,6 +155,8 @@ TEST_F(AnalysisRunTest, TheEconomicStageRunsAfterTheTablesAndBeforeTheCopy) {
   EXPECT_EQ(run.comments.back(), "ECONOMIC ASSESSMENT");
   EXPECT_EQ(ReadFileBytes(CommentFile()), FileOf(run.comments)) << "written again, whole";
   EXPECT_EQ(w.optimized->VelocityCheckText[1][1], text::FixedWidth("0.7", 17));
+  ASSERT_TRUE(run.economic);
+  EXPECT_TRUE(run.economic->resultsShown);
 }
 
 TEST_F(AnalysisRunTest, TheEconomicStageRunsOnlyWhenChosenWithANewPipelineAnalysis) {
@@ -165,17 +168,53 @@ TEST_F(AnalysisRunTest, TheEconomicStageRunsOnlyWhenChosenWithANewPipelineAnalys
 
 TEST_F(AnalysisRunTest, AFailingStageEndsTheRunWithoutACopy) {
   w.optimized->AnalysisPointCount = 7;
-  const AnalysisRunResult run =
-      Run({true, true, true}, [](const ProjectState&, const SIValues&, AnalysisTable&) {
-        EconomicStageReport report;
-        report.result.failure = EngineFailure{"The economic assessment failed."};
-        report.progress = {80};
-        return report;
-      });
+  const AnalysisRunResult run = Run({true, true, true}, [](const ProjectState&, const SIValues&,
+                                                           AnalysisTable&, SegmentAirColumns) {
+    EconomicStageResult stage;
+    stage.assessment.failure = EngineFailure{"The economic assessment failed."};
+    return stage;
+  });
   ASSERT_FALSE(run.ok());
   EXPECT_EQ(run.failure->text, "The economic assessment failed.");
   EXPECT_EQ(run.progress, (std::vector<int>{5, 10, 15, 25, 30, 35, 40, 45, 75}));
   EXPECT_EQ(w.optimized->AnalysisPointCount, 7);
+  EXPECT_FALSE(run.economic);
+}
+
+// A gravitation line with its water-sales data: the run's own economic stage.
+class EconomicRunTest : public AnalysisRunTest {
+ protected:
+  EconomicRunTest()
+      : AnalysisRunTest(PipelineBuilder()
+                            .Point(0, 100, 500, ControlKind::Reservoir, 110)
+                            .Point(1500, 70, 500)
+                            .Point(3000, 50, 500, ControlKind::Reservoir, 55)
+                            .System(SystemKind::Gravitation)
+                            .Build()) {
+    w.state.EconomicPeriod = 20;
+    w.state.EscalationRate = 6;
+    w.state.DiscountRate = 5;
+    w.state.WaterSalesProfit = 0.5f;
+    w.state.WaterVolumeUnit = 1;
+    w.state.EconomicDataActive = 1;
+  }
+};
+
+TEST_F(EconomicRunTest, AppendsTheAssessmentAndWritesTheCommentFileAgain) {
+  const AnalysisRunResult run = Run({true, true, true});
+  ASSERT_TRUE(run.ok()) << run.failure->text;
+  ASSERT_TRUE(run.economic);
+  EXPECT_TRUE(run.economic->resultsShown);
+  EXPECT_EQ(run.progress, (std::vector<int>{5, 10, 15, 25, 30, 35, 40, 45, 75, 80, 85, 90, 100}));
+  const std::vector<std::string>& economic = run.economic->assessment.comments;
+  ASSERT_FALSE(economic.empty());
+  ASSERT_GE(run.comments.size(), economic.size());
+  EXPECT_TRUE(std::equal(economic.begin(), economic.end(),
+                         run.comments.end() - static_cast<long>(economic.size())));
+  EXPECT_EQ(ReadFileBytes(CommentFile()), FileOf(run.comments));
+  // The copy takes the loss coefficients the assessment left in the velocity checks.
+  const std::string check = text::Trim(w.optimized->VelocityCheckText[1][1]);
+  EXPECT_TRUE(check == "0" || check == "0.7") << check;
 }
 
 TEST_F(AnalysisRunTest, AGradelineThatCannotBeComputedFailsTheRunAfterTheCatalogue) {

@@ -82,6 +82,47 @@ void PrintRow(const AnalysisTable& t, int i) {
   std::cout << "\n";
 }
 
+const char* TabText(TabChange change) {
+  switch (change) {
+    case TabChange::Keep:
+      return "kept";
+    case TabChange::Enable:
+      return "enabled";
+    case TabChange::Disable:
+      return "disabled";
+  }
+  return "kept";
+}
+
+// What the economic stage leaves for the results window; its comment lines stand with the
+// run's.
+void PrintEconomicStage(const EconomicStageResult& e) {
+  const EconomicResult& a = e.assessment;
+  std::cout << "== economic stage\n"
+            << "results shown: " << (e.resultsShown ? "yes" : "no") << "\n"
+            << "economics tab: " << (e.economicsTabEnabled ? "enabled" : "disabled")
+            << " | economics page: " << TabText(e.economicsPage)
+            << " | pump curve page: " << TabText(e.pumpCurvePage)
+            << " | system curves drawn: " << (e.drawSystemCurves ? "yes" : "no") << "\n";
+  if (e.drawSystemCurves) {
+    const DutyPoints& d = a.duty;
+    std::cout << "duty point: " << Number(d.DutyFlow) << " m³/s | " << Number(d.DutyHead) << " m | "
+              << Number(d.DutyEfficiency) << " %\n"
+              << "duty point without de-aeration: " << Number(d.DutyFlowNoAir) << " m³/s | "
+              << Number(d.DutyHeadNoAir) << " m | " << Number(d.DutyEfficiencyNoAir) << " %\n";
+  }
+  for (const auto& row : a.grid.text) {
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      std::cout << (column == 0 ? "grid: " : " | ") << row[column];
+    }
+    std::cout << "\n";
+  }
+  std::cout << "saving: " << a.savingCaption << "\n"
+            << "saving frame: " << a.savingFrameCaption << "\n"
+            << "change: " << a.changeCaption << "\n";
+  for (const std::string& legend : a.legendCaptions) std::cout << "legend: " << legend << "\n";
+}
+
 struct Session {
   ProjectState state;
   RecordImages images;
@@ -125,6 +166,7 @@ int Run(const Arguments& args) {
   AnalysisChoice choice;
   choice.newBurst = args.burst || !args.drain;
   choice.newDrain = args.drain || !args.burst;
+  choice.economic = args.economic;
   const AnalysisRunResult run =
       RunAnalysisStages(state, choice,
                         {*session->si, *session->table, *session->optimized, *session->gradeline,
@@ -149,6 +191,7 @@ int Run(const Arguments& args) {
             << "legend: " << (run.sewageLegend ? "sewage" : "water") << "\n"
             << "comment file: " << (run.commentFileWritten ? "written" : "not written") << "\n"
             << "optimized points: " << session->optimized->AnalysisPointCount << "\n";
+  if (run.economic) PrintEconomicStage(*run.economic);
   std::cout << "== analysis table (" << t.AnalysisPointCount << " rows)\n";
   for (int i = 1; i <= t.AnalysisPointCount; ++i) PrintRow(t, i);
   std::cout << "== comments (" << run.comments.size() << " lines)\n";
@@ -183,8 +226,7 @@ int main(int argc, char** argv) {
     }
   }
   if (args.file.empty()) return Usage("no project file");
-  // The economic stage and the optimisation are not part of the core yet.
-  if (args.economic) return Usage("--economic is not available yet");
+  // The optimisation is not part of the core yet.
   if (args.optimize) return Usage("--optimize is not available yet");
   return Run(args);
 }

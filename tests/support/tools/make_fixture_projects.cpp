@@ -112,7 +112,7 @@ PipelineForms GravitationForms(const std::string& file) {
 
   EconomicFormData& e = f.economic;
   e.txtWaterCost = "0.8";
-  e.comWaterVolumeUnit = 0;
+  e.comWaterVolumeUnit = 1;  // per m³
   e.txtPumphours = "0";
   e.txtEnergyCost = "0";
   e.txtH = {"0", "0", "0", "0", "0", "0"};
