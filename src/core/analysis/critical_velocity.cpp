@@ -158,7 +158,9 @@ class ReleaseValveInsertion {
                              t_.SegmentSlope[row]);
   }
 
-  bool LowPoint(int row) const { return lowPoint_[static_cast<std::size_t>(row)]; }
+  bool LowPoint(int row) const {
+    return row >= 1 && row <= n_ && lowPoint_[static_cast<std::size_t>(row)];
+  }
 
   void Place(int k, float chainage) {
     // The first profile row at or beyond the chainage closes the segment the point lies on.
