@@ -102,6 +102,10 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   CreateHiddenPictures();
   WireHints();
   mdiArea_->viewport()->installEventFilter(this);
+  // The window opens with the focus in its client area, so that the start hint stays until the
+  // user moves to a control.
+  mdiArea_->setFocusPolicy(Qt::StrongFocus);
+  mdiArea_->setFocus();
   resize(1000, 720);
   procedures_ = new ProjectProcedures(*this);
 
