@@ -1,0 +1,17 @@
+#pragma once
+// Numbers typed into the boxes of the data windows, read as single-precision working values.
+
+#include <optional>
+#include <string_view>
+
+namespace qkiro {
+
+// The whole text as a number (blanks around it allowed) that a single can hold; nothing for
+// an empty text, a text that is not a number, or a number beyond the single range.
+[[nodiscard]] std::optional<float> ReadSingle(std::string_view text);
+
+// The leading number of the text (a text without one reads as 0); nothing when it is beyond
+// the single range.
+[[nodiscard]] std::optional<float> LeadingSingle(std::string_view text);
+
+}  // namespace qkiro

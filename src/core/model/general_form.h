@@ -1,0 +1,48 @@
+#pragma once
+// What the general-data window holds: every text exactly as typed, every list index, the
+// rupture scroll value, the picker's date and the file label. Also the window's own lists.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text/short_date.h"
+
+namespace qkiro {
+
+// The file label of a project that has no file yet; the saves go through the save-as dialog
+// while the label reads it.
+inline constexpr std::string_view NewProjectFileLabel = "Quellair (New project file)";
+
+struct GeneralFormData {
+  std::string txtProject;
+  std::string txtDesigner;
+  std::string txtDescription;
+  std::string txtKValue;
+  std::string txtFlowrate;
+  std::string txtFillrate;
+  std::string txtDPressure;
+  std::string txtReleaseDistance;
+  std::string txtTemperature;
+  std::string txtElevation;
+  text::Date dtpDate;
+  int comFluidType = 0;
+  int comPipeMaterial = 0;
+  int comKValueUnit = 0;
+  int comFlowrate = 0;
+  int comFillrate = 0;
+  int comDPressure = 0;
+  int comReleaseDistanceUnit = 0;
+  int comTemperatureUnit = 0;
+  int comElevationUnits = 0;
+  int comValveClass = 0;
+  int comStandarized = 0;
+  int vscRupture = 0;
+  std::string lblFileName;
+};
+
+// Items of comFluidType and comPipeMaterial, code 0 first.
+[[nodiscard]] std::vector<std::string> FluidTypeItems();
+[[nodiscard]] std::vector<std::string> PipeMaterialItems();
+
+}  // namespace qkiro

@@ -1,0 +1,408 @@
+#include "core/model/input_check.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "core/model/box_number.h"
+#include "core/model/general_form.h"
+#include "core/model/profile_grid.h"
+#include "core/model/record_copy.h"
+#include "core/model/record_file.h"
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
+
+namespace qkiro {
+namespace {
+
+constexpr const char* kGeneral = "frmGeneral";
+constexpr const char* kEconomic = "frmPG";
+constexpr const char* kProfile = "frmProfile";
+
+std::int16_t Stage(CheckStage stage) { return static_cast<std::int16_t>(stage); }
+std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); }
+bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); }
+
+std::string Element(const char* array, std::size_t element) {
+  return std::string(array) + "(" + std::to_string(element) + ")";
+}
+
+std::string PointError(int point) {
+  return "There is an error in the profile data at point " + std::to_string(point) + ".";
+}
+
+// The first refusal of the checks, or nothing.
+using Refusal = std::optional<InputFailure>;
+
+Refusal Refuse(const char* window, std::string field, std::string message) {
+  return InputFailure{window, std::move(field), std::move(message), std::string(InputErrorTitle)};
+}
+
+Refusal CheckGeneral(const GeneralFormData& g, bool& blankDescription) {
+  auto refuse = [](const char* field, std::string message) {
+    return Refuse(kGeneral, field, std::move(message));
+  };
+  if (BlankAfterTrim(g.txtProject)) return refuse("txtProject", "Enter the project name !");
+  if (BlankAfterTrim(g.txtDesigner)) return refuse("txtDesigner", "Enter the operator !");
+  blankDescription = BlankAfterTrim(g.txtDescription);
+
+  const std::optional<float> flow = ReadSingle(g.txtFlowrate);
+  if (!flow) {
+    return refuse("txtFlowrate", "Enter the operating flow rate (must be greater than zero) !");
+  }
+  if (*flow <= 0)
+    return refuse("txtFlowrate", "The operating flow rate must be greater than zero !");
+
+  const std::optional<float> fill = ReadSingle(g.txtFillrate);
+  if (!fill) {
+    return refuse("txtFillrate", "Enter the filling velocity (must be greater than zero) !");
+  }
+  if (*fill <= 0) return refuse("txtFillrate", "The filling velocity must be greater than zero !");
+
+  if (!ReadSingle(g.txtElevation)) {
+    return refuse("txtElevation",
+                  "Enter the elevation above sea level with which the vacuum pressure will be "
+                  "calculated !");
+  }
+  if (!ReadSingle(g.txtTemperature)) {
+    return refuse("txtTemperature", "Enter the average temperature of the fluid !");
+  }
+  if (!ReadSingle(g.txtDPressure)) {
+    return refuse("txtDPressure",
+                  "Enter the allowable negative differential pressure across the valves !");
+  }
+
+  if (!ReadSingle(g.txtReleaseDistance)) {
+    return refuse("txtReleaseDistance",
+                  "Enter the centre to centre distance between valves releasing air under "
+                  "operating pressures !");
+  }
+  const double spacing = text::ParseNumber(g.txtReleaseDistance).value_or(0.0);
+  if (spacing == 0) {
+    return refuse("txtReleaseDistance",
+                  "The centre to centre distance between valves releasing air under operating "
+                  "pressures must be greater than zero !");
+  }
+  if (const auto limit = ReleaseDistanceMinimum(g.comReleaseDistanceUnit)) {
+    if (spacing < limit->minimum) return refuse("txtReleaseDistance", limit->message);
+  }
+
+  const std::optional<float> roughness = ReadSingle(g.txtKValue);
+  if (!roughness)
+    return refuse("txtKValue", "Enter the absolute roughness value of the pipeline !");
+  if (*roughness <= 0) {
+    return refuse("txtKValue",
+                  "The absolute roughness value of the pipeline must be greater than zero !");
+  }
+  return std::nullopt;
+}
+
+Refusal CheckEconomic(const EconomicFormData& e, std::int16_t systemType) {
+  auto refuse = [](std::string field, std::string message) {
+    return Refuse(kEconomic, std::move(field), std::move(message));
+  };
+  const std::optional<float> discount = LeadingSingle(e.txtDiscountRate);
+  if (!discount) return refuse("txtDiscountRate", "Enter the discount rate !");
+  if (*discount == 0) {
+    return refuse("txtDiscountRate", "The discount rate must be greater than zero!");
+  }
+  const std::optional<float> escalation = LeadingSingle(e.txtEscalation);
+  if (!escalation) return refuse("txtEscalation", "Enter the escalation rate !");
+  if (*escalation == 0) {
+    return refuse("txtEscalation", "The escalation rate must be greater than zero !");
+  }
+
+  if (systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+    const std::optional<float> hours = ReadSingle(e.txtPumphours);
+    if (!hours) return refuse("txtPumphours", "Enter the pumping hours per day !");
+    if (*hours == 0) {
+      return refuse("txtPumphours", "The pumping hours per day must be greater than zero !");
+    }
+    const std::optional<float> cost = ReadSingle(e.txtEnergyCost);
+    if (!cost) return refuse("txtEnergyCost", "Enter the average energy cost per hour !");
+    if (*cost == 0) {
+      return refuse("txtEnergyCost",
+                    "The average energy cost per hour must be greater than zero !");
+    }
+    for (std::size_t i = 0; i < PumpPointCount; ++i) {
+      if (!ReadSingle(e.txtH[i])) return refuse(Element("txtH", i), "Enter the pump head !");
+      if (!ReadSingle(e.txtQ[i])) return refuse(Element("txtQ", i), "Enter the flow rate !");
+      if (!ReadSingle(e.txtEfficiency[i])) {
+        return refuse(Element("txtEfficiency", i), "Enter the pump installation efficiency !");
+      }
+    }
+    return std::nullopt;
+  }
+
+  const std::optional<float> profit = ReadSingle(e.txtWaterCost);
+  if (!profit) return refuse("txtWaterCost", "Enter the average profit on water sales !");
+  if (*profit == 0) {
+    return refuse("txtWaterCost", "The average profit on water sales must be greater than zero !");
+  }
+  return std::nullopt;
+}
+
+Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
+  auto refuse = [](std::string message) {
+    return Refuse(kProfile, "msgProfile", std::move(message));
+  };
+  const int n = p.PointCount;
+  if (n < 2) {
+    return refuse(
+        "There is an error in the profile data.  The profile must have at least 2 points.");
+  }
+  const auto L = [&](int i) { return p.AccumulatedLength[static_cast<std::size_t>(i)]; };
+  const auto Z = [&](int i) { return p.InvertLevel[static_cast<std::size_t>(i)]; };
+  const auto D = [&](int i) { return p.PipeDiameter[static_cast<std::size_t>(i)]; };
+  const auto K = [&](int i) {
+    return static_cast<ControlKind>(p.ControlPointKind[static_cast<std::size_t>(i)]);
+  };
+  const auto V = [&](int i) { return p.ControlPointValue[static_cast<std::size_t>(i)]; };
+  const std::string N = std::to_string(n);
+
+  for (int i = 1; i < n; ++i) {
+    const std::string at = std::to_string(i);
+    const std::string next = std::to_string(i + 1);
+    if (L(i) > L(i + 1)) {
+      return refuse(PointError(i) + " The accumulated length of point " + at +
+                    ", is larger than the next point, point " + next);
+    }
+    if (L(i) == L(i + 1) && Z(i) == Z(i + 1)) {
+      return refuse("There is an error in the profile data at points " + at + " and " + next +
+                    ". The two points have exactly the same accumulated length and pipe invert "
+                    "levels.");
+    }
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (!(D(i) > 0)) return refuse(PointError(i) + " The diameter must be larger than 0");
+  }
+  if (systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+    for (int i = 2; i <= n; ++i) {
+      if (K(i) == ControlKind::Pumpstation) {
+        return refuse(PointError(i) +
+                      "  There cannot be a pump in the middle of the pipeline.  Only the first "
+                      "point can be a pumpstation.");
+      }
+    }
+  } else {
+    for (int i = 1; i <= n; ++i) {
+      if (K(i) == ControlKind::Pumpstation) {
+        return refuse(PointError(i) +
+                      "  This is a gravity system and thus a pump station is not allowed.");
+      }
+    }
+  }
+  const ControlKind first = K(1);
+  if (first != ControlKind::Isolating && first != ControlKind::IsolatingDrainage &&
+      first != ControlKind::Reservoir && first != ControlKind::Pumpstation) {
+    return refuse(
+        "There is an error in the profile data.  The first point should be an isolating valve, "
+        "a pumpstation or a reservoir.");
+  }
+  const ControlKind last = K(n);
+  if (last != ControlKind::Isolating && last != ControlKind::IsolatingDrainage &&
+      last != ControlKind::Reservoir) {
+    return refuse(
+        "There is an error in the profile data.  The last point should be an isolating valve or "
+        "a reservoir.");
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (K(i) != ControlKind::Drainage && K(i) != ControlKind::IsolatingDrainage) continue;
+    const std::string start =
+        "There is an error in the profile data.  The drainage valve diameter at point " +
+        std::to_string(i);
+    if (V(i) > D(i)) return refuse(start + " is larger than the pipeline diameter.");
+    if (V(i) == 0) {
+      return refuse(start + " is zero (the diameter should be greater than zero).");
+    }
+  }
+  if (first == ControlKind::Reservoir && V(1) < Z(1)) {
+    return refuse(
+        "There is an error in the profile data.  The reservoir water level at point 1 is lower "
+        "than the ground elevation at point 1.");
+  }
+  if (last == ControlKind::Reservoir && V(n) < Z(n)) {
+    return refuse("There is an error in the profile data.  The reservoir water level at point " +
+                  N + " is lower than the ground elevation at point " + N);
+  }
+  if (systemType != static_cast<std::int16_t>(SystemKind::Pumping) &&
+      first == ControlKind::Reservoir && last == ControlKind::Reservoir && !(V(n) < V(1))) {
+    return refuse(
+        "There is an error in the profile data.  The reservoir water level at the beginning of "
+        "the pipeline should have a higher water level than the reservoir at point " +
+        N + ".");
+  }
+  // An empty supply/demand cell holds a marker, which must never count as a flow.
+  for (int i = 1; i <= n; ++i) {
+    if (K(i) == ControlKind::SupplyDemand && V(i) == EmptyControlValue) {
+      return refuse(PointError(i) +
+                    "  The supply or demand of the off-take is empty: enter it as a percentage "
+                    "of the operating flow rate.");
+    }
+  }
+  float total = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (K(i) != ControlKind::SupplyDemand) continue;
+    total = static_cast<float>(static_cast<double>(total) + static_cast<double>(V(i)));
+    if (total < 0 && -total >= 100) {
+      return refuse(
+          "There is an error in the profile data. The total demand at offtakes is greater than "
+          "the flow rate plus any supply flows.");
+    }
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (K(i) == ControlKind::SupplyDemand && V(i) < 0 && -V(i) >= 100) {
+      return refuse(PointError(i) +
+                    "  The offtake is larger than the operating flow rate in the pipeline.");
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the record position of the file is at least 1: the file holds more than half a
+// record. Without a whole record the write would land somewhere the project never was.
+bool FileTakesRecord(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  return !error && length > ProjectRecordLength / 2;
+}
+
+// The boxes the check copies, in order. Every box read here has passed the checks.
+void CopyCheckedInputs(const PipelineForms& forms, ProjectState& s) {
+  const GeneralFormData& g = forms.general;
+  const ProfileFormData& p = forms.profile;
+  const EconomicFormData& e = forms.economic;
+  auto number = [](const std::string& box) { return ReadSingle(box).value_or(0.0f); };
+
+  s.ProjectName = text::FixedWidth(text::Trim(g.txtProject), ProjectNameWidth);
+  s.Designer = text::FixedWidth(text::Trim(g.txtDesigner), DesignerWidth);
+  s.ProjectDate = text::FixedWidth(text::ShortDateText(g.dtpDate), ProjectDateWidth);
+  s.ProjectDescription = text::FixedWidth(text::Trim(g.txtDescription), DescriptionWidth);
+  s.FluidType = Code(g.comFluidType);
+  s.PipeMaterial = Code(g.comPipeMaterial);
+  // The roughness is checked here, so it is stored from here too.
+  s.Roughness = number(g.txtKValue);
+  s.RoughnessUnit = Code(g.comKValueUnit);
+  s.RupturePercent = Code(g.vscRupture);
+  s.OperatingFlowRate = number(g.txtFlowrate);
+  s.FlowRateUnit = Code(g.comFlowrate);
+  s.FillingVelocity = number(g.txtFillrate);
+  s.FillingVelocityUnit = Code(g.comFillrate);
+  s.Elevation = number(g.txtElevation);
+  s.ElevationUnit = Code(g.comElevationUnits);
+  s.ValveClass = Code(g.comValveClass);
+  s.DiameterUnit = Code(p.comDiameterUnits);
+  s.DistanceUnit = Code(p.comCoordinatesUnitX);
+  s.LevelUnit = Code(p.comCoordinatesUnitY);
+  s.DifferentialPressureUnit = Code(g.comDPressure);
+  s.AllowableDifferentialPressure = number(g.txtDPressure);
+  s.ReleaseDistance = number(g.txtReleaseDistance);
+  s.ReleaseDistanceUnit = Code(g.comReleaseDistanceUnit);
+  s.StandardisedSize = Code(g.comStandarized);
+  s.FluidTemperature = number(g.txtTemperature);
+  s.TemperatureUnit = Code(g.comTemperatureUnit);
+
+  if (s.EconomicDataActive != 1) return;
+  if (s.SystemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+    for (std::size_t i = 1; i <= PumpPointCount; ++i) {
+      s.PumpHead[i] = number(e.txtH[i - 1]);
+      s.PumpFlow[i] = number(e.txtQ[i - 1]);
+      s.PumpEfficiency[i] = number(e.txtEfficiency[i - 1]);
+    }
+    s.PumpFlowUnit = Code(e.comFlowUnits);
+    s.PumpHeadUnit = Code(e.comHeadUnits);
+    s.PumpingHours = number(e.txtPumphours);
+    s.EnergyCost = number(e.txtEnergyCost);
+  } else {
+    s.WaterSalesProfit = number(e.txtWaterCost);
+    s.WaterVolumeUnit = Code(e.comWaterVolumeUnit);
+  }
+  s.DiscountRate = LeadingSingle(e.txtDiscountRate).value_or(0.0f);
+  s.EscalationRate = LeadingSingle(e.txtEscalation).value_or(0.0f);
+  s.EconomicPeriod = Code(e.vscPeriod);
+}
+
+// Every field but the five at the record's end that the check does not take from the
+// windows; those keep what the record image holds.
+void CopyCheckedToRecord(const ProjectState& s, ProjectRecord& record) {
+  const ProjectRecord kept = record;
+  CopyStateToRecord(s, record);
+  record.WaterSalesProfit = kept.WaterSalesProfit;
+  record.WaterVolumeUnit = kept.WaterVolumeUnit;
+  record.EconomicDataActive = kept.EconomicDataActive;
+  record.ExistingValveSizeAsDiameter = kept.ExistingValveSizeAsDiameter;
+  record.ExistingValveSizeUnit = kept.ExistingValveSizeUnit;
+}
+
+}  // namespace
+
+std::optional<ReleaseDistanceLimit> ReleaseDistanceMinimum(int unit) {
+  const std::string start =
+      "The centre to centre distance between valves releasing air under operating pressures is "
+      "set to a value less than ";
+  const std::string end = " which would result in a large number of unnecessary air valves !";
+  switch (unit) {
+    case 0:
+      return ReleaseDistanceLimit{100, start + "100 m" + end};
+    case 1:
+      return ReleaseDistanceLimit{0.1, start + "0.1 km" + end};
+    case 2:
+      return ReleaseDistanceLimit{300, start + "300 ft" + end};
+    case 3:
+      return ReleaseDistanceLimit{100, start + "100 yards (300 ft)" + end};
+    case 4:
+      return ReleaseDistanceLimit{0.06214, start + "0.0621 miles (300 ft)" + end};
+    default:
+      return std::nullopt;
+  }
+}
+
+InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState& state,
+                                        RecordImages& images) {
+  InputCheckOutcome outcome;
+  state.AnalysisState = Stage(CheckStage::Idle);
+  state.AnalysisState = Stage(CheckStage::GeneralFailed);
+  // The run's save gave the project no file: nothing may be written into another one.
+  if (forms.general.lblFileName == NewProjectFileLabel) return outcome;
+
+  if ((outcome.failure = CheckGeneral(forms.general, outcome.blankDescription))) return outcome;
+
+  state.AnalysisState = Stage(CheckStage::EconomicFailed);
+  if (state.EconomicDataActive == 1) {
+    if ((outcome.failure = CheckEconomic(forms.economic, state.SystemType))) return outcome;
+  }
+
+  state.AnalysisState = Stage(CheckStage::ProfileFailed);
+  const ProfileReading profile = ReadProfileRows(forms.profile.rows);
+  if ((outcome.failure = CheckProfile(profile, state.SystemType))) return outcome;
+
+  auto cannotStore = [&] {
+    state.AnalysisState = Stage(CheckStage::GeneralFailed);
+    outcome.notice = CantSaveProjectNotice();
+    return outcome;
+  };
+  if (!FileTakesRecord(state.ProjectFileName)) return cannotStore();
+
+  // Stored on copies, so that a failed write leaves the state and the record image as they were.
+  ProjectState stored = state;
+  ProjectRecord record = images.project;
+  CopyCheckedInputs(forms, stored);
+  CopyCheckedToRecord(stored, record);
+  ApplyProfileReading(profile, stored, record);
+  CopyProfileToRecord(stored, stored.PointCount, record);
+  const auto bytes = EncodeProjectRecord(record);
+  if (WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes).status != RecordStatus::Ok) {
+    return cannotStore();
+  }
+
+  state = std::move(stored);
+  images.project = std::move(record);
+  state.AnalysisState = Stage(CheckStage::Checked);
+  state.ProfileViewReady = 1;
+  outcome.passed = true;
+  return outcome;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace qkiro {
+
+// The first input a check refuses: the window to show, the box to focus, and the message box
+// text and title.
+struct InputFailure {
+  std::string window;
+  std::string field;
+  std::string text;
+  std::string title;
+  friend bool operator==(const InputFailure&, const InputFailure&) = default;
+};
+
+}  // namespace qkiro

@@ -1,0 +1,96 @@
+#pragma once
+// Saving, opening and starting a pipeline project. The windows read their controls into the
+// snapshots below, call these, show the messages they return and apply the fills in order;
+// everything else happens here, on the state and the record image.
+
+#include <cstdint>
+#include <optional>
+
+#include "core/model/economic_form.h"
+#include "core/model/form_fill.h"
+#include "core/model/general_form.h"
+#include "core/model/input_failure.h"
+#include "core/model/notice.h"
+#include "core/model/profile_form.h"
+#include "core/model/project_state.h"
+#include "core/model/session.h"
+#include "core/text/short_date.h"
+
+namespace qkiro {
+
+// The three data windows of a pipeline project.
+struct PipelineForms {
+  GeneralFormData general;
+  ProfileFormData profile;
+  EconomicFormData economic;
+};
+
+// The caption the main window shows for a project: "  QUELLAIR KIRO PROGRAM (name)".
+[[nodiscard]] std::string ProjectCaption(std::string_view projectName);
+
+// " Can't save the project !": a save (or its re-open) that could not complete.
+[[nodiscard]] Notice CantSaveProjectNotice();
+
+// Message box title of every refused input.
+inline constexpr std::string_view InputErrorTitle = "Error !";
+
+struct SaveCheck {
+  std::optional<InputFailure> failure;  // the first empty box
+  bool blankDescription = false;        // the description box is to read " "
+};
+
+// The boxes a save needs filled, in order; the economic boxes of the system type are needed
+// whether or not economic data are switched on.
+[[nodiscard]] SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType);
+
+// Copies the windows into the working variables in order. At the first box whose text is not
+// a number it stops and returns false: what was copied before stays.
+[[nodiscard]] bool CopyFormsToState(const PipelineForms& forms, ProjectState& state);
+
+enum class SaveStatus {
+  Refused,  // an empty box: nothing copied or written
+  Failed,   // a box that is not a number, or the file could not be written
+  Written,
+};
+
+struct [[nodiscard]] SaveOutcome {
+  SaveStatus status = SaveStatus::Refused;
+  // The program sets the description box to " " before it shows anything, on every road.
+  bool blankDescription = false;
+  std::optional<InputFailure> failure;  // Refused
+  std::optional<Notice> notice;         // Failed
+  // Written outside an analysis run: the program opens the file again (OpenProject) and shows
+  // CantSaveProjectNotice() should that fail.
+  bool reopenDue = false;
+};
+
+// Checks, copies the windows into the working variables and the record image, reads the
+// profile grid, and writes the record to ProjectFileName. AnalysisState becomes 1 once the
+// file is written and keeps its value otherwise.
+SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, RecordImages& images);
+
+struct [[nodiscard]] OpenOutcome {
+  bool opened = false;
+  std::optional<Notice> notice;  // why the file was not opened
+  // Opened: every window write in order, ending with the flags. Otherwise the steps that put
+  // the progress bar away; the open dialog then comes back.
+  FormFill fill;
+};
+
+// Reads the record of ProjectFileName and checks that its fields hold values they can take;
+// a file refused here changes nothing. Otherwise it becomes the record image, the working
+// variables (the preferences included) and the profile, and the fill shows it. A date text
+// that is no date shows as today.
+OpenOutcome OpenProject(ProjectState& state, RecordImages& images, const text::Date& today);
+
+// The same for a record already read from ProjectFileName.
+OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
+                              RecordImages& images, const text::Date& today);
+
+// A new pumping or gravitation project (by SystemType) with the defaults of the unit
+// preference, dated today; the record image keeps its preference fields and the working
+// preferences stay.
+[[nodiscard]] FormFill NewPipelineProject(ProjectState& state, RecordImages& images,
+                                          const text::Date& today);
+
+}  // namespace qkiro

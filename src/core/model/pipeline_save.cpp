@@ -1,0 +1,216 @@
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/model/box_number.h"
+#include "core/model/pipeline_project.h"
+#include "core/model/profile_grid.h"
+#include "core/model/record_copy.h"
+#include "core/model/record_file.h"
+#include "core/text/fixed_text.h"
+
+namespace qkiro {
+namespace {
+
+constexpr const char* kGeneral = "frmGeneral";
+constexpr const char* kEconomic = "frmPG";
+
+InputFailure Refusal(const char* window, std::string field, std::string text) {
+  return InputFailure{window, std::move(field), std::move(text), std::string(InputErrorTitle)};
+}
+
+std::string Element(const char* array, std::size_t element) {
+  return std::string(array) + "(" + std::to_string(element) + ")";
+}
+
+bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); }
+
+std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); }
+
+}  // namespace
+
+std::string ProjectCaption(std::string_view projectName) {
+  return "  QUELLAIR KIRO PROGRAM (" + text::TrimRight(projectName) + ")";
+}
+
+Notice CantSaveProjectNotice() {
+  return Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !", NoticeIcon::Warning};
+}
+
+SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
+  const GeneralFormData& g = forms.general;
+  const EconomicFormData& e = forms.economic;
+  SaveCheck check;
+  auto refuse = [&](const char* window, std::string field, const char* message) {
+    check.failure = Refusal(window, std::move(field), message);
+    return check;
+  };
+
+  if (BlankAfterTrim(g.txtProject)) {
+    return refuse(kGeneral, "txtProject", "Enter the project name !");
+  }
+  if (BlankAfterTrim(g.txtDesigner)) return refuse(kGeneral, "txtDesigner", "Enter the operator !");
+  check.blankDescription = BlankAfterTrim(g.txtDescription);
+  if (BlankAfterTrim(g.txtKValue)) {
+    return refuse(
+        kGeneral, "txtKValue",
+        "Enter the roughness of the pipe material selected (must be greater than zero) !");
+  }
+  if (BlankAfterTrim(g.txtFlowrate)) {
+    return refuse(kGeneral, "txtFlowrate",
+                  "Enter the operating flow rate (must be greater than zero) !");
+  }
+  if (BlankAfterTrim(g.txtFillrate)) {
+    return refuse(kGeneral, "txtFillrate",
+                  "Enter the filling velocity (must be greater than zero) !");
+  }
+  if (g.txtDPressure.empty()) {
+    return refuse(kGeneral, "txtDPressure",
+                  "Type in the allowable differential pressure across the valves !");
+  }
+  if (g.txtReleaseDistance.empty()) {
+    return refuse(kGeneral, "txtReleaseDistance",
+                  "Type in the centre to centre distance between valves releasing air under "
+                  "operating pressures !");
+  }
+  if (g.txtElevation.empty()) {
+    return refuse(kGeneral, "txtElevation",
+                  "Enter the elevation above sea level with which the vacuum pressure will be "
+                  "calculated !");
+  }
+
+  if (e.txtDiscountRate.empty()) {
+    return refuse(kEconomic, "txtDiscountRate", "Enter the discount rate !");
+  }
+  if (e.txtEscalation.empty()) {
+    return refuse(kEconomic, "txtEscalation", "Enter the escalation rate !");
+  }
+  if (systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+    if (e.txtPumphours.empty()) {
+      return refuse(kEconomic, "txtPumphours", "Enter the pumping hours per day !");
+    }
+    if (e.txtEnergyCost.empty()) {
+      return refuse(kEconomic, "txtEnergyCost", "Enter the average energy cost per hour !");
+    }
+    for (std::size_t i = 0; i < PumpPointCount; ++i) {
+      if (BlankAfterTrim(e.txtH[i])) {
+        return refuse(kEconomic, Element("txtH", i), "Enter the pump head !");
+      }
+      if (BlankAfterTrim(e.txtQ[i])) {
+        return refuse(kEconomic, Element("txtQ", i), "Enter the flow rate !");
+      }
+      if (BlankAfterTrim(e.txtEfficiency[i])) {
+        return refuse(kEconomic, Element("txtEfficiency", i),
+                      "Enter the pump installation efficiency !");
+      }
+    }
+  } else if (e.txtWaterCost.empty()) {
+    return refuse(kEconomic, "txtWaterCost", "Enter the average profit on water sales !");
+  }
+  return check;
+}
+
+bool CopyFormsToState(const PipelineForms& forms, ProjectState& s) {
+  const GeneralFormData& g = forms.general;
+  const ProfileFormData& p = forms.profile;
+  const EconomicFormData& e = forms.economic;
+  // Each number goes straight into its variable, so a box that is no number stops the copy
+  // with the earlier variables already copied.
+  auto number = [](const std::string& box, float& into) {
+    const std::optional<float> value = ReadSingle(box);
+    if (value) into = *value;
+    return value.has_value();
+  };
+
+  s.ProjectName = text::FixedWidth(text::Trim(g.txtProject), ProjectNameWidth);
+  s.Designer = text::FixedWidth(text::Trim(g.txtDesigner), DesignerWidth);
+  s.ProjectDate = text::FixedWidth(text::ShortDateText(g.dtpDate), ProjectDateWidth);
+  s.ProjectDescription = text::FixedWidth(text::Trim(g.txtDescription), DescriptionWidth);
+  s.FluidType = Code(g.comFluidType);
+  s.PipeMaterial = Code(g.comPipeMaterial);
+  if (!number(g.txtKValue, s.Roughness)) return false;
+  s.RoughnessUnit = Code(g.comKValueUnit);
+  s.RupturePercent = Code(g.vscRupture);
+  if (!number(g.txtFlowrate, s.OperatingFlowRate)) return false;
+  s.FlowRateUnit = Code(g.comFlowrate);
+  if (!number(g.txtFillrate, s.FillingVelocity)) return false;
+  s.FillingVelocityUnit = Code(g.comFillrate);
+  if (!number(text::Trim(g.txtElevation), s.Elevation)) return false;
+  s.ElevationUnit = Code(g.comElevationUnits);
+  s.ValveClass = Code(g.comValveClass);
+  s.DiameterUnit = Code(p.comDiameterUnits);
+  s.DistanceUnit = Code(p.comCoordinatesUnitX);
+  s.LevelUnit = Code(p.comCoordinatesUnitY);
+  s.ExistingValveSizeUnit = Code(p.comAD);
+  if (p.optArea) s.ExistingValveSizeAsDiameter = 0;
+  if (p.optDiameter) s.ExistingValveSizeAsDiameter = 1;
+  s.DifferentialPressureUnit = Code(g.comDPressure);
+  if (!number(g.txtDPressure, s.AllowableDifferentialPressure)) return false;
+  if (!number(g.txtReleaseDistance, s.ReleaseDistance)) return false;
+  s.ReleaseDistanceUnit = Code(g.comReleaseDistanceUnit);
+  s.StandardisedSize = Code(g.comStandarized);
+  if (!number(g.txtTemperature, s.FluidTemperature)) return false;
+  s.TemperatureUnit = Code(g.comTemperatureUnit);
+
+  // Only the group of the system type; the other keeps what it was last opened or made with.
+  if (s.SystemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+    for (std::size_t i = 1; i <= PumpPointCount; ++i) {
+      if (!number(e.txtH[i - 1], s.PumpHead[i])) return false;
+      if (!number(e.txtQ[i - 1], s.PumpFlow[i])) return false;
+      if (!number(e.txtEfficiency[i - 1], s.PumpEfficiency[i])) return false;
+    }
+    s.PumpFlowUnit = Code(e.comFlowUnits);
+    s.PumpHeadUnit = Code(e.comHeadUnits);
+    if (!number(e.txtPumphours, s.PumpingHours)) return false;
+    if (!number(e.txtEnergyCost, s.EnergyCost)) return false;
+  } else {
+    if (!number(e.txtWaterCost, s.WaterSalesProfit)) return false;
+    s.WaterVolumeUnit = Code(e.comWaterVolumeUnit);
+  }
+  s.EconomicDataActive = e.optNo ? 0 : 1;
+  s.EconomicPeriod = Code(e.vscPeriod);
+  // A rate without a leading number reads as 0; only one beyond the single range fails.
+  const std::optional<float> escalation = LeadingSingle(e.txtEscalation);
+  if (!escalation) return false;
+  s.EscalationRate = *escalation;
+  const std::optional<float> discount = LeadingSingle(e.txtDiscountRate);
+  if (!discount) return false;
+  s.DiscountRate = *discount;
+  return true;
+}
+
+SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, RecordImages& images) {
+  SaveOutcome outcome;
+  const SaveCheck check = CheckBeforeSave(forms, state.SystemType);
+  outcome.blankDescription = check.blankDescription;
+  if (check.failure) {
+    outcome.status = SaveStatus::Refused;
+    outcome.failure = check.failure;
+    return outcome;
+  }
+
+  auto fail = [&] {
+    outcome.status = SaveStatus::Failed;
+    outcome.notice = CantSaveProjectNotice();
+    return outcome;
+  };
+  if (!CopyFormsToState(forms, state)) return fail();
+
+  ProjectRecord& record = images.project;
+  CopyStateToRecord(state, record);
+  ReadProfileGrid(forms.profile.rows, state, record);
+  CopyProfileToRecord(state, state.PointCount, record);
+
+  if (state.ProjectFileName.empty()) return fail();
+  const auto bytes = EncodeProjectRecord(record);
+  if (WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes).status != RecordStatus::Ok) {
+    return fail();
+  }
+
+  outcome.status = SaveStatus::Written;
+  outcome.reopenDue = state.AnalysisState != static_cast<std::int16_t>(CheckStage::AnalysisSave);
+  state.AnalysisState = static_cast<std::int16_t>(CheckStage::Checked);
+  return outcome;
+}
+
+}  // namespace qkiro

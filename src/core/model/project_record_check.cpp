@@ -1,0 +1,106 @@
+#include "core/model/project_record_check.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/model/general_form.h"
+#include "core/model/units.h"
+#include "core/model/valve_lists.h"
+#include "core/text/format.h"
+
+namespace qkiro {
+namespace {
+
+constexpr int kMaxRupturePercent = 100;
+constexpr int kMaxEconomicPeriod = 80;  // 0 is read as 1
+
+class Checker {
+ public:
+  // A code that must lie in 0 to count - 1.
+  void Within(std::string_view field, int value, int count) {
+    if (!problem_ && (value < 0 || value >= count)) Fail(field, std::to_string(value));
+  }
+  void Flag(std::string_view field, int value) { Within(field, value, 2); }
+  void Finite(std::string_view field, float value) {
+    if (!problem_ && !std::isfinite(value)) Fail(field, text::GeneralText(value));
+  }
+  [[nodiscard]] std::optional<std::string> Problem() const { return problem_; }
+
+ private:
+  void Fail(std::string_view field, const std::string& value) {
+    problem_ = std::string(field) + " " + value;
+  }
+  std::optional<std::string> problem_;
+};
+
+std::string PointField(const char* name, int point) {
+  return std::string(name) + "(" + std::to_string(point) + ")";
+}
+
+}  // namespace
+
+std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointCount) {
+  Checker c;
+  c.Within("SystemType", r.SystemType, 2);  // pumping or gravitation
+  c.Flag("USUnits", r.USUnits);
+  c.Flag("CurrencyDollar", r.CurrencyDollar);
+  c.Flag("SoundOff", r.SoundOff);
+  c.Within("FluidType", r.FluidType, static_cast<int>(FluidTypeItems().size()));
+  c.Within("PipeMaterial", r.PipeMaterial, static_cast<int>(PipeMaterialItems().size()));
+
+  c.Finite("OperatingFlowRate", r.OperatingFlowRate);
+  c.Within("FlowRateUnit", r.FlowRateUnit, FlowUnits().size());
+  c.Finite("Roughness", r.Roughness);
+  c.Within("RoughnessUnit", r.RoughnessUnit, SmallLengthUnits().size());
+  c.Within("RupturePercent", r.RupturePercent, kMaxRupturePercent + 1);
+  c.Within("DistanceUnit", r.DistanceUnit, ProfileLengthUnits().size());
+  c.Within("LevelUnit", r.LevelUnit, ProfileLengthUnits().size());
+  c.Within("DiameterUnit", r.DiameterUnit, DiameterUnits().size());
+  c.Finite("AllowableDifferentialPressure", r.AllowableDifferentialPressure);
+  c.Within("DifferentialPressureUnit", r.DifferentialPressureUnit, PressureUnits().size());
+  c.Within("ValveClass", r.ValveClass,
+           static_cast<int>(ValveClassItems(r.USUnits, r.FluidType).size()));
+  c.Finite("FillingVelocity", r.FillingVelocity);
+  c.Within("FillingVelocityUnit", r.FillingVelocityUnit, VelocityUnits().size());
+  c.Finite("Elevation", r.Elevation);
+  c.Within("ElevationUnit", r.ElevationUnit, GeneralLengthUnits().size());
+  c.Finite("ReleaseDistance", r.ReleaseDistance);
+  c.Within("ReleaseDistanceUnit", r.ReleaseDistanceUnit, GeneralLengthUnits().size());
+  c.Finite("FluidTemperature", r.FluidTemperature);
+  c.Within("TemperatureUnit", r.TemperatureUnit, TemperatureUnits().size());
+  c.Within("StandardisedSize", r.StandardisedSize,
+           static_cast<int>(StandardSizeItems(r.USUnits, r.FluidType).size()));
+
+  for (int n = 1; n <= pointCount && n <= MaxProfilePoints; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    c.Finite(PointField("AccumulatedLength", n), r.AccumulatedLength[i]);
+    c.Finite(PointField("InvertLevel", n), r.InvertLevel[i]);
+    c.Finite(PointField("PipeDiameter", n), r.PipeDiameter[i]);
+    c.Within(PointField("ControlPointKind", n), r.ControlPointKind[i], 8);
+    c.Finite(PointField("ControlPointValue", n), r.ControlPointValue[i]);
+    c.Finite(PointField("OutletSize", n), r.OutletSize[i]);
+    c.Finite(PointField("IntakeSize", n), r.IntakeSize[i]);
+  }
+
+  c.Within("EconomicPeriod", r.EconomicPeriod, kMaxEconomicPeriod + 1);
+  c.Finite("EscalationRate", r.EscalationRate);
+  c.Finite("DiscountRate", r.DiscountRate);
+  for (int n = 1; n <= PumpPointCount; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    c.Finite(PointField("PumpHead", n), r.PumpHead[i]);
+    c.Finite(PointField("PumpFlow", n), r.PumpFlow[i]);
+    c.Finite(PointField("PumpEfficiency", n), r.PumpEfficiency[i]);
+  }
+  c.Within("PumpFlowUnit", r.PumpFlowUnit, PumpFlowUnits().size());
+  c.Within("PumpHeadUnit", r.PumpHeadUnit, HeadUnits().size());
+  c.Finite("PumpingHours", r.PumpingHours);
+  c.Finite("EnergyCost", r.EnergyCost);
+  c.Finite("WaterSalesProfit", r.WaterSalesProfit);
+  c.Within("WaterVolumeUnit", r.WaterVolumeUnit, VolumeUnits().size());
+  c.Flag("EconomicDataActive", r.EconomicDataActive);
+  c.Flag("ExistingValveSizeAsDiameter", r.ExistingValveSizeAsDiameter);
+  c.Within("ExistingValveSizeUnit", r.ExistingValveSizeUnit, SmallLengthUnits().size());
+  return c.Problem();
+}
+
+}  // namespace qkiro

@@ -1,0 +1,18 @@
+#pragma once
+// Whether a pipeline record read from a file holds only values its fields can take, before
+// anything of it reaches the state.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/model/project_record.h"
+
+namespace qkiro {
+
+// The first field that holds a value it cannot take, named with that value; nothing when the
+// record can be opened. Points 1 to pointCount are looked at.
+[[nodiscard]] std::optional<std::string> CheckProjectRecord(const ProjectRecord& record,
+                                                            int pointCount);
+
+}  // namespace qkiro

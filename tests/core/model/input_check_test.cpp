@@ -1,0 +1,390 @@
+#include "core/model/input_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/text/fixed_text.h"
+#include "support/core/pipeline_forms_builder.h"
+
+namespace qkiro {
+namespace {
+
+using testing::GridRow;
+using testing::ScratchFolder;
+using testing::StateFor;
+using testing::ValidPipelineForms;
+
+std::vector<char> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Case {
+  const char* name;
+  std::function<void(PipelineForms&)> change;
+  int analysisState;    // on return
+  std::string message;  // empty when the inputs pass
+};
+
+// A project saved as an analysis run saves it, then checked.
+class InputCheckTest : public ::testing::Test {
+ protected:
+  void Prepare(SystemKind kind) {
+    state = StateFor(kind, file);
+    forms = ValidPipelineForms(kind, file.string());
+    state.AnalysisState = 6;
+    ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  }
+  void SetUp() override { Prepare(SystemKind::Pumping); }
+  InputCheckOutcome Check() { return ValidateAnalysisInput(forms, state, images); }
+
+  // Each case changes a freshly saved project and checks it.
+  void RunCases(SystemKind kind, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      Prepare(kind);
+      c.change(forms);
+      const InputCheckOutcome outcome = Check();
+      EXPECT_EQ(state.AnalysisState, c.analysisState) << c.name;
+      if (c.message.empty()) {
+        EXPECT_TRUE(outcome.passed) << c.name;
+        EXPECT_FALSE(outcome.failure) << c.name << ": " << outcome.failure->text;
+        continue;
+      }
+      EXPECT_FALSE(outcome.passed) << c.name;
+      ASSERT_TRUE(outcome.failure) << c.name;
+      EXPECT_EQ(outcome.failure->text, c.message) << c.name;
+      EXPECT_EQ(outcome.failure->title, "Error !") << c.name;
+      EXPECT_EQ(state.ProfileViewReady, 0) << c.name;
+    }
+  }
+
+  ScratchFolder folder;
+  std::filesystem::path file = folder / "check.qla";
+  ProjectState state;
+  RecordImages images;
+  PipelineForms forms;
+};
+
+const char* kSpacingPrefix =
+    "The centre to centre distance between valves releasing air under operating pressures is set "
+    "to a value less than ";
+
+std::string SpacingMessage(const std::string& limit) {
+  return kSpacingPrefix + limit +
+         " which would result in a large number of unnecessary air valves !";
+}
+
+TEST_F(InputCheckTest, ReportsTheFirstFailureOfEachStageOfAPumpingProject) {
+  auto profile = [](std::vector<ProfileGridRow> rows) {
+    return [rows](PipelineForms& f) { f.profile.rows = rows; };
+  };
+  const std::string at = "There is an error in the profile data at point ";
+  const std::string data = "There is an error in the profile data.  ";
+  const std::vector<Case> cases = {
+      {"valid", [](PipelineForms&) {}, 1, ""},
+      {"name of blanks", [](PipelineForms& f) { f.general.txtProject = "   "; }, 2,
+       "Enter the project name !"},
+      {"designer of blanks", [](PipelineForms& f) { f.general.txtDesigner = "   "; }, 2,
+       "Enter the operator !"},
+      {"empty flow", [](PipelineForms& f) { f.general.txtFlowrate = " "; }, 2,
+       "Enter the operating flow rate (must be greater than zero) !"},
+      {"flow with two points", [](PipelineForms& f) { f.general.txtFlowrate = "1.2.3"; }, 2,
+       "Enter the operating flow rate (must be greater than zero) !"},
+      {"zero flow", [](PipelineForms& f) { f.general.txtFlowrate = "0"; }, 2,
+       "The operating flow rate must be greater than zero !"},
+      {"negative flow", [](PipelineForms& f) { f.general.txtFlowrate = "-5"; }, 2,
+       "The operating flow rate must be greater than zero !"},
+      {"zero filling velocity", [](PipelineForms& f) { f.general.txtFillrate = "0.0"; }, 2,
+       "The filling velocity must be greater than zero !"},
+      {"no elevation", [](PipelineForms& f) { f.general.txtElevation = ""; }, 2,
+       "Enter the elevation above sea level with which the vacuum pressure will be calculated !"},
+      {"blank elevation", [](PipelineForms& f) { f.general.txtElevation = " "; }, 2,
+       "Enter the elevation above sea level with which the vacuum pressure will be calculated !"},
+      {"no temperature", [](PipelineForms& f) { f.general.txtTemperature = ""; }, 2,
+       "Enter the average temperature of the fluid !"},
+      {"no pressure", [](PipelineForms& f) { f.general.txtDPressure = ""; }, 2,
+       "Enter the allowable negative differential pressure across the valves !"},
+      {"zero pressure passes", [](PipelineForms& f) { f.general.txtDPressure = "0"; }, 1, ""},
+      {"no spacing", [](PipelineForms& f) { f.general.txtReleaseDistance = ""; }, 2,
+       "Enter the centre to centre distance between valves releasing air under operating "
+       "pressures !"},
+      {"zero spacing", [](PipelineForms& f) { f.general.txtReleaseDistance = "0"; }, 2,
+       "The centre to centre distance between valves releasing air under operating pressures "
+       "must be greater than zero !"},
+      {"no roughness", [](PipelineForms& f) { f.general.txtKValue = ""; }, 2,
+       "Enter the absolute roughness value of the pipeline !"},
+      {"zero roughness", [](PipelineForms& f) { f.general.txtKValue = "0"; }, 2,
+       "The absolute roughness value of the pipeline must be greater than zero !"},
+      {"negative roughness", [](PipelineForms& f) { f.general.txtKValue = "-0.1"; }, 2,
+       "The absolute roughness value of the pipeline must be greater than zero !"},
+
+      {"discount without a number", [](PipelineForms& f) { f.economic.txtDiscountRate = "abc"; }, 3,
+       "The discount rate must be greater than zero!"},
+      {"no escalation", [](PipelineForms& f) { f.economic.txtEscalation = ""; }, 3,
+       "The escalation rate must be greater than zero !"},
+      {"no pumping hours", [](PipelineForms& f) { f.economic.txtPumphours = ""; }, 3,
+       "Enter the pumping hours per day !"},
+      {"zero pumping hours", [](PipelineForms& f) { f.economic.txtPumphours = "0"; }, 3,
+       "The pumping hours per day must be greater than zero !"},
+      {"zero energy cost", [](PipelineForms& f) { f.economic.txtEnergyCost = "0"; }, 3,
+       "The average energy cost per hour must be greater than zero !"},
+      {"blank pump flow", [](PipelineForms& f) { f.economic.txtQ[2] = " "; }, 3,
+       "Enter the flow rate !"},
+      {"efficiency no number", [](PipelineForms& f) { f.economic.txtEfficiency[4] = "x"; }, 3,
+       "Enter the pump installation efficiency !"},
+
+      {"one point", profile({GridRow("a", "0", "1", "100", "Pumpstation")}), 4,
+       data + "The profile must have at least 2 points."},
+      {"length going back",
+       profile({GridRow("a", "10", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Isolating")}),
+       4, at + "1. The accumulated length of point 1, is larger than the next point, point 2"},
+      {"same point twice",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "0", "1", "100", "Isolating")}),
+       4,
+       "There is an error in the profile data at points 1 and 2. The two points have exactly "
+       "the same accumulated length and pipe invert levels."},
+      {"same length, other level",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "0", "2", "100", "Isolating")}),
+       1, ""},
+      {"negative diameter",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "-5", "Isolating")}),
+       4, at + "2. The diameter must be larger than 0"},
+      {"pump in the middle",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Pumpstation"),
+                GridRow("c", "9", "1", "100", "Isolating")}),
+       4,
+       at + "2.  There cannot be a pump in the middle of the pipeline.  Only the first point can "
+            "be a pumpstation."},
+      {"first point nothing",
+       profile(
+           {GridRow("a", "0", "1", "100", "Nothing"), GridRow("b", "5", "1", "100", "Isolating")}),
+       4, data + "The first point should be an isolating valve, a pumpstation or a reservoir."},
+      {"last point drainage",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Drainage", "50")}),
+       4, data + "The last point should be an isolating valve or a reservoir."},
+      {"empty drainage diameter",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Drainage"),
+                GridRow("c", "9", "1", "100", "Isolating")}),
+       4, data + "The drainage valve diameter at point 2 is larger than the pipeline diameter."},
+      {"zero drainage diameter",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Isolating", ""),
+                GridRow("c", "9", "1", "100", "Isolating + Drainage", "0")}),
+       4,
+       data + "The drainage valve diameter at point 3 is zero (the diameter should be greater "
+              "than zero)."},
+      {"last reservoir below its invert",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "10", "100", "Reservoir", "9")}),
+       4,
+       data + "The reservoir water level at point 2 is lower than the ground elevation at "
+              "point 2"},
+      {"pumping reservoirs are not compared",
+       profile({GridRow("a", "0", "1", "100", "Reservoir", "5"),
+                GridRow("b", "5", "1", "100", "Reservoir", "8")}),
+       1, ""},
+      {"empty off-take",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Off-take"),
+                GridRow("c", "9", "1", "100", "Isolating")}),
+       4,
+       at + "2.  The supply or demand of the off-take is empty: enter it as a percentage of the "
+            "operating flow rate."},
+      {"demands of 60 and 40 %",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Supply/demand", "-60"),
+                GridRow("c", "6", "1", "100", "Supply/demand", "-40"),
+                GridRow("d", "9", "1", "100", "Isolating")}),
+       4,
+       "There is an error in the profile data. The total demand at offtakes is greater than the "
+       "flow rate plus any supply flows."},
+      {"supply 50 %, demand 120 %",
+       profile({GridRow("a", "0", "1", "100", "Pumpstation"),
+                GridRow("b", "5", "1", "100", "Supply/demand", "50"),
+                GridRow("c", "6", "1", "100", "Supply/demand", "-120"),
+                GridRow("d", "9", "1", "100", "Isolating")}),
+       4, at + "3.  The offtake is larger than the operating flow rate in the pipeline."},
+  };
+  RunCases(SystemKind::Pumping, cases);
+}
+
+TEST_F(InputCheckTest, ChecksTheGravitationProfileAndEconomics) {
+  auto profile = [](std::vector<ProfileGridRow> rows) {
+    return [rows](PipelineForms& f) { f.profile.rows = rows; };
+  };
+  const std::string data = "There is an error in the profile data.  ";
+  const std::vector<Case> cases = {
+      {"valid", [](PipelineForms&) {}, 1, ""},
+      {"no water profit", [](PipelineForms& f) { f.economic.txtWaterCost = ""; }, 3,
+       "Enter the average profit on water sales !"},
+      {"zero water profit", [](PipelineForms& f) { f.economic.txtWaterCost = "0"; }, 3,
+       "The average profit on water sales must be greater than zero !"},
+      {"empty pump boxes are not looked at", [](PipelineForms& f) { f.economic.txtPumphours = ""; },
+       1, ""},
+      {"a pump station",
+       profile({GridRow("a", "0", "10", "100", "Reservoir", "12"),
+                GridRow("b", "5", "1", "100", "Pumpstation"),
+                GridRow("c", "9", "1", "100", "Isolating")}),
+       4,
+       "There is an error in the profile data at point 2.  This is a gravity system and thus a "
+       "pump station is not allowed."},
+      {"first reservoir below its invert",
+       profile({GridRow("a", "0", "10", "100", "Reservoir", "9"),
+                GridRow("b", "5", "1", "100", "Isolating")}),
+       4,
+       data + "The reservoir water level at point 1 is lower than the ground elevation at point "
+              "1."},
+      {"equal reservoir levels",
+       profile({GridRow("a", "0", "10", "100", "Reservoir", "12"),
+                GridRow("b", "5", "1", "100", "Reservoir", "12")}),
+       4,
+       data + "The reservoir water level at the beginning of the pipeline should have a higher "
+              "water level than the reservoir at point 2."},
+  };
+  RunCases(SystemKind::Gravitation, cases);
+}
+
+TEST_F(InputCheckTest, RefusesSpacingsBelowTheMinimumOfTheirUnit) {
+  struct Spacing {
+    int unit;
+    const char* text;
+    std::string message;  // empty: passes
+  };
+  const Spacing cases[] = {
+      {0, "100", ""},
+      {0, "99.9", SpacingMessage("100 m")},
+      {1, "0.1", ""},
+      {1, "0.0999", SpacingMessage("0.1 km")},
+      {2, "300", ""},
+      {2, "299", SpacingMessage("300 ft")},
+      {3, "100", ""},
+      {3, "99", SpacingMessage("100 yards (300 ft)")},
+      {4, "0.0621", SpacingMessage("0.0621 miles (300 ft)")},
+      {4, "0.06214", ""},
+  };
+  for (const Spacing& c : cases) {
+    Prepare(SystemKind::Pumping);
+    forms.general.comReleaseDistanceUnit = c.unit;
+    forms.general.txtReleaseDistance = c.text;
+    const InputCheckOutcome outcome = Check();
+    if (c.message.empty()) {
+      EXPECT_TRUE(outcome.passed) << c.text;
+    } else {
+      ASSERT_TRUE(outcome.failure) << c.text;
+      EXPECT_EQ(outcome.failure->text, c.message);
+      EXPECT_EQ(outcome.failure->field, "txtReleaseDistance");
+      EXPECT_EQ(state.AnalysisState, 2);
+    }
+  }
+  EXPECT_FALSE(ReleaseDistanceMinimum(5));
+}
+
+TEST_F(InputCheckTest, SkipsTheEconomicDataWhenSwitchedOff) {
+  state.EconomicDataActive = 0;
+  state.PumpingHours = 3;
+  forms.economic.txtPumphours = "";
+  forms.economic.txtDiscountRate = "";
+  const InputCheckOutcome outcome = Check();
+  EXPECT_TRUE(outcome.passed);
+  EXPECT_EQ(state.PumpingHours, 3.0f);
+}
+
+TEST_F(InputCheckTest, StoresWhatItCheckedAndKeepsTheFieldsItDoesNotTake) {
+  images.project.WaterSalesProfit = 9;
+  images.project.WaterVolumeUnit = 2;
+  images.project.ExistingValveSizeAsDiameter = 1;
+  images.project.ExistingValveSizeUnit = 1;
+  forms.general.txtKValue = "0.05";
+  forms.general.comKValueUnit = 1;
+  forms.general.txtDescription = " ";
+  forms.profile.rows.insert(forms.profile.rows.begin() + 1,
+                            GridRow("Air valve", "250", "105", "200", "Nothing"));
+  state.AnalysisState = 6;
+
+  const InputCheckOutcome outcome = Check();
+  ASSERT_TRUE(outcome.passed);
+  EXPECT_TRUE(outcome.blankDescription);
+  EXPECT_EQ(state.AnalysisState, 1);
+  EXPECT_EQ(state.ProfileViewReady, 1);
+  EXPECT_EQ(state.Roughness, 0.05f);
+  EXPECT_EQ(state.RoughnessUnit, 1);
+  EXPECT_EQ(state.PointCount, 4);
+  EXPECT_EQ(images.project.Roughness, 0.05f);
+  EXPECT_EQ(images.project.RoughnessUnit, 1);
+  EXPECT_EQ(images.project.WaterSalesProfit, 9.0f);
+  EXPECT_EQ(images.project.WaterVolumeUnit, 2);
+  EXPECT_EQ(images.project.ExistingValveSizeAsDiameter, 1);
+  EXPECT_EQ(images.project.ExistingValveSizeUnit, 1);
+  EXPECT_EQ(images.project.ProjectDescription, std::string(500, ' '));
+  EXPECT_EQ(images.project.AccumulatedLength[2], 250.0f);
+
+  const auto expected = EncodeProjectRecord(images.project);
+  const std::vector<char> written = FileBytes(file);
+  ASSERT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(std::equal(written.begin(), written.end(), expected.begin(),
+                         [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
+}
+
+TEST_F(InputCheckTest, AFailureCopiesAndWritesNothing) {
+  const std::vector<char> before = FileBytes(file);
+  const ProjectRecord imageBefore = images.project;
+  forms.general.txtProject = "Renamed";
+  forms.profile.rows[1][4] = "0";  // a diameter of 0: refused in the profile
+  const InputCheckOutcome outcome = Check();
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_EQ(state.AnalysisState, 4);
+  EXPECT_EQ(text::Trim(state.ProjectName), "Rising main 7");
+  EXPECT_EQ(images.project, imageBefore);
+  EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(InputCheckTest, AProjectWithoutItsOwnFileFailsQuietlyAndWritesNothing) {
+  const std::vector<char> before = FileBytes(file);
+  forms.general.lblFileName = "Quellair (New project file)";
+  forms.general.txtProject = "";  // not even looked at
+  const InputCheckOutcome outcome = Check();
+  EXPECT_FALSE(outcome.passed);
+  EXPECT_FALSE(outcome.failure);
+  EXPECT_FALSE(outcome.notice);
+  EXPECT_EQ(state.AnalysisState, 2);
+  EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(InputCheckTest, AFileWithoutAWholeRecordIsNotWritten) {
+  const ProjectRecord imageBefore = images.project;
+  forms.general.txtProject = "Renamed";
+  std::filesystem::resize_file(file, ProjectRecordLength / 2);  // position 0
+  InputCheckOutcome outcome = Check();
+  EXPECT_FALSE(outcome.passed);
+  ASSERT_TRUE(outcome.notice);
+  EXPECT_EQ(*outcome.notice, CantSaveProjectNotice());
+  EXPECT_EQ(state.AnalysisState, 2);
+  EXPECT_EQ(std::filesystem::file_size(file), ProjectRecordLength / 2);
+  EXPECT_EQ(text::Trim(state.ProjectName), "Rising main 7");
+  EXPECT_EQ(images.project, imageBefore);
+
+  std::filesystem::remove(file);
+  outcome = Check();
+  EXPECT_TRUE(outcome.notice);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  state.ProjectFileName.clear();
+  EXPECT_TRUE(Check().notice);
+}
+
+}  // namespace
+}  // namespace qkiro

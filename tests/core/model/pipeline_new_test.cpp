@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/pipeline_project.h"
+#include "core/model/record_copy.h"
+#include "core/text/fixed_text.h"
+
+namespace qkiro {
+namespace {
+
+const text::Date kToday{2026, 12, 12};
+
+std::string TextOf(const FormFill& fill, const char* window, const char* control,
+                   int element = -1) {
+  const FillStep* step = fill.Step(window, control, FillAction::Text, element);
+  return step ? step->text : "<none>";
+}
+
+int IndexOf(const FormFill& fill, const char* window, const char* control) {
+  const FillStep* step = fill.Step(window, control, FillAction::ListIndex);
+  return step ? step->value : -99;
+}
+
+TEST(NewPipelineProject, FillsTheDefaultsOfEachUnitSystem) {
+  struct Case {
+    std::int16_t usUnits;
+    const char* flow;
+    int flowUnit;
+    const char* fill;
+    int fillUnit;
+    const char* elevation;
+    const char* pressure;
+    int pressureUnit;
+    const char* spacing;
+    const char* temperature;
+    int temperatureUnit;
+    const char* roughness;
+    int roughnessUnit;
+    int lengthUnit;
+    int pumpFlowUnit;
+    int headUnit;
+    int valveUnit;
+    const char* secondClass;
+    const char* secondSize;
+  };
+  const Case cases[] = {
+      {0, "0", 1, "0.5", 0, "1000", "20", 0, "600", "20", 0, "0.03", 0, 0, 0, 0, 0,
+       "16 bar (232 Psi)", "Standarize on 25 mm"},
+      {1, "0", 4, "1.64", 2, "3280", "2.9", 2, "1968.5", "50", 1, "0.0012", 1, 2, 2, 1, 1,
+       "PN19 (275 Psi)", "Standarize on 1''"},
+  };
+  for (const Case& c : cases) {
+    ProjectState state;
+    state.USUnits = c.usUnits;
+    state.SystemType = 0;
+    RecordImages images;
+    const FormFill fill = NewPipelineProject(state, images, kToday);
+
+    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtFlowrate"), c.flow);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comFlowrate"), c.flowUnit);
+    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtFillrate"), c.fill);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comFillrate"), c.fillUnit);
+    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtElevation"), c.elevation);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comElevationUnits"), c.lengthUnit);
+    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtDPressure"), c.pressure);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comDPressure"), c.pressureUnit);
+    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtReleaseDistance"), c.spacing);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comReleaseDistanceUnit"), c.lengthUnit);
+    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtTemperature"), c.temperature);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comTemperatureUnit"), c.temperatureUnit);
+    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtKValue"), c.roughness);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comKValueUnit"), c.roughnessUnit);
+    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comPipeMaterial"), 2);
+    EXPECT_EQ(fill.Step("frmGeneral", "vscRupture", FillAction::ScrollValue)->value, 15);
+    EXPECT_EQ(fill.Step("frmGeneral", "lblRupture", FillAction::Caption)->text, "15%");
+    EXPECT_EQ(IndexOf(fill, "frmProfile", "comCoordinatesUnitX"), c.lengthUnit);
+    EXPECT_EQ(IndexOf(fill, "frmProfile", "comCoordinatesUnitY"), c.lengthUnit);
+    EXPECT_EQ(IndexOf(fill, "frmProfile", "comDiameterUnits"), c.lengthUnit);
+    EXPECT_EQ(IndexOf(fill, "frmProfile", "comAD"), c.valveUnit);
+    EXPECT_EQ(fill.Step("frmProfile", "comAD", FillAction::ListItems)->items,
+              (std::vector<std::string>{" mm\u00B2", " in\u00B2"}));
+    EXPECT_EQ(fill.Step("frmProfile", "optArea", FillAction::Select)->value, 1);
+    EXPECT_EQ(IndexOf(fill, "frmPG", "comFlowUnits"), c.pumpFlowUnit);
+    EXPECT_EQ(IndexOf(fill, "frmPG", "comHeadUnits"), c.headUnit);
+    EXPECT_EQ(TextOf(fill, "frmPG", "txtH", 5), "0");
+    EXPECT_EQ(TextOf(fill, "frmPG", "txtDiscountRate"), "5");
+    EXPECT_EQ(TextOf(fill, "frmPG", "txtEscalation"), "6");
+    EXPECT_EQ(fill.Step("frmPG", "vscPeriod", FillAction::ScrollValue)->value, 20);
+    EXPECT_EQ(fill.Step("frmPG", "optYes", FillAction::Select)->value, 1);
+    EXPECT_EQ(fill.Step("frmGeneral", "comValveClass", FillAction::ListItems)->items[1],
+              c.secondClass);
+    EXPECT_EQ(fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items[1],
+              c.secondSize);
+    EXPECT_EQ(fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, kToday);
+
+    // The US water-sales unit is per gal (USA); the pumping project does not write it.
+    EXPECT_EQ(state.WaterVolumeUnit, c.usUnits ? 4 : 0);
+    EXPECT_EQ(state.ProjectDate, "2026/12/12" + std::string(10, ' '));
+    EXPECT_EQ(state.EconomicDataActive, 1);
+  }
+}
+
+TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
+  struct Case {
+    std::int16_t systemType;
+    const char* banner;
+    bool pump;
+    int buttonsTop;
+    int height;
+    int firstKind;
+    const char* firstKindText;
+  };
+  const Case cases[] = {
+      {0, "PUMPING SYSTEM", true, 4680, 5820, 7, "Pumpstation"},
+      {1, "GRAVITATION SYSTEM", false, 3420, 4530, 6, "Reservoir"},
+  };
+  for (const Case& c : cases) {
+    ProjectState state;
+    state.SystemType = c.systemType;
+    state.CurrencyDollar = 1;
+    RecordImages images;
+    const FormFill fill = NewPipelineProject(state, images, kToday);
+
+    EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text, "  QUELLAIR KIRO PROGRAM ()");
+    EXPECT_EQ(fill.Step("MDIProject", "lblSystem", FillAction::Caption)->text, c.banner);
+    EXPECT_EQ(fill.Step("frmPG", "fraPump", FillAction::Visible)->value, c.pump ? 1 : 0);
+    EXPECT_EQ(fill.Step("frmPG", "fraGravitation", FillAction::Visible)->value, c.pump ? 0 : 1);
+    EXPECT_EQ(fill.Step("frmPG", "fraButtons", FillAction::Top)->value, c.buttonsTop);
+    EXPECT_EQ(fill.Step("frmPG", "", FillAction::Height)->value, c.height);
+    EXPECT_EQ(fill.Step("frmGeneral", "lblFileName", FillAction::Caption)->text,
+              "Quellair (New project file)");
+    EXPECT_EQ(fill.Step("frmPG", "lblCurrencyUnit", FillAction::Caption)->text, "$");
+    // Only the economic group of the system type is written.
+    EXPECT_EQ(fill.Find("frmPG", "txtWaterCost", FillAction::Text) == FormFill::npos, c.pump);
+    EXPECT_EQ(fill.Find("frmPG", "txtPumphours", FillAction::Text) == FormFill::npos, !c.pump);
+
+    EXPECT_EQ(state.PointCount, 2);
+    EXPECT_EQ(state.ControlPointKind[1], c.firstKind);
+    EXPECT_EQ(images.project.ControlPointKind[1], 0);  // the record keeps Nothing
+    const ProfileGridContent& grid =
+        fill.Step("frmProfile", "msgProfile", FillAction::ShowProfileGrid)->grid;
+    ASSERT_EQ(grid.rows.size(), 3u);
+    EXPECT_EQ(text::Trim(grid.rows[1][5]), c.firstKindText);
+    EXPECT_EQ(text::Trim(grid.rows[2][5]), "Nothing");
+    EXPECT_EQ(grid.rows[2][2], "0");
+    EXPECT_EQ(grid.rows[2][6], "");  // the empty-cell marker shows as an empty cell
+
+    // Flags after the windows; then the new-pipeline option and the last tidying.
+    const std::size_t flags = fill.Find("", "", FillAction::Flags);
+    ASSERT_NE(flags, FormFill::npos);
+    EXPECT_EQ(fill.steps[flags].flags.PipelineProjectOpen, 1);
+    EXPECT_EQ(fill.steps[flags].flags.PipelineProjectSaved, 0);
+    EXPECT_EQ(fill.steps[flags].flags.ExistingPipeline, 0);
+    EXPECT_GT(flags, fill.Find("frmGeneral", "", FillAction::Visible));
+    EXPECT_LT(flags, fill.Find("frmProfile", "optNew", FillAction::Select));
+    EXPECT_EQ(fill.steps.back().window, "frmPG");
+    EXPECT_EQ(fill.steps.back().value, 0);
+  }
+}
+
+TEST(NewPipelineProject, KeepsNothingOfTheProjectBeforeButThePreferences) {
+  ProjectState state;
+  state.SystemType = 0;
+  state.USUnits = 1;
+  state.CurrencyDollar = 1;
+  state.SoundOff = 1;
+  state.PreferenceReserved = 3;
+  state.GeneralReserved = 42;
+  state.ProjectName = "Old project" + std::string(69, ' ');
+  state.AccumulatedLength[3] = 99;
+  state.PumpHead[2] = 55;
+  RecordImages images;
+  images.project.USUnits = 0;  // what the last opened file said
+  images.project.CurrencyDollar = 0;
+  images.project.SoundOff = 0;
+  images.project.PreferenceReserved = 9;
+  images.project.WaterSalesProfit = 3;
+  images.project.OperatingFlowRate = 12;
+
+  (void)NewPipelineProject(state, images, kToday);
+
+  EXPECT_EQ(state.USUnits, 1);
+  EXPECT_EQ(state.CurrencyDollar, 1);
+  EXPECT_EQ(state.SoundOff, 1);
+  EXPECT_EQ(state.PreferenceReserved, 3);
+  EXPECT_EQ(state.GeneralReserved, 42);
+  EXPECT_EQ(images.project.USUnits, 0);
+  EXPECT_EQ(images.project.PreferenceReserved, 9);
+  EXPECT_EQ(images.project.GeneralReserved, 42);
+  EXPECT_EQ(images.project.WaterSalesProfit, 0.0f);
+  EXPECT_EQ(images.project.OperatingFlowRate, 0.0f);
+  EXPECT_EQ(images.project.ControlPointValue[400], EmptyControlValue);
+  EXPECT_EQ(state.ProjectName, std::string(80, ' '));
+  EXPECT_EQ(state.AccumulatedLength[3], 0.0f);
+  EXPECT_EQ(state.IntakeSize[3], EmptyIntakeSize);
+  EXPECT_EQ(state.PumpHead[2], 0.0f);
+}
+
+}  // namespace
+}  // namespace qkiro

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/model/pipeline_project.h"
+#include "core/model/record_copy.h"
+#include "support/core/pipeline_forms_builder.h"
+
+namespace qkiro {
+namespace {
+
+using testing::ScratchFolder;
+using testing::StateFor;
+using testing::ValidPipelineForms;
+
+const text::Date kToday{2026, 12, 12};
+
+// A small valid record: three points of a metric pumping project.
+ProjectRecord SmallRecord() {
+  ProjectRecord r;
+  r.ProjectName = RecordText("Outfall sewer", ProjectNameWidth);
+  r.ProjectDate = RecordText("2023/11/02", ProjectDateWidth);
+  r.FlowRateUnit = 3;
+  r.Roughness = 0.5f;
+  r.FillingVelocity = 0.3f;
+  r.ReleaseDistance = 800;
+  r.RupturePercent = 20;
+  r.EconomicPeriod = 10;
+  r.EconomicDataActive = 1;
+  const float lengths[] = {0, 300, 900};
+  for (std::size_t i = 1; i <= 3; ++i) {
+    r.PointDescription[i] = RecordText("P" + std::to_string(i), PointTextWidth);
+    r.AccumulatedLength[i] = lengths[i - 1];
+    r.InvertLevel[i] = 10.0f * static_cast<float>(i);
+    r.PipeDiameter[i] = 250;
+    r.ControlPointValue[i] = EmptyControlValue;
+    r.OutletSize[i] = EmptyOutletSize;
+    r.IntakeSize[i] = EmptyIntakeSize;
+  }
+  r.ControlPointKind[1] = 7;
+  r.ControlPointKind[3] = 2;
+  return r;
+}
+
+class OpenProjectTest : public ::testing::Test {
+ protected:
+  void Write(const ProjectRecord& record) {
+    const auto bytes = EncodeProjectRecord(record);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  OpenOutcome Open() { return OpenProject(state, images, kToday); }
+
+  ScratchFolder folder;
+  std::filesystem::path file = folder / "outfall.qla";
+  ProjectState state = StateFor(SystemKind::Pumping, file);
+  RecordImages images;
+};
+
+TEST_F(OpenProjectTest, CountsPointsUpToTheFirstAllZeroPoint) {
+  ProjectRecord record = SmallRecord();
+  for (std::size_t i = 4; i <= 10; ++i) record.AccumulatedLength[i] = 1000.0f * i;
+  record.AccumulatedLength[3] = 0;
+  record.InvertLevel[3] = 0;
+  record.PipeDiameter[3] = 0;  // point 3 all zero: later points do not count
+  Write(record);
+  ASSERT_TRUE(Open().opened);
+  EXPECT_EQ(state.PointCount, 2);
+
+  record.AccumulatedLength[1] = 0;
+  record.InvertLevel[1] = 0;
+  record.PipeDiameter[1] = 0;  // even the first: never fewer than 2
+  Write(record);
+  ASSERT_TRUE(Open().opened);
+  EXPECT_EQ(state.PointCount, 2);
+}
+
+TEST_F(OpenProjectTest, OpensFourHundredPoints) {
+  ProjectRecord record = SmallRecord();
+  for (std::size_t i = 1; i <= 400; ++i) {
+    record.AccumulatedLength[i] = 10.0f * static_cast<float>(i);
+    record.PipeDiameter[i] = 100;
+  }
+  record.PointDescription[400] = RecordText("Last", PointTextWidth);
+  Write(record);
+  const OpenOutcome outcome = Open();
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(state.PointCount, 400);
+  EXPECT_EQ(state.PointDescription[400], "Last" + std::string(21, ' '));
+  const FillStep* grid = outcome.fill.Step("frmProfile", "msgProfile", FillAction::ShowProfileGrid);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->grid.rows.size(), 401u);
+}
+
+TEST_F(OpenProjectTest, APeriodOfZeroOpensAsOneYear) {
+  struct Case {
+    std::int16_t stored;
+    int period;
+    const char* caption;
+  };
+  for (const Case& c : {Case{0, 1, "1 year"}, Case{1, 1, "1 year"}, Case{20, 20, "20 years"}}) {
+    ProjectRecord record = SmallRecord();
+    record.EconomicPeriod = c.stored;
+    Write(record);
+    const OpenOutcome outcome = Open();
+    ASSERT_TRUE(outcome.opened);
+    EXPECT_EQ(state.EconomicPeriod, c.period);
+    EXPECT_EQ(outcome.fill.Step("frmPG", "lblPeriod", FillAction::Caption)->text, c.caption);
+    EXPECT_EQ(outcome.fill.Step("frmPG", "vscPeriod", FillAction::ScrollValue)->value, c.period);
+  }
+}
+
+TEST_F(OpenProjectTest, AFileInUsUnitsAndDollarsSwitchesThePreferences) {
+  ProjectRecord record = SmallRecord();
+  record.USUnits = 1;
+  record.CurrencyDollar = 1;
+  record.SoundOff = 1;
+  record.ValveClass = 1;
+  Write(record);
+  const OpenOutcome outcome = Open();
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(state.USUnits, 1);
+  EXPECT_EQ(state.CurrencyDollar, 1);
+  EXPECT_EQ(state.SoundOff, 1);
+  const FillStep* classes = outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListItems);
+  ASSERT_NE(classes, nullptr);
+  EXPECT_EQ(classes->items,
+            (std::vector<std::string>{"Calculate automatically", "PN19 (275 Psi)", "PN25 (363 Psi)",
+                                      "PN40 (580 Psi)", "PN64 (928 Psi)"}));
+  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListIndex)->value, 1);
+  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items[1],
+            "Standarize on 1''");
+  EXPECT_EQ(outcome.fill.Step("frmPG", "lblCurrencyUnit", FillAction::Caption)->text, "$");
+}
+
+TEST_F(OpenProjectTest, SewageListsFollowTheFluidRead) {
+  ProjectRecord record = SmallRecord();
+  record.FluidType = 1;
+  record.StandardisedSize = 5;
+  Write(record);
+  const OpenOutcome outcome = Open();
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListItems)->items,
+            (std::vector<std::string>{"Calculate automatically", "10 bar (145 Psi)",
+                                      "16 bar (232 Psi)", "25 bar (363 Psi)"}));
+  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items,
+            (std::vector<std::string>{"Not Standardized", "Standarize on 50 mm",
+                                      "Standarize on 80 mm", "Standarize on 100 mm",
+                                      "Standarize on 150 mm", "Standarize on 200 mm"}));
+}
+
+TEST_F(OpenProjectTest, RefusesADamagedRecordAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectRecord&)> damage;
+  };
+  const Case cases[] = {
+      {"deep-well system type", [](ProjectRecord& r) { r.SystemType = 2; }},
+      {"flow unit past its list", [](ProjectRecord& r) { r.FlowRateUnit = 13; }},
+      {"negative list index", [](ProjectRecord& r) { r.DiameterUnit = -1; }},
+      {"sewage class past its list",
+       [](ProjectRecord& r) {
+         r.FluidType = 1;
+         r.ValveClass = 4;
+       }},
+      {"size past the US water list",
+       [](ProjectRecord& r) {
+         r.USUnits = 1;
+         r.StandardisedSize = 7;
+       }},
+      {"rupture past 100 %", [](ProjectRecord& r) { r.RupturePercent = 101; }},
+      {"period past 80 years", [](ProjectRecord& r) { r.EconomicPeriod = 81; }},
+      {"control kind 8 on a point taken", [](ProjectRecord& r) { r.ControlPointKind[2] = 8; }},
+      {"preference neither 0 nor 1", [](ProjectRecord& r) { r.CurrencyDollar = 2; }},
+      {"pipe material past its list", [](ProjectRecord& r) { r.PipeMaterial = 11; }},
+      {"volume unit past its list", [](ProjectRecord& r) { r.WaterVolumeUnit = 8; }},
+      {"flow rate not a number",
+       [](ProjectRecord& r) { r.OperatingFlowRate = std::numeric_limits<float>::quiet_NaN(); }},
+      {"infinite level on a point taken",
+       [](ProjectRecord& r) { r.InvertLevel[3] = std::numeric_limits<float>::infinity(); }},
+  };
+  for (const Case& c : cases) {
+    ProjectRecord record = SmallRecord();
+    c.damage(record);
+    Write(record);
+    state.ProjectName = std::string(80, 'k');
+    state.USUnits = 1;
+    state.CurrencyDollar = 1;
+    state.PointCount = 7;
+    images.project.ProjectName = RecordText("kept", ProjectNameWidth);
+    const ProjectRecord imageBefore = images.project;
+
+    const OpenOutcome outcome = Open();
+    EXPECT_FALSE(outcome.opened) << c.name;
+    ASSERT_TRUE(outcome.notice) << c.name;
+    EXPECT_EQ(outcome.notice->title, "QUELLAIR KIRO PROGRAM");
+    EXPECT_EQ(state.ProjectName, std::string(80, 'k')) << c.name;
+    EXPECT_EQ(state.USUnits, 1) << c.name;
+    EXPECT_EQ(state.CurrencyDollar, 1) << c.name;
+    EXPECT_EQ(state.PointCount, 7) << c.name;
+    EXPECT_EQ(images.project, imageBefore) << c.name;
+    // The progress bar is put away; the open dialog comes back.
+    ASSERT_EQ(outcome.fill.steps.size(), 1u);
+    EXPECT_EQ(outcome.fill.steps[0].control, "proProgressBar");
+    EXPECT_EQ(outcome.fill.steps[0].value, 0);
+  }
+}
+
+TEST_F(OpenProjectTest, IgnoresKindsBeyondThePointsTaken) {
+  ProjectRecord record = SmallRecord();
+  record.ControlPointKind[5] = 99;  // after the all-zero point 4
+  Write(record);
+  EXPECT_TRUE(Open().opened);
+}
+
+TEST_F(OpenProjectTest, RefusesAMissingFile) {
+  std::filesystem::remove(file);
+  const OpenOutcome outcome = Open();
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_TRUE(outcome.notice);
+}
+
+TEST_F(OpenProjectTest, AFileEndingInsideItsRecordReadsBlanksAndZeros) {
+  std::ofstream(file, std::ios::binary) << "Short";
+  const OpenOutcome outcome = Open();
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(state.ProjectName, "Short" + std::string(75, ' '));
+  EXPECT_EQ(state.Designer, std::string(80, ' '));
+  EXPECT_EQ(state.PointCount, 2);
+  EXPECT_EQ(outcome.fill.Step("MDIProject", "", FillAction::Caption)->text,
+            "  QUELLAIR KIRO PROGRAM (Short)");
+  // No date in the file: the picker shows today.
+  EXPECT_EQ(outcome.fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, kToday);
+}
+
+TEST_F(OpenProjectTest, FillsInTheOrderTheControlsNeed) {
+  ProjectRecord record = SmallRecord();
+  record.AllowableDifferentialPressure = 0.2f;
+  record.DifferentialPressureUnit = 1;
+  record.ExistingValveSizeAsDiameter = 1;
+  record.ExistingValveSizeUnit = 1;
+  Write(record);
+  const OpenOutcome outcome = Open();
+  ASSERT_TRUE(outcome.opened);
+  const FormFill& fill = outcome.fill;
+
+  // The pressure box is emptied before its unit is chosen, then gets its value.
+  const std::size_t emptied = fill.Find("frmGeneral", "txtDPressure", FillAction::Text);
+  const std::size_t unit = fill.Find("frmGeneral", "comDPressure", FillAction::ListIndex);
+  const std::size_t value = fill.FindLast("frmGeneral", "txtDPressure", FillAction::Text);
+  EXPECT_EQ(fill.steps[emptied].text, "");
+  EXPECT_EQ(fill.steps[value].text, "0.2");
+  EXPECT_LT(emptied, unit);
+  EXPECT_LT(unit, value);
+
+  // Lists are filled before their entry is chosen; the grid before the new-pipeline option.
+  EXPECT_LT(fill.Find("frmGeneral", "comValveClass", FillAction::ListItems),
+            fill.Find("frmGeneral", "comValveClass", FillAction::ListIndex));
+  EXPECT_LT(fill.Find("frmProfile", "comAD", FillAction::ListItems),
+            fill.Find("frmProfile", "comAD", FillAction::ListIndex));
+  EXPECT_EQ(fill.Step("frmProfile", "comAD", FillAction::ListItems)->items,
+            (std::vector<std::string>{" mm", " in"}));
+  EXPECT_EQ(fill.Step("frmProfile", "lblAD", FillAction::Caption)->text,
+            "Select the valve diameter units");
+  EXPECT_LT(fill.Find("frmProfile", "msgProfile", FillAction::ShowProfileGrid),
+            fill.Find("frmProfile", "optNew", FillAction::Select));
+
+  // The open flags come after every window write; only the progress display follows.
+  const std::size_t flags = fill.FindLast("", "", FillAction::Flags);
+  ASSERT_NE(flags, FormFill::npos);
+  EXPECT_EQ(fill.steps[flags].flags.PipelineProjectOpen, 1);
+  EXPECT_EQ(fill.steps[flags].flags.PipelineProjectSaved, 1);
+  EXPECT_EQ(fill.steps[flags].flags.ProfileViewReady, 1);
+  EXPECT_EQ(fill.steps[flags].flags.ResultsAvailable, 0);
+  for (std::size_t i = flags + 1; i < fill.steps.size(); ++i) {
+    EXPECT_EQ(fill.steps[i].window, "MDIProject");
+    EXPECT_EQ(fill.steps[i].action, FillAction::Visible);
+  }
+
+  std::vector<int> progress;
+  for (const FillStep& step : fill.steps) {
+    if (step.action == FillAction::ProgressValue) progress.push_back(step.value);
+  }
+  EXPECT_EQ(progress, (std::vector<int>{0, 10, 20, 40, 50, 60, 70, 80, 100}));
+}
+
+TEST_F(OpenProjectTest, ShowsWhatTheSaveWrote) {
+  PipelineForms forms = ValidPipelineForms(SystemKind::Gravitation, file.string());
+  forms.economic.txtEscalation = "6.25";
+  forms.general.txtDescription = "  Works \u00E0 la carte  ";
+  state = StateFor(SystemKind::Gravitation, file);
+  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+
+  ProjectState reopened;
+  reopened.ProjectFileName = file.string();
+  RecordImages freshImages;
+  const OpenOutcome outcome = OpenProject(reopened, freshImages, kToday);
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(freshImages.project, images.project);
+  const FormFill& fill = outcome.fill;
+  auto text = [&](const char* window, const char* control) {
+    return fill.Step(window, control, FillAction::Text)->text;
+  };
+  EXPECT_EQ(text("frmGeneral", "txtProject"), "Rising main 7");
+  EXPECT_EQ(text("frmGeneral", "txtDescription"), "Works \u00E0 la carte");
+  EXPECT_EQ(text("frmGeneral", "txtKValue"), "0.03");
+  EXPECT_EQ(text("frmGeneral", "txtFlowrate"), "100");
+  EXPECT_EQ(text("frmGeneral", "txtFillrate"), "0.5");
+  EXPECT_EQ(text("frmPG", "txtWaterCost"), "0.01");
+  EXPECT_EQ(text("frmPG", "txtEscalation"), "6.3");  // "#0.0"
+  EXPECT_EQ(text("frmPG", "txtDiscountRate"), "5.0");
+  EXPECT_EQ(fill.Find("frmPG", "txtH", FillAction::Text, 0), FormFill::npos);
+  EXPECT_EQ(fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, (text::Date{2024, 3, 15}));
+  EXPECT_EQ(fill.Step("frmGeneral", "lblFileName", FillAction::Caption)->text, file.string());
+  EXPECT_EQ(fill.Step("frmGeneral", "lblRupture", FillAction::Caption)->text, "15%");
+  EXPECT_EQ(fill.Step("MDIProject", "lblSystem", FillAction::Caption)->text, "GRAVITATION SYSTEM");
+  EXPECT_EQ(fill.Step("frmPG", "fraButtons", FillAction::Top)->value, 3420);
+  EXPECT_EQ(fill.Step("frmPG", "", FillAction::Height)->value, 4530);
+  EXPECT_EQ(fill.Step("frmPG", "optYes", FillAction::Select)->value, 1);
+
+  const ProfileGridContent& grid =
+      fill.Step("frmProfile", "msgProfile", FillAction::ShowProfileGrid)->grid;
+  ASSERT_EQ(grid.rows.size(), 4u);
+  EXPECT_EQ(grid.rows[1][1], "Dam" + std::string(22, ' '));
+  EXPECT_EQ(grid.rows[2][6], "80");
+  EXPECT_EQ(grid.rows[3][5], "Reservoir" + std::string(16, ' '));
+}
+
+}  // namespace
+}  // namespace qkiro

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/model/pipeline_project.h"
+#include "support/core/pipeline_forms_builder.h"
+
+namespace qkiro {
+namespace {
+
+using testing::ScratchFolder;
+using testing::StateFor;
+using testing::ValidPipelineForms;
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string TextAt(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t n) {
+  return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(offset + n));
+}
+
+std::int16_t IntegerAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+float SingleAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < 4; ++i) bits |= std::uint32_t{bytes[offset + i]} << (8 * i);
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text + std::string(width - text.size(), ' ');
+}
+
+struct Refusal {
+  const char* window;
+  const char* field;
+  const char* message;
+  std::function<void(PipelineForms&)> empty;
+};
+
+// Each case empties its own box and every box after it: the first of them is the one reported.
+void ExpectRefusalsInOrder(SystemKind kind, const std::vector<Refusal>& cases) {
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    PipelineForms forms = ValidPipelineForms(kind);
+    for (std::size_t k = i; k < cases.size(); ++k) cases[k].empty(forms);
+    const SaveCheck check = CheckBeforeSave(forms, static_cast<std::int16_t>(kind));
+    ASSERT_TRUE(check.failure) << cases[i].message;
+    EXPECT_EQ(check.failure->window, cases[i].window);
+    EXPECT_EQ(check.failure->field, cases[i].field);
+    EXPECT_EQ(check.failure->text, cases[i].message);
+    EXPECT_EQ(check.failure->title, "Error !");
+  }
+}
+
+TEST(CheckBeforeSave, RefusesTheFirstEmptyBoxOfAPumpingProject) {
+  ExpectRefusalsInOrder(
+      SystemKind::Pumping,
+      {
+          {"frmGeneral", "txtProject", "Enter the project name !",
+           [](PipelineForms& f) { f.general.txtProject = "   "; }},
+          {"frmGeneral", "txtDesigner", "Enter the operator !",
+           [](PipelineForms& f) { f.general.txtDesigner = ""; }},
+          {"frmGeneral", "txtKValue",
+           "Enter the roughness of the pipe material selected (must be greater than zero) !",
+           [](PipelineForms& f) { f.general.txtKValue = " "; }},
+          {"frmGeneral", "txtFlowrate",
+           "Enter the operating flow rate (must be greater than zero) !",
+           [](PipelineForms& f) { f.general.txtFlowrate = "  "; }},
+          {"frmGeneral", "txtFillrate", "Enter the filling velocity (must be greater than zero) !",
+           [](PipelineForms& f) { f.general.txtFillrate = ""; }},
+          {"frmGeneral", "txtDPressure",
+           "Type in the allowable differential pressure across the valves !",
+           [](PipelineForms& f) { f.general.txtDPressure = ""; }},
+          {"frmGeneral", "txtReleaseDistance",
+           "Type in the centre to centre distance between valves releasing air under operating "
+           "pressures !",
+           [](PipelineForms& f) { f.general.txtReleaseDistance = ""; }},
+          {"frmGeneral", "txtElevation",
+           "Enter the elevation above sea level with which the vacuum pressure will be "
+           "calculated !",
+           [](PipelineForms& f) { f.general.txtElevation = ""; }},
+          {"frmPG", "txtDiscountRate", "Enter the discount rate !",
+           [](PipelineForms& f) { f.economic.txtDiscountRate = ""; }},
+          {"frmPG", "txtEscalation", "Enter the escalation rate !",
+           [](PipelineForms& f) { f.economic.txtEscalation = ""; }},
+          {"frmPG", "txtPumphours", "Enter the pumping hours per day !",
+           [](PipelineForms& f) { f.economic.txtPumphours = ""; }},
+          {"frmPG", "txtEnergyCost", "Enter the average energy cost per hour !",
+           [](PipelineForms& f) { f.economic.txtEnergyCost = ""; }},
+          {"frmPG", "txtH(0)", "Enter the pump head !",
+           [](PipelineForms& f) { f.economic.txtH[0] = " "; }},
+          {"frmPG", "txtQ(0)", "Enter the flow rate !",
+           [](PipelineForms& f) { f.economic.txtQ[0] = ""; }},
+          {"frmPG", "txtEfficiency(0)", "Enter the pump installation efficiency !",
+           [](PipelineForms& f) { f.economic.txtEfficiency[0] = ""; }},
+          {"frmPG", "txtH(1)", "Enter the pump head !",
+           [](PipelineForms& f) { f.economic.txtH[1] = ""; }},
+          {"frmPG", "txtEfficiency(5)", "Enter the pump installation efficiency !",
+           [](PipelineForms& f) { f.economic.txtEfficiency[5] = ""; }},
+      });
+}
+
+TEST(CheckBeforeSave, RefusesTheFirstEmptyEconomicBoxOfAGravitationProject) {
+  ExpectRefusalsInOrder(SystemKind::Gravitation,
+                        {
+                            {"frmPG", "txtDiscountRate", "Enter the discount rate !",
+                             [](PipelineForms& f) { f.economic.txtDiscountRate = ""; }},
+                            {"frmPG", "txtEscalation", "Enter the escalation rate !",
+                             [](PipelineForms& f) { f.economic.txtEscalation = ""; }},
+                            {"frmPG", "txtWaterCost", "Enter the average profit on water sales !",
+                             [](PipelineForms& f) { f.economic.txtWaterCost = ""; }},
+                        });
+  // The pump boxes are not the gravitation project's business.
+  PipelineForms forms = ValidPipelineForms(SystemKind::Gravitation);
+  forms.economic.txtH.fill("");
+  forms.economic.txtPumphours = "";
+  EXPECT_FALSE(CheckBeforeSave(forms, 1).failure);
+}
+
+TEST(CheckBeforeSave, PumpDataAreNeededWithEconomicDataSwitchedOff) {
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+  forms.economic.optYes = false;
+  forms.economic.optNo = true;
+  forms.economic.txtQ[3] = "";
+  const SaveCheck check = CheckBeforeSave(forms, 0);
+  ASSERT_TRUE(check.failure);
+  EXPECT_EQ(check.failure->field, "txtQ(3)");
+  EXPECT_EQ(check.failure->text, "Enter the flow rate !");
+}
+
+TEST(CheckBeforeSave, BlanksOnlyPassThePlainEmptinessTests) {
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+  forms.general.txtDPressure = " ";
+  forms.general.txtReleaseDistance = " ";
+  forms.general.txtElevation = " ";
+  forms.economic.txtDiscountRate = " ";
+  EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+}
+
+TEST(CheckBeforeSave, ABlankDescriptionBecomesASpaceAndTheChecksGoOn) {
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+  forms.general.txtDescription = "   ";
+  forms.general.txtFlowrate = "";
+  const SaveCheck check = CheckBeforeSave(forms, 0);
+  EXPECT_TRUE(check.blankDescription);
+  ASSERT_TRUE(check.failure);
+  EXPECT_EQ(check.failure->field, "txtFlowrate");
+}
+
+class SaveProjectTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder;
+  std::filesystem::path file = folder / "rising main.qla";
+  ProjectState state = StateFor(SystemKind::Pumping, file);
+  RecordImages images;
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping, file.string());
+};
+
+TEST_F(SaveProjectTest, StopsTheCopyAtTheFirstBoxThatIsNoNumber) {
+  forms.general.txtFlowrate = "1.2.3";
+  state.OperatingFlowRate = 7;
+  state.FlowRateUnit = 9;
+  state.AnalysisState = 6;
+  const SaveOutcome outcome = SaveProject(forms, state, images);
+
+  EXPECT_EQ(outcome.status, SaveStatus::Failed);
+  ASSERT_TRUE(outcome.notice);
+  EXPECT_EQ(outcome.notice->text, " Can't save the project !");
+  EXPECT_EQ(outcome.notice->title, "QUELLAIR KIRO PROGRAM");
+  EXPECT_EQ(outcome.notice->icon, NoticeIcon::Warning);
+  // Copied before the flow rate ...
+  EXPECT_EQ(state.ProjectName, Padded("Rising main 7", 80));
+  EXPECT_EQ(state.Roughness, 0.03f);
+  EXPECT_EQ(state.RupturePercent, 15);
+  // ... and not from it on.
+  EXPECT_EQ(state.OperatingFlowRate, 7.0f);
+  EXPECT_EQ(state.FlowRateUnit, 9);
+  EXPECT_EQ(state.AnalysisState, 6);
+  EXPECT_EQ(images.project, ProjectRecord{});
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SaveProjectTest, ABlankPressureBoxPassesTheCheckAndFailsTheCopy) {
+  forms.general.txtDPressure = " ";
+  const SaveOutcome outcome = SaveProject(forms, state, images);
+  EXPECT_EQ(outcome.status, SaveStatus::Failed);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SaveProjectTest, ARefusedSaveChangesNothing) {
+  forms.general.txtProject = "";
+  const ProjectState before = state;
+  const SaveOutcome outcome = SaveProject(forms, state, images);
+  EXPECT_EQ(outcome.status, SaveStatus::Refused);
+  EXPECT_EQ(outcome.failure->text, "Enter the project name !");
+  EXPECT_EQ(state.ProjectName, before.ProjectName);
+  EXPECT_EQ(state.AnalysisState, before.AnalysisState);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SaveProjectTest, WritesTheRecordFieldByField) {
+  forms.general.txtDesigner = "Ren\u00E9 Dlamini";
+  forms.general.txtDescription = "  ";
+  const SaveOutcome outcome = SaveProject(forms, state, images);
+  ASSERT_EQ(outcome.status, SaveStatus::Written);
+  EXPECT_TRUE(outcome.blankDescription);
+
+  const std::vector<std::uint8_t> bytes = FileBytes(file);
+  ASSERT_EQ(bytes.size(), 31256u);
+  EXPECT_EQ(TextAt(bytes, 0, 80), Padded("Rising main 7", 80));
+  EXPECT_EQ(TextAt(bytes, 80, 80), Padded("Ren\xE9 Dlamini", 80));  // Windows-1252
+  EXPECT_EQ(TextAt(bytes, 160, 20), Padded("2024/03/15", 20));
+  EXPECT_EQ(TextAt(bytes, 180, 500), std::string(500, ' '));
+  EXPECT_EQ(SingleAt(bytes, 680), 100.0f);  // OperatingFlowRate
+  EXPECT_EQ(IntegerAt(bytes, 684), 1);      // FlowRateUnit m³/h
+  EXPECT_EQ(IntegerAt(bytes, 688), 2);      // PipeMaterial uPVC
+  EXPECT_EQ(IntegerAt(bytes, 690), 15);     // RupturePercent
+  EXPECT_EQ(SingleAt(bytes, 718), 600.0f);  // ReleaseDistance
+  EXPECT_EQ(IntegerAt(bytes, 726), 0);      // SystemType
+  EXPECT_EQ(TextAt(bytes, 736, 25), Padded("Pump station", 25));
+  EXPECT_EQ(TextAt(bytes, 761, 25), Padded("High point", 25));
+  EXPECT_EQ(TextAt(bytes, 811, 25), std::string(25, ' '));  // point 4
+  EXPECT_EQ(SingleAt(bytes, 10740), 500.0f);                // AccumulatedLength(2)
+  EXPECT_EQ(SingleAt(bytes, 12344), 110.0f);                // InvertLevel(3)
+  EXPECT_EQ(SingleAt(bytes, 13936), 200.0f);                // PipeDiameter(1)
+  EXPECT_EQ(IntegerAt(bytes, 15536), 7);                    // ControlPointKind(1)
+  EXPECT_EQ(IntegerAt(bytes, 15540), 6);                    // ControlPointKind(3)
+  EXPECT_EQ(SingleAt(bytes, 16336), EmptyControlValue);     // empty cell of point 1
+  EXPECT_EQ(SingleAt(bytes, 16344), 115.0f);                // reservoir level of point 3
+  EXPECT_EQ(SingleAt(bytes, 16348), 0.0f);                  // after the last point: 0
+  EXPECT_EQ(SingleAt(bytes, 17936), EmptyOutletSize);
+  EXPECT_EQ(SingleAt(bytes, 19544), EmptyIntakeSize);  // IntakeSize(3)
+  EXPECT_EQ(IntegerAt(bytes, 31136), 20);              // EconomicPeriod
+  EXPECT_EQ(SingleAt(bytes, 31138), 6.0f);             // EscalationRate
+  EXPECT_EQ(SingleAt(bytes, 31142), 5.0f);             // DiscountRate
+  EXPECT_EQ(SingleAt(bytes, 31154), 50.0f);            // PumpHead(1)
+  EXPECT_EQ(SingleAt(bytes, 31198), 100.0f);           // PumpFlow(6)
+  EXPECT_EQ(SingleAt(bytes, 31230), 12.0f);            // PumpingHours
+  EXPECT_EQ(IntegerAt(bytes, 31244), 1);               // EconomicDataActive
+  EXPECT_EQ(SingleAt(bytes, 31246), 0.03f);            // Roughness
+}
+
+TEST_F(SaveProjectTest, ReopensAfterAPlainSaveButNotForAnAnalysisRun) {
+  state.AnalysisState = 0;
+  SaveOutcome outcome = SaveProject(forms, state, images);
+  EXPECT_TRUE(outcome.reopenDue);
+  EXPECT_EQ(state.AnalysisState, 1);
+
+  state.AnalysisState = 6;
+  outcome = SaveProject(forms, state, images);
+  EXPECT_EQ(outcome.status, SaveStatus::Written);
+  EXPECT_FALSE(outcome.reopenDue);
+  EXPECT_EQ(state.AnalysisState, 1);
+}
+
+TEST_F(SaveProjectTest, KeepsTheOtherSystemTypesEconomicGroup) {
+  state.WaterSalesProfit = 0.25f;
+  state.WaterVolumeUnit = 3;
+  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  EXPECT_EQ(images.project.WaterSalesProfit, 0.25f);
+  EXPECT_EQ(images.project.WaterVolumeUnit, 3);
+
+  ProjectState gravitation = StateFor(SystemKind::Gravitation, file);
+  gravitation.PumpHead[2] = 77;
+  gravitation.PumpingHours = 9;
+  ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Gravitation), gravitation, images).status,
+            SaveStatus::Written);
+  EXPECT_EQ(images.project.PumpHead[2], 77.0f);
+  EXPECT_EQ(images.project.PumpingHours, 9.0f);
+  EXPECT_EQ(images.project.WaterSalesProfit, 0.01f);
+}
+
+TEST_F(SaveProjectTest, ReadsTheRatesFromTheirLeadingNumbers) {
+  forms.economic.txtEscalation = "abc";
+  forms.economic.txtDiscountRate = "7.5%";
+  forms.economic.optYes = false;
+  forms.economic.optNo = true;
+  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  EXPECT_EQ(state.EscalationRate, 0.0f);
+  EXPECT_EQ(state.DiscountRate, 7.5f);
+  EXPECT_EQ(state.EconomicDataActive, 0);
+}
+
+TEST_F(SaveProjectTest, ReportsAFileThatCannotBeWritten) {
+  state.ProjectFileName = folder.path().string();  // a folder, not a file
+  state.AnalysisState = 6;
+  const SaveOutcome outcome = SaveProject(forms, state, images);
+  EXPECT_EQ(outcome.status, SaveStatus::Failed);
+  EXPECT_EQ(outcome.notice, CantSaveProjectNotice());
+  EXPECT_EQ(state.AnalysisState, 6);
+
+  state.ProjectFileName.clear();
+  EXPECT_EQ(SaveProject(forms, state, images).status, SaveStatus::Failed);
+}
+
+}  // namespace
+}  // namespace qkiro
