@@ -4,6 +4,7 @@
 #include <QMdiArea>
 
 #include "app/common/twips.h"
+#include "core/model/form_fill.h"
 
 namespace qkiro {
 
@@ -62,6 +63,36 @@ void ProjectForm::SetFrameState(Qt::WindowStates state) {
     frame_->setWindowState(state);
   }
 }
+
+void ProjectForm::ApplyFillStep(const FillStep& step) {
+  if (!step.control.empty()) {
+    ApplyControlStep(step);
+    return;
+  }
+  switch (step.action) {
+    case FillAction::Visible:
+      if (step.value != 0) {
+        ShowForm();
+      } else {
+        HideForm();
+      }
+      break;
+    case FillAction::Top:
+      frame_->move(frame_->x(), TwipsToPixels(step.value));
+      break;
+    case FillAction::Left:
+      frame_->move(TwipsToPixels(step.value), frame_->y());
+      break;
+    case FillAction::Height:
+      SetHeightTwips(step.value);
+      break;
+    default:
+      ApplyControlStep(step);
+      break;
+  }
+}
+
+void ProjectForm::ApplyControlStep(const FillStep&) {}
 
 bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && event->type() == QEvent::Close) {

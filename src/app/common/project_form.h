@@ -12,6 +12,8 @@ class QMdiArea;
 
 namespace qkiro {
 
+struct FillStep;
+
 class ProjectForm : public QWidget {
   Q_OBJECT
  public:
@@ -35,11 +37,17 @@ class ProjectForm : public QWidget {
   // Outer size in twips, as the windows' own code sets it.
   void SetHeightTwips(int twips);
 
+  // One step of a fill the project model returned for this window: the window's own visibility,
+  // place and height here, its controls in ApplyControlStep.
+  void ApplyFillStep(const FillStep& step);
+
   // The frame's minimised, maximised or normal state; changing it does not show the window.
   [[nodiscard]] Qt::WindowStates FrameState() const;
   void SetFrameState(Qt::WindowStates state);
 
  protected:
+  // A fill step for a control of the window.
+  virtual void ApplyControlStep(const FillStep& step);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -31,6 +31,8 @@
 #include "app/shell/project_procedures.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/shell/printer_choice.h"
+#include "core/model/form_fill.h"
+#include "core/model/general_form.h"
 #include "core/model/project_state.h"
 #include "core/shell/not_yet_available.h"
 #include "platform/platform.h"
@@ -41,8 +43,6 @@ namespace {
 constexpr char kProgramTitle[] = "QUELLAIR KIRO PROGRAM";
 constexpr char kProjectTitle[] = "QUELLAIR KIRO PROJECT";
 constexpr char kOpenFirst[] = "First open an existing project or start a new project";
-
-QString NewProjectFileCaption() { return QStringLiteral("Quellair (New project file)"); }
 
 QAction* AddEntry(QMenu* menu, const char* name, const char* caption) {
   QAction* action = menu->addAction(QString::fromUtf8(caption));
@@ -406,6 +406,23 @@ void MDIProject::ShowNotYetAvailable() { ShowNotice(NotYetAvailableNotice()); }
 
 void MDIProject::ShowNotice(const Notice& notice) { platform_.messages.Show(notice); }
 
+void MDIProject::ApplyFillStep(const FillStep& step) {
+  const QString text = QString::fromStdString(step.text);
+  if (step.control.empty()) {
+    if (step.action == FillAction::Caption) setWindowTitle(text);
+    return;
+  }
+  if (step.control == "lblSystem" && step.action == FillAction::Caption) lblSystem->setText(text);
+  if (step.control == "lblProgessBar") {
+    if (step.action == FillAction::Caption) lblProgessBar->setText(text);
+    if (step.action == FillAction::Visible) lblProgessBar->setVisible(step.value != 0);
+  }
+  if (step.control == "proProgressBar") {
+    if (step.action == FillAction::ProgressValue) proProgressBar->setValue(step.value);
+    if (step.action == FillAction::Visible) proProgressBar->setVisible(step.value != 0);
+  }
+}
+
 // ---- Load, title animation, pop-up, end
 
 void MDIProject::MDIForm_Load() {
@@ -516,7 +533,7 @@ void MDIProject::mnuSave_Click() {
     procedures_->SaveDeepWell();
     return;
   }
-  if (General().lblFileName->text() != NewProjectFileCaption()) {
+  if (General().lblFileName->text().toStdString() != NewProjectFileLabel) {
     procedures_->SaveProject();
   } else {
     procedures_->SaveProjectAs();

@@ -27,6 +27,7 @@ struct Platform;
 struct ProjectState;
 struct RecordImages;
 struct Notice;
+struct FillStep;
 class ProjectProcedures;
 class frmGeneral;
 class frmProfile;
@@ -78,6 +79,8 @@ class MDIProject : public QMainWindow {
   void ShowNotYetAvailable();
   // Shows a message the core returned.
   void ShowNotice(const Notice& notice);
+  // One step of a fill for the main window: its caption, banner, progress label and bar.
+  void ApplyFillStep(const FillStep& step);
 
   // Event handlers.
   void MDIForm_Load();
