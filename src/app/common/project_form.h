@@ -45,6 +45,11 @@ class ProjectForm : public QWidget {
   [[nodiscard]] Qt::WindowStates FrameState() const;
   void SetFrameState(Qt::WindowStates state);
 
+ signals:
+  // An input of the window changed, by the user or by a fill: the results are no longer those
+  // of the inputs.
+  void InputEdited();
+
  protected:
   // A fill step for a control of the window.
   virtual void ApplyControlStep(const FillStep& step);

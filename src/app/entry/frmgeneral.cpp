@@ -1,7 +1,8 @@
 #include "app/entry/frmgeneral.h"
 
-#include <QHBoxLayout>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace qkiro {
@@ -10,28 +11,40 @@ frmGeneral::frmGeneral(QMdiArea& area)
     : ProjectForm(area, QStringLiteral("frmGeneral"), QStringLiteral("  GENERAL DATA"), 8970,
                   7110) {
   auto* layout = new QVBoxLayout(this);
-  auto* fileRow = new QHBoxLayout;
-  auto* fileCaption = new QLabel(QStringLiteral("File name :"), this);
+  auto* heading = new QFormLayout;
   lblFileName = new QLabel(this);
   lblFileName->setObjectName(QStringLiteral("lblFileName"));
   lblFileName->setStyleSheet(QStringLiteral("color: #00007f;"));
-  fileRow->addWidget(fileCaption);
-  fileRow->addWidget(lblFileName, 1);
-  layout->addLayout(fileRow);
+  txtProject = new QLineEdit(this);
+  txtProject->setObjectName(QStringLiteral("txtProject"));
+  txtProject->setMaxLength(80);
+  txtDesigner = new QLineEdit(this);
+  txtDesigner->setObjectName(QStringLiteral("txtDesigner"));
+  txtDesigner->setMaxLength(80);
+  heading->addRow(QStringLiteral("File name :"), lblFileName);
+  heading->addRow(QStringLiteral("Project name"), txtProject);
+  heading->addRow(QStringLiteral("Designer"), txtDesigner);
+  layout->addLayout(heading);
   layout->addStretch(1);
+  for (QLineEdit* box : {txtProject, txtDesigner}) {
+    connect(box, &QLineEdit::textChanged, this, &ProjectForm::InputEdited);
+  }
 }
 
 void frmGeneral::ApplyControlStep(const FillStep& step) {
   last_.Apply(step);
-  if (step.control == "lblFileName" && step.action == FillAction::Caption) {
-    lblFileName->setText(QString::fromStdString(step.text));
+  const QString text = QString::fromStdString(step.text);
+  if (step.control == "lblFileName" && step.action == FillAction::Caption) lblFileName->setText(text);
+  if (step.action == FillAction::Text) {
+    if (step.control == "txtProject") txtProject->setText(text);
+    if (step.control == "txtDesigner") txtDesigner->setText(text);
   }
 }
 
 GeneralFormData frmGeneral::Snapshot() const {
   GeneralFormData data;
-  data.txtProject = last_.Text("txtProject");
-  data.txtDesigner = last_.Text("txtDesigner");
+  data.txtProject = txtProject->text().toStdString();
+  data.txtDesigner = txtDesigner->text().toStdString();
   data.txtDescription = last_.Text("txtDescription");
   data.txtKValue = last_.Text("txtKValue");
   data.txtFlowrate = last_.Text("txtFlowrate");

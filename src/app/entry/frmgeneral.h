@@ -7,6 +7,7 @@
 #include "core/model/general_form.h"
 
 class QLabel;
+class QLineEdit;
 
 namespace qkiro {
 
@@ -19,6 +20,8 @@ class frmGeneral : public ProjectForm {
   [[nodiscard]] GeneralFormData Snapshot() const;
 
   QLabel* lblFileName = nullptr;  // the project's file, or "Quellair (New project file)"
+  QLineEdit* txtProject = nullptr;
+  QLineEdit* txtDesigner = nullptr;
 
  protected:
   void ApplyControlStep(const FillStep& step) override;

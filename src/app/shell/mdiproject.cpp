@@ -326,7 +326,10 @@ QString MDIProject::Hint() const { return hintPanel_->text(); }
 template <typename Form>
 Form& MDIProject::Load(ProjectWindow window) {
   auto& slot = forms_[static_cast<std::size_t>(window)];
-  if (slot == nullptr) slot = new Form(*mdiArea_);
+  if (slot == nullptr) {
+    slot = new Form(*mdiArea_);
+    connect(slot.data(), &ProjectForm::InputEdited, this, &MDIProject::InvalidateResults);
+  }
   return static_cast<Form&>(*slot);
 }
 

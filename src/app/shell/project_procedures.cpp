@@ -1,11 +1,15 @@
 #include "app/shell/project_procedures.h"
 
 #include <QLabel>
+#include <QProgressBar>
+#include <filesystem>
 
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/mdiproject.h"
+#include "core/model/delete_project.h"
+#include "core/model/file_dialog.h"
 #include "core/model/form_fill.h"
 #include "core/model/input_check.h"
 #include "core/model/project_state.h"
@@ -109,22 +113,114 @@ bool ProjectProcedures::ValidateAnalysisInput() {
   return outcome.passed;
 }
 
-void ProjectProcedures::OpenProjectDialog() { main_.ShowNotYetAvailable(); }
+void ProjectProcedures::Progress(const DialogFlowStep& step) {
+  for (const int value : step.progress) main_.proProgressBar->setValue(value);
+}
+
+void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
+  Progress(step);
+  if (step.hideProgressLabel) {
+    main_.lblProgessBar->hide();
+    main_.lblProgessBar->clear();
+  }
+  if (step.generalFileLabel) {
+    frmGeneral& general = main_.General();
+    general.lblFileName->setText(QString::fromStdString(*step.generalFileLabel));
+    general.ShowAtTopLeft();
+  }
+}
+
+bool ProjectProcedures::Load(ProjectKind kind) {
+  if (kind == ProjectKind::Pipeline) return OpenProject();
+  // Deep-well projects open in the deep-well window, which the program does not have yet.
+  main_.ShowNotYetAvailable();
+  main_.lblProgessBar->hide();
+  return false;
+}
+
+void ProjectProcedures::OpenProjectDialog() {
+  const OpenFlow flow(main_.platform().program.Folder());
+  DialogFlowStep step = flow.Start();
+  while (step.action != DialogFlowAction::Done) {
+    Progress(step);
+    if (step.action == DialogFlowAction::ShowDialog) {
+      step = flow.DialogClosed(main_.state(), main_.platform().files.GetOpenFileName(step.request));
+    } else if (step.action == DialogFlowAction::Load) {
+      const bool loaded = Load(step.kind);
+      if (!loaded && step.kind == ProjectKind::Pipeline) {
+        main_.platform().messages.Show(
+            Message{kProgramTitle, " Can't open project !", MessageIcon::Warning});
+      }
+      step = flow.LoadFinished(step.kind, loaded);
+    } else {
+      step = {};
+    }
+  }
+  FinishFlow(step);
+}
 
 void ProjectProcedures::OpenProjectFile(const std::string& path) {
   main_.state().ProjectFileName = path;
-  if (!OpenProject()) {
+  const std::optional<ProjectKind> kind = ChooseLoader(path);
+  if (kind && !Load(*kind) && *kind == ProjectKind::Pipeline) {
     main_.platform().messages.Show(
         Message{kProgramTitle, " Can't open project !", MessageIcon::Warning});
   }
 }
 
-void ProjectProcedures::SaveProjectAs() { main_.ShowNotYetAvailable(); }
+void ProjectProcedures::SaveProjectAs() {
+  SaveAsFlow flow(ProjectKind::Pipeline, main_.platform().program.Folder());
+  DialogFlowStep step = flow.Start();
+  while (step.action != DialogFlowAction::Done) {
+    Progress(step);
+    if (step.action == DialogFlowAction::ShowDialog) {
+      step = flow.DialogClosed(main_.state(), main_.platform().files.GetSaveFileName(step.request));
+    } else if (step.action == DialogFlowAction::Save) {
+      step = flow.SaveFinished(main_.state(), SaveProject());
+    } else {
+      step = {};
+    }
+  }
+  FinishFlow(step);
+}
 
+// A deep-well project can be neither created nor opened yet, so these are not reached from the
+// commands; they answer the notice all the same.
 void ProjectProcedures::SaveDeepWell() { main_.ShowNotYetAvailable(); }
 
 void ProjectProcedures::SaveDeepWellAs() { main_.ShowNotYetAvailable(); }
 
-void ProjectProcedures::DeleteProject() { main_.ShowNotYetAvailable(); }
+void ProjectProcedures::DeleteProject() {
+  ProjectState& state = main_.state();
+  const DeleteCheck check = CheckDeleteProject(state);
+  if (check.refusal) {
+    main_.ShowNotice(*check.refusal);
+    return;
+  }
+  if (!main_.platform().messages.Ask(check.question.title, check.question.text)) {
+    if (WindowAfterDeleteDeclined(state) == "frmGeneral") {
+      main_.General().ShowForm();
+    } else if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
+      deepWell->ShowForm();
+    }
+    return;
+  }
+  const DeleteOutcome outcome = DeleteProjectConfirmed(state);
+  if (outcome.deleted) {
+    const std::pair<const char*, ProjectWindow> windows[] = {
+        {"frmGeneral", ProjectWindow::General},   {"frmProfile", ProjectWindow::Profile},
+        {"frmPG", ProjectWindow::Economic},       {"frmDeepWell", ProjectWindow::DeepWell},
+        {"frmResults", ProjectWindow::Results}};
+    for (const std::string& name : outcome.hiddenWindows) {
+      for (const auto& [windowName, window] : windows) {
+        if (name != windowName) continue;
+        if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
+      }
+    }
+    // The project is gone: none of its results may stay on show.
+    main_.InvalidateResults();
+  }
+  main_.ShowNotice(outcome.message);
+}
 
 }  // namespace qkiro

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/model/file_dialog.h"
 #include "core/model/input_failure.h"
 #include "core/model/pipeline_project.h"
 
@@ -36,6 +37,8 @@ class ProjectProcedures {
   // The deep-well saves: into the project's file, or through the save dialog.
   void SaveDeepWell();
   void SaveDeepWellAs();
+  // Deletes the open project's file after the user confirmed; a project that is not saved, or
+  // none, is refused.
   void DeleteProject();
   // The check of every input before an analysis; the first failure shows its message and the
   // window of its group.
@@ -49,6 +52,11 @@ class ProjectProcedures {
  private:
   void ShowInputFailure(const InputFailure& failure, bool focus);
   void BlankDescription();
+  // The main window's progress bar through the values of a dialog step, and the end of a flow.
+  void Progress(const DialogFlowStep& step);
+  void FinishFlow(const DialogFlowStep& step);
+  // Loads ProjectFileName with the loader of its kind; false when it could not.
+  [[nodiscard]] bool Load(ProjectKind kind);
 
   MDIProject& main_;
 };

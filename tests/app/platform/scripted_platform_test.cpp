@@ -84,16 +84,14 @@ TEST(ScriptedFileDialogs, ReturnTheQueuedNamesRecordTheRequestsAndCancelWithAnEm
   FileDialogs& files = scripted.platform().files;
   scripted.QueueOpenFile("/projects/line.qla");
   scripted.QueueSaveFile("");
-  FileDialogRequest open{"OPEN AN EXISTING QUELLAIR KIRO PROJECT",
-                         "/opt/quellair/Projects/",
-                         "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla",
-                         1,
-                         "",
-                         false};
+  FileDialogRequest open{"OPEN AN EXISTING QUELLAIR KIRO PROJECT", "/opt/quellair/Projects/",
+                         "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla", 1, false,
+                         FileDialogKind::Open};
   FileDialogRequest save = open;
   save.title = "SAVE THE QUELLAIR KIRO PROJECT";
-  save.filter_index = 2;
-  save.overwrite_prompt = true;
+  save.kind = FileDialogKind::Save;
+  save.filterIndex = 2;
+  save.overwritePrompt = true;
   EXPECT_EQ(files.GetOpenFileName(open), "/projects/line.qla");
   EXPECT_EQ(files.GetSaveFileName(save), "");
   ASSERT_EQ(scripted.file_dialogs().size(), 2u);
