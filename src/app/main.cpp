@@ -28,7 +28,8 @@ struct TestOptions {
 TestOptions ReadTestOptions(const QApplication& app) {
   QCommandLineParser parser;
   const QCommandLineOption skip(QStringLiteral("test-skip-start-up"));
-  const QCommandLineOption newProject(QStringLiteral("test-new"), QString(), QStringLiteral("kind"));
+  const QCommandLineOption newProject(QStringLiteral("test-new"), QString(),
+                                      QStringLiteral("kind"));
   const QCommandLineOption open(QStringLiteral("test-open"), QString(), QStringLiteral("file"));
   const QCommandLineOption show(QStringLiteral("test-show"), QString(), QStringLiteral("window"));
   const QCommandLineOption ready(QStringLiteral("test-ready"), QString(), QStringLiteral("file"));

@@ -67,7 +67,8 @@ QPixmap DrawProductLogo() {
   small.setPixelSize(10);
   p.setFont(small);
   p.setPen(QColor(64, 96, 160));
-  p.drawText(QRectF(53, 36, 97, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("air valves"));
+  p.drawText(QRectF(53, 36, 97, 14), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("air valves"));
   return picture;
 }
 

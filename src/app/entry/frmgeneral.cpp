@@ -34,7 +34,8 @@ frmGeneral::frmGeneral(QMdiArea& area)
 void frmGeneral::ApplyControlStep(const FillStep& step) {
   last_.Apply(step);
   const QString text = QString::fromStdString(step.text);
-  if (step.control == "lblFileName" && step.action == FillAction::Caption) lblFileName->setText(text);
+  if (step.control == "lblFileName" && step.action == FillAction::Caption)
+    lblFileName->setText(text);
   if (step.action == FillAction::Text) {
     if (step.control == "txtProject") txtProject->setText(text);
     if (step.control == "txtDesigner") txtDesigner->setText(text);

@@ -26,7 +26,8 @@ frmPG::frmPG(QMdiArea& area)
 void frmPG::ApplyControlStep(const FillStep& step) {
   last_.Apply(step);
   if (step.action != FillAction::Caption) return;
-  if (step.control == "lblCurrencyUnit") lblCurrencyUnit->setText(QString::fromStdString(step.text));
+  if (step.control == "lblCurrencyUnit")
+    lblCurrencyUnit->setText(QString::fromStdString(step.text));
   if (step.control == "lblCurrencyUnit1") {
     lblCurrencyUnit1->setText(QString::fromStdString(step.text));
   }

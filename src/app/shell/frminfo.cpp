@@ -116,10 +116,9 @@ void frmInfo::lblEmail_Click() {
 
 void frmInfo::lblInternet_Click() {
   if (!main_.platform().shell.OpenAddress(ContactWebTarget)) {
-    main_.platform().messages.Show(
-        Message{kErrorTitle,
-                "Could not open your default Internet Browser and connect to the web site.",
-                MessageIcon::Warning});
+    main_.platform().messages.Show(Message{
+        kErrorTitle, "Could not open your default Internet Browser and connect to the web site.",
+        MessageIcon::Warning});
   }
 }
 

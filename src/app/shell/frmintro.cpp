@@ -105,8 +105,7 @@ void frmIntro::Form_Load() {
 
   GdViewerIntro->setGeometry(TwipsToPixels(952), TwipsToPixels(240), TwipsToPixels(4260),
                              TwipsToPixels(4215));
-  const QPixmap intro =
-      LoadPicture(PicturePath(platform_.program.Folder(), IntroPictureFile));
+  const QPixmap intro = LoadPicture(PicturePath(platform_.program.Folder(), IntroPictureFile));
   if (intro.isNull()) {
     // The warning, and then the start goes on as with the picture, so that the agreement still
     // follows.
@@ -115,8 +114,8 @@ void frmIntro::Form_Load() {
                 "Could not load the intro graphics. Please check the graphics folder.",
                 MessageIcon::Warning});
   } else {
-    GdViewerIntro->setPixmap(intro.scaled(GdViewerIntro->size(), Qt::KeepAspectRatio,
-                                          Qt::SmoothTransformation));
+    GdViewerIntro->setPixmap(
+        intro.scaled(GdViewerIntro->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
   bands_ = GradientBands({0, 0, 100}, {0, 0, 255});
   painted_ = true;

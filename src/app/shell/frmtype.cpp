@@ -51,7 +51,8 @@ frmType::frmType(MDIProject& main) : QDialog(&main), main_(main) {
   optPumping = Option(Frame1, "optPumping", "  Pumping system", "Select if it is a pumping system");
   optGravitation =
       Option(Frame1, "optGravitation", "  Gravitation system", "Select if it is a gravity system");
-  optDeepWell = Option(Frame1, "optDeepWell", "  Deep well system", "Select if it is a deep well system");
+  optDeepWell =
+      Option(Frame1, "optDeepWell", "  Deep well system", "Select if it is a deep well system");
   optPumping->setChecked(true);
   // The deep-well window is not part of the program yet.
   optDeepWell->setEnabled(false);

@@ -58,8 +58,7 @@ void HintOnFocus(QWidget& control, MDIProject& main, const QWidget* tipSource) {
 }
 
 void HintOnPointer(QWidget& control, MDIProject& main) {
-  new EventHook(control, QEvent::MouseMove,
-                [&main, &control] { main.SetHint(control.toolTip()); });
+  new EventHook(control, QEvent::MouseMove, [&main, &control] { main.SetHint(control.toolTip()); });
 }
 
 void HintOnBackground(QWidget& window, MDIProject& main, const QString& text) {

@@ -30,11 +30,11 @@
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/toolbar_glyphs.h"
-#include "core/shell/printer_choice.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
 #include "core/shell/not_yet_available.h"
+#include "core/shell/printer_choice.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -307,12 +307,12 @@ void MDIProject::WireHints() {
   for (QToolButton* button : {sscNew, sscOpen, sscSave, sscPrint, sscHelp}) {
     HintOnFocus(*button, *this);
   }
-  for (QWidget* control : {static_cast<QWidget*>(sspProject), static_cast<QWidget*>(lblProgessBar),
-                           static_cast<QWidget*>(lblSystem), static_cast<QWidget*>(proProgressBar),
-                           static_cast<QWidget*>(StatusBar), static_cast<QWidget*>(sscNew),
-                           static_cast<QWidget*>(sscOpen), static_cast<QWidget*>(sscSave),
-                           static_cast<QWidget*>(sscPrint), static_cast<QWidget*>(sscHelp),
-                           mdiArea_->viewport()}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(sspProject), static_cast<QWidget*>(lblProgessBar),
+        static_cast<QWidget*>(lblSystem), static_cast<QWidget*>(proProgressBar),
+        static_cast<QWidget*>(StatusBar), static_cast<QWidget*>(sscNew),
+        static_cast<QWidget*>(sscOpen), static_cast<QWidget*>(sscSave),
+        static_cast<QWidget*>(sscPrint), static_cast<QWidget*>(sscHelp), mdiArea_->viewport()}) {
     DefaultPointerOnMove(*control, platform_.pointer);
   }
 }
@@ -358,10 +358,11 @@ void MDIProject::HideProjectForms() {
     const ProjectForm* form = FormIfLoaded(window);
     return form != nullptr && form->IsShown();
   };
-  const ProjectWindowsShown visible{shown(ProjectWindow::General), shown(ProjectWindow::Profile),
-                                    shown(ProjectWindow::Economic), shown(ProjectWindow::Results),
-                                    shown(ProjectWindow::ProfileView),
-                                    shown(ProjectWindow::PumpView), shown(ProjectWindow::DeepWell)};
+  const ProjectWindowsShown visible{
+      shown(ProjectWindow::General),     shown(ProjectWindow::Profile),
+      shown(ProjectWindow::Economic),    shown(ProjectWindow::Results),
+      shown(ProjectWindow::ProfileView), shown(ProjectWindow::PumpView),
+      shown(ProjectWindow::DeepWell)};
   const HidePlan plan = qkiro::HideProjectForms(state_, visible, VisibleProjectForm);
   VisibleProjectForm = plan.VisibleProjectForm;
   auto hide = [this](bool due, ProjectWindow window) {
@@ -613,10 +614,10 @@ void MDIProject::NotYetAvailableAndRestore() {
 
 void MDIProject::mnuPrint_Click() {
   if (!ProjectOpen()) {
-    platform_.messages.Show(Message{
-        kProjectTitle,
-        "First open an existing project or start a new project and then print the data.",
-        MessageIcon::Warning});
+    platform_.messages.Show(
+        Message{kProjectTitle,
+                "First open an existing project or start a new project and then print the data.",
+                MessageIcon::Warning});
     return;
   }
   if (state_.SystemType != 0 && state_.SystemType != 1) {

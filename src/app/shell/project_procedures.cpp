@@ -208,8 +208,10 @@ void ProjectProcedures::DeleteProject() {
   const DeleteOutcome outcome = DeleteProjectConfirmed(state);
   if (outcome.deleted) {
     const std::pair<const char*, ProjectWindow> windows[] = {
-        {"frmGeneral", ProjectWindow::General},   {"frmProfile", ProjectWindow::Profile},
-        {"frmPG", ProjectWindow::Economic},       {"frmDeepWell", ProjectWindow::DeepWell},
+        {"frmGeneral", ProjectWindow::General},
+        {"frmProfile", ProjectWindow::Profile},
+        {"frmPG", ProjectWindow::Economic},
+        {"frmDeepWell", ProjectWindow::DeepWell},
         {"frmResults", ProjectWindow::Results}};
     for (const std::string& name : outcome.hiddenWindows) {
       for (const auto& [windowName, window] : windows) {

@@ -9,7 +9,8 @@ StartUp::StartUp(Platform& platform, std::function<void()> showMainWindow,
       endProgram_(std::move(endProgram)) {}
 
 void StartUp::Begin() {
-  intro_ = new frmIntro(platform_, [this] { ShowAgreement(); }, endProgram_);
+  intro_ = new frmIntro(
+      platform_, [this] { ShowAgreement(); }, endProgram_);
   intro_->show();
   intro_->setFocus();
 }

@@ -24,8 +24,7 @@ std::array<Rgb, GradientBandCount> GradientBands(const Rgb& start, const Rgb& en
   int green = 0;
   int blue = 0;
   for (Rgb& band : bands) {
-    band = {Component(start.red, red), Component(start.green, green),
-            Component(start.blue, blue)};
+    band = {Component(start.red, red), Component(start.green, green), Component(start.blue, blue)};
     red = NextOffset(red, start.red, end.red);
     green = NextOffset(green, start.green, end.green);
     blue = NextOffset(blue, start.blue, end.blue);

@@ -10,9 +10,9 @@ namespace qkiro {
 [[nodiscard]] std::string VersionText(int major, int minor, int revision);
 
 inline constexpr int IntroTickMilliseconds = 150;
-inline constexpr int IntroSlideTicks = 20;   // ticks on which the first labels move
-inline constexpr int IntroTimerTicks = 40;   // the label timer stops itself after these
-inline constexpr int IntroSlideStep = 3;     // units of the 256-unit vertical scale per tick
+inline constexpr int IntroSlideTicks = 20;  // ticks on which the first labels move
+inline constexpr int IntroTimerTicks = 40;  // the label timer stops itself after these
+inline constexpr int IntroSlideStep = 3;    // units of the 256-unit vertical scale per tick
 inline constexpr int IntroScaleHeight = 256;
 inline constexpr int IntroMilliseconds = 6000;  // the splash gives way to the agreement
 

@@ -24,7 +24,7 @@ struct TitleAnimation {
 };
 
 struct TitleTick {
-  std::string caption;  // the window's title after the tick
+  std::string caption;   // the window's title after the tick
   bool stopped = false;  // this tick ended the animation: the timer is to be stopped
 };
 

@@ -84,8 +84,11 @@ TEST(ScriptedFileDialogs, ReturnTheQueuedNamesRecordTheRequestsAndCancelWithAnEm
   FileDialogs& files = scripted.platform().files;
   scripted.QueueOpenFile("/projects/line.qla");
   scripted.QueueSaveFile("");
-  FileDialogRequest open{"OPEN AN EXISTING QUELLAIR KIRO PROJECT", "/opt/quellair/Projects/",
-                         "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla", 1, false,
+  FileDialogRequest open{"OPEN AN EXISTING QUELLAIR KIRO PROJECT",
+                         "/opt/quellair/Projects/",
+                         "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla",
+                         1,
+                         false,
                          FileDialogKind::Open};
   FileDialogRequest save = open;
   save.title = "SAVE THE QUELLAIR KIRO PROJECT";

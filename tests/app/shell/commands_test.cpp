@@ -25,31 +25,42 @@ struct Refusal {
 
 TEST_F(ShellTest, CommandsWithNoProjectRefuseWithTheirOwnMessage) {
   const Refusal refusals[] = {
-      {"Save", [](MDIProject& w) { w.mnuSave->trigger(); },
+      {"Save",
+       [](MDIProject& w) { w.mnuSave->trigger(); },
        {kProject, kOpenFirst, MessageIcon::Warning}},
-      {"Save button", [](MDIProject& w) { w.sscSave->click(); },
+      {"Save button",
+       [](MDIProject& w) { w.sscSave->click(); },
        {kProject, kOpenFirst, MessageIcon::Warning}},
-      {"Save As", [](MDIProject& w) { w.mnuSaveAs->trigger(); },
+      {"Save As",
+       [](MDIProject& w) { w.mnuSaveAs->trigger(); },
        {kProject, kOpenFirst, MessageIcon::None}},
-      {"Analyse", [](MDIProject& w) { w.mnuAnalyse->trigger(); },
+      {"Analyse",
+       [](MDIProject& w) { w.mnuAnalyse->trigger(); },
        {kProject, kOpenFirst, MessageIcon::None}},
-      {"Print", [](MDIProject& w) { w.mnuPrint->trigger(); },
+      {"Print",
+       [](MDIProject& w) { w.mnuPrint->trigger(); },
        {kProject, "First open an existing project or start a new project and then print the data.",
         MessageIcon::Warning}},
-      {"Print button", [](MDIProject& w) { w.sscPrint->click(); },
+      {"Print button",
+       [](MDIProject& w) { w.sscPrint->click(); },
        {kProject, "First open an existing project or start a new project and then print the data.",
         MessageIcon::Warning}},
-      {"Import", [](MDIProject& w) { w.mnuImport->trigger(); },
+      {"Import",
+       [](MDIProject& w) { w.mnuImport->trigger(); },
        {kProject,
         "First open an existing project or start a new project and then import the profile",
         MessageIcon::Warning}},
-      {"General Data", [](MDIProject& w) { w.mnuGeneral->trigger(); },
+      {"General Data",
+       [](MDIProject& w) { w.mnuGeneral->trigger(); },
        {kProgram, "No project has been opened.", MessageIcon::Warning}},
-      {"Profile Data", [](MDIProject& w) { w.mnuProfile->trigger(); },
+      {"Profile Data",
+       [](MDIProject& w) { w.mnuProfile->trigger(); },
        {kProgram, "No project has been opened.", MessageIcon::Warning}},
-      {"Economic Data", [](MDIProject& w) { w.mnuEconomic->trigger(); },
+      {"Economic Data",
+       [](MDIProject& w) { w.mnuEconomic->trigger(); },
        {kProgram, "No project has been opened.", MessageIcon::Warning}},
-      {"Results", [](MDIProject& w) { w.mnuResults->trigger(); },
+      {"Results",
+       [](MDIProject& w) { w.mnuResults->trigger(); },
        {kProgram, "Project has not been analysed.", MessageIcon::Warning}},
   };
   for (const Refusal& refusal : refusals) {
@@ -107,8 +118,7 @@ TEST_F(ShellTest, NewBuildsAPipelineProjectOfTheChosenKind) {
     scripted.QueueDialog("frmType", [&](QDialog& dialog) {
       auto& type = static_cast<frmType&>(dialog);
       EXPECT_TRUE(type.optPumping->isChecked());
-      (c.kind == SystemKind::Gravitation ? type.optGravitation : type.optPumping)
-          ->setChecked(true);
+      (c.kind == SystemKind::Gravitation ? type.optGravitation : type.optPumping)->setChecked(true);
       type.sscOK->click();
       EXPECT_FALSE(type.isVisible()) << "the window goes before the project is built";
     });

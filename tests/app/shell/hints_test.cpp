@@ -16,8 +16,8 @@ void Focus(QWidget* control) {
 }
 
 void Move(QWidget* over) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), over->mapToGlobal(QPointF(1, 1)),
-                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), over->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(over, &move);
 }
 

@@ -65,7 +65,13 @@ TEST_F(ShellTest, DisclaimerPrintsSevenEmptyLinesThenItsNineLines) {
     EXPECT_FALSE(window_.isEnabled());
     EXPECT_TRUE(disclaimer.isEnabled());
     const QStringList expected = {
-        "", "", "", "", "", "", "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
         "The software program was developed for the convenience of its users.",
         "Although every reasonable effort has been made to ensure that the",
         "results are correct and accurate, QUELLAIR, KTR nor the program",

@@ -48,7 +48,8 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   EXPECT_EQ(saveRequest.title, "SAVE THE QUELLAIR KIRO PROJECT");
   EXPECT_EQ(saveRequest.filterIndex, 2);
   EXPECT_TRUE(saveRequest.overwritePrompt);
-  EXPECT_EQ(saveRequest.startFolder, std::filesystem::path(folder_.path().toStdString()) / "Projects");
+  EXPECT_EQ(saveRequest.startFolder,
+            std::filesystem::path(folder_.path().toStdString()) / "Projects");
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(state_.ProjectFileName, file);
   EXPECT_EQ(window_.General().lblFileName->text().toStdString(), file);

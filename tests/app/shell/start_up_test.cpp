@@ -1,3 +1,5 @@
+#include "app/shell/start_up.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include "app/common/twips.h"
 #include "app/shell/frmagree.h"
 #include "app/shell/frmintro.h"
-#include "app/shell/start_up.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/scripted_platform.h"
 
@@ -36,7 +37,8 @@ class IntroTest : public ::testing::Test {
     DeleteClosedWindows();
   }
   frmIntro* Open() {
-    intro_ = new frmIntro(scripted_, [this] { ++agreements_; }, [this] { ++ends_; });
+    intro_ = new frmIntro(
+        scripted_, [this] { ++agreements_; }, [this] { ++ends_; });
     return intro_;
   }
 
@@ -132,7 +134,8 @@ class AgreementTest : public ::testing::Test {
     DeleteClosedWindows();
   }
   frmAgree* Open() {
-    agree_ = new frmAgree(scripted_, [this] { ++mains_; }, [this] { ++ends_; });
+    agree_ = new frmAgree(
+        scripted_, [this] { ++mains_; }, [this] { ++ends_; });
     agree_->show();
     return agree_;
   }
@@ -172,8 +175,8 @@ TEST_F(AgreementTest, AcceptChecksTheScreenOnceAndOpensTheMainWindow) {
     bool notice;
   };
   const Case cases[] = {
-      {{800, 600, 96}, false},  {{799, 600, 96}, true},   {{800, 599, 96}, true},
-      {{800, 600, 120}, true},  {{1024, 768, 120}, false}, {{1920, 1080, 96}, false},
+      {{800, 600, 96}, false}, {{799, 600, 96}, true},    {{800, 599, 96}, true},
+      {{800, 600, 120}, true}, {{1024, 768, 120}, false}, {{1920, 1080, 96}, false},
   };
   for (const Case& c : cases) {
     mains_ = 0;
@@ -229,7 +232,8 @@ TEST(StartUp, RunsFromTheSplashThroughTheAgreementToTheMainWindow) {
   scripted.set_program_folder(kResources);
   int mains = 0;
   int ends = 0;
-  StartUp startUp(scripted, [&] { ++mains; }, [&] { ++ends; });
+  StartUp startUp(
+      scripted, [&] { ++mains; }, [&] { ++ends; });
   startUp.Begin();
   ASSERT_NE(startUp.intro(), nullptr);
   EXPECT_EQ(startUp.agreement(), nullptr);

@@ -12,8 +12,12 @@ TEST(SelectPrinter, MatchesTheFirstExactNameOnly) {
     std::optional<std::size_t> index;
   };
   const Case cases[] = {
-      {"Office", 0}, {"office", 2}, {"Plotter", 1}, {"OFFICE", std::nullopt},
-      {"Office ", std::nullopt}, {"", std::nullopt},
+      {"Office", 0},
+      {"office", 2},
+      {"Plotter", 1},
+      {"OFFICE", std::nullopt},
+      {"Office ", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SelectPrinter(installed, c.name), c.index) << c.name;
   EXPECT_EQ(SelectPrinter({}, "Office"), std::nullopt);

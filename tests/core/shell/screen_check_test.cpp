@@ -11,8 +11,8 @@ TEST(CheckScreenSize, EightHundredBySixHundredIsTheBoundaryInTwips) {
     bool passes;
   };
   const Case cases[] = {
-      {{12000, 9000}, true},  {{11999, 9000}, false}, {{12000, 8999}, false},
-      {{11999, 0}, false},    {{20000, 15000}, true}, {{0, 0}, false},
+      {{12000, 9000}, true}, {{11999, 9000}, false}, {{12000, 8999}, false},
+      {{11999, 0}, false},   {{20000, 15000}, true}, {{0, 0}, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheckScreenSize(800, 600, c.screen), c.passes)
@@ -29,11 +29,11 @@ TEST(CheckScreenSize, ScreenTwipsFollowTheLogicalDpi) {
     bool passes;
   };
   const Case cases[] = {
-      {800, 600, 96, {12000, 9000}, true},     // 15 twips per pixel
+      {800, 600, 96, {12000, 9000}, true},  // 15 twips per pixel
       {799, 600, 96, {11985, 9000}, false},
-      {800, 600, 120, {9600, 7200}, false},    // 12 twips per pixel: the check still counts 15
+      {800, 600, 120, {9600, 7200}, false},  // 12 twips per pixel: the check still counts 15
       {1024, 768, 120, {12288, 9216}, true},
-      {1280, 800, 0, {19200, 12000}, true},    // no dpi known: 96
+      {1280, 800, 0, {19200, 12000}, true},  // no dpi known: 96
   };
   for (const Case& c : cases) {
     const ScreenTwips twips = ScreenSizeInTwips(c.width, c.height, c.dpi);

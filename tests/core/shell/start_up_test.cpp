@@ -30,9 +30,9 @@ TEST(IntroAnimation, TwentySlidesRaiseTheLabelsBySixtyOfTheTwoHundredFiftySixUni
 }
 
 TEST(NotYetAvailableNotice, IsAnInformationOfTheProgram) {
-  EXPECT_EQ(NotYetAvailableNotice(), (Notice{"QUELLAIR KIRO PROGRAM",
-                                             "This function is not yet available.",
-                                             NoticeIcon::Information}));
+  EXPECT_EQ(NotYetAvailableNotice(),
+            (Notice{"QUELLAIR KIRO PROGRAM", "This function is not yet available.",
+                    NoticeIcon::Information}));
 }
 
 }  // namespace

@@ -45,16 +45,31 @@ TEST(HideProjectForms, HidesOnlyWindowsWhoseProjectOrResultsExist) {
   };
   const Case cases[] = {
       {"no project", Flags(0, 0, 0), {}, {}},
-      {"pipeline", Flags(1, 0, 0), {.profile = true},
+      {"pipeline",
+       Flags(1, 0, 0),
+       {.profile = true},
        {.VisibleProjectForm = 1, .hideGeneral = true, .hideProfile = true, .hideEconomic = true}},
-      {"pipeline with both views open", Flags(1, 0, 0), views,
-       {.VisibleProjectForm = 0, .hideGeneral = true, .hideProfile = true, .hideEconomic = true,
-        .unloadProfileView = true, .unloadPumpView = true}},
+      {"pipeline with both views open",
+       Flags(1, 0, 0),
+       views,
+       {.VisibleProjectForm = 0,
+        .hideGeneral = true,
+        .hideProfile = true,
+        .hideEconomic = true,
+        .unloadProfileView = true,
+        .unloadPumpView = true}},
       {"views without a pipeline stay", Flags(0, 0, 0), views, {.VisibleProjectForm = 0}},
-      {"pipeline with results", Flags(1, 0, 1), {.results = true},
-       {.VisibleProjectForm = 3, .hideGeneral = true, .hideProfile = true, .hideEconomic = true,
+      {"pipeline with results",
+       Flags(1, 0, 1),
+       {.results = true},
+       {.VisibleProjectForm = 3,
+        .hideGeneral = true,
+        .hideProfile = true,
+        .hideEconomic = true,
         .hideResults = true}},
-      {"deep well", Flags(0, 1, 0), {.deepWell = true},
+      {"deep well",
+       Flags(0, 1, 0),
+       {.deepWell = true},
        {.VisibleProjectForm = 6, .hideDeepWell = true}},
   };
   for (const Case& c : cases) EXPECT_EQ(HideProjectForms(c.state, c.shown, 0), c.plan) << c.name;
@@ -68,12 +83,12 @@ TEST(RestoreProjectForm, ShowsTheRecordedWindowWhileItsGuardHolds) {
     std::optional<W> shown;
   };
   const Case cases[] = {
-      {0, Flags(1, 0, 0), W::General},  {0, Flags(0, 0, 0), std::nullopt},
-      {1, Flags(1, 0, 0), W::Profile},  {2, Flags(1, 0, 0), W::Economic},
+      {0, Flags(1, 0, 0), W::General},   {0, Flags(0, 0, 0), std::nullopt},
+      {1, Flags(1, 0, 0), W::Profile},   {2, Flags(1, 0, 0), W::Economic},
       {2, Flags(0, 1, 0), std::nullopt}, {3, Flags(1, 0, 1), W::Results},
       {3, Flags(1, 0, 0), std::nullopt}, {4, Flags(1, 0, 0), W::General},
-      {5, Flags(1, 0, 0), W::General},  {5, Flags(0, 0, 0), std::nullopt},
-      {6, Flags(0, 1, 0), W::DeepWell}, {6, Flags(1, 0, 0), std::nullopt},
+      {5, Flags(1, 0, 0), W::General},   {5, Flags(0, 0, 0), std::nullopt},
+      {6, Flags(0, 1, 0), W::DeepWell},  {6, Flags(1, 0, 0), std::nullopt},
       {7, Flags(1, 1, 1), std::nullopt}, {-1, Flags(1, 1, 1), std::nullopt},
   };
   for (const Case& c : cases) {
