@@ -60,7 +60,7 @@ frmInfo::frmInfo(MDIProject& main) : InformationWindow(main, &main) {
 
   Label5 = Text(this, "Label5", "QUELLAIR", QRect(20, 80, 200, 26));
   Label5->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13.5, 700));
-  Label2 = Text(this, "Label2", "Address: PO Box 1000, Example Park, 0001 Sampletown",
+  Label2 = Text(this, "Label2", "Address: PO Box 1000, Example Park, 0001",
                 QRect(20, 110, width - 40, 18));
   Label3 = Text(this, "Label3", "Tel: +00 (0)10 555 0100", QRect(20, 130, width - 40, 18));
   Label1 = Text(this, "Label1", "Fax: +00 (0)10 555 0101", QRect(20, 150, width - 40, 18));
@@ -79,7 +79,7 @@ frmInfo::frmInfo(MDIProject& main) : InformationWindow(main, &main) {
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(ProductMark(32));
-  Image1->setGeometry(width - 60, 100, 32, 32);
+  Image1->setGeometry(20, height - 44, 32, 32);
   sscOK->setGeometry(width - 100, height - 40, 80, 26);
 
   OnClick(*lblEmail, [this] { lblEmail_Click(); });

@@ -20,7 +20,11 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, con
   auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
   option->setObjectName(QString::fromLatin1(name));
   option->setToolTip(QString::fromUtf8(tip));
-  option->setStyleSheet(QStringLiteral("color: #000080;"));
+  // Dark blue while enabled; a disabled option keeps the platform's grey.
+  QPalette palette = option->palette();
+  palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 128));
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 128));
+  option->setPalette(palette);
   return option;
 }
 

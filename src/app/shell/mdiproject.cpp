@@ -107,7 +107,7 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   mdiArea_->setFocusPolicy(Qt::StrongFocus);
   mdiArea_->setFocus();
   resize(1000, 720);
-  procedures_ = new ProjectProcedures(*this);
+  procedures_ = std::make_unique<ProjectProcedures>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
@@ -117,7 +117,7 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   tmrWelcome.start();
 }
 
-MDIProject::~MDIProject() { delete procedures_; }
+MDIProject::~MDIProject() = default;
 
 void MDIProject::CreateMenus() {
   QMenuBar* bar = menuBar();

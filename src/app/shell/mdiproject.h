@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -214,7 +215,7 @@ class MDIProject : public QMainWindow {
   QLabel* logoPanel_ = nullptr;
   QTimer clockTimer_;
   std::array<QPointer<ProjectForm>, 7> forms_;
-  ProjectProcedures* procedures_ = nullptr;
+  std::unique_ptr<ProjectProcedures> procedures_;
   bool printerRestored_ = false;
 };
 

@@ -12,6 +12,7 @@ void StartUp::Begin() {
   intro_ = new frmIntro(
       platform_, [this] { ShowAgreement(); }, endProgram_);
   intro_->show();
+  intro_->activateWindow();
   intro_->setFocus();
 }
 
