@@ -124,7 +124,7 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(imgBubbles);
   layout->addLayout(right, 1);
-  resize(620, 440);
+  resize(620, 400);
 
   connect(sscAccept, &QPushButton::clicked, this, &frmAgree::sscAccept_Click);
   connect(sscCancel, &QPushButton::clicked, this, &frmAgree::sscCancel_Click);
@@ -141,7 +141,7 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
 }
 
 void frmAgree::Form_Load() {
-  imgBubbles->setPixmap(Tiled(ResourcePicture("Bubble"), QSize(120, 440)));
+  imgBubbles->setPixmap(Tiled(ResourcePicture("Bubble"), QSize(120, 400)));
   const std::string folder = platform_.program.Folder();
   // A logo that cannot be shown skips the rest of the logos, silently.
   const QPixmap group = LoadPicture(PicturePath(folder, GroupLogoFile));
