@@ -39,7 +39,7 @@ inline constexpr const char* ZeroDutyPointText =
     "efficiency.";
 
 // Cell alignment codes of the results grids.
-enum class GridAlignment : std::int16_t { Centre = 4, RightCentre = 7 };
+enum class GridAlignment : std::int16_t { LeftCentre = 1, Centre = 4, RightCentre = 7 };
 
 // The economic grid of the results window: rows 0 (headings) to 5, columns 0 (discount rate)
 // to 4. Columns A to D show PresentValue columns 2, 1, 4 and 3.

@@ -1,0 +1,49 @@
+#pragma once
+// What the program keeps of its analyses between commands: the working values and tables of
+// the last run, the choice it was run with, and the shared values of the results graphs. The
+// program owns one; tests make their own.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/analysis/analysis_choice.h"
+#include "core/analysis/analysis_run.h"
+#include "core/analysis/economic_stage.h"
+#include "core/analysis/valve_catalogue.h"
+#include "core/engine/analysis_table.h"
+#include "core/engine/gradeline.h"
+#include "core/engine/optimized_table.h"
+#include "core/engine/si_values.h"
+
+namespace qkiro {
+
+struct AnalysisSession {
+  // The tables are large, so they live on the heap.
+  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
+  std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
+  std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
+  std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
+  std::unique_ptr<ValveCatalogue> catalogue = std::make_unique<ValveCatalogue>();
+
+  // The analysis window's flags of the last Analyse click and the analyses of the last run.
+  AnalysisFlags flags;
+  std::string NewAnalysesText;
+
+  // The economic stage of the last run, when it ran: duty points, grid and captions.
+  std::optional<EconomicStageResult> economic;
+
+  // The results graphs: 1 when the next drawing shows the stretch of the section lists, 0 for
+  // the whole table; the point nearest the pointer on each plot.
+  std::int16_t GraphFromLists = 0;
+  std::int16_t SelectedPoint = 1;
+  std::int16_t SelectedPointOptimized = 1;
+  // Where each point of the stretch drawn last was plotted (twips); entry 0 unused.
+  std::unique_ptr<PointArray<float>> GraphPointX = std::make_unique<PointArray<float>>();
+  std::unique_ptr<PointArray<float>> GraphPointY = std::make_unique<PointArray<float>>();
+
+  [[nodiscard]] AnalysisData data() { return {*si, *table, *optimized, *gradeline, *catalogue}; }
+};
+
+}  // namespace qkiro

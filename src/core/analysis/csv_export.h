@@ -1,0 +1,42 @@
+#pragma once
+// The export of a result grid to a comma-separated file: the save dialog it asks for, the
+// file's bytes and the safe write, and the messages.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/analysis/results_grid.h"
+#include "core/model/file_dialog.h"
+#include "core/model/notice.h"
+
+namespace qkiro {
+
+// The two result grids.
+enum class ResultTable { Theoretic, Optimized };
+
+inline constexpr std::string_view ExportTitle = "SAVE THE CALCULATED RESULTS";
+inline constexpr std::string_view ExportFilter = "All Files (*.*)|*.*|Text Files (*.csv)|*.csv|";
+
+// The save dialog of an export: its title, the "Projects" folder of the program, the filter
+// with the CSV entry chosen, no name and the question before a file is replaced. The name
+// chosen is taken as it is: no extension is added.
+[[nodiscard]] FileDialogRequest ExportRequest(const std::filesystem::path& programFolder);
+
+// The grid holds results: its accumulated length of row 1 is not blank.
+[[nodiscard]] bool GridHasResults(const TextGrid& grid);
+
+// The file's text: every row from the titles on, each cell without its blanks at both ends in
+// double quotes (a quote inside doubled), separated by commas, every line ending in CR LF.
+[[nodiscard]] std::string CsvText(const TextGrid& grid);
+
+// Writes the bytes to a temporary file beside the target and renames it over the target once
+// everything is written and flushed, so a failed write leaves no partial file and any earlier
+// file untouched. A replaced file keeps its permissions. A target that exists and cannot be
+// written, or is marked read-only, is a failure too.
+[[nodiscard]] bool WriteExportFile(const std::filesystem::path& target, std::string_view bytes);
+
+[[nodiscard]] Notice ExportSucceededNotice(ResultTable table);
+[[nodiscard]] Notice ExportFailedNotice(ResultTable table);
+
+}  // namespace qkiro

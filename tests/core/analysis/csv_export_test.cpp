@@ -1,0 +1,145 @@
+#include "core/analysis/csv_export.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/core/temp_folder.h"
+
+namespace qkiro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// Every file in the folder, so that a test sees a temporary file left behind.
+std::vector<std::string> Files(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(CsvExportTest, TheFileHoldsEveryRowQuotedAndTrimmedWithCrLfAfterEachLine) {
+  TextGrid grid(3, 3);
+  grid.set(0, 0, "Nr");
+  grid.set(0, 1, "Point description");
+  grid.set(0, 2, "Air valve");
+  grid.set(1, 0, "1");
+  grid.set(1, 1, "  Pump, station  ");
+  grid.set(1, 2, "");
+  grid.set(2, 0, "2");
+  grid.set(2, 1, "12\" main");
+  grid.set(2, 2, "m³/h ü");
+  EXPECT_EQ(CsvText(grid),
+            "\"Nr\",\"Point description\",\"Air valve\"\r\n"
+            "\"1\",\"Pump, station\",\"\"\r\n"
+            "\"2\",\"12\"\" main\",\"m³/h ü\"\r\n");
+  EXPECT_EQ(CsvText(TextGrid()), "");
+}
+
+TEST(CsvExportTest, AGridHoldsResultsWhenItsFirstLengthIsNotBlank) {
+  TextGrid grid(2, 9);
+  EXPECT_FALSE(GridHasResults(grid));
+  grid.set(1, 2, "   ");
+  EXPECT_FALSE(GridHasResults(grid));
+  grid.set(1, 2, "0.000");
+  EXPECT_TRUE(GridHasResults(grid));
+  EXPECT_FALSE(GridHasResults(TextGrid(1, 9))) << "titles only";
+}
+
+TEST(CsvExportTest, TheDialogAsksForAFileInTheProjectsFolder) {
+  const FileDialogRequest request = ExportRequest("/opt/quellair");
+  EXPECT_EQ(request.title, "SAVE THE CALCULATED RESULTS");
+  EXPECT_EQ(request.startFolder, fs::path("/opt/quellair/Projects"));
+  EXPECT_EQ(request.filter, "All Files (*.*)|*.*|Text Files (*.csv)|*.csv|");
+  EXPECT_EQ(request.filterIndex, 2);
+  EXPECT_TRUE(request.overwritePrompt);
+  EXPECT_EQ(request.kind, FileDialogKind::Save);
+}
+
+TEST(CsvExportTest, AWriteCreatesOrReplacesTheWholeFileAndKeepsItsPermissions) {
+  TempFolder folder;
+  const fs::path target = folder / "results";  // no extension is added
+  ASSERT_TRUE(WriteExportFile(target, "a\r\n"));
+  EXPECT_EQ(Read(target), "a\r\n");
+
+  Write(target, "a much longer earlier content\r\n");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteExportFile(target, "b\r\n"));
+  EXPECT_EQ(Read(target), "b\r\n") << "replaced as a whole";
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"results"});
+}
+
+TEST(CsvExportTest, AFailedWriteLeavesNoPartialFileAndTheOldFileUntouched) {
+  TempFolder folder;
+  const fs::path target = folder / "old.csv";
+  Write(target, "old\r\n");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(WriteExportFile(target, "new\r\n"));
+  EXPECT_EQ(Read(target), "old\r\n");
+  EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"old.csv"});
+
+  EXPECT_FALSE(WriteExportFile(folder / "missing" / "x.csv", "new")) << "no such folder";
+  EXPECT_FALSE(WriteExportFile(folder.path(), "new")) << "a folder";
+  EXPECT_FALSE(WriteExportFile("", "new"));
+  EXPECT_FALSE(WriteExportFile("/proc/version", "new")) << "not writable by anyone";
+  EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"old.csv"});
+}
+
+TEST(CsvExportTest, AFolderThatCannotTakeANewFileFailsTheWrite) {
+  TempFolder folder;
+  const fs::path locked = folder / "locked";
+  fs::create_directory(locked);
+  Write(locked / "old.csv", "old\r\n");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "running with every permission";
+  EXPECT_FALSE(WriteExportFile(locked / "old.csv", "new\r\n"));
+  EXPECT_EQ(Read(locked / "old.csv"), "old\r\n");
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST(CsvExportTest, ASymbolicLinkStaysALinkToTheReplacedFile) {
+  TempFolder folder;
+  Write(folder / "real.csv", "old");
+  fs::create_symlink(folder / "real.csv", folder / "link.csv");
+  ASSERT_TRUE(WriteExportFile(folder / "link.csv", "new"));
+  EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
+  EXPECT_EQ(Read(folder / "real.csv"), "new");
+}
+
+TEST(CsvExportTest, Messages) {
+  EXPECT_EQ(ExportSucceededNotice(ResultTable::Theoretic),
+            (Notice{"QUELLAIR KIRO", "The calculated results were successfully exported.",
+                    NoticeIcon::Information}));
+  EXPECT_EQ(ExportSucceededNotice(ResultTable::Optimized).text,
+            "The calculated optimized pipeline results were successfully exported.");
+  EXPECT_EQ(
+      ExportFailedNotice(ResultTable::Theoretic),
+      (Notice{"QUELLAIR KIRO", "Can't export the calculated results !", NoticeIcon::Warning}));
+  EXPECT_EQ(ExportFailedNotice(ResultTable::Optimized).text,
+            "Can't export the calculated optimized pipeline results !");
+}
+
+}  // namespace
+}  // namespace qkiro
