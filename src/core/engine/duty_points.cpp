@@ -319,8 +319,7 @@ constexpr const char* kOutOfRange =
 
 // The line's coefficients, or a failure text when a loss cannot be had.
 std::string BuildLine(const ProjectState& state, const SIValues& si, const AnalysisTable& table,
-                      const PointArray<float>& segmentSlope, const PumpCurve& pump,
-                      const std::vector<float>& flows, SystemLine& line) {
+                      const PumpCurve& pump, const std::vector<float>& flows, SystemLine& line) {
   const int n = state.PointCount;
   const auto size = static_cast<std::size_t>(n + 1);
   line.n = n;
@@ -351,8 +350,9 @@ std::string BuildLine(const ProjectState& state, const SIValues& si, const Analy
     const double k = FittingCoefficient(state.ControlPointKind[s]);
     line.fitting[s] = k / (kTwoG * (area * area));
     line.airFitting[s] = (k + kAirPocketCoefficient) / (kTwoG * (area * area));
-    if (segmentSlope[s] <= 0) {
-      const double angle = std::atan(std::fabs(static_cast<double>(segmentSlope[s]))) * 180 / kPi;
+    if (table.SegmentSlope[s] <= 0) {
+      const double angle =
+          std::atan(std::fabs(static_cast<double>(table.SegmentSlope[s]))) * 180 / kPi;
       line.canTrapAir[s] = true;
       line.criticalVelocity[s] = 0.2178 * std::sqrt(9.81 * d) * std::pow(angle, 0.4007);
     }
@@ -378,8 +378,7 @@ std::string BuildLine(const ProjectState& state, const SIValues& si, const Analy
 }  // namespace
 
 EngineResult CalculateDutyPoints(const ProjectState& state, const SIValues& si,
-                                 const AnalysisTable& table, const PointArray<float>& segmentSlope,
-                                 DutyPoints& duty) {
+                                 const AnalysisTable& table, DutyPoints& duty) {
   duty.DutyFlow = duty.DutyHead = duty.DutyEfficiency = 0;
   duty.DutyFlowNoAir = duty.DutyHeadNoAir = duty.DutyEfficiencyNoAir = 0;
   duty.NoIntersection = false;
@@ -390,8 +389,7 @@ EngineResult CalculateDutyPoints(const ProjectState& state, const SIValues& si,
   const PumpCurve pump = ConvertPumpCurve(state, si);
   std::vector<float> flows = TrialFlows(state, si);
   SystemLine line;
-  if (std::string failure = BuildLine(state, si, table, segmentSlope, pump, flows, line);
-      !failure.empty()) {
+  if (std::string failure = BuildLine(state, si, table, pump, flows, line); !failure.empty()) {
     return Failed(std::move(failure));
   }
 
