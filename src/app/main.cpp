@@ -1,10 +1,15 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <memory>
 
 #include "app/common/project_form.h"
+#include "app/results/frmanalyse.h"
+#include "app/results/frmresults.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/start_up.h"
@@ -23,6 +28,9 @@ struct TestOptions {
   QString openFile;
   QString show;  // object name of a window, or a main-window command
   QString readyFile;
+  int tab = -1;  // frmResults: the tab to select, and the tab within it
+  int subTab = -1;
+  bool economic = false;  // frmResults: the economic assessment is ticked too
 };
 
 TestOptions ReadTestOptions(const QApplication& app) {
@@ -33,15 +41,63 @@ TestOptions ReadTestOptions(const QApplication& app) {
   const QCommandLineOption open(QStringLiteral("test-open"), QString(), QStringLiteral("file"));
   const QCommandLineOption show(QStringLiteral("test-show"), QString(), QStringLiteral("window"));
   const QCommandLineOption ready(QStringLiteral("test-ready"), QString(), QStringLiteral("file"));
-  parser.addOptions({skip, newProject, open, show, ready});
+  const QCommandLineOption tab(QStringLiteral("test-tab"), QString(), QStringLiteral("index"));
+  const QCommandLineOption subTab(QStringLiteral("test-subtab"), QString(),
+                                  QStringLiteral("index"));
+  const QCommandLineOption economic(QStringLiteral("test-economic"));
+  parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic});
   parser.process(app);
-  return {parser.isSet(skip), parser.value(newProject), parser.value(open), parser.value(show),
-          parser.value(ready)};
+  return {parser.isSet(skip),
+          parser.value(newProject),
+          parser.value(open),
+          parser.value(show),
+          parser.value(ready),
+          parser.isSet(tab) ? parser.value(tab).toInt() : -1,
+          parser.isSet(subTab) ? parser.value(subTab).toInt() : -1,
+          parser.isSet(economic)};
 }
 
 void WriteMarker(const QString& path) {
   QFile marker(path);
   if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n");
+}
+
+// Shows the results window of the open project as a user gets there: Analyse in the analysis
+// window, then Continue once the summary is ticked; then the chosen tab, then the marker.
+void AnalyseOnScreen(qkiro::MDIProject& window, const TestOptions& options) {
+  QTimer::singleShot(300, &window, [&window, options] {
+    auto* analysis = qobject_cast<qkiro::frmAnalyse*>(QApplication::activeModalWidget());
+    if (analysis == nullptr) return;
+    if (options.economic) analysis->chkEconomic->setChecked(true);
+    analysis->sscAnalyse->click();
+    if (analysis->stage() == qkiro::frmAnalyse::Stage::Closed) return;
+    if (options.show == QStringLiteral("frmAnalyse-summary")) {
+      if (!options.readyFile.isEmpty()) {
+        QTimer::singleShot(1000, [file = options.readyFile] { WriteMarker(file); });
+      }
+      return;
+    }
+    auto* poll = new QTimer(&window);
+    poll->setInterval(100);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, analysis, poll] {
+      if (!analysis->sscContinue->isEnabled()) return;
+      poll->stop();
+      poll->deleteLater();
+      analysis->sscContinue->click();
+      auto* results =
+          qobject_cast<qkiro::frmResults*>(window.FormIfLoaded(qkiro::ProjectWindow::Results));
+      if (results != nullptr && options.tab >= 0) {
+        results->sstResults->setCurrentIndex(options.tab);
+        auto* inner = results->sstResults->currentWidget()->findChild<QTabWidget*>();
+        if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
+      }
+      if (!options.readyFile.isEmpty()) {
+        QTimer::singleShot(700, [file = options.readyFile] { WriteMarker(file); });
+      }
+    });
+    poll->start();
+  });
+  window.mnuAnalyse_Click();
 }
 
 void RunTestOptions(qkiro::MDIProject& window, const TestOptions& options) {
@@ -54,11 +110,15 @@ void RunTestOptions(qkiro::MDIProject& window, const TestOptions& options) {
   if (!options.openFile.isEmpty()) {
     window.procedures().OpenProjectFile(options.openFile.toStdString());
   }
+  const QString& show = options.show;
+  if (show == QStringLiteral("frmResults") || show == QStringLiteral("frmAnalyse-summary")) {
+    AnalyseOnScreen(window, options);
+    return;
+  }
   // Modal windows wait for the user: the marker is written from inside their event loop.
   if (!options.readyFile.isEmpty()) {
     QTimer::singleShot(1500, [file = options.readyFile] { WriteMarker(file); });
   }
-  const QString& show = options.show;
   if (show == QStringLiteral("frmGeneral")) window.mnuGeneral_Click();
   if (show == QStringLiteral("frmProfile")) window.mnuProfile_Click();
   if (show == QStringLiteral("frmPG")) window.mnuEconomic_Click();
@@ -67,6 +127,7 @@ void RunTestOptions(qkiro::MDIProject& window, const TestOptions& options) {
   if (show == QStringLiteral("frmDisclaimer")) window.mnuDisclaimer_Click();
   if (show == QStringLiteral("frmInfo")) window.mnuInfo_Click();
   if (show == QStringLiteral("frmType")) window.mnuNew_Click();
+  if (show == QStringLiteral("frmAnalyse")) window.mnuAnalyse_Click();
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace qkiro {
 // "KTR" (the group logo). Any other name gives a null pixmap.
 [[nodiscard]] QPixmap ResourcePicture(std::string_view name);
 
+// The valve pictures of the results legend and graphs: a combination air valve or an air
+// release (small orifice) valve on its riser, in the water (blue) or the sewage (dark green)
+// colour. 15 x 22 pixels.
+[[nodiscard]] QPixmap AirValvePicture(bool sewage, bool smallOrifice);
+
 // File names of the pictures under "Graphics".
 inline constexpr std::string_view IntroPictureFile = "Quellair intro.gif";
 inline constexpr std::string_view GroupLogoFile = "ktr logo.jpg";

@@ -21,6 +21,7 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/results/frmanalyse.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmdisclaimer.h"
 #include "app/shell/frminfo.h"
@@ -30,6 +31,7 @@
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/toolbar_glyphs.h"
+#include "core/analysis/analysis_session.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
@@ -92,6 +94,9 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   sspProject->setFixedHeight(TwipsToPixels(555));
   mdiArea_ = new QMdiArea(client);
   mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+  // A window larger than the area (the results window) is reached by scrolling.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   layout->addWidget(sspProject);
   layout->addWidget(mdiArea_, 1);
   setCentralWidget(client);
@@ -108,6 +113,7 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   mdiArea_->setFocus();
   resize(1000, 720);
   procedures_ = std::make_unique<ProjectProcedures>(*this);
+  analysis_ = std::make_unique<AnalysisSession>();
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
@@ -632,7 +638,8 @@ void MDIProject::mnuAnalyse_Click() {
   if (state_.SystemType == 0 || state_.SystemType == 1) {
     HideProjectForms();
     if (state_.PipelineProjectOpen == 1) {
-      NotYetAvailableAndRestore();  // the analysis window
+      frmAnalyse analysis(*this);
+      platform_.modal.Exec(analysis);
     } else {
       platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
     }

@@ -24,6 +24,7 @@ class QWidget;
 
 namespace qkiro {
 
+struct AnalysisSession;
 struct Platform;
 struct ProjectState;
 struct RecordImages;
@@ -49,6 +50,8 @@ class MDIProject : public QMainWindow {
   ProjectState& state() const { return state_; }
   RecordImages& images() const { return images_; }
   ProjectProcedures& procedures() const { return *procedures_; }
+  // The analyses' working values and tables, and the choice of the last run.
+  AnalysisSession& analysis() const { return *analysis_; }
 
   // Panel 3 of the status bar: the hint for the control in use.
   void SetHint(const QString& text);
@@ -216,6 +219,7 @@ class MDIProject : public QMainWindow {
   QTimer clockTimer_;
   std::array<QPointer<ProjectForm>, 7> forms_;
   std::unique_ptr<ProjectProcedures> procedures_;
+  std::unique_ptr<AnalysisSession> analysis_;
   bool printerRestored_ = false;
 };
 

@@ -82,7 +82,6 @@ TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
   ASSERT_TRUE(Shown(ProjectWindow::General));
   const Message notice{kProgram, "This function is not yet available.", MessageIcon::Information};
   const std::pair<const char*, std::function<void()>> commands[] = {
-      {"Analyse", [this] { window_.mnuAnalyse->trigger(); }},
       {"Print", [this] { window_.mnuPrint->trigger(); }},
       {"Import", [this] { window_.mnuImport->trigger(); }},
       {"Calculator", [this] { window_.mnuCalculator->trigger(); }},

@@ -1,0 +1,208 @@
+#pragma once
+// The results window: the outcome of an analysis run in four tabs (profile plot, result grids,
+// comments, economics) with its commands. Every run builds a new one, hidden; the analysis
+// window's Continue shows it. Its controls are members under their own names, because the run,
+// the fills and later the graphs and the valve editing work on them.
+
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/common/project_form.h"
+#include "app/results/results_drawings.h"
+#include "core/analysis/analysis_run.h"
+#include "core/analysis/csv_export.h"
+#include "core/analysis/results_window_state.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QToolButton;
+
+namespace qkiro {
+
+class MDIProject;
+class TextGridView;
+struct AnalysisSession;
+
+class frmResults : public ProjectForm {
+  Q_OBJECT
+ public:
+  explicit frmResults(MDIProject& main);
+  ~frmResults() override;
+
+  // The graphs the window asks for; recorded until the graphs are drawn.
+  [[nodiscard]] ResultsDrawings& drawings() { return *drawings_; }
+
+  // What the analysis run does to the window: its states before the stages (tabs and options
+  // disabled, comment lists cleared, the fluid's pictures), then everything the run returned.
+  void PrepareForRun(bool sewage);
+  void ShowRun(const AnalysisRunResult& run);
+
+  // The fills.
+  void FillResultsGrid();
+  void FillOptimizedResultsGrid();
+  void FillDistanceLists();
+  void FillDistanceListsOptimized();
+  void ShowDutyPoints();
+  void ShowEconomicParameters();
+  // The economic grid, saving and legend captions of an assessment.
+  void ShowEconomicResults(const EconomicResult& economic);
+  // The legend's valve pictures and the symbol stores of the fluid.
+  void SetResultsPictures(bool sewage);
+
+  // The exports of the two grids.
+  void ExportNewResults();
+  void ExportOptimizedResults();
+
+  // Event handlers.
+  void Form_Load();
+  void chkHydraulic_Click();
+  void chkStatic_Click();
+  void sscView_Click();
+  void optNew_Click();
+  void optOptimized_Click();
+  void picGraph_MouseDown(Qt::MouseButton button);
+  void picMoveGraph_MouseDown(Qt::MouseButton button);
+  void picSystemCurve_MouseDown(Qt::MouseButton button);
+  void picCost_MouseDown(Qt::MouseButton button);
+  void sscComment_Click();
+  void sscOptimize_Click();
+  void tmrOptimize_Timer();
+  void sscContinueOptimize_Click();
+  void sscPrintView_Click();
+  void sscProject_Click();
+  void sscProfile_Click();
+  void sscEconomics_Click();
+  void sscHelp_Click();
+  void sscExportNewToFile_Click();
+  void sscExportOptimizeToFile_Click();
+
+  // The time the optimisation bar shows, in ms.
+  std::int16_t OptimizeElapsed = 0;
+
+  // Tabs.
+  QTabWidget* sstResults = nullptr;
+  QTabWidget* sstCalculatedResults = nullptr;
+  QTabWidget* sstComments = nullptr;
+  QTabWidget* sstEconomics = nullptr;
+
+  // "Profile Plot".
+  QFrame* fraPlot = nullptr;
+  QLabel* picGraph = nullptr;
+  QCheckBox* chkHydraulic = nullptr;
+  QCheckBox* chkStatic = nullptr;
+  QLabel* lblKValue = nullptr;
+  QLabel* lblFlow = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QComboBox* comBegin = nullptr;
+  QComboBox* comEnd = nullptr;
+  QPushButton* sscView = nullptr;
+  QPushButton* sscPrintView = nullptr;
+  QGroupBox* fraNew = nullptr;
+  std::array<QLabel*, 8> imgCP{};  // 1 to 7
+  QLabel* imgAirvalve = nullptr;
+  QLabel* imgAirValveSmallOrifice = nullptr;
+  QPushButton* sscOptimize = nullptr;
+  QGroupBox* Frame7 = nullptr;
+  QLabel* lblX = nullptr;
+  QLabel* lblY = nullptr;
+  QGroupBox* Frame10 = nullptr;
+  QRadioButton* optNew = nullptr;
+  QRadioButton* optOptimized = nullptr;
+  // The optimisation panel.
+  QFrame* sspOp = nullptr;
+  QFrame* sspOptimize = nullptr;
+  QProgressBar* proOptimize = nullptr;
+  QPushButton* sscContinueOptimize = nullptr;
+  std::array<QLabel*, 4> lblOptimize{};
+  QTimer tmrOptimize;
+  // The position-details panel of the valve editing.
+  QFrame* sspDetails = nullptr;
+  QLabel* picMoveGraph = nullptr;
+  QRadioButton* optDown = nullptr;
+  QRadioButton* optUP = nullptr;
+  QPushButton* sscCombine = nullptr;
+  QPushButton* sscMove = nullptr;
+  QPushButton* sscDelete = nullptr;
+  QScrollBar* hscMoveDistance = nullptr;
+  QLabel* lblMove = nullptr;
+  QLabel* lblMoveDistance = nullptr;
+
+  // "Calculated Results".
+  QLabel* lblAnalysesNew = nullptr;
+  TextGridView* msgResultsNew = nullptr;
+  TextGridView* msgResultsOptimize = nullptr;
+  QPushButton* sscExportNewToFile = nullptr;
+  QPushButton* sscExportOptimizeToFile = nullptr;
+
+  // "Comments".
+  QPlainTextEdit* rtbCommentsNew = nullptr;
+  QPlainTextEdit* rtbCommentsOptimize = nullptr;
+  QListWidget* lstCommentsNew = nullptr;
+  QListWidget* lstCommentsOptimize = nullptr;
+
+  // "Economics".
+  QLabel* picCost = nullptr;
+  TextGridView* msgEconomic = nullptr;
+  std::array<QLabel*, 4> lblABCD{};  // lblA to lblD
+  std::array<QLabel*, 4> lblEscalationRates{};
+  QLabel* lblPeriod = nullptr;
+  QLabel* lblEscalation = nullptr;
+  QLabel* lblDiscountRate = nullptr;
+  QGroupBox* fraEnergySaving = nullptr;
+  QLabel* lblChange = nullptr;
+  QLabel* lblSaving = nullptr;
+  QLabel* picSystemCurve = nullptr;
+  QLabel* lblH = nullptr;
+  QLabel* lblQ = nullptr;
+  QPushButton* sscComment = nullptr;
+  TextGridView* msgDutyPoint = nullptr;
+
+  // Navigation.
+  QGroupBox* Frame2 = nullptr;
+  QPushButton* sscProject = nullptr;
+  QPushButton* sscProfile = nullptr;
+  QPushButton* sscEconomics = nullptr;
+  QToolButton* sscHelp = nullptr;
+
+  // Picture stores the graphs paint from: the control-point symbols 1 to 8 and the valve
+  // pictures of both fluids.
+  std::array<QLabel*, 9> imgCPP{};
+  QLabel* imgWater = nullptr;
+  QLabel* imgSewage = nullptr;
+  QLabel* imgWaterSmallOrifice = nullptr;
+  QLabel* imgSewageSmallOrifice = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreatePlotTab(QWidget* page);
+  void CreateResultsTab(QWidget* page);
+  void CreateCommentsTab(QWidget* page);
+  void CreateEconomicsTab(QWidget* page);
+  void CreateNavigation();
+  void CreatePictureStores();
+  void ApplyStates(const ResultsWindowStates& states);
+  void ShowComments(QListWidget* list, QPlainTextEdit* box, const CommentList& lines);
+  void Export(ResultTable table);
+  // The optimisation of the optimized table and its comments; false when it could not run.
+  [[nodiscard]] bool OptimizeAirValvePositions();
+
+  MDIProject& main_;
+  AnalysisSession& session_;
+  std::unique_ptr<ResultsDrawings> drawings_;
+};
+
+}  // namespace qkiro
