@@ -70,7 +70,8 @@ void RunAnalyses(MDIProject& main, frmAnalyse& window, const AnalysisChoice& cho
   AnalysisRunListener listener;
   listener.progress = [&window](int value) { window.ShowProgress(value); };
   listener.notice = [&main](const Notice& notice) { main.ShowNotice(notice); };
-  const AnalysisRunResult run = RunAnalysisStages(state, choice, session.data(), {}, listener);
+  const AnalysisRunResult run =
+      RunAnalysisStages(state, choice, session.data(), session.runOptions, listener);
   session.economic = run.economic;
   if (!run.ok()) {
     main.ShowNotice(AnalysisFailedNotice());

@@ -27,6 +27,10 @@ struct AnalysisSession {
   std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
   std::unique_ptr<ValveCatalogue> catalogue = std::make_unique<ValveCatalogue>();
 
+  // Where a run writes its comment file (the working folder unless set) and, for tests, the
+  // economic stage it runs.
+  AnalysisRunOptions runOptions;
+
   // The analysis window's flags of the last Analyse click and the analyses of the last run.
   AnalysisFlags flags;
   std::string NewAnalysesText;

@@ -1,0 +1,103 @@
+#pragma once
+// A main window on the scripted platform with a project opened from a copy of a fixture in a
+// folder of its own (the run saves the project and writes its comment file there), and
+// helpers that drive the analysis window as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/results/frmanalyse.h"
+#include "app/results/frmresults.h"
+#include "app/shell/mdiproject.h"
+#include "app/shell/project_procedures.h"
+#include "core/analysis/analysis_session.h"
+#include "core/model/project_state.h"
+#include "core/model/session.h"
+#include "support/app/gtest_qt.h"
+#include "support/app/scripted_platform.h"
+
+namespace qkiro::testing {
+
+class ResultsTest : public ::testing::Test {
+ protected:
+  ResultsTest() {
+    scripted_.set_program_folder(folder_.path().toStdString());
+    window_.analysis().runOptions.commentFolder = folder_.path().toStdString();
+  }
+
+  // Opens a copy of a fixture project.
+  void Open(const std::string& fixture = "pumping-20.qla") {
+    const std::filesystem::path copy = Path("project.qla");
+    std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / fixture, copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    window_.procedures().OpenProjectFile(copy.string());
+    ASSERT_EQ(state_.PipelineProjectOpen, 1) << fixture;
+  }
+
+  [[nodiscard]] std::filesystem::path Path(const std::string& name) const {
+    return std::filesystem::path(folder_.path().toStdString()) / name;
+  }
+
+  // The analysis window's script: what the user does while it is open.
+  using Script = std::function<void(frmAnalyse&)>;
+
+  // The Analyse command with the window driven by the script.
+  void Analyse(const Script& script) {
+    scripted_.QueueDialog("frmAnalyse",
+                          [script](QDialog& dialog) { script(static_cast<frmAnalyse&>(dialog)); });
+    window_.mnuAnalyse->trigger();
+  }
+
+  // Ticks the summary until Continue is ready, then presses it.
+  static void TickAndContinue(frmAnalyse& analysis) {
+    for (int tick = 0; tick < 6; ++tick) analysis.tmrAnalyses_Timer();
+    analysis.sscContinue->click();
+  }
+
+  // A whole run of the chosen analyses, up to the results window.
+  void AnalyseAndContinue(bool burst = true, bool drain = true, bool economic = false) {
+    Analyse([=](frmAnalyse& analysis) {
+      analysis.chkNBurst->setChecked(burst);
+      analysis.chkNDrain->setChecked(drain);
+      analysis.chkEconomic->setChecked(economic);
+      analysis.sscAnalyse->click();
+      ASSERT_EQ(analysis.stage(), frmAnalyse::Stage::Summary);
+      TickAndContinue(analysis);
+    });
+  }
+
+  [[nodiscard]] frmResults* Results() const {
+    return qobject_cast<frmResults*>(window_.FormIfLoaded(ProjectWindow::Results));
+  }
+
+  [[nodiscard]] bool Shown(ProjectWindow window) const {
+    const ProjectForm* form = window_.FormIfLoaded(window);
+    return form != nullptr && form->IsShown();
+  }
+
+  QTemporaryDir folder_;
+  ScriptedPlatform scripted_;
+  ProjectState state_;
+  RecordImages images_;
+  MDIProject window_{scripted_, state_, images_};
+};
+
+}  // namespace qkiro::testing

@@ -1,0 +1,276 @@
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <vector>
+
+#include "app/common/twips.h"
+#include "app/results/text_grid_view.h"
+#include "core/analysis/result_panels.h"
+#include "core/analysis/results_grid.h"
+#include "results_fixture.h"
+
+namespace qkiro::testing {
+namespace {
+
+const char kNotYet[] = "This function is not yet available.";
+
+std::vector<std::string> Items(const QComboBox* list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+  return items;
+}
+
+const std::vector<std::string>& Drawn(frmResults& results) {
+  return dynamic_cast<RecordedDrawings&>(results.drawings()).requests();
+}
+
+TEST_F(ResultsTest, ARunFillsTheTheoreticPipelineAndContinueShowsTheWindowAtTheTopLeft) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->IsShown());
+  EXPECT_EQ(results->frame()->pos(), QPoint(0, 0));
+  EXPECT_EQ(results->frame()->size(), QSize(TwipsToPixels(13335), TwipsToPixels(8265)));
+  EXPECT_EQ(results->windowTitle(), QStringLiteral("  RESULTS"));
+
+  // The grid is the core's text grid of the analysis table.
+  const AnalysisSession& session = window_.analysis();
+  const TextGrid expected =
+      ResultsGridText(*session.table, session.si->DistanceFactor, session.si->LevelFactor);
+  EXPECT_EQ(results->msgResultsNew->Grid(), expected);
+  EXPECT_EQ(results->msgResultsNew->model().rowCount(), expected.rowCount() - 1);
+  EXPECT_EQ(results->msgResultsNew->model().headerData(0, Qt::Horizontal, Qt::DisplayRole),
+            QStringLiteral("Point description"));
+  EXPECT_EQ(results->msgResultsNew->model().headerData(0, Qt::Vertical, Qt::DisplayRole),
+            QStringLiteral("1"));
+  EXPECT_EQ(results->msgResultsNew->horizontalHeader()->height(), TwipsToPixels(500));
+  EXPECT_EQ(results->msgResultsNew->horizontalHeader()->sectionSize(3), TwipsToPixels(3900));
+  EXPECT_EQ(results->msgResultsNew->verticalHeader()->width(), TwipsToPixels(450));
+  EXPECT_EQ(results->msgResultsNew->toolTip(),
+            QStringLiteral("Calculated pipeline results (new pipeline)"));
+  const QModelIndex length = results->msgResultsNew->model().index(0, 1);
+  EXPECT_EQ(length.data().toString(), QStringLiteral("0.000"));
+  EXPECT_EQ(length.data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignRight | Qt::AlignVCenter);
+
+  // The optimized grid keeps its design state.
+  EXPECT_EQ(results->msgResultsOptimize->Grid(), ResultsGridDesignState());
+
+  // Lists of the theoretic table, the whole line selected.
+  EXPECT_EQ(Items(results->comBegin), DistanceListItems(*session.table, 1).items);
+  EXPECT_EQ(results->comBegin->currentIndex(), 0);
+  EXPECT_EQ(results->comEnd->currentIndex(), results->comEnd->count() - 1);
+  EXPECT_EQ(session.GraphFromLists, 0);
+
+  // Tabs, options, captions, comments, pictures.
+  EXPECT_TRUE(results->sstCalculatedResults->isTabEnabled(0));
+  EXPECT_FALSE(results->sstCalculatedResults->isTabEnabled(1));
+  EXPECT_TRUE(results->sstComments->isTabEnabled(0));
+  EXPECT_FALSE(results->sstComments->isTabEnabled(1));
+  EXPECT_EQ(results->sstCalculatedResults->currentIndex(), 0);
+  EXPECT_FALSE(results->sstResults->isTabEnabled(3));
+  EXPECT_TRUE(results->optNew->isEnabled());
+  EXPECT_TRUE(results->optNew->isChecked());
+  EXPECT_FALSE(results->optOptimized->isEnabled());
+  EXPECT_EQ(results->lblAnalysesNew->text(),
+            QStringLiteral("Analyses performed : Burst and Drain"));
+  EXPECT_GT(results->lstCommentsNew->count(), 20);
+  EXPECT_EQ(results->rtbCommentsNew->toPlainText().split(u'\n').size(),
+            results->lstCommentsNew->count());
+  EXPECT_TRUE(results->rtbCommentsNew->isReadOnly());
+  EXPECT_EQ(results->rtbCommentsNew->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(results->rtbCommentsNew->font().family(), QStringLiteral("Liberation Mono"));
+  EXPECT_FALSE(results->imgAirvalve->pixmap().isNull());
+  EXPECT_EQ(Drawn(*results), std::vector<std::string>{"DrawNewGraph"});
+  EXPECT_TRUE(std::filesystem::exists(Path("TempV1.rtf")));
+
+  // Load state.
+  EXPECT_FALSE(results->sspDetails->isVisibleTo(results));
+  EXPECT_FALSE(results->sspOp->isVisibleTo(results));
+  EXPECT_EQ(session.SelectedPoint, 1);
+  EXPECT_EQ((*session.GraphPointX)[1000], 0);
+}
+
+TEST_F(ResultsTest, AnEconomicRunShowsTheEconomicsDutyPointsAndCriteria) {
+  Open();
+  AnalyseAndContinue(true, true, true);
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  const AnalysisSession& session = window_.analysis();
+  ASSERT_TRUE(session.economic.has_value());
+  EXPECT_TRUE(results->sstResults->isTabEnabled(3));
+  EXPECT_TRUE(results->sstEconomics->isTabEnabled(0));
+  EXPECT_TRUE(results->sstEconomics->isTabEnabled(1));
+  EXPECT_EQ(results->msgEconomic->Grid(), EconomicGridText(session.economic->assessment.grid));
+  EXPECT_EQ(results->msgDutyPoint->Grid(),
+            DutyPointGridText(session.economic->assessment.duty, session.si->PumpHeadFactor,
+                              session.si->PumpFlowFactor, 0, 0));
+  EXPECT_EQ(results->msgDutyPoint->Grid().cell(2, 0), "Flow rate (m³/h)");
+  EXPECT_EQ(results->lblPeriod->text(), QStringLiteral("20 Years"));
+  EXPECT_EQ(results->lblEscalation->text(), QStringLiteral("6.0 %"));
+  EXPECT_EQ(results->lblDiscountRate->text(), QStringLiteral("8.0 %"));
+  EXPECT_EQ(results->lblSaving->text().toStdString(), session.economic->assessment.savingCaption);
+  EXPECT_EQ(results->fraEnergySaving->title(), QStringLiteral("Estimated saving"));
+  EXPECT_EQ(results->lblABCD[0]->text(), QStringLiteral("(A) Cost without effective de-aeration"));
+  EXPECT_EQ(Drawn(*results), (std::vector<std::string>{"DrawNewGraph", "DrawEconomicComparison",
+                                                       "DrawSystemCurveGraph"}));
+  // The comments hold the economic stage's lines as well.
+  EXPECT_TRUE(results->rtbCommentsNew->toPlainText().contains(
+      QStringLiteral("ECONOMIC ANALYSIS CALCULATIONS")));
+
+  scripted_.ExpectMessage(DutyPointComment().text);
+  results->sscComment->click();
+  EXPECT_EQ(scripted_.messages().back().title, "Quellair: Comment");
+}
+
+TEST_F(ResultsTest, AGravitationRunShowsEconomicsWithoutThePumpCurvesPage) {
+  Open("gravitation.qla");
+  scripted_.QueueAnswer(MessageAnswer::Ok);  // the gradeline's comment
+  AnalyseAndContinue(true, true, true);
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->sstResults->isTabEnabled(3));
+  EXPECT_TRUE(results->sstEconomics->isTabEnabled(0));
+  EXPECT_FALSE(results->sstEconomics->isTabEnabled(1));
+  EXPECT_EQ(Drawn(*results), (std::vector<std::string>{"DrawNewGraph", "DrawEconomicComparison"}));
+  EXPECT_EQ(results->msgDutyPoint->Grid().cell(0, 0), "") << "no duty points for gravitation";
+  EXPECT_EQ(results->comBegin->itemText(1), QStringLiteral("0.600")) << "in km";
+}
+
+TEST_F(ResultsTest, ASewageLineShowsTheSewageValvePictures) {
+  Open();
+  AnalyseAndContinue();
+  const QImage water = Results()->imgAirvalve->pixmap().toImage();
+  state_.ResultsAvailable = 1;
+  AnalyseAndContinue();  // the same project again: the water pictures
+  EXPECT_EQ(Results()->imgAirvalve->pixmap().toImage(), water);
+  Results()->SetResultsPictures(true);
+  EXPECT_EQ(Results()->imgCPP[8]->pixmap().toImage(), Results()->imgSewage->pixmap().toImage());
+  EXPECT_NE(Results()->imgSewage->pixmap().toImage(), water);
+}
+
+TEST_F(ResultsTest, ThePipelineChoiceRefillsTheListsOfTheChosenTable) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  AnalysisSession& session = window_.analysis();
+  // Make the tables differ, as an edit of the theoretic pipeline would.
+  session.optimized->AnalysisPointCount = 3;
+  session.GraphFromLists = 1;
+  results->optOptimized->setEnabled(true);
+  results->optOptimized->click();
+  EXPECT_EQ(results->comBegin->count(), 3);
+  EXPECT_EQ(results->comEnd->currentIndex(), 2);
+  EXPECT_EQ(session.GraphFromLists, 0);
+  results->optNew->click();
+  EXPECT_EQ(results->comBegin->count(), session.table->AnalysisPointCount);
+  EXPECT_EQ(Drawn(*results),
+            (std::vector<std::string>{"DrawNewGraph", "DrawOptimizedGraph", "DrawNewGraph"}));
+}
+
+TEST_F(ResultsTest, NavigationHidesTheWindowWithItsResultsAndWritesHints) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  struct Case {
+    QPushButton* button;
+    ProjectWindow shown;
+    const char* hint;
+  };
+  for (const Case c :
+       {Case{results->sscProject, ProjectWindow::General, "Go to General Data Screen"},
+        Case{results->sscProfile, ProjectWindow::Profile, "Go to Profile Data Screen"},
+        Case{results->sscEconomics, ProjectWindow::Economic, "Go to Economic Data Screen"}}) {
+    results->show();
+    window_.mnuResults->trigger();
+    ASSERT_TRUE(results->IsShown());
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(c.button, &in);
+    EXPECT_EQ(window_.Hint(), QString::fromUtf8(c.hint));
+    EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.hint));
+    c.button->click();
+    EXPECT_TRUE(Shown(c.shown)) << c.hint;
+    EXPECT_EQ(window_.FormIfLoaded(c.shown)->frame()->pos(), QPoint(0, 0));
+    EXPECT_FALSE(results->IsShown());
+    EXPECT_EQ(Results(), results) << "still loaded";
+  }
+  window_.mnuResults->trigger();
+  EXPECT_TRUE(results->IsShown());
+  EXPECT_EQ(results->frame()->pos(), QPoint(0, 0));
+
+  results->sscHelp->click();
+  EXPECT_EQ(scripted_.help_topics(), std::vector<int>{6000});
+}
+
+TEST_F(ResultsTest, AnInputEditDiscardsTheResultsWindow) {
+  Open();
+  AnalyseAndContinue();
+  const QPointer<frmResults> results(Results());
+  window_.InvalidateResults();
+  EXPECT_EQ(Results(), nullptr);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+  scripted_.ExpectMessage("Project has not been analysed.");
+  window_.mnuResults->trigger();
+}
+
+TEST_F(ResultsTest, CommandsOfTheGraphsAnswerTheNoticeForNow) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"View HGL", [results] { results->chkHydraulic->click(); }},
+      {"View static", [results] { results->chkStatic->click(); }},
+      {"View", [results] { results->sscView->click(); }},
+      {"Print View", [results] { results->sscPrintView->click(); }},
+      {"copy of the plot", [results] { results->picGraph_MouseDown(Qt::RightButton); }},
+      {"copy of the curves", [results] { results->picSystemCurve_MouseDown(Qt::RightButton); }},
+      {"copy of the costs", [results] { results->picCost_MouseDown(Qt::RightButton); }},
+  };
+  for (const auto& [name, run] : commands) {
+    scripted_.ExpectMessage(kNotYet);
+    run();
+    EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Information) << name;
+  }
+  // A left click is the valve selection, not a copy.
+  results->picCost_MouseDown(Qt::LeftButton);
+  results->picSystemCurve_MouseDown(Qt::LeftButton);
+  EXPECT_EQ(scripted_.messages().size(), commands.size());
+  EXPECT_EQ(Drawn(*results), std::vector<std::string>{"DrawNewGraph"});
+}
+
+TEST_F(ResultsTest, TheOptimisationPanelBarMeasuresTwoSeconds) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  results->sspOp->show();
+  results->OptimizeElapsed = 0;
+  for (int tick = 1; tick <= 20; ++tick) {
+    EXPECT_FALSE(results->sscContinueOptimize->isEnabled()) << tick;
+    results->tmrOptimize_Timer();
+    EXPECT_EQ(results->proOptimize->value(), 5 * tick);
+  }
+  EXPECT_TRUE(results->sscContinueOptimize->isEnabled());
+  EXPECT_FALSE(results->tmrOptimize.isActive());
+
+  // Continue opens the optimized pipeline, also when it is already the one selected.
+  results->sscContinueOptimize->click();
+  EXPECT_FALSE(results->sspOp->isVisibleTo(results));
+  EXPECT_TRUE(results->optOptimized->isEnabled());
+  EXPECT_TRUE(results->optOptimized->isChecked());
+  EXPECT_TRUE(results->sstCalculatedResults->isTabEnabled(1));
+  EXPECT_TRUE(results->sstComments->isTabEnabled(1));
+  results->sspOp->show();
+  results->sscContinueOptimize->click();
+  EXPECT_EQ(Drawn(*results),
+            (std::vector<std::string>{"DrawNewGraph", "DrawOptimizedGraph", "DrawOptimizedGraph"}));
+}
+
+}  // namespace
+}  // namespace qkiro::testing
