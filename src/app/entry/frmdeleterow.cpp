@@ -6,6 +6,7 @@
 
 #include "app/entry/fill_apply.h"
 #include "app/entry/frmprofile.h"
+#include "app/entry/window_font.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/text/fixed_text.h"
 #include "platform/platform.h"
@@ -17,6 +18,7 @@ frmDeleteRow::frmDeleteRow(frmProfile& profile, Platform& platform, QWidget* par
   setObjectName(QStringLiteral("frmDeleteRow"));
   setWindowTitle(QStringLiteral("  DELETE ROW"));
   setModal(true);
+  setFont(DataWindowFont());
   setFixedSize(420, 250);
 
   Label2 = new QLabel(

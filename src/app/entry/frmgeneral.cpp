@@ -20,6 +20,7 @@
 #include "app/entry/frmprofile.h"
 #include "app/entry/list_box.h"
 #include "app/entry/typed_keys.h"
+#include "app/entry/window_font.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/entry/general_rules.h"
 #include "core/entry/typical_values.h"
@@ -94,6 +95,7 @@ bool LeavesTheBox(const QFocusEvent& event) {
 frmGeneral::frmGeneral(EntryHost& host, QWidget* parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("frmGeneral"));
   setWindowTitle(QStringLiteral("  GENERAL DATA"));
+  setFont(DataWindowFont());
   resize(588, 440);
   refusalTimer_.setSingleShot(true);
   connect(&refusalTimer_, &QTimer::timeout, this, &frmGeneral::ShowPendingRefusal);

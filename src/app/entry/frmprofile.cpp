@@ -14,6 +14,7 @@
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/list_box.h"
+#include "app/entry/window_font.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
@@ -48,6 +49,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
 frmProfile::frmProfile(EntryHost& host, QWidget* parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("frmProfile"));
   setWindowTitle(QStringLiteral("  PROFILE DATA"));
+  setFont(DataWindowFont());
   resize(TwipsToPixels(9210) - 8, TwipsToPixels(6780));
   tmrChange.setInterval(1000);
   tmrChange.setSingleShot(false);
@@ -99,15 +101,15 @@ void frmProfile::CreateLegend() {
       "Non-return", "Supply/demand", "Reservoir", "Pumpstation"};
   static const char* const kTips[] = {"Nothing",    "Drainage", "Isolating", "Isolating + Drainage",
                                       "Non-return", "Off-take", "Reservoir", "Pumpstation"};
-  const int columnWidth = TwipsToPixels(8415) / 4;
+  const int columnWidth = (TwipsToPixels(8415) - 12) / 4;
   for (int kind = 0; kind < 8; ++kind) {
     const auto k = static_cast<std::size_t>(kind);
-    const int x = 8 + (kind % 4) * columnWidth;
+    const int x = 6 + (kind % 4) * columnWidth;
     const int y = kind < 4 ? 18 : 40;
     imgCP[k] = Named(new QLabel(fraNew), ControlName("imgCP", kind), QString::fromUtf8(kTips[k]));
     imgCP[k]->setGeometry(x, y, 36, 20);
     auto* caption = new QLabel(QString::fromUtf8(kCaptions[k]), fraNew);
-    caption->setGeometry(x + 40, y, columnWidth - 46, 20);
+    caption->setGeometry(x + 38, y, columnWidth - 40, 20);
   }
   imgPipeline = Named(new QLabel(fraNew), QStringLiteral("imgPipeline"));
   imgPipeline->setGeometry(0, 0, 36, 12);
