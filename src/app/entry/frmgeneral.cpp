@@ -423,7 +423,7 @@ void frmGeneral::WireHints() {
   host_.HintOnBackground(*this, QStringLiteral("Enter the project General Data"));
 }
 
-GeneralFormData frmGeneral::ReadForm() const {
+GeneralFormData frmGeneral::Snapshot() const {
   GeneralFormData g;
   g.txtProject = txtProject->text().toStdString();
   g.txtDesigner = txtDesigner->text().toStdString();

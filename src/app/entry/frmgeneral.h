@@ -35,7 +35,7 @@ class frmGeneral : public QWidget {
   explicit frmGeneral(EntryHost& host, QWidget* parent = nullptr);
 
   // The snapshot the project procedures read: every text as typed, every position.
-  [[nodiscard]] GeneralFormData ReadForm() const;
+  [[nodiscard]] GeneralFormData Snapshot() const;
   // One step of a fill of this window; false when it names no control here.
   bool ApplyFillStep(const FillStep& step);
 

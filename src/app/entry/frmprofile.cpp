@@ -233,7 +233,7 @@ void frmProfile::Wire() {
   host_.HintOnBackground(*this, QStringLiteral("Enter the project Profile Data"));
 }
 
-ProfileFormData frmProfile::ReadForm() const {
+ProfileFormData frmProfile::Snapshot() const {
   ProfileFormData p;
   p.rows = msgProfile->DataRows();
   p.comDiameterUnits = comDiameterUnits->currentIndex();

@@ -32,7 +32,7 @@ class frmProfile : public QWidget, private CellGridListener {
 
   // The snapshot the project procedures read: the grid's data rows as texts, the positions and
   // the options.
-  [[nodiscard]] ProfileFormData ReadForm() const;
+  [[nodiscard]] ProfileFormData Snapshot() const;
   // One step of a fill of this window (control writes, the grid, SetProfilePictures); false
   // when it names nothing here.
   bool ApplyFillStep(const FillStep& step);

@@ -103,7 +103,7 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   TypeCell(profile, 2, 3, QStringLiteral("95"));
   ChooseControlPoint(profile, 2, 5, QStringLiteral("-15"));
 
-  const PipelineForms forms{general.ReadForm(), profile.ReadForm(), Economics()};
+  const PipelineForms forms{general.Snapshot(), profile.Snapshot(), Economics()};
   typed.projectState.ProjectFileName = file;
   const SaveOutcome saved = SaveProject(forms, typed.projectState, typed.recordImages);
   ASSERT_EQ(saved.status, SaveStatus::Written) << (saved.failure ? saved.failure->text : "");
@@ -114,7 +114,7 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   ASSERT_TRUE(outcome.opened);
   opened.ApplyFill(outcome.fill);
   const GeneralFormData before = forms.general;
-  const GeneralFormData after = opened.General().ReadForm();
+  const GeneralFormData after = opened.General().Snapshot();
   EXPECT_EQ(after.lblFileName, file);
   EXPECT_EQ(after.txtProject, "Rising main");
   EXPECT_EQ(after.txtDesigner, "N. Dlamini");
@@ -142,7 +142,7 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   EXPECT_EQ(opened.General().comValveClass->itemText(2), QStringLiteral("16 bar (232 Psi)"));
   EXPECT_EQ(opened.projectState.FluidType, 1);
 
-  const ProfileFormData profileAfter = opened.Profile().ReadForm();
+  const ProfileFormData profileAfter = opened.Profile().Snapshot();
   EXPECT_EQ(profileAfter.comCoordinatesUnitX, 1);
   ASSERT_EQ(profileAfter.rows.size(), forms.profile.rows.size());
   for (std::size_t r = 0; r < forms.profile.rows.size(); ++r) {

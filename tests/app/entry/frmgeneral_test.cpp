@@ -352,7 +352,7 @@ TEST_F(GeneralTest, FocusWritesTheControlsHintAndTheScrollBarThatOfItsLabel) {
 
 TEST_F(GeneralTest, ReadsBackWhatTheFillOfANewProjectPutIn) {
   NewProject();
-  const GeneralFormData g = general.ReadForm();
+  const GeneralFormData g = general.Snapshot();
   EXPECT_EQ(g.lblFileName, NewProjectFileLabel);
   EXPECT_EQ(g.txtFlowrate, "0");
   EXPECT_EQ(g.comFlowrate, 1);

@@ -622,7 +622,7 @@ TEST_F(ProfileTest, MovingToACellByHandOrByCodeDiscardsTheResults) {
 TEST_F(ProfileTest, TheFillOfANewProjectReadsBack) {
   host.projectState.SystemType = 1;
   host.ApplyFill(NewPipelineProject(host.projectState, host.recordImages, {2024, 5, 6}));
-  const ProfileFormData p = profile.ReadForm();
+  const ProfileFormData p = profile.Snapshot();
   ASSERT_EQ(p.rows.size(), 2u);
   EXPECT_EQ(p.rows[0][5], Pad("Reservoir"));
   EXPECT_EQ(p.rows[1][5], Pad("Nothing"));
