@@ -87,7 +87,8 @@ QFrame* Panel(QWidget* parent, const char* name, const QRect& place) {
 // Focus changes that are no real leaving of the box: a pop-up menu or list opening, another
 // program taking the focus.
 bool LeavesTheBox(const QFocusEvent& event) {
-  return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+  return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason &&
+         event.reason() != Qt::MenuBarFocusReason;
 }
 
 }  // namespace
