@@ -57,9 +57,10 @@ class EntryHost {
   virtual void SaveProject() = 0;
   virtual void SaveProjectAs() = 0;
   virtual void ValidateAnalysisInput() = 0;
-  // The profile view window: closed if it is open; opened on the checked profile.
+  // The profile view window: closed if it is open; opened on the checked profile (false when
+  // it could not be).
   virtual void CloseProfileView() = 0;
-  virtual void OpenProfileView() = 0;
+  virtual bool OpenProfileView() = 0;
 };
 
 }  // namespace qkiro

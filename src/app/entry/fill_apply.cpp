@@ -22,7 +22,7 @@ QString ControlName(const char* control, int element) {
   return name;
 }
 
-bool ApplyControlStep(QWidget& window, const FillStep& step) {
+bool ApplyStepToControl(QWidget& window, const FillStep& step) {
   if (step.control.empty()) return false;
   auto* control = window.findChild<QWidget*>(ControlName(step.control.c_str(), step.element));
   if (control == nullptr) return false;

@@ -93,11 +93,10 @@ bool LeavesTheBox(const QFocusEvent& event) {
 
 }  // namespace
 
-frmGeneral::frmGeneral(EntryHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-  setObjectName(QStringLiteral("frmGeneral"));
-  setWindowTitle(QStringLiteral("  GENERAL DATA"));
+frmGeneral::frmGeneral(QMdiArea& area, EntryHost& host)
+    : ProjectForm(area, QStringLiteral("frmGeneral"), QStringLiteral("  GENERAL DATA"), 8970, 7110),
+      host_(host) {
   setFont(DataWindowFont());
-  resize(588, 440);
   refusalTimer_.setSingleShot(true);
   connect(&refusalTimer_, &QTimer::timeout, this, &frmGeneral::ShowPendingRefusal);
 
@@ -318,7 +317,7 @@ void frmGeneral::CreateTypicalPanels() {
 
 void frmGeneral::CreatePictureStore() {
   fraNew = Named(new QGroupBox(QStringLiteral("Control point legend"), this), "fraNew");
-  fraNew->setGeometry(width() + 40, 0, 340, 200);
+  fraNew->setGeometry(640, 0, 340, 200);  // beyond the window's right edge
   fraNew->hide();
   Frame5 = Named(new QGroupBox(QStringLiteral("Graph Pictures"), fraNew), "Frame5");
   Frame5->setGeometry(8, 100, 320, 90);
@@ -454,7 +453,7 @@ GeneralFormData frmGeneral::Snapshot() const {
   return g;
 }
 
-bool frmGeneral::ApplyFillStep(const FillStep& step) { return ApplyControlStep(*this, step); }
+void frmGeneral::ApplyControlStep(const FillStep& step) { (void)ApplyStepToControl(*this, step); }
 
 void frmGeneral::Invalidate() { host_.InvalidateResults(); }
 
@@ -469,7 +468,7 @@ bool frmGeneral::eventFilter(QObject* watched, QEvent* event) {
       txtFillrate_Validate();
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return ProjectForm::eventFilter(watched, event);
 }
 
 void frmGeneral::mousePressEvent(QMouseEvent* event) {

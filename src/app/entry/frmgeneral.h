@@ -6,10 +6,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 #include <array>
 #include <optional>
 
+#include "app/common/project_form.h"
 #include "core/model/general_form.h"
 #include "core/model/notice.h"
 
@@ -29,15 +29,13 @@ class EntryHost;
 class ListBox;
 struct FillStep;
 
-class frmGeneral : public QWidget {
+class frmGeneral : public ProjectForm {
   Q_OBJECT
  public:
-  explicit frmGeneral(EntryHost& host, QWidget* parent = nullptr);
+  frmGeneral(QMdiArea& area, EntryHost& host);
 
   // The snapshot the project procedures read: every text as typed, every position.
   [[nodiscard]] GeneralFormData Snapshot() const;
-  // One step of a fill of this window; false when it names no control here.
-  bool ApplyFillStep(const FillStep& step);
 
   // Event handlers.
   void Form_MouseDown(Qt::MouseButton button, const QPoint& screenPosition);
@@ -128,6 +126,8 @@ class frmGeneral : public QWidget {
   [[nodiscard]] QPixmap PipelinePicture(int fluid) const;
 
  protected:
+  // A fill step for a control of this window.
+  void ApplyControlStep(const FillStep& step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -46,11 +46,10 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
 
 }  // namespace
 
-frmProfile::frmProfile(EntryHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-  setObjectName(QStringLiteral("frmProfile"));
-  setWindowTitle(QStringLiteral("  PROFILE DATA"));
+frmProfile::frmProfile(QMdiArea& area, EntryHost& host)
+    : ProjectForm(area, QStringLiteral("frmProfile"), QStringLiteral("  PROFILE DATA"), 9210, 7200),
+      host_(host) {
   setFont(DataWindowFont());
-  resize(TwipsToPixels(9210) - 8, TwipsToPixels(6780));
   tmrChange.setInterval(1000);
   tmrChange.setSingleShot(false);
   connect(&tmrChange, &QTimer::timeout, this, &frmProfile::tmrChange_Timer);
@@ -247,15 +246,14 @@ ProfileFormData frmProfile::Snapshot() const {
   return p;
 }
 
-bool frmProfile::ApplyFillStep(const FillStep& step) {
+void frmProfile::ApplyControlStep(const FillStep& step) {
   if (step.action == FillAction::ShowProfileGrid) {
     ShowProfileGrid(step.grid);
-    return true;
+    return;
   }
   if (step.action == FillAction::Call) {
-    if (step.control != "SetProfilePictures") return false;
-    SetProfilePictures();
-    return true;
+    if (step.control == "SetProfilePictures") SetProfilePictures();
+    return;
   }
   if (step.action == FillAction::Select && step.value != 0) {
     // Selecting the option that is selected already runs its Click all the same.
@@ -265,10 +263,10 @@ bool frmProfile::ApplyFillStep(const FillStep& step) {
       if (option == optExisting) optExisting_Click();
       if (option == optArea) optArea_Click();
       if (option == optDiameter) optDiameter_Click();
-      return true;
+      return;
     }
   }
-  return ApplyControlStep(*this, step);
+  (void)ApplyStepToControl(*this, step);
 }
 
 void frmProfile::Invalidate() { host_.InvalidateResults(); }
@@ -350,8 +348,10 @@ void frmProfile::sscView_Click() {
   host_.CloseProfileView();
   if (state.ProfileViewReady == 1) {
     host_.Hide(EntryWindow::Profile);
-    host_.OpenProfileView();
+    const bool opened = host_.OpenProfileView();
     host_.Hide(EntryWindow::General);
+    // Without a view to look at, the profile stays in front.
+    if (!opened) host_.ShowAtTopLeft(EntryWindow::Profile);
   }
   host_.InvalidateResults();
 }

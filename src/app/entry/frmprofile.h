@@ -4,9 +4,9 @@
 // the row buttons, the profile view and the navigation to the other data windows.
 
 #include <QTimer>
-#include <QWidget>
 #include <array>
 
+#include "app/common/project_form.h"
 #include "app/entry/cell_grid.h"
 #include "core/model/profile_form.h"
 
@@ -25,17 +25,14 @@ class ListBox;
 struct FillStep;
 struct ProfileGridContent;
 
-class frmProfile : public QWidget, private CellGridListener {
+class frmProfile : public ProjectForm, private CellGridListener {
   Q_OBJECT
  public:
-  explicit frmProfile(EntryHost& host, QWidget* parent = nullptr);
+  frmProfile(QMdiArea& area, EntryHost& host);
 
   // The snapshot the project procedures read: the grid's data rows as texts, the positions and
   // the options.
   [[nodiscard]] ProfileFormData Snapshot() const;
-  // One step of a fill of this window (control writes, the grid, SetProfilePictures); false
-  // when it names nothing here.
-  bool ApplyFillStep(const FillStep& step);
 
   // The grid and the profile arrays.
   // Builds the grid from the working profile (ShowProfileGrid of the project model).
@@ -140,6 +137,8 @@ class frmProfile : public QWidget, private CellGridListener {
   QPushButton* sscResults = nullptr;
 
  protected:
+  // A fill step for a control of this window: control writes, the grid, SetProfilePictures.
+  void ApplyControlStep(const FillStep& step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

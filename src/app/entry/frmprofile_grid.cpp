@@ -338,7 +338,7 @@ bool frmProfile::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  return QWidget::eventFilter(watched, event);
+  return ProjectForm::eventFilter(watched, event);
 }
 
 }  // namespace qkiro

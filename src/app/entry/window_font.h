@@ -3,12 +3,12 @@
 
 #include <QFont>
 
+#include "app/common/fonts.h"
+
 namespace qkiro {
 
 [[nodiscard]] inline QFont DataWindowFont() {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSize(8);
-  return font;
+  return DesignFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
 }  // namespace qkiro

@@ -92,25 +92,25 @@ void EntryHostDouble::PopUpGridRowsMenu(const QPoint& screenPosition) {
 }
 
 frmGeneral& EntryHostDouble::General() {
-  if (!general_) general_ = std::make_unique<frmGeneral>(*this);
+  if (!general_) general_ = std::make_unique<frmGeneral>(area, *this);
   return *general_;
 }
 
 frmProfile& EntryHostDouble::Profile() {
-  if (!profile_) profile_ = std::make_unique<frmProfile>(*this);
+  if (!profile_) profile_ = std::make_unique<frmProfile>(area, *this);
   return *profile_;
 }
 
 void EntryHostDouble::ShowAtTopLeft(EntryWindow window) {
   calls.push_back(std::string("Show ") + Name(window));
-  if (window == EntryWindow::General) General().show();
-  if (window == EntryWindow::Profile) Profile().show();
+  if (window == EntryWindow::General) General().ShowAtTopLeft();
+  if (window == EntryWindow::Profile) Profile().ShowAtTopLeft();
 }
 
 void EntryHostDouble::Hide(EntryWindow window) {
   calls.push_back(std::string("Hide ") + Name(window));
-  if (window == EntryWindow::General && general_) general_->hide();
-  if (window == EntryWindow::Profile && profile_) profile_->hide();
+  if (window == EntryWindow::General && general_) general_->HideForm();
+  if (window == EntryWindow::Profile && profile_) profile_->HideForm();
 }
 
 void EntryHostDouble::SaveProject() { calls.push_back("SaveProject"); }

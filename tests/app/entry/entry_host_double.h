@@ -4,6 +4,7 @@
 // up through the scripted platform.
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMenu>
 #include <QString>
 #include <functional>
@@ -45,7 +46,10 @@ class EntryHostDouble : public EntryHost {
   void SaveProjectAs() override;
   void ValidateAnalysisInput() override;
   void CloseProfileView() override { calls.push_back("CloseProfileView"); }
-  void OpenProfileView() override { calls.push_back("OpenProfileView"); }
+  bool OpenProfileView() override {
+    calls.push_back("OpenProfileView");
+    return viewOpens;
+  }
 
   // Runs the steps of a fill that name the general-data or the profile window, in order;
   // the flags step sets the flags.
@@ -60,6 +64,10 @@ class EntryHostDouble : public EntryHost {
   // What the procedures do when run (the save-as may name a file, the check may pass).
   std::function<void()> onSaveProjectAs;
   std::function<void()> onValidate;
+  bool viewOpens = true;
+
+  // The main window's client area that holds the windows.
+  QMdiArea area;
 
   QMenu mnuFile;
   QMenu mnuFGridRows;

@@ -57,7 +57,8 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   typed.ApplyFill(NewPipelineProject(typed.projectState, typed.recordImages, {2024, 5, 6}));
   frmGeneral& general = typed.General();
   frmProfile& profile = typed.Profile();
-  general.show();
+  typed.area.show();
+  general.ShowAtTopLeft();
   QTest::keyClicks(general.txtProject, QStringLiteral("Rising main"));
   QTest::keyClicks(general.txtDesigner, QStringLiteral("N. Dlamini"));
   general.txtDescription->setPlainText(QStringLiteral("To the hill reservoir"));
@@ -79,7 +80,7 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   general.comValveClass->SetListIndex(2);
   general.comStandarized->SetListIndex(3);
 
-  profile.show();
+  profile.ShowAtTopLeft();
   profile.comDiameterUnits->SetListIndex(0);
   profile.comCoordinatesUnitX->SetListIndex(1);
   profile.comCoordinatesUnitY->SetListIndex(0);

@@ -61,9 +61,11 @@ class GeneralTest : public ::testing::Test {
 
   // Shows the window and waits until it has the focus, so that focus changes are real.
   void ShowActive() {
-    general.show();
-    general.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&general));
+    host.area.resize(1000, 700);
+    host.area.show();
+    general.ShowAtTopLeft();
+    host.area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.area));
   }
 
   EntryHostDouble host;

@@ -82,9 +82,11 @@ class ProfileTest : public ::testing::Test {
   }
 
   void ShowActive() {
-    profile.show();
-    profile.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&profile));
+    host.area.resize(1000, 700);
+    host.area.show();
+    profile.ShowAtTopLeft();
+    host.area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.area));
     profile.msgProfile->setFocus();
   }
 
