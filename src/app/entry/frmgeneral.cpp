@@ -458,7 +458,8 @@ void frmGeneral::ApplyControlStep(const FillStep& step) { (void)ApplyStepToContr
 void frmGeneral::Invalidate() { host_.InvalidateResults(); }
 
 bool frmGeneral::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && !refocusing_ && !pending_ &&
+  // A window being hidden takes the focus away without the user leaving the box.
+  if (event->type() == QEvent::FocusOut && !refocusing_ && !pending_ && isVisible() &&
       LeavesTheBox(*static_cast<QFocusEvent*>(event))) {
     if (watched == txtDPressure) {
       txtDPressure_LostFocus();

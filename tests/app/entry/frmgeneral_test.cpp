@@ -169,6 +169,14 @@ TEST_F(GeneralTest, AnEmptyPressureBoxIsRefusedWhenItLosesTheFocus) {
   EXPECT_EQ(host.scripted.messages().size(), 1u);
 }
 
+TEST_F(GeneralTest, HidingTheWindowIsNoLeavingOfTheBox) {
+  ShowActive();
+  general.txtDPressure->clear();
+  general.txtDPressure->setFocus();
+  general.HideForm();
+  EXPECT_FALSE(general.RefusalPending());
+}
+
 TEST_F(GeneralTest, AFillingVelocityThatIsNoNumberGetsOneMessageAndTheFocusBack) {
   ShowActive();
   general.txtFillrate->setText(QStringLiteral("1.2.3"));
