@@ -230,35 +230,41 @@ void frmResults::CreatePlotTab(QWidget* page) {
   connect(sscPrintView, &QPushButton::clicked, this, &frmResults::sscPrintView_Click);
 
   fraNew = Frame(fraPlot, "fraNew", "Legend", 3720, 5250, 6135, 1395);
+  // Each caption beside the picture of its control-point kind.
   struct LegendEntry {
+    int kind;
     const char* caption;
     int left;
     int top;
+    int width;
   };
   const LegendEntry legend[] = {
-      {"Isolating & Drainage", 90, 240}, {"Reservoir", 90, 600},     {"Drainage", 90, 960},
-      {"Isolating", 2070, 240},          {"Pumpstation", 2070, 600}, {"Non-return", 2070, 960},
-      {"Supply/ Demand", 3510, 240},
+      {3, "Isolating & Drainage", 90, 240, 1500},
+      {6, "Reservoir", 90, 600, 1500},
+      {1, "Drainage", 90, 960, 1500},
+      {2, "Isolating", 2115, 240, 990},
+      {7, "Pumpstation", 2115, 600, 990},
+      {4, "Non-return", 2115, 960, 990},
+      {5, "Supply/ Demand", 3630, 240, 1170},
   };
-  const int labelWidths[] = {1545, 1545, 1545, 990, 990, 990, 1200};
-  for (std::size_t k = 1; k <= 7; ++k) {
-    const LegendEntry& entry = legend[k - 1];
+  for (const LegendEntry& entry : legend) {
+    const auto k = static_cast<std::size_t>(entry.kind);
     imgCP[k] = Named(new QLabel(fraNew), QStringLiteral("imgCP(%1)").arg(k));
     imgCP[k]->setAlignment(Qt::AlignCenter);
-    Place(imgCP[k], entry.left, entry.top, 360, 300);
-    Label(fraNew, entry.caption, entry.left + 390, entry.top + 30, labelWidths[k - 1], 255);
+    Place(imgCP[k], entry.left, entry.top, 405, 285);
+    Label(fraNew, entry.caption, entry.left + 450, entry.top + 15, entry.width, 255);
   }
-  Label(fraNew, "Primary air valve function", 3510, 630, 2550, 255);
+  Label(fraNew, "Primary air valve function", 3630, 630, 2430, 255);
   imgAirvalve = Named(new QLabel(fraNew), "imgAirvalve");
   imgAirvalve->setAlignment(Qt::AlignCenter);
-  Place(imgAirvalve, 3510, 900, 225, 360);
-  Label(fraNew, "Combination", 3750, 990, 960, 255);
+  Place(imgAirvalve, 3630, 900, 225, 360);
+  Label(fraNew, "Combination", 3870, 990, 960, 255);
   imgAirValveSmallOrifice = Named(new QLabel(fraNew), "imgAirValveSmallOrifice");
   imgAirValveSmallOrifice->setAlignment(Qt::AlignCenter);
-  Place(imgAirValveSmallOrifice, 4740, 900, 225, 360);
-  Label(fraNew, "Air release", 4980, 990, 1050, 255);
+  Place(imgAirValveSmallOrifice, 4860, 900, 225, 360);
+  Label(fraNew, "Air release", 5100, 990, 960, 255);
   sscOptimize = Button(fraNew, "sscOptimize", "&Optimize",
-                       "Click to optimize air valve location and positioning", 5130, 195, 930, 345);
+                       "Click to optimize air valve location and positioning", 5265, 195, 810, 345);
   sscOptimize->setStyleSheet(QStringLiteral("color: #ff0000;"));
   connect(sscOptimize, &QPushButton::clicked, this, &frmResults::sscOptimize_Click);
 
@@ -678,11 +684,20 @@ void frmResults::ShowEconomicResults(const EconomicResult& economic) {
 }
 
 void frmResults::SetResultsPictures(bool sewage) {
-  // The air-valve symbol stands in for the symbols of the control points until the symbol set
-  // of the general-data window is drawn.
-  for (std::size_t k = 1; k < imgCPP.size(); ++k) imgCPP[k]->clear();
-  imgCPP[8]->setPixmap((sewage ? imgSewage : imgWater)->pixmap());
-  for (std::size_t k = 1; k < imgCP.size(); ++k) imgCP[k]->clear();
+  // The general-data window holds both sets; the fluid chooses one.
+  const frmGeneral& general = main_.General();
+  const int fluid = sewage ? 1 : 0;
+  for (int k = 1; k <= 8; ++k) {
+    imgCPP[static_cast<std::size_t>(k)]->setPixmap(general.PlotSymbol(k, fluid));
+  }
+  for (int k = 1; k <= 7; ++k) {
+    QLabel* holder = imgCP[static_cast<std::size_t>(k)];
+    // The legend here is smaller than the general data's: the picture keeps its proportions.
+    const QPixmap picture = general.LegendPicture(k, fluid);
+    holder->setPixmap(picture.isNull() ? picture
+                                       : picture.scaled(holder->size(), Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
+  }
 }
 
 // ---- Commands

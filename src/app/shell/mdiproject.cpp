@@ -14,6 +14,7 @@
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <type_traits>
 #include <utility>
 
 #include "app/common/pictures.h"
@@ -21,6 +22,7 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/entry/main_entry_host.h"
 #include "app/results/frmanalyse.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmdisclaimer.h"
@@ -114,6 +116,7 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   resize(1000, 720);
   procedures_ = std::make_unique<ProjectProcedures>(*this);
   analysis_ = std::make_unique<AnalysisSession>();
+  entryHost_ = std::make_unique<MainEntryHost>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
@@ -123,7 +126,10 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   tmrWelcome.start();
 }
 
-MDIProject::~MDIProject() = default;
+// The project windows go first: the data windows use the state and the link to this window.
+MDIProject::~MDIProject() {
+  for (QPointer<ProjectForm>& form : forms_) delete form.data();
+}
 
 void MDIProject::CreateMenus() {
   QMenuBar* bar = menuBar();
@@ -200,6 +206,10 @@ void MDIProject::CreateMenus() {
       {mnuMethod, &MDIProject::mnuMethod_Click},
       {mnuDisclaimer, &MDIProject::mnuDisclaimer_Click},
       {mnuAbout, &MDIProject::mnuAbout_Click},
+      {mnuFGridAddRow, &MDIProject::mnuFGridAddRow_Click},
+      {mnuFGridInsRow, &MDIProject::mnuFGridInsRow_Click},
+      {mnuFGridDelRow, &MDIProject::mnuFGridDelRow_Click},
+      {mnuFGridExtrRow, &MDIProject::mnuFGridExtrRow_Click},
   };
   for (const auto& [action, handler] : commands) {
     connect(action, &QAction::triggered, this, handler);
@@ -333,7 +343,11 @@ template <typename Form>
 Form& MDIProject::Load(ProjectWindow window) {
   auto& slot = forms_[static_cast<std::size_t>(window)];
   if (slot == nullptr) {
-    slot = new Form(*mdiArea_);
+    if constexpr (std::is_constructible_v<Form, QMdiArea&, EntryHost&>) {
+      slot = new Form(*mdiArea_, *entryHost_);
+    } else {
+      slot = new Form(*mdiArea_);
+    }
     connect(slot.data(), &ProjectForm::InputEdited, this, &MDIProject::InvalidateResults);
   }
   return static_cast<Form&>(*slot);
@@ -410,6 +424,11 @@ void MDIProject::InvalidateResults() {
 void MDIProject::ShowProgressLabel(const QString& caption) {
   lblProgessBar->setText(caption);
   lblProgessBar->show();
+}
+
+void MDIProject::ShowAnalysisWindow() {
+  frmAnalyse analysis(*this);
+  platform_.modal.Exec(analysis);
 }
 
 void MDIProject::ShowNotYetAvailable() { ShowNotice(NotYetAvailableNotice()); }
@@ -613,6 +632,12 @@ void MDIProject::mnuProfile_Click() { ShowViewWindow(ProjectWindow::Profile); }
 void MDIProject::mnuEconomic_Click() { ShowViewWindow(ProjectWindow::Economic); }
 void MDIProject::mnuResults_Click() { ShowViewWindow(ProjectWindow::Results); }
 
+// The profile grid's row menu.
+void MDIProject::mnuFGridAddRow_Click() { Profile().AddProfileRow(); }
+void MDIProject::mnuFGridInsRow_Click() { Profile().InsertProfileRow(); }
+void MDIProject::mnuFGridDelRow_Click() { Profile().DeleteLastProfileRow(); }
+void MDIProject::mnuFGridExtrRow_Click() { Profile().DeleteProfileRow(); }
+
 void MDIProject::NotYetAvailableAndRestore() {
   ShowNotYetAvailable();
   RestoreProjectForm();
@@ -638,8 +663,7 @@ void MDIProject::mnuAnalyse_Click() {
   if (state_.SystemType == 0 || state_.SystemType == 1) {
     HideProjectForms();
     if (state_.PipelineProjectOpen == 1) {
-      frmAnalyse analysis(*this);
-      platform_.modal.Exec(analysis);
+      ShowAnalysisWindow();
     } else {
       platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
     }

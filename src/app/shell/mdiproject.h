@@ -5,8 +5,8 @@
 #include <QString>
 #include <QTimer>
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/common/project_form.h"
@@ -31,6 +31,7 @@ struct RecordImages;
 struct Notice;
 struct FillStep;
 class ProjectProcedures;
+class MainEntryHost;
 class frmGeneral;
 class frmProfile;
 class frmPG;
@@ -79,6 +80,8 @@ class MDIProject : public QMainWindow {
 
   // The progress label with a caption, shown.
   void ShowProgressLabel(const QString& caption);
+  // The analysis window, modal; it unloads any results window as it opens.
+  void ShowAnalysisWindow();
   // "This function is not yet available."
   void ShowNotYetAvailable();
   // Shows a message the core returned.
@@ -114,6 +117,10 @@ class MDIProject : public QMainWindow {
   void mnuMethod_Click();
   void mnuDisclaimer_Click();
   void mnuAbout_Click();
+  void mnuFGridAddRow_Click();
+  void mnuFGridInsRow_Click();
+  void mnuFGridDelRow_Click();
+  void mnuFGridExtrRow_Click();
   void sscNew_Click();
   void sscOpen_Click();
   void sscSave_Click();
@@ -220,6 +227,8 @@ class MDIProject : public QMainWindow {
   std::array<QPointer<ProjectForm>, 7> forms_;
   std::unique_ptr<ProjectProcedures> procedures_;
   std::unique_ptr<AnalysisSession> analysis_;
+  // What the data-entry windows use of this window.
+  std::unique_ptr<MainEntryHost> entryHost_;
   bool printerRestored_ = false;
 };
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/fitting_loss.h"
+#include "core/engine/single.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -23,15 +25,8 @@ constexpr int kSamplesPerPumpSegment = 2000;
 // overflow while the curves are sampled.
 constexpr double kLargestHead = 1e30;
 
-// Fitting-loss coefficient by control kind: nothing, drainage, isolating, isolating with
-// drainage, non-return, supply/demand, reservoir, pump station.
-constexpr std::array<double, 8> kFittingCoefficient{0, 0.1, 0.5, 0.6, 0.7, 0.1, 1.0, 1.2};
-
-double FittingCoefficient(int kind) {
-  return kind >= 0 && kind < 8 ? kFittingCoefficient[static_cast<std::size_t>(kind)] : 0;
-}
-
-float Single(double value) { return static_cast<float>(value); }
+// Beyond the single range a result becomes an infinity, never an undefined conversion.
+float Single(double value) { return engine_detail::RoundToSingle(value); }
 
 // What the system head needs of the line, per segment and point (1-based, entry 0 unused).
 struct SystemLine {

@@ -25,7 +25,8 @@ constexpr const char* kCurrencyPattern = "###,###,###,###,##0";
 constexpr const char* kOutOfRange =
     "The economic assessment cannot be calculated: the amounts are out of range.";
 
-float Single(double value) { return static_cast<float>(value); }
+// Beyond the single range a result becomes an infinity, never an undefined conversion.
+float Single(double value) { return engine_detail::RoundToSingle(value); }
 
 std::string General(float value) { return text::GeneralText(value); }
 

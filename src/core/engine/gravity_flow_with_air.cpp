@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/fitting_loss.h"
+#include "core/engine/single.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -26,13 +28,8 @@ constexpr double kLoweringStep = 1'000'000;      // steps per m³/s
 // single can overflow.
 constexpr double kLargestLoss = 1e37;
 
-constexpr std::array<double, 8> kFittingCoefficient{0, 0.1, 0.5, 0.6, 0.7, 0.1, 1.0, 1.2};
-
-double FittingCoefficient(int kind) {
-  return kind >= 0 && kind < 8 ? kFittingCoefficient[static_cast<std::size_t>(kind)] : 0;
-}
-
-float Single(double value) { return static_cast<float>(value); }
+// Beyond the single range a result becomes an infinity, never an undefined conversion.
+float Single(double value) { return engine_detail::RoundToSingle(value); }
 
 // The line as its evaluations see it, by profile point (entry 0 unused).
 struct GravityLine {

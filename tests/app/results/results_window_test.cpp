@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/common/twips.h"
+#include "app/entry/frmgeneral.h"
 #include "app/results/text_grid_view.h"
 #include "core/analysis/result_panels.h"
 #include "core/analysis/results_grid.h"
@@ -144,16 +145,25 @@ TEST_F(ResultsTest, AGravitationRunShowsEconomicsWithoutThePumpCurvesPage) {
   EXPECT_EQ(results->comBegin->itemText(1), QStringLiteral("0.600")) << "in km";
 }
 
-TEST_F(ResultsTest, ASewageLineShowsTheSewageValvePictures) {
+TEST_F(ResultsTest, TheLegendAndSymbolsComeFromTheGeneralDataByFluid) {
   Open();
   AnalyseAndContinue();
-  const QImage water = Results()->imgAirvalve->pixmap().toImage();
-  state_.ResultsAvailable = 1;
-  AnalyseAndContinue();  // the same project again: the water pictures
-  EXPECT_EQ(Results()->imgAirvalve->pixmap().toImage(), water);
-  Results()->SetResultsPictures(true);
-  EXPECT_EQ(Results()->imgCPP[8]->pixmap().toImage(), Results()->imgSewage->pixmap().toImage());
-  EXPECT_NE(Results()->imgSewage->pixmap().toImage(), water);
+  frmResults* results = Results();
+  const frmGeneral& general = window_.General();
+  EXPECT_EQ(results->imgAirvalve->pixmap().toImage(), results->imgWater->pixmap().toImage());
+  EXPECT_EQ(results->imgAirValveSmallOrifice->pixmap().toImage(),
+            results->imgWaterSmallOrifice->pixmap().toImage());
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(results->imgCPP[static_cast<std::size_t>(k)]->pixmap().toImage(),
+              general.PlotSymbol(k, 0).toImage())
+        << k;
+  }
+  for (int k = 1; k <= 7; ++k) {
+    EXPECT_FALSE(results->imgCP[static_cast<std::size_t>(k)]->pixmap().isNull()) << k;
+  }
+  results->SetResultsPictures(true);
+  EXPECT_EQ(results->imgCPP[1]->pixmap().toImage(), general.PlotSymbol(1, 1).toImage());
+  EXPECT_NE(results->imgSewage->pixmap().toImage(), results->imgWater->pixmap().toImage());
 }
 
 TEST_F(ResultsTest, ThePipelineChoiceRefillsTheListsOfTheChosenTable) {
