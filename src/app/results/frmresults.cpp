@@ -264,7 +264,7 @@ void frmResults::CreatePlotTab(QWidget* page) {
   Place(imgAirValveSmallOrifice, 4860, 900, 225, 360);
   Label(fraNew, "Air release", 5100, 990, 960, 255);
   sscOptimize = Button(fraNew, "sscOptimize", "&Optimize",
-                       "Click to optimize air valve location and positioning", 5265, 195, 810, 345);
+                       "Click to optimize air valve location and positioning", 5310, 195, 765, 345);
   sscOptimize->setStyleSheet(QStringLiteral("color: #ff0000;"));
   connect(sscOptimize, &QPushButton::clicked, this, &frmResults::sscOptimize_Click);
 

@@ -43,11 +43,18 @@ class ResultsTest : public ::testing::Test {
     window_.analysis().runOptions.commentFolder = folder_.path().toStdString();
   }
 
-  // Opens a copy of a fixture project.
+  // The sample projects installed with the program.
+  static std::filesystem::path Example(const std::string& name) {
+    return std::filesystem::path(QKIRO_FIXTURES) / ".." / ".." / "examples" / name;
+  }
+
+  // Opens a copy of a fixture project (or of any project file given with its path).
   void Open(const std::string& fixture = "pumping-20.qla") {
     const std::filesystem::path copy = Path("project.qla");
-    std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / fixture, copy,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path source = std::filesystem::path(fixture).is_absolute()
+                                             ? std::filesystem::path(fixture)
+                                             : std::filesystem::path(QKIRO_FIXTURES) / fixture;
+    std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
     window_.procedures().OpenProjectFile(copy.string());
     ASSERT_EQ(state_.PipelineProjectOpen, 1) << fixture;
   }

@@ -282,5 +282,31 @@ TEST_F(ResultsTest, TheOptimisationPanelBarMeasuresTwoSeconds) {
             (std::vector<std::string>{"DrawNewGraph", "DrawOptimizedGraph", "DrawOptimizedGraph"}));
 }
 
+TEST_F(ResultsTest, BothExamplesOpenAndAnalyseWithoutARefusal) {
+  struct Case {
+    const char* file;
+    bool pumping;
+  };
+  for (const Case c : {Case{"Pumping example.qla", true}, Case{"Gravitation example.qla", false}}) {
+    Open(Example(c.file).string());
+    const std::size_t before = scripted_.messages().size();
+    if (!c.pumping) {
+      // The gradeline's comment on the flow the line can carry.
+      scripted_.QueueAnswer(MessageAnswer::Ok);
+    }
+    AnalyseAndContinue(true, true, true);
+    frmResults* results = Results();
+    ASSERT_NE(results, nullptr) << c.file;
+    EXPECT_TRUE(results->IsShown()) << c.file;
+    for (std::size_t i = before; i < scripted_.messages().size(); ++i) {
+      EXPECT_EQ(scripted_.messages()[i].icon, MessageIcon::Information) << c.file;
+    }
+    EXPECT_TRUE(results->sstResults->isTabEnabled(3)) << c.file << ": the curves meet";
+    EXPECT_EQ(results->sstEconomics->isTabEnabled(1), c.pumping) << c.file;
+    EXPECT_GT(results->msgResultsNew->Grid().rowCount(), 20) << c.file;
+    state_.ResultsAvailable = 0;
+  }
+}
+
 }  // namespace
 }  // namespace qkiro::testing
