@@ -1,6 +1,8 @@
 // Ten presses of Optimize on the largest profile: the analysis run of the 400-point rising main
 // (150 m apart, release spacing 100 m, nearly 1000 rows) once, then for each iteration a fresh
-// copy into the optimized table (not timed) and ten optimisations, each writing "TempO1.rtf".
+// copy into the optimized table (not timed) and ten optimisations, each writing "TempO1.rtf"
+// into the temporary folder. Rewriting that file can cost a disk file system more than the
+// optimisation itself; TMPDIR=/dev/shm measures the computation with a file in memory.
 
 #include <benchmark/benchmark.h>
 
