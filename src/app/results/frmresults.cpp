@@ -738,10 +738,6 @@ void frmResults::picCost_MouseDown(Qt::MouseButton button) {
 void frmResults::sscComment_Click() { main_.ShowNotice(DutyPointComment()); }
 
 void frmResults::sscOptimize_Click() {
-  if (!OptimisationAvailable()) {
-    main_.ShowNotYetAvailable();
-    return;
-  }
   sspOp->setGeometry(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000),
                      TwipsToPixels(5500));
   sspOp->show();
@@ -755,11 +751,15 @@ void frmResults::sscOptimize_Click() {
 }
 
 bool frmResults::OptimizeAirValvePositions() {
-  const std::optional<OptimisationOutcome> outcome = RunOptimisation(main_);
-  if (!outcome) return false;
-  for (const Notice& notice : outcome->notices) main_.ShowNotice(notice);
-  ShowComments(lstCommentsOptimize, rtbCommentsOptimize, outcome->comments);
+  const OptimizationResult result = RunOptimisation(main_);
+  for (const Notice& notice : result.notices) main_.ShowNotice(notice);
+  if (!result.ok()) {
+    // Nothing was changed; the panel goes away again.
+    main_.ShowNotice(OptimizationFailedNotice());
+    return false;
+  }
   FillOptimizedResultsGrid();
+  ShowComments(lstCommentsOptimize, rtbCommentsOptimize, result.comments);
   return true;
 }
 

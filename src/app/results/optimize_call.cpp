@@ -1,28 +1,32 @@
 #include "app/results/optimize_call.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
+#include "app/entry/list_box.h"
 #include "app/shell/mdiproject.h"
-#include "core/model/units.h"
-#include "core/text/fixed_text.h"
+#include "core/analysis/analysis_session.h"
 
 namespace qkiro {
 
-OptimisationQuotes QuotedWindowTexts(MDIProject& main) {
-  // The unit boxes show the unit lists' texts by their indexes.
-  const GeneralFormData general = main.General().Snapshot();
-  const ProfileFormData profile = main.Profile().Snapshot();
-  OptimisationQuotes quotes;
-  quotes.distanceUnit = text::Trim(ProfileLengthUnits().Text(profile.comCoordinatesUnitX));
-  quotes.pressure = text::Trim(general.txtDPressure);
-  quotes.pressureUnit = text::Trim(PressureUnits().Text(general.comDPressure));
-  quotes.fillingVelocity = text::Trim(general.txtFillrate);
-  quotes.fillingVelocityUnit = text::Trim(VelocityUnits().Text(general.comFillrate));
-  return quotes;
+OptimizationTexts QuotedWindowTexts(MDIProject& main) {
+  const frmGeneral& general = main.General();
+  const frmProfile& profile = main.Profile();
+  OptimizationTexts texts;
+  texts.distanceUnit = profile.comCoordinatesUnitX->currentText().toStdString();
+  texts.allowablePressure = general.txtDPressure->text().toStdString();
+  texts.allowablePressureUnit = general.comDPressure->currentText().toStdString();
+  texts.fillingVelocity = general.txtFillrate->text().toStdString();
+  texts.fillingVelocityUnit = general.comFillrate->currentText().toStdString();
+  return texts;
 }
 
-bool OptimisationAvailable() { return false; }
-
-std::optional<OptimisationOutcome> RunOptimisation(MDIProject&) { return std::nullopt; }
+OptimizationResult RunOptimisation(MDIProject& main) {
+  AnalysisSession& session = main.analysis();
+  return OptimizeAirValvePositions(main.state(), *session.si, *session.table, *session.optimized,
+                                   QuotedWindowTexts(main), session.runOptions.commentFolder);
+}
 
 }  // namespace qkiro

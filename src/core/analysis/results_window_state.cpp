@@ -28,6 +28,11 @@ Notice AnalysisFailedNotice() {
   return {"QUELLAIR KIRO PROGRAM", "The analysis could not be completed !", NoticeIcon::Warning};
 }
 
+Notice OptimizationFailedNotice() {
+  return {"QUELLAIR KIRO PROGRAM", "The optimization could not be completed !",
+          NoticeIcon::Warning};
+}
+
 OptimizeTick TickOptimizeProgress(std::int16_t& OptimizeElapsed) {
   // The timer stops at 100, so the count never comes near the end of its range.
   OptimizeElapsed =

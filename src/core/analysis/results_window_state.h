@@ -41,6 +41,8 @@ struct ResultsWindowStates {
 
 // A run that could not be completed: no results are shown.
 [[nodiscard]] Notice AnalysisFailedNotice();
+// An optimisation the inputs could not be computed from: the optimized table is unchanged.
+[[nodiscard]] Notice OptimizationFailedNotice();
 
 // The optimisation panel's timer: every tick adds its interval to OptimizeElapsed and the bar
 // shows OptimizeElapsed / 20; at 100 (the twentieth tick) the timer stops and Continue is

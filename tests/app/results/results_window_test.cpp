@@ -255,12 +255,36 @@ TEST_F(ResultsTest, CommandsOfTheGraphsAnswerTheNoticeForNow) {
   EXPECT_EQ(Drawn(*results), std::vector<std::string>{"DrawNewGraph"});
 }
 
-TEST_F(ResultsTest, TheOptimisationPanelBarMeasuresTwoSeconds) {
+TEST_F(ResultsTest, TwoOptimisationsWithTheirPanelTimerAndContinue) {
   Open();
   AnalyseAndContinue();
   frmResults* results = Results();
-  results->sspOp->show();
-  results->OptimizeElapsed = 0;
+  const AnalysisSession& session = window_.analysis();
+
+  results->sscOptimize->click();
+  EXPECT_TRUE(results->sspOp->isVisibleTo(results));
+  EXPECT_EQ(results->sspOp->geometry(),
+            QRect(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000), TwipsToPixels(5500)));
+  EXPECT_TRUE(results->tmrOptimize.isActive());
+  EXPECT_EQ(results->OptimizeElapsed, 0);
+  EXPECT_EQ(state_.OptimizedResultsAvailable, 1);
+  EXPECT_EQ(
+      results->msgResultsOptimize->Grid(),
+      ResultsGridText(*session.optimized, session.si->DistanceFactor, session.si->LevelFactor));
+  EXPECT_NE(results->msgResultsOptimize->Grid(), results->msgResultsNew->Grid())
+      << "valves were discarded";
+  const QString comments = results->rtbCommentsOptimize->toPlainText();
+  EXPECT_TRUE(comments.startsWith(QStringLiteral("OPTIMIZATION ANALYSIS")));
+  // The comments quote the data windows' texts.
+  EXPECT_TRUE(comments.contains(
+      QStringLiteral("The specified maximum allowable differential pressure is 30 kPa.")));
+  EXPECT_TRUE(comments.contains(QStringLiteral("The user specified filling rate is 0.3 m/s.")));
+  EXPECT_EQ(results->lstCommentsOptimize->count(), comments.split(u'\n').size());
+  EXPECT_TRUE(std::filesystem::exists(Path("TempO1.rtf")));
+  // The optimized tabs wait for Continue.
+  EXPECT_FALSE(results->sstCalculatedResults->isTabEnabled(1));
+  EXPECT_FALSE(results->optOptimized->isEnabled());
+
   for (int tick = 1; tick <= 20; ++tick) {
     EXPECT_FALSE(results->sscContinueOptimize->isEnabled()) << tick;
     results->tmrOptimize_Timer();
@@ -269,17 +293,33 @@ TEST_F(ResultsTest, TheOptimisationPanelBarMeasuresTwoSeconds) {
   EXPECT_TRUE(results->sscContinueOptimize->isEnabled());
   EXPECT_FALSE(results->tmrOptimize.isActive());
 
-  // Continue opens the optimized pipeline, also when it is already the one selected.
   results->sscContinueOptimize->click();
   EXPECT_FALSE(results->sspOp->isVisibleTo(results));
   EXPECT_TRUE(results->optOptimized->isEnabled());
   EXPECT_TRUE(results->optOptimized->isChecked());
   EXPECT_TRUE(results->sstCalculatedResults->isTabEnabled(1));
   EXPECT_TRUE(results->sstComments->isTabEnabled(1));
-  results->sspOp->show();
+  EXPECT_EQ(Items(results->comBegin), DistanceListItems(*session.optimized, 1).items);
+
+  // The second press starts from the first one's table; Continue stays usable and shows the
+  // optimized pipeline again although it is already the one selected.
+  results->sscOptimize->click();
+  EXPECT_TRUE(results->sscContinueOptimize->isEnabled());
+  EXPECT_EQ(results->proOptimize->value(), 100) << "until the first tick";
+  results->tmrOptimize_Timer();
+  EXPECT_EQ(results->proOptimize->value(), 5);
+  EXPECT_TRUE(results->rtbCommentsOptimize->toPlainText().startsWith(
+      QStringLiteral("OPTIMIZATION ANALYSIS")))
+      << "the lines do not accumulate";
   results->sscContinueOptimize->click();
   EXPECT_EQ(Drawn(*results),
             (std::vector<std::string>{"DrawNewGraph", "DrawOptimizedGraph", "DrawOptimizedGraph"}));
+
+  // The optimized grid now exports.
+  scripted_.QueueSaveFile(Path("optimized.csv").string());
+  scripted_.ExpectMessage("The calculated optimized pipeline results were successfully exported.");
+  results->sscExportOptimizeToFile->click();
+  EXPECT_TRUE(std::filesystem::exists(Path("optimized.csv")));
 }
 
 TEST_F(ResultsTest, BothExamplesOpenAndAnalyseWithoutARefusal) {

@@ -128,6 +128,9 @@ TEST(ResultsWindowStatesTest, AFailedRunIsReported) {
   EXPECT_EQ(AnalysisFailedNotice(),
             (Notice{"QUELLAIR KIRO PROGRAM", "The analysis could not be completed !",
                     NoticeIcon::Warning}));
+  EXPECT_EQ(OptimizationFailedNotice(),
+            (Notice{"QUELLAIR KIRO PROGRAM", "The optimization could not be completed !",
+                    NoticeIcon::Warning}));
 }
 
 }  // namespace
