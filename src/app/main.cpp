@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,6 +32,8 @@ struct TestOptions {
   int tab = -1;  // frmResults: the tab to select, and the tab within it
   int subTab = -1;
   bool economic = false;  // frmResults: the economic assessment is ticked too
+  QString grabFile;       // frmResults: a picture of the window, written before the marker
+  bool optimize = false;  // frmResults: Optimize pressed once the window shows
 };
 
 TestOptions ReadTestOptions(const QApplication& app) {
@@ -45,7 +48,9 @@ TestOptions ReadTestOptions(const QApplication& app) {
   const QCommandLineOption subTab(QStringLiteral("test-subtab"), QString(),
                                   QStringLiteral("index"));
   const QCommandLineOption economic(QStringLiteral("test-economic"));
-  parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic});
+  const QCommandLineOption grab(QStringLiteral("test-grab"), QString(), QStringLiteral("png"));
+  const QCommandLineOption optimize(QStringLiteral("test-optimize"));
+  parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -54,7 +59,9 @@ TestOptions ReadTestOptions(const QApplication& app) {
           parser.value(ready),
           parser.isSet(tab) ? parser.value(tab).toInt() : -1,
           parser.isSet(subTab) ? parser.value(subTab).toInt() : -1,
-          parser.isSet(economic)};
+          parser.isSet(economic),
+          parser.value(grab),
+          parser.isSet(optimize)};
 }
 
 void WriteMarker(const QString& path) {
@@ -91,9 +98,13 @@ void AnalyseOnScreen(qkiro::MDIProject& window, const TestOptions& options) {
         auto* inner = results->sstResults->currentWidget()->findChild<QTabWidget*>();
         if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
       }
-      if (!options.readyFile.isEmpty()) {
-        QTimer::singleShot(700, [file = options.readyFile] { WriteMarker(file); });
-      }
+      if (results != nullptr && options.optimize) results->sscOptimize->click();
+      QTimer::singleShot(700, &window, [results = QPointer<qkiro::frmResults>(results), options] {
+        if (results != nullptr && !options.grabFile.isEmpty()) {
+          results->grab().save(options.grabFile);
+        }
+        if (!options.readyFile.isEmpty()) WriteMarker(options.readyFile);
+      });
     });
     poll->start();
   });

@@ -37,6 +37,8 @@ namespace {
 
 constexpr int kWidthTwips = 13335;
 constexpr int kHeightTwips = 8265;
+// The optimisation panel covers the plot, which ends above the frames of the tab.
+constexpr int kOptimizePanelHeight = 5190;
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
@@ -245,14 +247,14 @@ void frmResults::CreatePlotTab(QWidget* page) {
       {2, "Isolating", 2115, 240, 990},
       {7, "Pumpstation", 2115, 600, 990},
       {4, "Non-return", 2115, 960, 990},
-      {5, "Supply/ Demand", 3630, 240, 1170},
+      {5, "Supply/ Demand", 3630, 240, 1230},
   };
   for (const LegendEntry& entry : legend) {
     const auto k = static_cast<std::size_t>(entry.kind);
     imgCP[k] = Named(new QLabel(fraNew), QStringLiteral("imgCP(%1)").arg(k));
     imgCP[k]->setAlignment(Qt::AlignCenter);
     Place(imgCP[k], entry.left, entry.top, 405, 285);
-    Label(fraNew, entry.caption, entry.left + 450, entry.top + 15, entry.width, 255);
+    Label(fraNew, entry.caption, entry.left + 420, entry.top + 15, entry.width, 255);
   }
   Label(fraNew, "Primary air valve function", 3630, 630, 2430, 255);
   imgAirvalve = Named(new QLabel(fraNew), "imgAirvalve");
@@ -738,8 +740,9 @@ void frmResults::picCost_MouseDown(Qt::MouseButton button) {
 void frmResults::sscComment_Click() { main_.ShowNotice(DutyPointComment()); }
 
 void frmResults::sscOptimize_Click() {
+  // Over the plot, leaving the frames below it in view.
   sspOp->setGeometry(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000),
-                     TwipsToPixels(5500));
+                     TwipsToPixels(kOptimizePanelHeight));
   sspOp->show();
   sspOp->raise();
   OptimizeElapsed = 0;

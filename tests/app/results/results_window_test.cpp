@@ -264,7 +264,7 @@ TEST_F(ResultsTest, TwoOptimisationsWithTheirPanelTimerAndContinue) {
   results->sscOptimize->click();
   EXPECT_TRUE(results->sspOp->isVisibleTo(results));
   EXPECT_EQ(results->sspOp->geometry(),
-            QRect(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000), TwipsToPixels(5500)));
+            QRect(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000), TwipsToPixels(5190)));
   EXPECT_TRUE(results->tmrOptimize.isActive());
   EXPECT_EQ(results->OptimizeElapsed, 0);
   EXPECT_EQ(state_.OptimizedResultsAvailable, 1);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the program on a virtual X screen past its start-up, opens a copy of a project,
+# analyses it through the analysis window, continues to the results window, shows one of its
+# tabs, and checks that the window's picture is not blank. A screenshot of the whole screen is
+# kept beside it.
+# Usage: results_window_screenshot.sh <program> <project file> <tab> <window.png> <screen.png>
+# Exits 77 (skipped) when Xvfb or ImageMagick is not installed.
+set -uo pipefail
+program=$1 project=$2 tab=$3 picture=$4 screen=$5
+
+for tool in Xvfb import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The run saves the project and writes its comment file in the working folder: both stay in
+# the scratch folder.
+cp "$project" "$work/project.qla"
+cd "$work"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+x_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+mkdir -p "$(dirname "$picture")" "$(dirname "$screen")"
+rm -f "$picture"
+"$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
+  --test-tab "$tab" --test-grab "$picture" --test-ready "$work/ready" >"$work/program.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
+[ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+
+import -window root "$screen" || { echo "no screenshot"; exit 1; }
+[ -s "$picture" ] || { echo "no picture of the results window"; cat "$work/program.log"; exit 1; }
+colours=$(convert "$picture" -format '%k' info:)
+size=$(convert "$picture" -format '%wx%h' info:)
+echo "results window $picture ($size): $colours colours; screen $screen"
+if [ "$colours" -lt 16 ]; then
+  echo "the results window is blank"
+  cat "$work/program.log"
+  exit 1
+fi
