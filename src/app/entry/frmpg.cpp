@@ -1,0 +1,510 @@
+#include "app/entry/frmpg.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "app/common/twips.h"
+#include "app/entry/entry_host.h"
+#include "app/shell/toolbar_glyphs.h"
+#include "core/entry/economic_input.h"
+#include "core/model/pipeline_fill_parts.h"
+#include "core/model/units.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+constexpr int kClientWidth = 6825;       // twips
+constexpr int kPumpingHeight = 5820;     // outer, twips
+constexpr int kCaptionAndBorders = 465;  // outer height less the client's, twips
+const QColor kBackground(192, 192, 255);
+
+void Place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                      TwipsToPixels(height));
+}
+
+QStringList Items(const std::vector<std::string>& texts) {
+  QStringList items;
+  for (const std::string& text : texts) items << QString::fromStdString(text);
+  return items;
+}
+
+std::string Key(std::string_view name, int element) {
+  std::string key(name);
+  if (element >= 0) key += "(" + std::to_string(element) + ")";
+  return key;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* caption) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLabel* Bordered(QLabel* label) {
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAutoFillBackground(false);
+  return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* caption, const char* tip) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setToolTip(QString::fromUtf8(tip));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* NewBox(QWidget* parent, const char* tip) {
+  auto* box = new QLineEdit(parent);
+  box->setToolTip(QString::fromUtf8(tip));
+  return box;
+}
+
+QComboBox* NewList(QWidget* parent, const char* tip) {
+  auto* list = new QComboBox(parent);
+  list->setToolTip(QString::fromUtf8(tip));
+  return list;
+}
+
+QFrame* NewFrame(QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  return frame;
+}
+
+}  // namespace
+
+template <typename Widget>
+Widget* frmPG::Add(Widget* widget, std::string_view name, int element) {
+  const std::string key = Key(name, element);
+  widget->setObjectName(QString::fromStdString(key));
+  controls_[key] = widget;
+  return widget;
+}
+
+frmPG::frmPG(EntryHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+  setObjectName(QStringLiteral("frmPG"));
+  setWindowTitle(QStringLiteral("  ECONOMIC ASSESSMENT DATA"));
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(8);
+  setFont(font);
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, kBackground);
+  setPalette(colours);
+  setMouseTracking(true);
+
+  CreateUnitsFrame();
+  CreatePumpFrame();
+  CreateGravitationFrame();
+  CreateButtons();
+  resize(TwipsToPixels(kClientWidth), TwipsToPixels(kPumpingHeight - kCaptionAndBorders));
+  Form_Load();
+  Connect();
+}
+
+void frmPG::CreateUnitsFrame() {
+  frmUnits = Add(NewFrame(this), "frmUnits");
+  Place(frmUnits, 120, 60, 6555, 1875);
+  optYes = Add(new QRadioButton(QStringLiteral("Yes, enter economic assessment data"), frmUnits),
+               "optYes");
+  optYes->setToolTip(QStringLiteral("Y?es, enter economic assessment data"));
+  Place(optYes, 240, 240, 2835, 255);
+  optNo = Add(new QRadioButton(QStringLiteral("No, economic assessment data"), frmUnits), "optNo");
+  optNo->setToolTip(QStringLiteral("Do not include an economic assessment data"));
+  Place(optNo, 3120, 240, 2655, 255);
+  sscHelp = Add(NewButton(frmUnits, "", "Help"), "sscHelp");
+  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  Place(sscHelp, 5940, 135, 450, 405);
+
+  Line1 = Add(new QFrame(frmUnits), "Line1");
+  Line1->setFrameStyle(QFrame::HLine | QFrame::Plain);
+  Line1->setLineWidth(1);
+  QPalette blue = Line1->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  Line1->setPalette(blue);
+  Place(Line1, 120, 630, 6315, 30);
+
+  Label11 = Add(NewLabel(frmUnits, "Analyses period"), "Label11");
+  Place(Label11, 240, 900, 1455, 255);
+  lblPeriod = Add(Bordered(new QLabel(frmUnits)), "lblPeriod");
+  lblPeriod->setToolTip(QStringLiteral("Scroll to the analyses period"));
+  lblPeriod->setAutoFillBackground(true);
+  QPalette white = lblPeriod->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  lblPeriod->setPalette(white);
+  lblPeriod->setMouseTracking(true);
+  lblPeriod->installEventFilter(this);
+  Place(lblPeriod, 1740, 855, 1095, 315);
+  vscPeriod = Add(new QScrollBar(Qt::Vertical, frmUnits), "vscPeriod");
+  // The bar's own value runs from -80 at the top to -1 at the bottom, so that the upper arrow
+  // adds a year; PeriodValue gives the years.
+  vscPeriod->setRange(-PeriodTop, -PeriodBottom);
+  vscPeriod->setSingleStep(1);
+  vscPeriod->setPageStep(PeriodLargeStep);
+  vscPeriod->setValue(-PeriodAtLoad);
+  vscPeriod->setFocusPolicy(Qt::StrongFocus);
+  Place(vscPeriod, 2835, 855, 255, 315);
+
+  Label10 = Add(NewLabel(frmUnits, "Discount rate"), "Label10");
+  Place(Label10, 240, 1380, 1455, 255);
+  txtDiscountRate = Add(NewBox(frmUnits, "Enter the discount rate"), "txtDiscountRate");
+  Place(txtDiscountRate, 1740, 1335, 855, 315);
+  Label13 = Add(NewLabel(frmUnits, "%"), "Label13");
+  Place(Label13, 2655, 1380, 255, 255);
+  Label12 = Add(NewLabel(frmUnits, "Estimated escalation"), "Label12");
+  Place(Label12, 3240, 1380, 1695, 255);
+  txtEscalation = Add(NewBox(frmUnits, "Enter the estimated escalation"), "txtEscalation");
+  Place(txtEscalation, 4980, 1335, 855, 315);
+  Label14 = Add(NewLabel(frmUnits, "%"), "Label14");
+  Place(Label14, 5895, 1380, 255, 255);
+}
+
+void frmPG::CreatePumpFrame() {
+  fraPump = Add(new QGroupBox(QStringLiteral("Pumping system"), this), "fraPump");
+  Place(fraPump, 120, 2040, 6555, 2715);
+  Label5 = Add(NewLabel(fraPump, "Enter the selected pump data"), "Label5");
+  Place(Label5, 120, 240, 3495, 255);
+  for (int i = 0; i < PumpPointCount; ++i) {
+    const int left = 1440 + 540 * i;
+    const auto e = static_cast<std::size_t>(i);
+    Label4[e] = Add(Bordered(NewLabel(fraPump, "")), "Label4", i);
+    Label4[e]->setText(QString::number(i + 1));
+    Label4[e]->setAlignment(Qt::AlignCenter);
+    Place(Label4[e], left, 480, 555, 315);
+    txtH[e] = Add(NewBox(fraPump, "Enter the pump head"), "txtH", i);
+    Place(txtH[e], left, 780, 555, 315);
+    txtQ[e] = Add(NewBox(fraPump, "Enter the pump flowrate"), "txtQ", i);
+    Place(txtQ[e], left, 1080, 555, 315);
+    txtEfficiency[e] = Add(NewBox(fraPump, i == 0 ? "Enter the pump installation efficiency"
+                                                  : "Enter the pump pump installation efficiency"),
+                           "txtEfficiency", i);
+    Place(txtEfficiency[e], left, 1380, 555, 285);
+  }
+  Label9 = Add(Bordered(NewLabel(fraPump, " Head")), "Label9");
+  Place(Label9, 120, 780, 1335, 315);
+  Label7 = Add(Bordered(NewLabel(fraPump, " Flow rate")), "Label7");
+  Place(Label7, 120, 1080, 1335, 315);
+  Label3 = Add(Bordered(NewLabel(fraPump, " Efficiency (%)")), "Label3");
+  Place(Label3, 120, 1380, 1335, 285);
+  comHeadUnits = Add(NewList(fraPump, "Select the pump head units"), "comHeadUnits");
+  Place(comHeadUnits, 4740, 780, 1215, 315);
+  comFlowUnits = Add(NewList(fraPump, "Select the pump flowrate units"), "comFlowUnits");
+  Place(comFlowUnits, 4740, 1080, 1755, 315);
+  sscView = Add(NewButton(fraPump, "&View pump curve", "View the pump curve"), "sscView");
+  Place(sscView, 4740, 1480, 1740, 375);
+
+  Frame3 = Add(NewFrame(fraPump), "Frame3");
+  Place(Frame3, 120, 1800, 6375, 735);
+  sscView->raise();  // the button reaches just into the frame below it
+  Label6 = Add(NewLabel(Frame3, "Pumping hours/day"), "Label6");
+  Place(Label6, 120, 255, 1335, 255);
+  txtPumphours = Add(NewBox(Frame3, "Enter the average pumping hours per day"), "txtPumphours");
+  Place(txtPumphours, 1440, 210, 855, 315);
+  Label2 = Add(NewLabel(Frame3, "Average energy cost per hour"), "Label2");
+  Place(Label2, 2520, 135, 1455, 435);
+  lblCurrencyUnit1 = Add(NewLabel(Frame3, ""), "lblCurrencyUnit1");
+  lblCurrencyUnit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Place(lblCurrencyUnit1, 3960, 255, 375, 255);
+  txtEnergyCost = Add(NewBox(Frame3, "Enter the average energy cost per hour"), "txtEnergyCost");
+  Place(txtEnergyCost, 4380, 210, 1095, 315);
+}
+
+void frmPG::CreateGravitationFrame() {
+  fraGravitation = Add(new QGroupBox(QStringLiteral("Gravitation system"), this), "fraGravitation");
+  Place(fraGravitation, 120, 2040, 6555, 1395);
+  fraGravitation->hide();
+  Frame1 = Add(NewFrame(fraGravitation), "Frame1");
+  Place(Frame1, 180, 240, 6255, 1035);
+  Label8 = Add(NewLabel(Frame1, "Average profit on water sales"), "Label8");
+  Place(Label8, 120, 300, 1575, 435);
+  lblCurrencyUnit = Add(NewLabel(Frame1, ""), "lblCurrencyUnit");
+  lblCurrencyUnit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Place(lblCurrencyUnit, 1680, 390, 375, 255);
+  txtWaterCost = Add(NewBox(Frame1, "Enter the average profit on water sales"), "txtWaterCost");
+  Place(txtWaterCost, 2100, 360, 1095, 315);
+  comWaterVolumeUnit = Add(NewList(Frame1, "Select the water sales unit"), "comWaterVolumeUnit");
+  Place(comWaterVolumeUnit, 3300, 360, 2775, 315);
+}
+
+void frmPG::CreateButtons() {
+  fraButtons = Add(new QFrame(this), "fraButtons");
+  Place(fraButtons, 1620, 4680, 5055, 675);
+  sscProject =
+      Add(NewButton(fraButtons, "&General Data", "Go to General Data Screen"), "sscProject");
+  Place(sscProject, 60, 120, 1575, 435);
+  sscProfile =
+      Add(NewButton(fraButtons, "&Profile Data", "Go to Profile Data Screen"), "sscProfile");
+  Place(sscProfile, 1740, 120, 1575, 435);
+  sscResults = Add(NewButton(fraButtons, "&Results", "Go to Results Screen"), "sscResults");
+  Place(sscResults, 3420, 120, 1575, 435);
+}
+
+void frmPG::Connect() {
+  connect(optYes, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) optYes_Click();
+  });
+  connect(optNo, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) optNo_Click();
+  });
+  connect(vscPeriod, &QScrollBar::valueChanged, this, &frmPG::vscPeriod_Change);
+  connect(sscView, &QPushButton::clicked, this, &frmPG::sscView_Click);
+  connect(sscProject, &QPushButton::clicked, this, &frmPG::sscProject_Click);
+  connect(sscProfile, &QPushButton::clicked, this, &frmPG::sscProfile_Click);
+  connect(sscResults, &QPushButton::clicked, this, &frmPG::sscResults_Click);
+  connect(sscHelp, &QPushButton::clicked, this, &frmPG::sscHelp_Click);
+
+  std::vector<QLineEdit*> numeric = {txtDiscountRate, txtEscalation, txtPumphours, txtEnergyCost,
+                                     txtWaterCost};
+  for (int i = 0; i < PumpPointCount; ++i) {
+    const auto e = static_cast<std::size_t>(i);
+    numeric.insert(numeric.end(), {txtH[e], txtQ[e], txtEfficiency[e]});
+  }
+  for (QLineEdit* box : numeric) {
+    connect(box, &QLineEdit::textChanged, this, &frmPG::Input_Change);
+    box->installEventFilter(this);
+  }
+  for (QComboBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
+    connect(list, &QComboBox::currentIndexChanged, this, &frmPG::Input_Change);
+    list->installEventFilter(this);
+  }
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{vscPeriod, sscView, sscProject, sscResults, sscHelp}) {
+    control->installEventFilter(this);
+  }
+}
+
+// ---- Snapshot and fills
+
+EconomicFormData frmPG::Read() const {
+  EconomicFormData data;
+  data.txtDiscountRate = txtDiscountRate->text().toStdString();
+  data.txtEscalation = txtEscalation->text().toStdString();
+  data.txtPumphours = txtPumphours->text().toStdString();
+  data.txtEnergyCost = txtEnergyCost->text().toStdString();
+  data.txtWaterCost = txtWaterCost->text().toStdString();
+  for (std::size_t i = 0; i < PumpPointCount; ++i) {
+    data.txtH[i] = txtH[i]->text().toStdString();
+    data.txtQ[i] = txtQ[i]->text().toStdString();
+    data.txtEfficiency[i] = txtEfficiency[i]->text().toStdString();
+  }
+  data.comFlowUnits = comFlowUnits->currentIndex();
+  data.comHeadUnits = comHeadUnits->currentIndex();
+  data.comWaterVolumeUnit = comWaterVolumeUnit->currentIndex();
+  data.vscPeriod = PeriodValue();
+  data.optYes = optYes->isChecked();
+  data.optNo = optNo->isChecked();
+  return data;
+}
+
+QWidget* frmPG::Control(std::string_view name, int element) const {
+  const auto found = controls_.find(Key(name, element));
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+void frmPG::ApplyFillStep(const FillStep& step) {
+  if (step.window != pipeline_fill::kEconomic) return;
+  if (step.action == FillAction::Call) {
+    if (step.control == "EnableEconomicInput") EnableEconomicInput();
+    return;
+  }
+  if (step.control.empty()) {
+    switch (step.action) {
+      case FillAction::Visible:
+        step.value != 0 ? ShowForm() : HideForm();
+        break;
+      case FillAction::Height:
+        SetHeightTwips(step.value);
+        break;
+      case FillAction::Caption:
+        setWindowTitle(QString::fromStdString(step.text));
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  QWidget* control = Control(step.control, step.element);
+  if (control == nullptr) return;
+  const QString text = QString::fromStdString(step.text);
+  switch (step.action) {
+    case FillAction::Text:
+      if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(text);
+      break;
+    case FillAction::Caption:
+      if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+      break;
+    case FillAction::ListIndex:
+      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(step.value);
+      break;
+    case FillAction::ListItems:
+      if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->clear();
+        list->addItems(Items(step.items));
+      }
+      break;
+    case FillAction::ScrollValue:
+      if (control == vscPeriod) SetPeriodValue(step.value);
+      break;
+    case FillAction::Select:
+      if (auto* option = qobject_cast<QRadioButton*>(control)) option->setChecked(step.value != 0);
+      break;
+    case FillAction::Visible:
+      control->setVisible(step.value != 0);
+      break;
+    case FillAction::Top:
+      control->move(control->x(), TwipsToPixels(step.value));
+      break;
+    case FillAction::Left:
+      control->move(TwipsToPixels(step.value), control->y());
+      break;
+    case FillAction::Height:
+      control->resize(control->width(), TwipsToPixels(step.value));
+      break;
+    default:
+      break;
+  }
+}
+
+int frmPG::PeriodValue() const { return -vscPeriod->value(); }
+
+void frmPG::SetPeriodValue(int years) { vscPeriod->setValue(-years); }
+
+void frmPG::SetHeightTwips(int twips) {
+  resize(width(), TwipsToPixels(twips - kCaptionAndBorders));
+}
+
+void frmPG::ShowForm() {
+  show();
+  raise();
+}
+
+void frmPG::HideForm() { hide(); }
+
+bool frmPG::IsShown() const { return !isHidden(); }
+
+// ---- Handlers
+
+void frmPG::Form_Load() {
+  comHeadUnits->addItems(Items(HeadUnits().Texts()));
+  comFlowUnits->addItems(Items(PumpFlowUnits().Texts()));
+  comWaterVolumeUnit->addItems(Items(VolumeUnits().Texts()));
+  // Nothing is chosen until a project fills the window.
+  for (QComboBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
+    list->setCurrentIndex(-1);
+  }
+  const QString currency =
+      QString::fromStdString(pipeline_fill::CurrencySymbol(host_.State().CurrencyDollar));
+  lblCurrencyUnit1->setText(currency);
+  lblCurrencyUnit->setText(currency);
+}
+
+void frmPG::EnableEconomicInput() {
+  ProjectState& state = host_.State();
+  const EconomicSwitch change =
+      qkiro::EnableEconomicInput(optYes->isChecked(), optNo->isChecked(), state.SystemType);
+  for (const EconomicSwitchStep& step : change.steps) {
+    if (QWidget* control = Control(step.control.control, step.control.element)) {
+      control->setEnabled(step.enabled);
+    }
+  }
+  if (change.EconomicDataActive) state.EconomicDataActive = *change.EconomicDataActive;
+}
+
+void frmPG::Form_MouseMove() {
+  host_.SetHint(QStringLiteral("Set the Economic Preferences for the project"));
+}
+
+void frmPG::lblPeriod_MouseMove() { host_.SetHint(lblPeriod->toolTip()); }
+
+void frmPG::optYes_Click() {
+  EnableEconomicInput();
+  host_.InvalidateResults();
+}
+
+void frmPG::optNo_Click() {
+  EnableEconomicInput();
+  host_.InvalidateResults();
+}
+
+void frmPG::vscPeriod_Change() {
+  lblPeriod->setText(QString::fromStdString(pipeline_fill::PeriodCaption(PeriodValue())));
+  host_.InvalidateResults();
+}
+
+void frmPG::vscPeriod_GotFocus() { host_.SetHint(lblPeriod->toolTip()); }
+
+void frmPG::Input_Change() { host_.InvalidateResults(); }
+
+void frmPG::sscView_Click() {
+  // The results go even when the table is refused.
+  host_.InvalidateResults();
+  const PumpCurveCheck check = CheckPumpCurve(Read());
+  if (check.refusal) {
+    host_.Services().messages.Show(*check.refusal);
+    return;
+  }
+  ApplyPumpCurve(check.curve, host_.State());
+  host_.ShowPumpView();
+}
+
+void frmPG::sscProject_Click() {
+  HideForm();
+  host_.ShowGeneral();
+}
+
+void frmPG::sscProfile_Click() {
+  HideForm();
+  host_.ShowProfile();
+}
+
+void frmPG::sscResults_Click() { host_.ShowResultsOrAnalysis(); }
+
+void frmPG::sscHelp_Click() { host_.Services().help.ShowTopic(help_topic::kEconomicData); }
+
+// ---- Events
+
+bool frmPG::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (watched == vscPeriod) {
+        vscPeriod_GotFocus();
+      } else if (auto* control = qobject_cast<QWidget*>(watched)) {
+        host_.SetHint(control->toolTip());
+      }
+      break;
+    case QEvent::MouseMove:
+      if (watched == lblPeriod) lblPeriod_MouseMove();
+      break;
+    case QEvent::KeyPress: {
+      // The numeric key filter: a typed character that does not pass never reaches the box.
+      // Keys without a character (arrows, Delete) are not typed characters.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
+          key->key() != Qt::Key_Delete && !NumericKeyPasses(key->text().front().unicode())) {
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmPG::mouseMoveEvent(QMouseEvent* event) {
+  if (childAt(event->position().toPoint()) == nullptr) Form_MouseMove();
+  QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace qkiro

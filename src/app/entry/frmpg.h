@@ -1,0 +1,136 @@
+#pragma once
+// The economic-data window of a pipeline project: whether an economic assessment is made, the
+// rates and the period, and by system type the installed pump's curve with the pumping hours
+// and energy cost, or the profit on water sales.
+
+#include <QWidget>
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/model/economic_form.h"
+#include "core/model/form_fill.h"
+#include "core/model/project_state.h"
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace qkiro {
+
+class EntryHost;
+
+class frmPG : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmPG(EntryHost& host, QWidget* parent = nullptr);
+
+  // The controls as the user left them.
+  [[nodiscard]] EconomicFormData Read() const;
+  // One step of a project fill addressed to this window; steps for other windows are ignored.
+  void ApplyFillStep(const FillStep& step);
+  // A control by name, element for the control arrays; nullptr for an unknown name.
+  [[nodiscard]] QWidget* Control(std::string_view name, int element = -1) const;
+
+  // The analyses period the spinner shows, 1 to 80.
+  [[nodiscard]] int PeriodValue() const;
+  void SetPeriodValue(int years);
+
+  // Outer height in twips; the layout by system type sets it.
+  void SetHeightTwips(int twips);
+  // Visible where it stands, or hidden with everything it holds.
+  void ShowForm();
+  void HideForm();
+  [[nodiscard]] bool IsShown() const;
+
+  // Greys out or enables the inputs by the Yes/No switch and the system type, and sets
+  // EconomicDataActive.
+  void EnableEconomicInput();
+
+  // Event handlers.
+  void Form_Load();
+  void Form_MouseMove();
+  void lblPeriod_MouseMove();
+  void optYes_Click();
+  void optNo_Click();
+  void vscPeriod_Change();
+  void vscPeriod_GotFocus();
+  void sscView_Click();
+  void sscProject_Click();
+  void sscProfile_Click();
+  void sscResults_Click();
+  void sscHelp_Click();
+  // Every input edit, also one made by code: the rates, the pump table, hours, energy cost,
+  // the water-sales profit and the three unit lists.
+  void Input_Change();
+
+  QFrame* frmUnits = nullptr;
+  QRadioButton* optYes = nullptr;
+  QRadioButton* optNo = nullptr;
+  QPushButton* sscHelp = nullptr;
+  QFrame* Line1 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* lblPeriod = nullptr;
+  QScrollBar* vscPeriod = nullptr;
+  QLabel* Label10 = nullptr;
+  QLineEdit* txtDiscountRate = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLineEdit* txtEscalation = nullptr;
+  QLabel* Label14 = nullptr;
+
+  QGroupBox* fraPump = nullptr;
+  QLabel* Label5 = nullptr;
+  std::array<QLabel*, PumpPointCount> Label4{};
+  QLabel* Label9 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label3 = nullptr;
+  std::array<QLineEdit*, PumpPointCount> txtH{};
+  std::array<QLineEdit*, PumpPointCount> txtQ{};
+  std::array<QLineEdit*, PumpPointCount> txtEfficiency{};
+  QComboBox* comHeadUnits = nullptr;
+  QComboBox* comFlowUnits = nullptr;
+  QPushButton* sscView = nullptr;
+  QFrame* Frame3 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* txtPumphours = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* lblCurrencyUnit1 = nullptr;
+  QLineEdit* txtEnergyCost = nullptr;
+
+  QGroupBox* fraGravitation = nullptr;
+  QFrame* Frame1 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* lblCurrencyUnit = nullptr;
+  QLineEdit* txtWaterCost = nullptr;
+  QComboBox* comWaterVolumeUnit = nullptr;
+
+  QFrame* fraButtons = nullptr;
+  QPushButton* sscProject = nullptr;
+  QPushButton* sscProfile = nullptr;
+  QPushButton* sscResults = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void CreateUnitsFrame();
+  void CreatePumpFrame();
+  void CreateGravitationFrame();
+  void CreateButtons();
+  void Connect();
+  template <typename Widget>
+  Widget* Add(Widget* widget, std::string_view name, int element = -1);
+
+  EntryHost& host_;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+};
+
+}  // namespace qkiro
