@@ -17,6 +17,7 @@ AnalysisTable::AnalysisTable() {
   FillSides(ValveClassText, ValveClassTextWidth);
   FillSides(ValveModelText, ValveModelTextWidth);
   FillSides(StaticClassText, ValveClassTextWidth);
+  FillSides(VelocityCheckText, VelocityCheckTextWidth);
 }
 
 }  // namespace qkiro

@@ -23,11 +23,29 @@ inline constexpr int ValveDescriptionWidth = 45;
 inline constexpr int ValveSizeTextWidth = 10;
 inline constexpr int ValveModelTextWidth = 15;
 inline constexpr int ValveClassTextWidth = 30;
+inline constexpr int VelocityCheckTextWidth = 17;
 
 template <typename T>
 using PointArray = std::array<T, AnalysisArraySize>;
 template <typename T>
 using PointSideArray = std::array<std::array<T, 3>, AnalysisArraySize>;
+
+// Valve state and symbol of a point side (AnalysisValveCode).
+enum class ValveCode : std::int16_t {
+  NoValve = 0,
+  FamilyTDA = 1,  // catalogue valve of the water family
+  FamilyTDS = 2,  // catalogue valve of the sewage family
+  SpecialAnalysis = 3,
+  ReleaseWater = 4,
+  ReleaseSewage = 5,
+  RemovedWater = 6,
+  RemovedSewage = 7,
+  MovedFromWater = 8,
+  MovedFromSewage = 9,
+  Discarded = 50,  // optimized table only
+};
+// The new position of a moved valve carries its previous code plus this.
+inline constexpr std::int16_t MovedValveOffset = 20;
 
 struct AnalysisTable {
   std::int16_t AnalysisPointCount = 0;
@@ -48,10 +66,27 @@ struct AnalysisTable {
 
   // Per segment.
   PointArray<float> HydraulicGradient{};  // m/m
-  PointArray<float> SegmentLength{};      // m, slant length
+  // Level rise per metre of chainage; ±10 for a vertical segment, 1E-8 for a level segment
+  // after a rising one, so that it counts as rising.
+  PointArray<float> SegmentSlope{};
+  PointArray<float> SegmentLength{};  // m, slant length
   PointArray<float> FrictionFactor{};
+  PointArray<float> BurstSegmentFlow{};  // m³/s, full-bore discharge times the rupture fraction
+  // "V < Vc", "V > Vc" or "-"; only side 1 is used.
+  PointSideArray<std::string> VelocityCheckText;
+  PointArray<float> CriticalVelocity{};  // m/s, for hydraulic removal of air
+  PointArray<float> FlowVelocity{};      // m/s
+  PointArray<float> SlopeAngle{};        // degrees, of a falling segment
 
-  // Per side: the valve at each side of a point.
+  // Per side: the air each side of a point must admit.
+  PointSideArray<float> BurstAirFlow{};      // m³/s, when the pipe bursts
+  PointSideArray<float> DrainScratchFlow{};  // m³/s, working value of the drain analysis
+  PointSideArray<float> DrainAirFlow{};      // m³/s, when the line is drained
+  // 1 where the burst analysis gave the side the flow difference at a change of gradient.
+  PointSideArray<std::int16_t> GradientChangeMark{};
+  PointSideArray<float> RequiredAirFlow{};  // m³/s, what the chosen valve must admit
+
+  // Per side: the valve at each side of a point (valve code values in ValveCode).
   PointSideArray<std::string> ValveDescription;
   PointSideArray<std::string> ValveSizeText;
   PointSideArray<std::int16_t> ValvePresent{};

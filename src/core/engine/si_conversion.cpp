@@ -147,7 +147,7 @@ class Converter {
     for (int i = 1; i <= n_; ++i) {
       table_.AnalysisDescription[i] =
           text::FixedWidth(state_.PointDescription[i], AnalysisDescriptionWidth);
-      optimized_.OptimizedDescription[i] = table_.AnalysisDescription[i];
+      optimized_.AnalysisDescription[i] = table_.AnalysisDescription[i];
 
       float chainage = 0;
       float level = 0;
@@ -249,7 +249,7 @@ EngineResult ConvertInputsToSI(ProjectState& state, SIValues& si, AnalysisTable&
     si.ProfileChainageSI[i] = {};
     si.ProfileLevelSI[i] = {};
     table.AnalysisControlKind[i] = 0;
-    optimized.OptimizedControlKind[i] = 0;
+    optimized.AnalysisControlKind[i] = 0;
   }
 
   if (auto vacuum = PressureUnits().ToSI(state.DifferentialPressureUnit,

@@ -14,4 +14,14 @@ namespace qkiro::engine_detail {
   return true;
 }
 
+// A working value rounded to single precision; beyond the single range it becomes an
+// infinity of its sign rather than an undefined conversion.
+[[nodiscard]] inline float RoundToSingle(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) {
+    return value > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
+  }
+  return static_cast<float>(value);
+}
+
 }  // namespace qkiro::engine_detail

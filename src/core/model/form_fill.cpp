@@ -19,6 +19,10 @@ void ApplyFlags(const FlagWrites& flags, ProjectState& state) {
   if (flags.PipelineProjectOpen) state.PipelineProjectOpen = *flags.PipelineProjectOpen;
   if (flags.PipelineProjectSaved) state.PipelineProjectSaved = *flags.PipelineProjectSaved;
   if (flags.ProfileViewReady) state.ProfileViewReady = *flags.ProfileViewReady;
+  if (flags.DeepWellProjectOpen) state.DeepWellProjectOpen = *flags.DeepWellProjectOpen;
+  if (flags.DeepWellProjectSaved) state.DeepWellProjectSaved = *flags.DeepWellProjectSaved;
+  if (flags.SystemType) state.SystemType = *flags.SystemType;
+  if (flags.AnalysisState) state.AnalysisState = *flags.AnalysisState;
 }
 
 std::size_t FormFill::Find(std::string_view window, std::string_view control, FillAction action,
@@ -97,6 +101,10 @@ void FillBuilder::Left(std::string_view window, std::string_view control, int tw
 
 void FillBuilder::Height(std::string_view window, std::string_view control, int twips) {
   Add(window, control, FillAction::Height).value = twips;
+}
+
+void FillBuilder::Width(std::string_view window, std::string_view control, int twips) {
+  Add(window, control, FillAction::Width).value = twips;
 }
 
 void FillBuilder::Progress(int value) {

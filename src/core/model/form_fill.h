@@ -30,6 +30,7 @@ enum class FillAction {
   Top,              // twips (value)
   Left,             // twips (value)
   Height,           // twips (value)
+  Width,            // twips (value)
   ProgressValue,    // the main window's progress bar (value, 0 to 100)
   ShowProfileGrid,  // the profile grid rebuilt from grid
   Call,             // the window procedure named by control ("EnableEconomicInput", ...)
@@ -43,6 +44,10 @@ struct FlagWrites {
   std::optional<std::int16_t> PipelineProjectOpen;
   std::optional<std::int16_t> PipelineProjectSaved;
   std::optional<std::int16_t> ProfileViewReady;
+  std::optional<std::int16_t> DeepWellProjectOpen;
+  std::optional<std::int16_t> DeepWellProjectSaved;
+  std::optional<std::int16_t> SystemType;
+  std::optional<std::int16_t> AnalysisState;
   friend bool operator==(const FlagWrites&, const FlagWrites&) = default;
 };
 
@@ -93,6 +98,7 @@ class FillBuilder {
   void Top(std::string_view window, std::string_view control, int twips);
   void Left(std::string_view window, std::string_view control, int twips);
   void Height(std::string_view window, std::string_view control, int twips);
+  void Width(std::string_view window, std::string_view control, int twips);
   void Progress(int value);
   void Grid(ProfileGridContent grid);
   void Call(std::string_view window, std::string_view procedure);

@@ -104,7 +104,7 @@ TEST(ConvertInputsToSI, ConvertsTheProfileByItsUnits) {
   EXPECT_EQ(t.AnalysisControlValue[1], 0) << "a pump station carries no value";
   EXPECT_EQ(t.AnalysisControlKind[1], 7);
   EXPECT_EQ(t.AnalysisDescription[2], " Off-take" + std::string(16, ' '));
-  EXPECT_EQ(e.optimized->OptimizedDescription[2], t.AnalysisDescription[2]);
+  EXPECT_EQ(e.optimized->AnalysisDescription[2], t.AnalysisDescription[2]);
   EXPECT_FLOAT_EQ(e.si->SystemEndLevel, 15.24f);
   EXPECT_FLOAT_EQ(e.si->PumpHeadFactor, 1) << "metres";
 }
@@ -175,14 +175,14 @@ TEST(ConvertInputsToSI, ClearsTheRowsOfAnEarlierLongerProfile) {
   e.state.PipeDiameter[4] = e.state.PipeDiameter[5] = 0.2f;
   ASSERT_TRUE(e.Convert().ok());
   e.state.PointCount = 3;
-  e.optimized->OptimizedControlKind[5] = 4;
+  e.optimized->AnalysisControlKind[5] = 4;
   e.table->PipeDiameterSICopy[500] = 0.4f;
   ASSERT_TRUE(e.Convert().ok());
   EXPECT_EQ(e.table->AnalysisDescription[5], std::string(25, ' '));
   EXPECT_EQ(e.table->AnalysisChainage[5][1], 0);
   EXPECT_EQ(e.si->ProfileChainageSI[5][2], 0);
   EXPECT_EQ(e.table->AnalysisControlKind[5], 0);
-  EXPECT_EQ(e.optimized->OptimizedControlKind[5], 0);
+  EXPECT_EQ(e.optimized->AnalysisControlKind[5], 0);
   // A row added after the profile takes the diameter of the row before it, so the diameter
   // copy holds nothing of an earlier run anywhere beyond the profile.
   EXPECT_EQ(e.table->PipeDiameterSICopy[4], 0);

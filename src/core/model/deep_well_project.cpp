@@ -1,0 +1,453 @@
+#include "core/model/deep_well_project.h"
+
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "core/model/general_form.h"
+#include "core/model/record_file.h"
+#include "core/model/units.h"
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
+
+namespace qkiro {
+namespace {
+
+constexpr const char* kMain = "MDIProject";
+constexpr const char* kDeepWell = "frmDeepWell";
+constexpr int kFluidCount = static_cast<int>(FluidTexts.size());
+constexpr int kInstallationCount = static_cast<int>(InstallationTexts.size());
+
+// Working text of a record field: the code page's bytes as UTF-8, a zero byte as a blank.
+std::string TextFromRecord(const std::string& bytes, std::size_t width) {
+  std::string cleaned = bytes;
+  for (char& c : cleaned) {
+    if (c == '\0') c = ' ';
+  }
+  return text::FixedWidth(text::Cp1252ToUtf8(cleaned), width);
+}
+
+std::string TextToRecord(const std::string& utf8, std::size_t width) {
+  return text::Utf8ToCp1252(text::FixedWidth(utf8, width));
+}
+
+bool InList(std::int16_t index, int count) { return index >= 0 && index < count; }
+
+Notice CantOpenNotice() {
+  return {"QUELLAIR KIRO PROGRAM", " Can't open the deep well project !", NoticeIcon::Warning};
+}
+
+// A box's text as a single-precision number; empty when it reads as none or does not fit.
+std::optional<float> SingleFromBox(const std::string& box) {
+  const std::optional<double> value = text::ParseNumber(box);
+  if (!value) return std::nullopt;
+  if (std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<float>(*value);
+}
+
+// The deep-well working variables a save puts in place, all converted before any is.
+struct DeepWellInputs {
+  std::string name, designer, date, description;
+  float flowRate = 0, pumpHead = 0, groundLevel = 0, waterRestLevel = 0, operatingLevel = 0,
+        pumpLevel = 0, diameter = 0;
+  std::int16_t flowUnit = 0, headUnit = 0, fluid = 0, levelUnit = 0, diameterUnit = 0,
+               installation = 0;
+};
+
+struct InputsOrFailure {
+  std::optional<DeepWellInputs> inputs;
+  std::string reason;
+};
+
+InputsOrFailure ReadInputs(const DeepWellFormData& form, bool blankDescription) {
+  DeepWellInputs in;
+  in.name = text::FixedWidth(text::Trim(form.txtProject), ProjectNameWidth);
+  in.designer = text::FixedWidth(text::Trim(form.txtDesigner), DesignerWidth);
+  in.date = text::FixedWidth(text::ShortDateText(form.dtpDate), ProjectDateWidth);
+  in.description =
+      text::FixedWidth(text::Trim(blankDescription ? " " : form.txtDescription), DescriptionWidth);
+
+  struct Index {
+    const char* box;
+    int value;
+    int count;
+    std::int16_t& target;
+  };
+  const Index indexes[] = {
+      {"comFluidType", form.comFluidType, kFluidCount, in.fluid},
+      {"comFlowrate", form.comFlowrate, FlowUnits().size(), in.flowUnit},
+      {"comHeadUnits", form.comHeadUnits, HeadUnits().size(), in.headUnit},
+      {"comLevelUnits", form.comLevelUnits, HeadUnits().size(), in.levelUnit},
+      {"comDiameterUnits", form.comDiameterUnits, DiameterUnits().size(), in.diameterUnit},
+      {"comInstallation", form.comInstallation, kInstallationCount, in.installation},
+  };
+  // The fluid is copied before the numbers, the units after them.
+  const auto takeIndex = [](const Index& index) -> std::optional<std::string> {
+    if (index.value < 0 || index.value >= index.count) {
+      return std::string(index.box) + " has no valid entry selected";
+    }
+    index.target = static_cast<std::int16_t>(index.value);
+    return std::nullopt;
+  };
+  if (auto failure = takeIndex(indexes[0])) return {std::nullopt, *failure};
+
+  struct Number {
+    const char* box;
+    const std::string& text;
+    float& target;
+  };
+  const Number numbers[] = {
+      {"txtFlowrate", form.txtFlowrate, in.flowRate},
+      {"txtHead", form.txtHead, in.pumpHead},
+      {"txtGroundLevel", form.txtGroundLevel, in.groundLevel},
+      {"txtWaterRestLevel", form.txtWaterRestLevel, in.waterRestLevel},
+      {"txtOperatingLevel", form.txtOperatingLevel, in.operatingLevel},
+      {"txtPumpLevel", form.txtPumpLevel, in.pumpLevel},
+      {"txtDiameterDW", form.txtDiameterDW, in.diameter},
+  };
+  for (const Number& number : numbers) {
+    const std::optional<float> value = SingleFromBox(number.text);
+    if (!value) {
+      return {std::nullopt,
+              std::string(number.box) + " does not hold a number: \"" + number.text + "\""};
+    }
+    number.target = *value;
+  }
+  for (std::size_t k = 1; k < std::size(indexes); ++k) {
+    if (auto failure = takeIndex(indexes[k])) return {std::nullopt, *failure};
+  }
+  return {in, {}};
+}
+
+void CopyInputsToState(const DeepWellInputs& in, ProjectState& state) {
+  state.DeepWellProjectName = in.name;
+  state.DeepWellDesigner = in.designer;
+  state.DeepWellDescription = in.description;
+  state.DeepWellDate = in.date;
+  state.DeepWellFluidType = in.fluid;
+  state.DeepWellFlowRate = in.flowRate;
+  state.DeepWellPumpHead = in.pumpHead;
+  state.GroundLevel = in.groundLevel;
+  state.WaterRestLevel = in.waterRestLevel;
+  state.OperatingLevel = in.operatingLevel;
+  state.PumpLevel = in.pumpLevel;
+  state.DeepWellDiameter = in.diameter;
+  state.DeepWellFlowRateUnit = in.flowUnit;
+  state.DeepWellHeadUnit = in.headUnit;
+  state.DeepWellLevelUnit = in.levelUnit;
+  state.DeepWellDiameterUnit = in.diameterUnit;
+  state.InstallationType = in.installation;
+}
+
+InputFailure Refusal(const char* field, const char* message) {
+  return {kDeepWell, field, message, std::string(InputErrorTitle)};
+}
+
+}  // namespace
+
+DeepWellRecord DeepWellDefaults(std::int16_t usUnits, const text::Date& today) {
+  const bool us = usUnits != 0;
+  DeepWellRecord record;
+  record.DeepWellDate = text::FixedWidth(text::ShortDateText(today), ProjectDateWidth);
+  record.DeepWellFlowRateUnit = us ? 4 : 3;
+  record.DeepWellHeadUnit = us ? 1 : 0;
+  record.DeepWellFluidType = static_cast<std::int16_t>(Fluid::Water);
+  record.DeepWellLevelUnit = us ? 1 : 0;
+  record.DeepWellDiameterUnit = us ? 2 : 0;
+  record.InstallationType = static_cast<std::int16_t>(InstallationKind::VerticalTurbine);
+  return record;
+}
+
+std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
+  struct Index {
+    const char* field;
+    std::int16_t value;
+    int count;
+  };
+  const Index indexes[] = {
+      {"flow unit", r.DeepWellFlowRateUnit, FlowUnits().size()},
+      {"head unit", r.DeepWellHeadUnit, HeadUnits().size()},
+      {"fluid type", r.DeepWellFluidType, kFluidCount},
+      {"level unit", r.DeepWellLevelUnit, HeadUnits().size()},
+      {"diameter unit", r.DeepWellDiameterUnit, DiameterUnits().size()},
+      {"installation type", r.InstallationType, kInstallationCount},
+  };
+  for (const Index& index : indexes) {
+    if (!InList(index.value, index.count)) {
+      return std::string("the ") + index.field + " " + std::to_string(index.value) +
+             " is not one of the " + std::to_string(index.count) + " entries of its list";
+    }
+  }
+  struct Number {
+    const char* field;
+    float value;
+  };
+  const Number numbers[] = {
+      {"pump flow rate", r.DeepWellFlowRate}, {"pump head", r.DeepWellPumpHead},
+      {"ground level", r.GroundLevel},        {"water rest level", r.WaterRestLevel},
+      {"operating level", r.OperatingLevel},  {"pump level", r.PumpLevel},
+      {"well diameter", r.DeepWellDiameter},
+  };
+  for (const Number& number : numbers) {
+    if (!std::isfinite(number.value)) {
+      return std::string("the ") + number.field + " is not a finite number";
+    }
+  }
+  return std::nullopt;
+}
+
+void CopyDeepWellRecordToState(const DeepWellRecord& r, ProjectState& state) {
+  state.DeepWellProjectName = TextFromRecord(r.DeepWellProjectName, ProjectNameWidth);
+  state.DeepWellDesigner = TextFromRecord(r.DeepWellDesigner, DesignerWidth);
+  state.DeepWellDate = TextFromRecord(r.DeepWellDate, ProjectDateWidth);
+  state.DeepWellDescription = TextFromRecord(r.DeepWellDescription, DescriptionWidth);
+  state.DeepWellFlowRate = r.DeepWellFlowRate;
+  state.DeepWellFlowRateUnit = r.DeepWellFlowRateUnit;
+  state.DeepWellPumpHead = r.DeepWellPumpHead;
+  state.DeepWellHeadUnit = r.DeepWellHeadUnit;
+  state.DeepWellFluidType = r.DeepWellFluidType;
+  state.DeepWellLevelUnit = r.DeepWellLevelUnit;
+  state.GroundLevel = r.GroundLevel;
+  state.WaterRestLevel = r.WaterRestLevel;
+  state.OperatingLevel = r.OperatingLevel;
+  state.PumpLevel = r.PumpLevel;
+  state.DeepWellDiameter = r.DeepWellDiameter;
+  state.DeepWellDiameterUnit = r.DeepWellDiameterUnit;
+  state.InstallationType = r.InstallationType;
+}
+
+DeepWellRecord DeepWellRecordFromState(const ProjectState& state) {
+  DeepWellRecord r;
+  r.DeepWellProjectName = TextToRecord(state.DeepWellProjectName, ProjectNameWidth);
+  r.DeepWellDesigner = TextToRecord(state.DeepWellDesigner, DesignerWidth);
+  r.DeepWellDate = TextToRecord(state.DeepWellDate, ProjectDateWidth);
+  r.DeepWellDescription = TextToRecord(state.DeepWellDescription, DescriptionWidth);
+  r.DeepWellFlowRate = state.DeepWellFlowRate;
+  r.DeepWellFlowRateUnit = state.DeepWellFlowRateUnit;
+  r.DeepWellPumpHead = state.DeepWellPumpHead;
+  r.DeepWellHeadUnit = state.DeepWellHeadUnit;
+  r.DeepWellFluidType = state.DeepWellFluidType;
+  r.DeepWellLevelUnit = state.DeepWellLevelUnit;
+  r.GroundLevel = state.GroundLevel;
+  r.WaterRestLevel = state.WaterRestLevel;
+  r.OperatingLevel = state.OperatingLevel;
+  r.PumpLevel = state.PumpLevel;
+  r.DeepWellDiameter = state.DeepWellDiameter;
+  r.DeepWellDiameterUnit = state.DeepWellDiameterUnit;
+  r.InstallationType = state.InstallationType;
+  return r;
+}
+
+namespace {
+
+void FillMainWindow(FillBuilder& b, const ProjectState& s) {
+  b.Caption(kMain, "", ProjectCaption(s.DeepWellProjectName));
+  b.Caption(kMain, "lblSystem", "DEEP WELL SYSTEM");
+}
+
+// frmDeepWell from its file label to its installation list, in that order. A date the picker
+// cannot take is left out.
+void FillDeepWellWindow(FillBuilder& b, const ProjectState& s, const std::string& fileLabel) {
+  b.Caption(kDeepWell, "lblFileName", fileLabel);
+  b.Text(kDeepWell, "txtProject", text::Trim(s.DeepWellProjectName));
+  b.Text(kDeepWell, "txtDesigner", text::Trim(s.DeepWellDesigner));
+  if (const auto date = text::ParseShortDate(s.DeepWellDate)) b.Date(kDeepWell, "dtpDate", *date);
+  b.Text(kDeepWell, "txtDescription", text::Trim(s.DeepWellDescription));
+  b.ListIndex(kDeepWell, "comFluidType", s.DeepWellFluidType);
+  b.Text(kDeepWell, "txtFlowrate", text::GeneralText(s.DeepWellFlowRate));
+  b.ListIndex(kDeepWell, "comFlowrate", s.DeepWellFlowRateUnit);
+  b.Text(kDeepWell, "txtHead", text::GeneralText(s.DeepWellPumpHead));
+  b.ListIndex(kDeepWell, "comHeadUnits", s.DeepWellHeadUnit);
+  b.ListIndex(kDeepWell, "comLevelUnits", s.DeepWellLevelUnit);
+  b.Text(kDeepWell, "txtGroundLevel", text::GeneralText(s.GroundLevel));
+  b.Text(kDeepWell, "txtWaterRestLevel", text::GeneralText(s.WaterRestLevel));
+  b.Text(kDeepWell, "txtOperatingLevel", text::GeneralText(s.OperatingLevel));
+  b.Text(kDeepWell, "txtPumpLevel", text::GeneralText(s.PumpLevel));
+  b.Text(kDeepWell, "txtDiameterDW", text::GeneralText(s.DeepWellDiameter));
+  b.ListIndex(kDeepWell, "comDiameterUnits", s.DeepWellDiameterUnit);
+  b.ListIndex(kDeepWell, "comInstallation", s.InstallationType);
+}
+
+}  // namespace
+
+FormFill NewDeepWellProject(ProjectState& state, RecordImages& images, const text::Date& today) {
+  images.deepWell = DeepWellDefaults(state.USUnits, today);
+  CopyDeepWellRecordToState(images.deepWell, state);
+
+  FormFill fill;
+  FillBuilder b(fill);
+  FillMainWindow(b, state);
+  FillDeepWellWindow(b, state, std::string(NewProjectFileLabel));
+  b.Top(kDeepWell, "", 0);
+  b.Left(kDeepWell, "", 0);
+  b.Visible(kDeepWell, "", true);
+  FlagWrites created;
+  created.DeepWellProjectOpen = 1;
+  created.DeepWellProjectSaved = 0;
+  b.Flags(created);
+  b.Visible(kMain, "lblProgessBar", false);
+  b.Visible("frmPG", "", false);
+  b.Visible("frmGeneral", "", false);
+  return fill;
+}
+
+namespace {
+
+// The open from its first progress value: outcome holds what was shown before the record.
+DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* record,
+                         std::string failure, ProjectState& state, RecordImages& images) {
+  FillBuilder b(outcome.fill);
+  if (record != nullptr) {
+    b.Progress(10);
+    if (auto invalid = ValidateDeepWellRecord(*record)) {
+      failure = "\"" + state.ProjectFileName + "\" is no deep-well project: " + *invalid;
+    }
+  }
+  if (!failure.empty()) {
+    outcome.notice = CantOpenNotice();
+    outcome.reason = std::move(failure);
+    b.Visible(kMain, "lblProgessBar", false);
+    b.Visible(kDeepWell, "", false);
+    return outcome;
+  }
+
+  images.deepWell = *record;
+  CopyDeepWellRecordToState(*record, state);
+  outcome.opened = true;
+  b.Progress(20);
+  b.Progress(40);
+  b.Progress(50);
+  FillMainWindow(b, state);
+  b.Width(kDeepWell, "", DeepWellWindowWidth);
+  b.Height(kDeepWell, "", DeepWellWindowHeight);
+  b.Progress(60);
+  FillDeepWellWindow(b, state, text::Trim(state.ProjectFileName));
+  b.Visible("frmPG", "", false);
+  b.Visible("frmProfile", "", false);
+  b.Visible("frmGeneral", "", false);
+  b.Top(kDeepWell, "", 0);
+  b.Left(kDeepWell, "", 0);
+  b.Visible(kDeepWell, "", true);
+  FlagWrites opened;
+  opened.DeepWellProjectOpen = 1;
+  opened.DeepWellProjectSaved = 1;
+  opened.SystemType = static_cast<std::int16_t>(SystemKind::DeepWell);
+  b.Flags(opened);
+  b.Progress(100);
+  FlagWrites noResults;
+  noResults.ResultsAvailable = 0;
+  b.Flags(noResults);
+  b.Visible(kMain, "lblProgessBar", false);
+  b.Visible(kMain, "proProgressBar", false);
+  return outcome;
+}
+
+DeepWellOpenOutcome Started() {
+  DeepWellOpenOutcome outcome;
+  FillBuilder b(outcome.fill);
+  b.Progress(0);
+  b.Visible(kMain, "proProgressBar", true);
+  return outcome;
+}
+
+}  // namespace
+
+DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, RecordImages& images) {
+  if (state.ProjectFileName.empty()) {
+    return Open(Started(), nullptr, "no file name is given", state, images);
+  }
+  RecordReadResult read = ReadRecord(state.ProjectFileName, DeepWellRecordLength);
+  if (read.status != RecordStatus::Ok) {
+    return Open(Started(), nullptr, std::move(read.message), state, images);
+  }
+  const DeepWellRecord record = DecodeDeepWellRecord(
+      std::span<const std::uint8_t, DeepWellRecordLength>(read.bytes.data(), DeepWellRecordLength));
+  return Open(Started(), &record, {}, state, images);
+}
+
+DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectState& state,
+                                       RecordImages& images) {
+  return Open(Started(), &record, {}, state, images);
+}
+
+SaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
+  SaveCheck check;
+  const auto emptyTrimmed = [](const std::string& box) { return text::Trim(box).empty(); };
+  if (emptyTrimmed(form.txtProject)) {
+    check.failure = Refusal("txtProject", "Enter the project name !");
+    return check;
+  }
+  if (emptyTrimmed(form.txtDesigner)) {
+    check.failure = Refusal("txtDesigner", "Enter the designer name !");
+    return check;
+  }
+  check.blankDescription = emptyTrimmed(form.txtDescription);
+
+  struct Rule {
+    const std::string& box;
+    bool trimmed;  // empty after trimming, or plain empty (no characters)
+    const char* field;
+    const char* message;
+  };
+  const Rule rules[] = {
+      {form.txtFlowrate, true, "txtFlowrate",
+       "Enter the maximum pump flow rate (must be greater than zero) !"},
+      {form.txtHead, true, "txtHead",
+       "Enter the pump operating head (must be greater than zero) !"},
+      {form.txtGroundLevel, false, "txtGroundLevel", "Enter the ground level elevation!"},
+      {form.txtWaterRestLevel, false, "txtWaterRestLevel", "Enter the water rest level elevation!"},
+      {form.txtOperatingLevel, false, "txtOperatingLevel", "Enter the operating level elevation!"},
+      {form.txtPumpLevel, false, "txtPumpLevel", "Enter the pump installation level!"},
+  };
+  for (const Rule& rule : rules) {
+    if (rule.trimmed ? emptyTrimmed(rule.box) : rule.box.empty()) {
+      check.failure = Refusal(rule.field, rule.message);
+      return check;
+    }
+  }
+  return check;
+}
+
+DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, RecordImages& images,
+                                        const DeepWellFormData& form) {
+  DeepWellSaveOutcome outcome;
+  const SaveCheck check = CheckDeepWellForm(form);
+  outcome.blankDescription = check.blankDescription;
+  if (check.failure) {
+    outcome.status = SaveStatus::Refused;
+    outcome.failure = check.failure;
+    return outcome;
+  }
+
+  const auto fail = [&outcome](std::string reason) {
+    outcome.status = SaveStatus::Failed;
+    outcome.notice = CantSaveProjectNotice();
+    outcome.reason = std::move(reason);
+    return outcome;
+  };
+
+  const InputsOrFailure read = ReadInputs(form, check.blankDescription);
+  if (!read.inputs) return fail(read.reason);
+
+  // The working variables change only once the file holds the new record.
+  ProjectState staged;
+  CopyInputsToState(*read.inputs, staged);
+  const DeepWellRecord record = DeepWellRecordFromState(staged);
+  if (state.ProjectFileName.empty()) return fail("no file name is given");
+  const RecordWriteResult written =
+      WriteRecord(state.ProjectFileName, DeepWellRecordLength, EncodeDeepWellRecord(record));
+  if (written.status != RecordStatus::Ok) return fail(written.message);
+
+  CopyInputsToState(*read.inputs, state);
+  images.deepWell = record;
+  outcome.status = SaveStatus::Written;
+  outcome.reload = OpenDeepWellProject(state, images);
+  FlagWrites checked;
+  checked.AnalysisState = static_cast<std::int16_t>(CheckStage::Checked);
+  FillBuilder(outcome.reload.fill).Flags(checked);
+  return outcome;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,70 @@
+#include "core/model/delete_project.h"
+
+#include <system_error>
+
+#include "core/model/pipeline_project.h"
+#include "core/text/fixed_text.h"
+
+namespace qkiro {
+
+DeleteCheck CheckDeleteProject(const ProjectState& state) {
+  DeleteCheck check;
+  check.question = {"QUELLAIR KIRO PROGRAM",
+                    "Are you sure you want to delete the current project ?", NoticeIcon::Question};
+  if ((state.PipelineProjectOpen == 1 && state.PipelineProjectSaved == 0) ||
+      (state.DeepWellProjectOpen == 1 && state.DeepWellProjectSaved == 0)) {
+    check.refusal =
+        Notice{"QUELLAIR KIRO PROJECT", "The project has not been saved and thus cannot be deleted",
+               NoticeIcon::None};
+  } else if (state.PipelineProjectOpen != 1 && state.DeepWellProjectOpen != 1) {
+    check.refusal = Notice{"QUELLAIR KIRO PROGRAM",
+                           "First open the project that you want to delete", NoticeIcon::Warning};
+  }
+  return check;
+}
+
+std::string WindowAfterDeleteDeclined(const ProjectState& state) {
+  const bool pipeline = state.SystemType == static_cast<std::int16_t>(SystemKind::Pumping) ||
+                        state.SystemType == static_cast<std::int16_t>(SystemKind::Gravitation);
+  return pipeline ? "frmGeneral" : "frmDeepWell";
+}
+
+FileDeleteResult DeleteProjectFile(const std::filesystem::path& path) {
+  if (path.empty()) return {false, "no file name is given"};
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error || !std::filesystem::exists(status)) {
+    return {false, "\"" + path.string() + "\" does not exist"};
+  }
+  if (std::filesystem::is_directory(status)) {
+    return {false, "\"" + path.string() + "\" is a folder, not a project file"};
+  }
+  if (!std::filesystem::remove(path, error) || error) {
+    return {false, "cannot delete \"" + path.string() +
+                       "\": " + (error ? error.message() : std::string("it is gone"))};
+  }
+  return {true, {}};
+}
+
+DeleteOutcome DeleteProjectConfirmed(ProjectState& state) {
+  DeleteOutcome outcome;
+  const FileDeleteResult removed = DeleteProjectFile(text::Trim(state.ProjectFileName));
+  if (!removed.ok) {
+    outcome.message = {std::string(InputErrorTitle), "Could not delete the project.",
+                       NoticeIcon::None};
+    outcome.reason = removed.message;
+    return outcome;
+  }
+  outcome.deleted = true;
+  state.PipelineProjectOpen = 0;
+  state.PipelineProjectSaved = 0;
+  state.DeepWellProjectSaved = 0;
+  state.DeepWellProjectOpen = 0;
+  outcome.hiddenWindows = {"frmGeneral", "frmProfile", "frmPG", "frmDeepWell"};
+  if (state.ResultsAvailable == 1) outcome.hiddenWindows.emplace_back("frmResults");
+  outcome.message = {"QUELLAIR KIRO PROGRAM", "The current project was successfully deleted",
+                     NoticeIcon::Warning};
+  return outcome;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,241 @@
+#include "core/analysis/burst_drain_flows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/core/pipeline_builder.h"
+
+namespace qkiro {
+namespace {
+
+using test::AnalysisWorkspace;
+using test::PipelineBuilder;
+
+constexpr auto kNothing = ControlKind::Nothing;
+constexpr auto kDrainage = ControlKind::Drainage;
+constexpr auto kIsolating = ControlKind::Isolating;
+constexpr auto kReservoir = ControlKind::Reservoir;
+
+struct ProfilePoint {
+  float chainage;
+  float level;
+  ControlKind kind = kNothing;
+  float value = 0;  // drainage valve in mm, reservoir level in m
+};
+
+// A 500 mm pipeline through the points.
+ProjectState Line(const std::vector<ProfilePoint>& points, int rupture = 100) {
+  PipelineBuilder builder;
+  for (const ProfilePoint& p : points) builder.Point(p.chainage, p.level, 500, p.kind, p.value);
+  return builder.Rupture(rupture).Build();
+}
+
+struct SideFlow {
+  int point;
+  int side;
+  float flow;  // m³/s
+};
+
+// Every side of points 1..n holds the listed flow, or 0 when it is not listed.
+void ExpectSides(const PointSideArray<float>& column, int n, const std::vector<SideFlow>& flows,
+                 const char* what) {
+  for (int i = 1; i <= n; ++i) {
+    for (int s = 1; s <= 2; ++s) {
+      float expected = 0;
+      for (const SideFlow& f : flows) {
+        if (f.point == i && f.side == s) expected = f.flow;
+      }
+      EXPECT_FLOAT_EQ(column[i][s], expected) << what << " at point " << i << " side " << s;
+    }
+  }
+}
+
+// Full-bore discharges of a 500 mm segment of 0.5 mm roughness at these slopes, m³/s:
+// √(π² g S D⁵ / (8 λ)), λ = [1 / (2 log10(3.7 D / k))]² = 0.019635467.
+constexpr float kQ005 = 0.31033358f;
+constexpr float kQ01 = 0.43887797f;
+constexpr float kQ02 = 0.62066716f;
+constexpr float kQ05 = 0.98136097f;
+
+struct BurstCase {
+  const char* name;
+  std::vector<ProfilePoint> points;
+  std::vector<SideFlow> flows;
+  std::vector<SideFlow> marks;  // GradientChangeMark 1
+  int rupture = 100;
+  friend void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BurstFlows : public testing::TestWithParam<BurstCase> {};
+
+TEST_P(BurstFlows, ReachTheSidesTheJunctionAndStretchRulesGiveThem) {
+  const BurstCase& c = GetParam();
+  AnalysisWorkspace w(Line(c.points, c.rupture));
+  ASSERT_TRUE(w.PrepareSlopes());
+  ASSERT_TRUE(CalculateBurstFlows(w.state, *w.si, *w.table).ok());
+  const int n = w.state.PointCount;
+  ExpectSides(w.table->BurstAirFlow, n, c.flows, "burst flow");
+  for (int i = 1; i <= n; ++i) {
+    for (int s = 1; s <= 2; ++s) {
+      int expected = 0;
+      for (const SideFlow& m : c.marks) {
+        if (m.point == i && m.side == s) expected = 1;
+      }
+      EXPECT_EQ(w.table->GradientChangeMark[i][s], expected) << "mark " << i << "/" << s;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, BurstFlows,
+    testing::Values(
+        // One discharge, on the last point's upstream side.
+        BurstCase{"ConstantRise",
+                  {{0, 0, kIsolating}, {1000, 10}, {2000, 20}, {3000, 30, kIsolating}},
+                  {{4, 1, kQ01}},
+                  {}},
+        // The summit takes the rising discharge upstream and the falling one downstream; the
+        // steeper fall (velocity head gain 0.25 m) raises the fall maximum, which the valley
+        // gives the summit's downstream side; the last rise takes the largest discharge since
+        // the last break.
+        BurstCase{"SummitSteeperFallValley",
+                  {{0, 0, kIsolating}, {1000, 10}, {2000, 0}, {3000, -20}, {4000, -10, kIsolating}},
+                  {{2, 1, kQ01}, {2, 2, kQ02}, {5, 1, kQ02}},
+                  {}},
+        // Velocity head gain 1.02 m: the upper point takes the difference downstream and is
+        // marked there; the isolating valve at the start takes the first fall.
+        BurstCase{"SteeperFallBeyondHalfAMetre",
+                  {{0, 20, kIsolating}, {1000, 10}, {2000, -40}, {3000, -30, kIsolating}},
+                  {{1, 2, kQ01}, {2, 2, kQ05 - kQ01}, {4, 1, kQ05}},
+                  {{2, 2, 1}}},
+        // Velocity head loss 1.02 m: the difference upstream, marked there.
+        BurstCase{"FlatterRiseBeyondHalfAMetre",
+                  {{0, 0, kIsolating}, {1000, 50}, {2000, 60}, {3000, 50, kIsolating}},
+                  {{2, 1, kQ05 - kQ01}, {3, 1, kQ01}, {3, 2, kQ01}},
+                  {{2, 1, 1}}},
+        // The isolating valve on the rise closes a stretch and takes its largest discharge;
+        // the summit after it takes the rise maximum kept over the flattening rise.
+        BurstCase{"IsolatingValveOnARise",
+                  {{0, 0, kIsolating},
+                   {1000, 20},
+                   {2000, 30, kIsolating},
+                   {3000, 35},
+                   {4000, 30, kIsolating}},
+                  {{3, 1, kQ02}, {4, 1, kQ02}, {4, 2, kQ005}},
+                  {}},
+        BurstCase{"LevelSegmentStopsTheRules",
+                  {{0, 10, kIsolating}, {1000, 10}, {2000, 0, kIsolating}},
+                  {},
+                  {}},
+        BurstCase{"NoRupture",
+                  {{0, 0, kIsolating}, {1000, 10}, {2000, 0}, {3000, -20}, {4000, -10, kIsolating}},
+                  {},
+                  {},
+                  0}),
+    [](const testing::TestParamInfo<BurstCase>& info) { return info.param.name; });
+
+TEST(CalculateBurstFlows, SegmentDischargeIsTheRuptureFractionOfTheFullBoreFlow) {
+  AnalysisWorkspace w(Line({{0, 0, kIsolating}, {1000, 10}, {2000, -10, kIsolating}}, 50));
+  ASSERT_TRUE(w.PrepareSlopes());
+  ASSERT_TRUE(CalculateBurstFlows(w.state, *w.si, *w.table).ok());
+  EXPECT_FLOAT_EQ(w.table->BurstSegmentFlow[1], 0.5f * kQ01);
+  EXPECT_FLOAT_EQ(w.table->BurstSegmentFlow[2], 0.5f * kQ02);
+  EXPECT_EQ(w.table->BurstSegmentFlow[3], 0);
+}
+
+// Discharges of a 100 mm drainage valve under these heads, 0.6 π (v/2)² √(2 g h), m³/s.
+constexpr float kQd10 = 0.0660071f;
+constexpr float kQd20 = 0.09334814f;
+constexpr float kQd25 = 0.10436638f;
+constexpr float kQd30 = 0.11432765f;
+constexpr float kQd40 = 0.1320142f;
+constexpr float kQd50 = 0.14759636f;
+constexpr float kQd55 = 0.15480037f;
+
+struct DrainCase {
+  const char* name;
+  std::vector<ProfilePoint> points;
+  std::vector<SideFlow> flows;
+  friend void PrintTo(const DrainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DrainFlows : public testing::TestWithParam<DrainCase> {};
+
+TEST_P(DrainFlows, GiveEachRecordHighPointTheValvesDischargeOrHalfOfIt) {
+  const DrainCase& c = GetParam();
+  AnalysisWorkspace w(Line(c.points));
+  ASSERT_TRUE(w.PrepareSlopes());
+  ASSERT_TRUE(CalculateDrainFlows(w.state, *w.table).ok());
+  ExpectSides(w.table->DrainAirFlow, w.state.PointCount, c.flows, "drain flow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, DrainFlows,
+    testing::Values(
+        // The valve at 10 m sees the reservoir 40 m above it upstream, a summit 30 m and the
+        // section end 50 m above it downstream. Up to 40 m both sides drain through it, so the
+        // reservoir and the summit share its discharge; the end above that level takes it all.
+        DrainCase{"SectionBetweenTwoHighPoints",
+                  {{0, 50, kReservoir, 55},
+                   {1000, 30},
+                   {2000, 10, kDrainage, 100},
+                   {3000, 40},
+                   {4000, 35},
+                   {5000, 60, kIsolating}},
+                  {{1, 2, kQd40 / 2}, {4, 1, kQd30 / 2}, {6, 1, kQd50}}},
+        // Nothing upstream stands above the valve, so nothing is shared.
+        DrainCase{
+            "StartBelowTheValve",
+            {{0, 5, kIsolating}, {1000, 10, kDrainage, 100}, {2000, 30}, {3000, 20, kIsolating}},
+            {{3, 1, kQd20}}},
+        // Of two equal summits only the nearer counts.
+        DrainCase{"EqualSummitsOnOneSide",
+                  {{0, 0, kIsolating},
+                   {1000, 20},
+                   {2000, 10, kDrainage, 100},
+                   {3000, 20},
+                   {4000, 10},
+                   {5000, 20},
+                   {6000, 0, kIsolating}},
+                  {{2, 2, kQd10 / 2}, {4, 1, kQd10 / 2}}},
+        // The isolating valve ends the first section and starts the second, and the section
+        // from the reservoir to the last point reaches across it: each side keeps its largest.
+        DrainCase{"IsolatingValveBetweenSections",
+                  {{0, 50, kReservoir, 55},
+                   {1000, 10, kDrainage, 100},
+                   {2000, 30, kIsolating},
+                   {3000, 5, kDrainage, 100},
+                   {4000, 60, kIsolating}},
+                  {{1, 2, kQd40}, {3, 1, kQd20 / 2}, {3, 2, kQd25 / 2}, {5, 1, kQd55}}}),
+    [](const testing::TestParamInfo<DrainCase>& info) { return info.param.name; });
+
+TEST(CalculateDrainFlows, KeepsTheWorkingFlowsOfTheLastSection) {
+  AnalysisWorkspace w(Line({{0, 50, kReservoir, 55},
+                            {1000, 10, kDrainage, 100},
+                            {2000, 30, kIsolating},
+                            {3000, 5, kDrainage, 100},
+                            {4000, 60, kIsolating}}));
+  ASSERT_TRUE(w.PrepareSlopes());
+  ASSERT_TRUE(CalculateDrainFlows(w.state, *w.table).ok());
+  // Sections (1,3), (1,5), (3,5) in that order; the last valve to reach a side leaves its
+  // value there: the second valve, 45 m below the reservoir, half shared.
+  constexpr float kQd45 = 0.1400222f;
+  EXPECT_FLOAT_EQ(w.table->DrainScratchFlow[1][2], kQd45 / 2);
+  EXPECT_FLOAT_EQ(w.table->DrainScratchFlow[3][1], kQd20 / 2);
+  EXPECT_FLOAT_EQ(w.table->DrainScratchFlow[3][2], kQd25 / 2);
+  EXPECT_FLOAT_EQ(w.table->DrainScratchFlow[5][1], kQd55);
+}
+
+TEST(CalculateFlows, RefuseARowCountBeyondTheProfile) {
+  AnalysisWorkspace w(Line({{0, 0, kIsolating}, {1000, 10, kIsolating}}));
+  ASSERT_TRUE(w.PrepareSlopes());
+  w.table->AnalysisPointCount = 3;
+  EXPECT_FALSE(CalculateBurstFlows(w.state, *w.si, *w.table).ok());
+  EXPECT_FALSE(CalculateDrainFlows(w.state, *w.table).ok());
+  EXPECT_EQ(w.table->BurstSegmentFlow[1], 0);
+}
+
+}  // namespace
+}  // namespace qkiro

@@ -1,0 +1,258 @@
+#include "core/model/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/model/deep_well_project.h"
+#include "support/core/temp_folder.h"
+
+namespace qkiro {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgramFolder = "/opt/quellair";
+
+TEST(FileDialogRequest, SpellsTitlesFiltersAndFolderExactly) {
+  const FileDialogRequest pipeline = SaveProjectAsRequest(kProgramFolder);
+  EXPECT_EQ(pipeline, (FileDialogRequest{"SAVE THE QUELLAIR KIRO PROJECT", "/opt/quellair/Projects",
+                                         "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|"
+                                         "Quellair Deep Well Files (*.qdw)|*.qdw",
+                                         2, true, FileDialogKind::Save}));
+
+  FileDialogRequest deepWell = pipeline;
+  deepWell.filterIndex = 3;
+  EXPECT_EQ(SaveDeepWellProjectAsRequest(kProgramFolder), deepWell);
+
+  EXPECT_EQ(OpenProjectRequest(kProgramFolder),
+            (FileDialogRequest{"OPEN AN EXISTING QUELLAIR KIRO PROJECT", "/opt/quellair/Projects",
+                               "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|"
+                               "Quellair Deep Well Files(*.qdw)|*.qdw",
+                               1, false, FileDialogKind::Open}));
+}
+
+TEST(FileDialogRequest, StartFolderIsJoinedOnceWhateverTheProgramFolderEndsIn) {
+  EXPECT_EQ(ProjectsFolder("/opt/quellair/"), fs::path("/opt/quellair/Projects"));
+  EXPECT_EQ(ProjectsFolder("/opt/quellair").filename(), "Projects");
+}
+
+TEST(ChooseLoader, GoesByTheLastThreeCharactersWithLetterCase) {
+  struct Case {
+    const char* name;
+    std::optional<ProjectKind> loader;
+  };
+  const Case cases[] = {
+      {"x.qla", ProjectKind::Pipeline},
+      {"/home/me/Projects/Main line.qla", ProjectKind::Pipeline},
+      {"x.qdw", ProjectKind::DeepWell},
+      {"x.QLA", std::nullopt},
+      {"x.Qdw", std::nullopt},
+      {"x.txt", std::nullopt},
+      {"qla", ProjectKind::Pipeline},  // the name is its own last three characters
+      {"xqdw", ProjectKind::DeepWell},
+      {"la", std::nullopt},
+      {"", std::nullopt},
+      {"x.qla ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ChooseLoader(c.name), c.loader);
+  }
+}
+
+// Drives a save-as flow to its end with scripted dialog answers and save results; returns
+// every step taken.
+std::vector<DialogFlowStep> RunSaveAs(SaveAsFlow& flow, ProjectState& state,
+                                      std::deque<std::string> answers,
+                                      std::deque<SaveStatus> results) {
+  std::vector<DialogFlowStep> steps{flow.Start()};
+  while (steps.back().action != DialogFlowAction::Done && steps.size() < 20) {
+    const DialogFlowStep& step = steps.back();
+    if (step.action == DialogFlowAction::ShowDialog) {
+      EXPECT_FALSE(answers.empty()) << "dialog shown once more than scripted";
+      if (answers.empty()) break;
+      const std::string answer = answers.front();
+      answers.pop_front();
+      steps.push_back(flow.DialogClosed(state, answer));
+    } else {
+      EXPECT_EQ(step.action, DialogFlowAction::Save);
+      EXPECT_FALSE(results.empty()) << "saved once more than scripted";
+      if (results.empty()) break;
+      const SaveStatus result = results.front();
+      results.pop_front();
+      steps.push_back(flow.SaveFinished(state, result));
+    }
+  }
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(results.empty());
+  return steps;
+}
+
+DialogFlowStep Dialog(const FileDialogRequest& request, std::vector<int> progress) {
+  DialogFlowStep step;
+  step.action = DialogFlowAction::ShowDialog;
+  step.request = request;
+  step.progress = std::move(progress);
+  return step;
+}
+
+DialogFlowStep SaveStep(std::vector<int> progress) {
+  DialogFlowStep step;
+  step.action = DialogFlowAction::Save;
+  step.progress = std::move(progress);
+  return step;
+}
+
+DialogFlowStep Cancelled() {
+  DialogFlowStep step;
+  step.hideProgressLabel = true;
+  return step;
+}
+
+TEST(SaveAsFlow, PipelineSaveSetsTheFileNameAndShowsItInTheGeneralWindow) {
+  ProjectState state;
+  state.ProjectFileName = "/p/earlier.qla";
+  SaveAsFlow flow(ProjectKind::Pipeline, kProgramFolder);
+  const auto steps = RunSaveAs(flow, state, {" /p/new.qla "}, {SaveStatus::Written});
+
+  DialogFlowStep done;
+  done.progress = {100};
+  done.generalFileLabel = "/p/new.qla";
+  EXPECT_EQ(steps,
+            (std::vector<DialogFlowStep>{Dialog(SaveProjectAsRequest(kProgramFolder), {0, 10, 70}),
+                                         SaveStep({80}), done}));
+  EXPECT_EQ(state.ProjectFileName, " /p/new.qla ");
+}
+
+TEST(SaveAsFlow, CancelHidesTheProgressLabelAndKeepsTheFileName) {
+  for (const ProjectKind kind : {ProjectKind::Pipeline, ProjectKind::DeepWell}) {
+    ProjectState state;
+    state.ProjectFileName = "/p/earlier.qla";
+    SaveAsFlow flow(kind, kProgramFolder);
+    const auto steps = RunSaveAs(flow, state, {""}, {});
+    ASSERT_EQ(steps.size(), 2u);
+    const std::vector<int> progress =
+        kind == ProjectKind::Pipeline ? std::vector<int>{0, 10, 70} : std::vector<int>{0, 10};
+    EXPECT_EQ(steps[0].progress, progress);
+    EXPECT_EQ(steps[1], Cancelled());
+    EXPECT_EQ(state.ProjectFileName, "/p/earlier.qla");
+  }
+}
+
+TEST(SaveAsFlow, SaveThatStoresNothingLeavesTheFileNameOfTheProject) {
+  struct Case {
+    ProjectKind kind;
+    SaveStatus result;
+  };
+  const Case cases[] = {{ProjectKind::Pipeline, SaveStatus::Refused},
+                        {ProjectKind::Pipeline, SaveStatus::Failed},
+                        {ProjectKind::DeepWell, SaveStatus::Refused}};
+  for (const Case& c : cases) {
+    ProjectState state;
+    state.ProjectFileName = "/p/earlier.qdw";
+    SaveAsFlow flow(c.kind, kProgramFolder);
+    const auto steps = RunSaveAs(flow, state, {"/p/other.qdw"}, {c.result});
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2], DialogFlowStep{});  // no file label, no window
+    EXPECT_EQ(state.ProjectFileName, "/p/earlier.qdw");
+  }
+}
+
+TEST(SaveAsFlow, DeepWellSaveThatFailsShowsTheDialogAgain) {
+  ProjectState state;
+  state.ProjectFileName = "/p/earlier.qdw";
+  SaveAsFlow flow(ProjectKind::DeepWell, kProgramFolder);
+  const FileDialogRequest request = SaveDeepWellProjectAsRequest(kProgramFolder);
+
+  auto steps =
+      RunSaveAs(flow, state, {"/p/a.qdw", "/p/b.qdw"}, {SaveStatus::Failed, SaveStatus::Written});
+  EXPECT_EQ(steps,
+            (std::vector<DialogFlowStep>{Dialog(request, {0, 10}), SaveStep({}),
+                                         Dialog(request, {10}), SaveStep({}), DialogFlowStep{}}));
+  EXPECT_EQ(state.ProjectFileName, "/p/b.qdw");
+
+  state.ProjectFileName = "/p/earlier.qdw";
+  steps = RunSaveAs(flow, state, {"/p/a.qdw", ""}, {SaveStatus::Failed});
+  EXPECT_EQ(steps.back(), Cancelled());
+  EXPECT_EQ(state.ProjectFileName, "/p/earlier.qdw");
+}
+
+TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
+  testing::TempFolder folder("file_dialog_test");
+  ProjectState state;
+  RecordImages images;
+  state.SystemType = 2;
+  (void)NewDeepWellProject(state, images, text::Date{2026, 12, 12});
+  DeepWellFormData form;
+  form.txtProject = "Well";
+  form.txtDesigner = "Me";
+  form.txtFlowrate = form.txtHead = form.txtGroundLevel = form.txtWaterRestLevel =
+      form.txtOperatingLevel = form.txtPumpLevel = "1";
+  form.comFlowrate = 3;
+
+  SaveAsFlow flow(ProjectKind::DeepWell, kProgramFolder);
+  const std::string chosen = (folder / "well.qdw").string();
+  DialogFlowStep step = flow.Start();
+  ASSERT_EQ(step.action, DialogFlowAction::ShowDialog);
+  step = flow.DialogClosed(state, chosen);
+  ASSERT_EQ(step.action, DialogFlowAction::Save);
+  const DeepWellSaveOutcome saved = SaveDeepWellProject(state, images, form);
+  ASSERT_EQ(saved.status, SaveStatus::Failed);
+  step = flow.SaveFinished(state, SaveStatus::Failed);
+  EXPECT_EQ(step.action, DialogFlowAction::ShowDialog);
+  EXPECT_FALSE(fs::exists(chosen));
+
+  form.txtDiameterDW = "0.3";
+  step = flow.DialogClosed(state, chosen);
+  ASSERT_EQ(SaveDeepWellProject(state, images, form).status, SaveStatus::Written);
+  step = flow.SaveFinished(state, SaveStatus::Written);
+  EXPECT_EQ(step, DialogFlowStep{});
+  EXPECT_EQ(fs::file_size(chosen), 720u);
+}
+
+TEST(OpenFlow, ChosenFileGoesToTheLoaderOfItsEnding) {
+  struct Case {
+    const char* chosen;
+    DialogFlowAction action;
+    ProjectKind kind;
+  };
+  const Case cases[] = {
+      {"/p/a.qla", DialogFlowAction::Load, ProjectKind::Pipeline},
+      {"/p/a.qdw", DialogFlowAction::Load, ProjectKind::DeepWell},
+      {"/p/a.QLA", DialogFlowAction::Done, ProjectKind::Pipeline},
+      {"/p/a.txt", DialogFlowAction::Done, ProjectKind::Pipeline},
+  };
+  const OpenFlow flow(kProgramFolder);
+  EXPECT_EQ(flow.Start(), Dialog(OpenProjectRequest(kProgramFolder), {}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    ProjectState state;
+    const DialogFlowStep step = flow.DialogClosed(state, c.chosen);
+    EXPECT_EQ(step.action, c.action);
+    EXPECT_EQ(step.kind, c.kind);
+    EXPECT_FALSE(step.hideProgressLabel);
+    EXPECT_EQ(state.ProjectFileName, c.chosen);
+  }
+}
+
+TEST(OpenFlow, CancelAndLoadOutcomes) {
+  const OpenFlow flow(kProgramFolder);
+  ProjectState state;
+  state.ProjectFileName = "/p/earlier.qla";
+  EXPECT_EQ(flow.DialogClosed(state, ""), Cancelled());
+  EXPECT_EQ(state.ProjectFileName, "/p/earlier.qla");
+
+  // A pipeline file that cannot be loaded brings the dialog back; the deep-well open has shown
+  // its own message.
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::Pipeline, false), flow.Start());
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::DeepWell, false), DialogFlowStep{});
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::Pipeline, true), DialogFlowStep{});
+  EXPECT_EQ(flow.LoadFinished(ProjectKind::DeepWell, true), DialogFlowStep{});
+}
+
+}  // namespace
+}  // namespace qkiro
