@@ -154,24 +154,25 @@ void frmImport::CreateStep1() {
       {"STEP 1:",
        "The first step is this screen, providing instructions on how to import an existing "
        "profile data set from a spreadsheet type program.",
-       360, 735},
+       360, 495},
       {"STEP 2:",
        "The next step is to go to the spreadsheet, select the relevant data, copy it to the "
        "clipboard and return to this program in which you will paste the data.",
        1320, 735},
-      {"STEP 3:", "The third step is to select the column layout of the impoted data.", 2280, 495},
+      {"STEP 3:", "The third step is to select the column layout of the impoted data.", 2520, 255},
       {"STEP 4:",
        "The final step shows your imported data and if you are satisfied that the data is "
        "correct import it into the existing project.",
-       3000, 735},
+       3240, 495},
   };
   for (const Line& line : lines) {
     Place(NewLabel(fraStep1, QString::fromUtf8(line.title), true), 2640, line.top, 4980, 255);
     Place(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
           line.height);
   }
-  Place(NewLabel(fraStep1, QStringLiteral("To go to the next step click on the &Next button.")),
-        2640, 4320, 4980, 255);
+  nextStepHint_ =
+      NewLabel(fraStep1, QStringLiteral("To go to the next step click on the &Next button."));
+  Place(nextStepHint_, 2640, 4320, 4980, 255);
 }
 
 void frmImport::CreateStep2() {
@@ -237,14 +238,16 @@ void frmImport::CreateStep4() {
 void frmImport::CreateButtons() {
   sscCancel = NewButton(this, "sscCancel", QStringLiteral("&Cancel"),
                         "Cancel the import profile data wizard");
-  Place(sscCancel, 3240, 5835, 1335, 435);
+  Place(sscCancel, 3060, 5835, 1335, 435);
   sscPrevious = NewButton(this, "sscPrevious", QStringLiteral("&Previous"), "Previous step");
-  Place(sscPrevious, 4680, 5835, 1335, 435);
+  Place(sscPrevious, 4440, 5835, 1335, 435);
   sscNext = NewButton(this, "sscNext", QStringLiteral("&Next"), "Next step");
-  Place(sscNext, 6000, 5835, 1335, 435);
+  Place(sscNext, 5820, 5835, 1335, 435);
   sscHelp = NewButton(this, "sscHelp", QString(), "Help");
   sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
   Place(sscHelp, 7440, 5835, 540, 435);
+
+  nextStepHint_->setBuddy(sscNext);  // "&Next" reads as the button's access key
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
   connect(sscPrevious, &QPushButton::clicked, this, &frmImport::sscPrevious_Click);

@@ -78,6 +78,7 @@ class frmImport : public QDialog {
   void FillGrid(QTableWidget& grid) const;
 
   EntryHost& host_;
+  QLabel* nextStepHint_ = nullptr;
 };
 
 }  // namespace qkiro

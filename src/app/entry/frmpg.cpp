@@ -119,13 +119,13 @@ void frmPG::CreateUnitsFrame() {
   optYes = Add(new QRadioButton(QStringLiteral("Yes, enter economic assessment data"), frmUnits),
                "optYes");
   optYes->setToolTip(QStringLiteral("Y?es, enter economic assessment data"));
-  Place(optYes, 240, 240, 2835, 255);
+  Place(optYes, 180, 240, 3180, 255);
   optNo = Add(new QRadioButton(QStringLiteral("No, economic assessment data"), frmUnits), "optNo");
   optNo->setToolTip(QStringLiteral("Do not include an economic assessment data"));
-  Place(optNo, 3120, 240, 2655, 255);
+  Place(optNo, 3390, 240, 2700, 255);
   sscHelp = Add(NewButton(frmUnits, "", "Help"), "sscHelp");
   sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
-  Place(sscHelp, 5940, 135, 450, 405);
+  Place(sscHelp, 6105, 150, 390, 390);
 
   Line1 = Add(new QFrame(frmUnits), "Line1");
   Line1->setFrameStyle(QFrame::HLine | QFrame::Plain);
@@ -208,14 +208,15 @@ void frmPG::CreatePumpFrame() {
   Place(Frame3, 120, 1800, 6375, 735);
   sscView->raise();  // the button reaches just into the frame below it
   Label6 = Add(NewLabel(Frame3, "Pumping hours/day"), "Label6");
-  Place(Label6, 120, 255, 1335, 255);
+  Label6->setWordWrap(false);
+  Place(Label6, 120, 255, 1500, 255);
   txtPumphours = Add(NewBox(Frame3, "Enter the average pumping hours per day"), "txtPumphours");
-  Place(txtPumphours, 1440, 210, 855, 315);
+  Place(txtPumphours, 1650, 210, 855, 315);
   Label2 = Add(NewLabel(Frame3, "Average energy cost per hour"), "Label2");
-  Place(Label2, 2520, 135, 1455, 435);
+  Place(Label2, 2640, 135, 1395, 435);
   lblCurrencyUnit1 = Add(NewLabel(Frame3, ""), "lblCurrencyUnit1");
   lblCurrencyUnit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Place(lblCurrencyUnit1, 3960, 255, 375, 255);
+  Place(lblCurrencyUnit1, 4035, 255, 300, 255);
   txtEnergyCost = Add(NewBox(Frame3, "Enter the average energy cost per hour"), "txtEnergyCost");
   Place(txtEnergyCost, 4380, 210, 1095, 315);
 }
@@ -326,6 +327,9 @@ void frmPG::ApplyFillStep(const FillStep& step) {
       case FillAction::Height:
         SetHeightTwips(step.value);
         break;
+      case FillAction::Width:
+        resize(TwipsToPixels(step.value), height());
+        break;
       case FillAction::Caption:
         setWindowTitle(QString::fromStdString(step.text));
         break;
@@ -370,6 +374,9 @@ void frmPG::ApplyFillStep(const FillStep& step) {
       break;
     case FillAction::Height:
       control->resize(control->width(), TwipsToPixels(step.value));
+      break;
+    case FillAction::Width:
+      control->resize(TwipsToPixels(step.value), control->height());
       break;
     default:
       break;
