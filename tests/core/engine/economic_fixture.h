@@ -1,0 +1,80 @@
+#pragma once
+// Pipelines ready for the economic assessment: converted, with their gradeline, the segment
+// slopes as the slopes analysis leaves them, and the per-segment columns the assessment
+// reads and writes.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/engine/segment_air_columns.h"
+#include "engine_fixture.h"
+
+namespace qkiro::test {
+
+struct SegmentColumns {
+  PointArray<float> SegmentSlope{};
+  PointArray<float> FlowVelocity{};
+  PointArray<float> SlopeAngle{};
+  PointArray<float> CriticalVelocity{};
+  PointSideArray<std::string> VelocityCheckText;
+
+  SegmentAirColumns View() {
+    return {SegmentSlope, FlowVelocity, SlopeAngle, CriticalVelocity, VelocityCheckText};
+  }
+  std::string Check(int i) const { return VelocityCheckText[static_cast<std::size_t>(i)][1]; }
+};
+
+// The engine of a project with its gradeline computed and the slopes of its segments.
+struct EconomicEngine : Engine {
+  std::unique_ptr<SegmentColumns> columns = std::make_unique<SegmentColumns>();
+
+  explicit EconomicEngine(ProjectState project) : Engine(std::move(project)) {}
+
+  // Converts, computes the gradeline and the slopes dz/dx. Returns false on a failure.
+  [[nodiscard]] bool Prepare() {
+    if (!Convert().ok() || !Gradeline().ok()) return false;
+    const int n = state.PointCount;
+    table->AnalysisPointCount = state.PointCount;
+    for (int i = 1; i < n; ++i) {
+      const auto s = static_cast<std::size_t>(i);
+      const double dx =
+          static_cast<double>(table->AnalysisChainage[s + 1][1]) - table->AnalysisChainage[s][1];
+      const double dz =
+          static_cast<double>(table->AnalysisLevel[s + 1][1]) - table->AnalysisLevel[s][1];
+      columns->SegmentSlope[s] = static_cast<float>(dz / dx);
+    }
+    return true;
+  }
+};
+
+// Pump curve in m³/h and m.
+inline void SetPumpCurve(ProjectState& state, const std::array<float, 6>& flows,
+                         const std::array<float, 6>& heads,
+                         const std::array<float, 6>& efficiencies) {
+  state.PumpFlowUnit = 0;
+  state.PumpHeadUnit = 0;
+  for (std::size_t j = 1; j <= 6; ++j) {
+    state.PumpFlow[j] = flows[j - 1];
+    state.PumpHead[j] = heads[j - 1];
+    state.PumpEfficiency[j] = efficiencies[j - 1];
+  }
+}
+
+inline constexpr std::array<float, 6> kPumpFlows{0, 200, 400, 600, 800, 1000};    // m³/h
+inline constexpr std::array<float, 6> kPumpHeads{50, 48, 44, 38, 30, 20};         // m
+inline constexpr std::array<float, 6> kPumpEfficiencies{40, 60, 75, 80, 75, 65};  // %
+
+// Pump station at 0 m and a reservoir 1000 m on at the same invert, its water at `water` m;
+// 500 mm pipe, 0.2 m³/s operating flow. The line's head at a flow Q (m³/s) is
+//   water + (λ L / (2g D A²) + 1.2 / (2g A²)) Q² = water + 53.5037745 Q²
+// with λ = 0.0196354659, L = 1000, A = π 0.25².
+inline ProjectState LevelPumpingLine(float water = 20) {
+  ProjectState state = Project(kPumping, {{0, 0, 0.5f, 7}, {1000, 0, 0.5f, 6, water}}, 0.2f);
+  SetPumpCurve(state, kPumpFlows, kPumpHeads, kPumpEfficiencies);
+  return state;
+}
+
+}  // namespace qkiro::test
