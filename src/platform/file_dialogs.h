@@ -3,20 +3,11 @@
 
 #include <string>
 
-namespace qkiro {
+// The request is the project model's own (FileDialogRequest): title, start folder,
+// "desc|pattern|..." filter, 1-based filter index, overwrite question.
+#include "core/model/file_dialog.h"
 
-struct FileDialogRequest {
-  std::string title;
-  std::string folder;  // where the dialog starts
-  // Pairs of description and pattern joined by "|", e.g.
-  // "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla"; several patterns of one entry are
-  // separated by ";".
-  std::string filter;
-  int filter_index = 1;           // the entry chosen at the start, counted from 1
-  std::string file_name;          // proposed file name, may be empty
-  bool overwrite_prompt = false;  // save: ask before an existing file is replaced
-  friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
-};
+namespace qkiro {
 
 class FileDialogs {
  public:

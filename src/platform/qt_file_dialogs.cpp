@@ -41,18 +41,19 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bo
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setWindowTitle(QString::fromStdString(request.title));
-  if (!request.folder.empty()) dialog.setDirectory(QString::fromStdString(request.folder));
+  if (!request.startFolder.empty()) {
+    dialog.setDirectory(QString::fromStdString(request.startFolder.string()));
+  }
   const QString filter = QtFileFilter(request.filter);
   if (!filter.isEmpty()) {
     const QStringList filters = filter.split(QStringLiteral(";;"));
     dialog.setNameFilters(filters);
-    const auto index = std::clamp<qsizetype>(request.filter_index - 1, 0, filters.size() - 1);
+    const auto index = std::clamp<qsizetype>(request.filterIndex - 1, 0, filters.size() - 1);
     dialog.selectNameFilter(filters[index]);
   }
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwrite_prompt);
-  if (!request.file_name.empty()) dialog.selectFile(QString::fromStdString(request.file_name));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
 }
 
 std::string QtFileDialogs::GetOpenFileName(const FileDialogRequest& request) {

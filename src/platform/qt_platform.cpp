@@ -79,7 +79,7 @@ bool QtShell::OpenAddress(const std::string& address) {
 ScreenSize QtScreen::Size() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return {};
-  return {screen->size().width(), screen->size().height()};
+  return {screen->size().width(), screen->size().height(), screen->logicalDotsPerInch()};
 }
 
 int QtModal::Exec(QDialog& dialog) { return dialog.exec(); }

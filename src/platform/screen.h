@@ -4,8 +4,9 @@
 namespace qkiro {
 
 struct ScreenSize {
-  int width = 0;  // pixels
+  int width = 0;  // logical pixels
   int height = 0;
+  double logical_dpi = 96;  // logical pixels per inch
   friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 

@@ -9,9 +9,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/common/fonts.h"
+#include "app/common/pictures.h"
 #include "app/common/twips.h"
-#include "app/entry/entry_host.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/mdiproject.h"
 #include "app/shell/toolbar_glyphs.h"
+#include "core/model/form_fill.h"
+#include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 
@@ -21,7 +27,7 @@ namespace {
 constexpr int kClientWidth = 8100;   // twips
 constexpr int kClientHeight = 6480;  // twips
 const QColor kBackground(192, 192, 255);
-constexpr char kWizardPictureFile[] = "Quellair wizard.gif";
+constexpr std::string_view kWizardPictureFile = "Quellair wizard.gif";
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
@@ -116,14 +122,12 @@ QPixmap PastePicture() {
 
 }  // namespace
 
-frmImport::frmImport(EntryHost& host, QWidget* parent) : QDialog(parent), host_(host) {
+frmImport::frmImport(MDIProject& main) : QDialog(&main), main_(main) {
   setObjectName(QStringLiteral("frmImport"));
   setWindowTitle(QStringLiteral("  IMPORT PROFILE DATA WIZARD"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8);
-  setFont(font);
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kBackground);
@@ -257,12 +261,11 @@ void frmImport::CreateButtons() {
 }
 
 void frmImport::Form_Load() {
-  const QString path = QString::fromStdString(host_.Services().program.Folder()) +
-                       QStringLiteral("/Graphics/") + QString::fromLatin1(kWizardPictureFile);
-  const QPixmap picture(path);
+  const QPixmap picture =
+      LoadPicture(PicturePath(main_.platform().program.Folder(), kWizardPictureFile));
   if (picture.isNull()) {
     // The set-up goes on without the picture: the wizard needs its lists and first step.
-    host_.Services().messages.Show(WizardPictureNotice());
+    main_.platform().messages.Show(WizardPictureNotice());
   } else {
     GdViewerWizard->setPixmap(picture);
   }
@@ -316,7 +319,7 @@ void frmImport::sscNext_Click() {
     default:
       if (!ApplyImportData()) return;
       accept();
-      host_.ShowGeneral();
+      main_.General().ShowForm();
       break;
   }
 }
@@ -345,32 +348,32 @@ void frmImport::sscCancel_Click() { reject(); }
 
 void frmImport::reject() {
   QDialog::reject();
-  host_.ShowGeneral();
+  main_.General().ShowForm();
 }
 
-void frmImport::sscHelp_Click() { host_.Services().help.ShowTopic(help_topic::kImport); }
+void frmImport::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kImport); }
 
 void frmImport::PasteImportData() {
   ClipboardText.clear();
-  ClipboardText = host_.Services().clipboard.Text();
+  ClipboardText = main_.platform().clipboard.Text();
   if (!ClipboardText.empty()) {
     lblPaste->show();
   } else {
-    host_.Services().messages.Show(NothingOnClipboardNotice());
+    main_.platform().messages.Show(NothingOnClipboardNotice());
     lblPaste->hide();
   }
 }
 
 bool frmImport::ParseImportData() {
   if (lblPaste->isHidden()) {
-    host_.Services().messages.Show(NothingPastedNotice());
+    main_.platform().messages.Show(NothingPastedNotice());
     return false;
   }
   msgImport->clearContents();
   ImportCells = {};
   ImportParse parse = qkiro::ParseImportData(ClipboardText);
   if (parse.refusal) {
-    host_.Services().messages.Show(*parse.refusal);
+    main_.platform().messages.Show(*parse.refusal);
     lblPaste->hide();  // the user must paste again
     return false;
   }
@@ -388,7 +391,7 @@ bool frmImport::CheckImportHeadings() {
   }
   const ImportHeadingCheck check = qkiro::CheckImportHeadings(headings, ImportCells);
   if (check.refusal) {
-    host_.Services().messages.Show(*check.refusal);
+    main_.platform().messages.Show(*check.refusal);
     return false;
   }
   ImportCols = check.columns;
@@ -402,11 +405,17 @@ bool frmImport::CheckImportHeadings() {
 }
 
 bool frmImport::ApplyImportData() {
-  if (!qkiro::ApplyImportData(ImportCells, ImportCols, host_.State())) return false;
-  host_.ShowProfileGrid();
+  if (!qkiro::ApplyImportData(ImportCells, ImportCols, main_.state())) return false;
+  RefreshProfileGrid();
   // Results of the former profile never stay behind, whatever the grid does.
-  host_.InvalidateResults();
+  main_.InvalidateResults();
   return true;
+}
+
+void frmImport::RefreshProfileGrid() {
+  FormFill fill;
+  FillBuilder(fill).Grid(ShowProfileGrid(main_.state()));
+  for (const FillStep& step : fill.steps) main_.Profile().ApplyFillStep(step);
 }
 
 void frmImport::FillGrid(QTableWidget& grid) const {

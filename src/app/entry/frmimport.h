@@ -17,12 +17,12 @@ class QTableWidget;
 
 namespace qkiro {
 
-class EntryHost;
+class MDIProject;
 
 class frmImport : public QDialog {
   Q_OBJECT
  public:
-  explicit frmImport(EntryHost& host, QWidget* parent = nullptr);
+  explicit frmImport(MDIProject& main);
 
   // The step shown, 1 to 4.
   [[nodiscard]] int VisibleStep() const;
@@ -74,10 +74,12 @@ class frmImport : public QDialog {
   void CreateStep4();
   void CreateButtons();
   void ShowStep(int step);
+  // The profile window's grid rebuilt from the profile arrays.
+  void RefreshProfileGrid();
   // The table's trimmed cells into the grid's rows, centred.
   void FillGrid(QTableWidget& grid) const;
 
-  EntryHost& host_;
+  MDIProject& main_;
   QLabel* nextStepHint_ = nullptr;
 };
 

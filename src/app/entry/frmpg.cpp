@@ -11,9 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
+#include "app/common/fonts.h"
 #include "app/common/twips.h"
-#include "app/entry/entry_host.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/hints.h"
+#include "app/shell/mdiproject.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"
@@ -92,25 +97,27 @@ Widget* frmPG::Add(Widget* widget, std::string_view name, int element) {
   return widget;
 }
 
-frmPG::frmPG(EntryHost& host, QWidget* parent) : QWidget(parent), host_(host) {
-  setObjectName(QStringLiteral("frmPG"));
-  setWindowTitle(QStringLiteral("  ECONOMIC ASSESSMENT DATA"));
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(8);
-  setFont(font);
+frmPG::frmPG(MDIProject& main)
+    : ProjectForm(*main.mdiArea(), QStringLiteral("frmPG"),
+                  QStringLiteral("  ECONOMIC ASSESSMENT DATA"), kClientWidth, kPumpingHeight),
+      main_(main) {
+  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kBackground);
   setPalette(colours);
-  setMouseTracking(true);
 
   CreateUnitsFrame();
   CreatePumpFrame();
   CreateGravitationFrame();
   CreateButtons();
-  resize(TwipsToPixels(kClientWidth), TwipsToPixels(kPumpingHeight - kCaptionAndBorders));
+  // The width is the client's; the frame adds its borders on both sides.
+  const int border =
+      frame()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame());
+  frame()->resize(TwipsToPixels(kClientWidth) + 2 * border, frame()->height());
   Form_Load();
   Connect();
+  WireHints();
 }
 
 void frmPG::CreateUnitsFrame() {
@@ -143,8 +150,6 @@ void frmPG::CreateUnitsFrame() {
   QPalette white = lblPeriod->palette();
   white.setColor(QPalette::Window, Qt::white);
   lblPeriod->setPalette(white);
-  lblPeriod->setMouseTracking(true);
-  lblPeriod->installEventFilter(this);
   Place(lblPeriod, 1740, 855, 1095, 315);
   vscPeriod = Add(new QScrollBar(Qt::Vertical, frmUnits), "vscPeriod");
   // The bar's own value runs from -80 at the top to -1 at the bottom, so that the upper arrow
@@ -277,17 +282,26 @@ void frmPG::Connect() {
   }
   for (QComboBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
     connect(list, &QComboBox::currentIndexChanged, this, &frmPG::Input_Change);
-    list->installEventFilter(this);
   }
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{vscPeriod, sscView, sscProject, sscResults, sscHelp}) {
-    control->installEventFilter(this);
+}
+
+void frmPG::WireHints() {
+  std::vector<QWidget*> focusHints = {txtDiscountRate,    txtEscalation, txtWaterCost,
+                                      comWaterVolumeUnit, txtEnergyCost, txtPumphours};
+  for (std::size_t i = 0; i < PumpPointCount; ++i) {
+    focusHints.insert(focusHints.end(), {txtQ[i], txtH[i], txtEfficiency[i]});
   }
+  focusHints.insert(focusHints.end(),
+                    {comFlowUnits, comHeadUnits, sscView, sscProject, sscResults, sscHelp});
+  for (QWidget* control : focusHints) HintOnFocus(*control, main_);
+  HintOnFocus(*vscPeriod, main_, lblPeriod);
+  HintOnPointer(*lblPeriod, main_);
+  HintOnBackground(*this, main_, QStringLiteral("Set the Economic Preferences for the project"));
 }
 
 // ---- Snapshot and fills
 
-EconomicFormData frmPG::Read() const {
+EconomicFormData frmPG::Snapshot() const {
   EconomicFormData data;
   data.txtDiscountRate = txtDiscountRate->text().toStdString();
   data.txtEscalation = txtEscalation->text().toStdString();
@@ -313,29 +327,9 @@ QWidget* frmPG::Control(std::string_view name, int element) const {
   return found == controls_.end() ? nullptr : found->second;
 }
 
-void frmPG::ApplyFillStep(const FillStep& step) {
-  if (step.window != pipeline_fill::kEconomic) return;
+void frmPG::ApplyControlStep(const FillStep& step) {
   if (step.action == FillAction::Call) {
     if (step.control == "EnableEconomicInput") EnableEconomicInput();
-    return;
-  }
-  if (step.control.empty()) {
-    switch (step.action) {
-      case FillAction::Visible:
-        step.value != 0 ? ShowForm() : HideForm();
-        break;
-      case FillAction::Height:
-        SetHeightTwips(step.value);
-        break;
-      case FillAction::Width:
-        resize(TwipsToPixels(step.value), height());
-        break;
-      case FillAction::Caption:
-        setWindowTitle(QString::fromStdString(step.text));
-        break;
-      default:
-        break;
-    }
     return;
   }
   QWidget* control = Control(step.control, step.element);
@@ -387,19 +381,6 @@ int frmPG::PeriodValue() const { return -vscPeriod->value(); }
 
 void frmPG::SetPeriodValue(int years) { vscPeriod->setValue(-years); }
 
-void frmPG::SetHeightTwips(int twips) {
-  resize(width(), TwipsToPixels(twips - kCaptionAndBorders));
-}
-
-void frmPG::ShowForm() {
-  show();
-  raise();
-}
-
-void frmPG::HideForm() { hide(); }
-
-bool frmPG::IsShown() const { return !isHidden(); }
-
 // ---- Handlers
 
 void frmPG::Form_Load() {
@@ -411,13 +392,13 @@ void frmPG::Form_Load() {
     list->setCurrentIndex(-1);
   }
   const QString currency =
-      QString::fromStdString(pipeline_fill::CurrencySymbol(host_.State().CurrencyDollar));
+      QString::fromStdString(pipeline_fill::CurrencySymbol(main_.state().CurrencyDollar));
   lblCurrencyUnit1->setText(currency);
   lblCurrencyUnit->setText(currency);
 }
 
 void frmPG::EnableEconomicInput() {
-  ProjectState& state = host_.State();
+  ProjectState& state = main_.state();
   const EconomicSwitch change =
       qkiro::EnableEconomicInput(optYes->isChecked(), optNo->isChecked(), state.SystemType);
   for (const EconomicSwitchStep& step : change.steps) {
@@ -428,90 +409,74 @@ void frmPG::EnableEconomicInput() {
   if (change.EconomicDataActive) state.EconomicDataActive = *change.EconomicDataActive;
 }
 
-void frmPG::Form_MouseMove() {
-  host_.SetHint(QStringLiteral("Set the Economic Preferences for the project"));
-}
-
-void frmPG::lblPeriod_MouseMove() { host_.SetHint(lblPeriod->toolTip()); }
-
 void frmPG::optYes_Click() {
   EnableEconomicInput();
-  host_.InvalidateResults();
+  emit InputEdited();
 }
 
 void frmPG::optNo_Click() {
   EnableEconomicInput();
-  host_.InvalidateResults();
+  emit InputEdited();
 }
 
 void frmPG::vscPeriod_Change() {
   lblPeriod->setText(QString::fromStdString(pipeline_fill::PeriodCaption(PeriodValue())));
-  host_.InvalidateResults();
+  emit InputEdited();
 }
 
-void frmPG::vscPeriod_GotFocus() { host_.SetHint(lblPeriod->toolTip()); }
-
-void frmPG::Input_Change() { host_.InvalidateResults(); }
+void frmPG::Input_Change() { emit InputEdited(); }
 
 void frmPG::sscView_Click() {
   // The results go even when the table is refused.
-  host_.InvalidateResults();
-  const PumpCurveCheck check = CheckPumpCurve(Read());
+  emit InputEdited();
+  const PumpCurveCheck check = CheckPumpCurve(Snapshot());
   if (check.refusal) {
-    host_.Services().messages.Show(*check.refusal);
+    main_.ShowNotice(*check.refusal);
     return;
   }
-  ApplyPumpCurve(check.curve, host_.State());
-  host_.ShowPumpView();
+  ApplyPumpCurve(check.curve, main_.state());
+  // The pump view is not part of the program yet; this window stays in its place meanwhile.
+  main_.ShowNotYetAvailable();
 }
 
 void frmPG::sscProject_Click() {
   HideForm();
-  host_.ShowGeneral();
+  main_.General().ShowForm();
 }
 
 void frmPG::sscProfile_Click() {
   HideForm();
-  host_.ShowProfile();
+  main_.Profile().ShowForm();
 }
 
-void frmPG::sscResults_Click() { host_.ShowResultsOrAnalysis(); }
+void frmPG::sscResults_Click() {
+  ProjectForm* results = main_.FormIfLoaded(ProjectWindow::Results);
+  if (main_.state().ResultsAvailable == 1 && results != nullptr) {
+    results->ShowForm();
+    main_.General().HideForm();
+    main_.Profile().HideForm();
+    HideForm();
+    return;
+  }
+  // The analysis window is not part of the program yet; the data windows stay meanwhile.
+  main_.ShowNotYetAvailable();
+}
 
-void frmPG::sscHelp_Click() { host_.Services().help.ShowTopic(help_topic::kEconomicData); }
+void frmPG::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kEconomicData); }
 
 // ---- Events
 
 bool frmPG::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (watched == vscPeriod) {
-        vscPeriod_GotFocus();
-      } else if (auto* control = qobject_cast<QWidget*>(watched)) {
-        host_.SetHint(control->toolTip());
-      }
-      break;
-    case QEvent::MouseMove:
-      if (watched == lblPeriod) lblPeriod_MouseMove();
-      break;
-    case QEvent::KeyPress: {
-      // The numeric key filter: a typed character that does not pass never reaches the box.
-      // Keys without a character (arrows, Delete) are not typed characters.
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (qobject_cast<QLineEdit*>(watched) != nullptr && !key->text().isEmpty() &&
-          key->key() != Qt::Key_Delete && !NumericKeyPasses(key->text().front().unicode())) {
-        return true;
-      }
-      break;
+  if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr) {
+    // The numeric key filter: a typed character that does not pass never reaches the box.
+    // Keys without a character (arrows, Delete) are not typed characters.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->text().isEmpty() && key->key() != Qt::Key_Delete &&
+        !NumericKeyPasses(key->text().front().unicode())) {
+      return true;
     }
-    default:
-      break;
   }
-  return QWidget::eventFilter(watched, event);
-}
-
-void frmPG::mouseMoveEvent(QMouseEvent* event) {
-  if (childAt(event->position().toPoint()) == nullptr) Form_MouseMove();
-  QWidget::mouseMoveEvent(event);
+  return ProjectForm::eventFilter(watched, event);
 }
 
 }  // namespace qkiro

@@ -3,12 +3,12 @@
 // rates and the period, and by system type the installed pump's curve with the pumping hours
 // and energy cost, or the profit on water sales.
 
-#include <QWidget>
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "app/common/project_form.h"
 #include "core/model/economic_form.h"
 #include "core/model/form_fill.h"
 #include "core/model/project_state.h"
@@ -24,17 +24,15 @@ class QScrollBar;
 
 namespace qkiro {
 
-class EntryHost;
+class MDIProject;
 
-class frmPG : public QWidget {
+class frmPG : public ProjectForm {
   Q_OBJECT
  public:
-  explicit frmPG(EntryHost& host, QWidget* parent = nullptr);
+  explicit frmPG(MDIProject& main);
 
   // The controls as the user left them.
-  [[nodiscard]] EconomicFormData Read() const;
-  // One step of a project fill addressed to this window; steps for other windows are ignored.
-  void ApplyFillStep(const FillStep& step);
+  [[nodiscard]] EconomicFormData Snapshot() const;
   // A control by name, element for the control arrays; nullptr for an unknown name.
   [[nodiscard]] QWidget* Control(std::string_view name, int element = -1) const;
 
@@ -42,25 +40,15 @@ class frmPG : public QWidget {
   [[nodiscard]] int PeriodValue() const;
   void SetPeriodValue(int years);
 
-  // Outer height in twips; the layout by system type sets it.
-  void SetHeightTwips(int twips);
-  // Visible where it stands, or hidden with everything it holds.
-  void ShowForm();
-  void HideForm();
-  [[nodiscard]] bool IsShown() const;
-
   // Greys out or enables the inputs by the Yes/No switch and the system type, and sets
   // EconomicDataActive.
   void EnableEconomicInput();
 
   // Event handlers.
   void Form_Load();
-  void Form_MouseMove();
-  void lblPeriod_MouseMove();
   void optYes_Click();
   void optNo_Click();
   void vscPeriod_Change();
-  void vscPeriod_GotFocus();
   void sscView_Click();
   void sscProject_Click();
   void sscProfile_Click();
@@ -117,8 +105,8 @@ class frmPG : public QWidget {
   QPushButton* sscResults = nullptr;
 
  protected:
+  void ApplyControlStep(const FillStep& step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void CreateUnitsFrame();
@@ -126,10 +114,11 @@ class frmPG : public QWidget {
   void CreateGravitationFrame();
   void CreateButtons();
   void Connect();
+  void WireHints();
   template <typename Widget>
   Widget* Add(Widget* widget, std::string_view name, int element = -1);
 
-  EntryHost& host_;
+  MDIProject& main_;
   std::map<std::string, QWidget*, std::less<>> controls_;
 };
 

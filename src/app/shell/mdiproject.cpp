@@ -1,25 +1,50 @@
 #include "app/shell/mdiproject.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <type_traits>
+#include <utility>
 
+#include "app/common/pictures.h"
 #include "app/common/twips.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmimport.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/frmabout.h"
+#include "app/shell/frmdisclaimer.h"
+#include "app/shell/frminfo.h"
+#include "app/shell/frmpref.h"
+#include "app/shell/frmtype.h"
+#include "app/shell/hints.h"
+#include "app/shell/printer_selection.h"
+#include "app/shell/project_procedures.h"
 #include "app/shell/toolbar_glyphs.h"
+#include "core/model/form_fill.h"
+#include "core/model/general_form.h"
+#include "core/model/project_state.h"
+#include "core/shell/not_yet_available.h"
+#include "core/shell/printer_choice.h"
 #include "platform/platform.h"
 
 namespace qkiro {
 namespace {
 
 constexpr char kProgramTitle[] = "QUELLAIR KIRO PROGRAM";
+constexpr char kProjectTitle[] = "QUELLAIR KIRO PROJECT";
+constexpr char kOpenFirst[] = "First open an existing project or start a new project";
 
 QAction* AddEntry(QMenu* menu, const char* name, const char* caption) {
   QAction* action = menu->addAction(QString::fromUtf8(caption));
@@ -45,12 +70,20 @@ void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {
                       TwipsToPixels(height));
 }
 
+QLabel* HiddenPicture(QWidget* parent, const char* name) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(QString::fromLatin1(name));
+  picture->hide();
+  return picture;
+}
+
 }  // namespace
 
-MDIProject::MDIProject(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform) {
+MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& images,
+                       QWidget* parent)
+    : QMainWindow(parent), platform_(platform), state_(state), images_(images) {
   setObjectName(QStringLiteral("MDIProject"));
-  setWindowTitle(QStringLiteral("  QUELLAIR KIRO PROGRAM"));
+  setWindowTitle(QString());
 
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);
@@ -60,6 +93,7 @@ MDIProject::MDIProject(Platform& platform, QWidget* parent)
   sspProject->setObjectName(QStringLiteral("sspProject"));
   sspProject->setFixedHeight(TwipsToPixels(555));
   mdiArea_ = new QMdiArea(client);
+  mdiArea_->setObjectName(QStringLiteral("mdiArea"));
   layout->addWidget(sspProject);
   layout->addWidget(mdiArea_, 1);
   setCentralWidget(client);
@@ -67,12 +101,25 @@ MDIProject::MDIProject(Platform& platform, QWidget* parent)
   CreateMenus();
   CreateToolbar();
   CreateStatusBar();
+  CreateHiddenPictures();
+  WireHints();
+  mdiArea_->viewport()->installEventFilter(this);
+  // The window opens with the focus in its client area, so that the start hint stays until the
+  // user moves to a control.
+  mdiArea_->setFocusPolicy(Qt::StrongFocus);
+  mdiArea_->setFocus();
   resize(1000, 720);
+  procedures_ = std::make_unique<ProjectProcedures>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
+  tmrWelcome.setInterval(WelcomeTickMilliseconds);
+  connect(&tmrWelcome, &QTimer::timeout, this, &MDIProject::tmrWelcome_Timer);
   MDIForm_Load();
+  tmrWelcome.start();
 }
+
+MDIProject::~MDIProject() = default;
 
 void MDIProject::CreateMenus() {
   QMenuBar* bar = menuBar();
@@ -125,13 +172,35 @@ void MDIProject::CreateMenus() {
   mnuFGridDelRow = AddEntry(mnuFGridRows, "mnuFGridDelRow", "Delete the last row of the profile");
   mnuFGridExtrRow = AddEntry(mnuFGridRows, "mnuFGridExtrRow", "Delete the current row");
 
-  connect(mnuExit, &QAction::triggered, this, &MDIProject::mnuExit_Click);
-  connect(mnuContents, &QAction::triggered, this, &MDIProject::mnuContents_Click);
-  connect(mnuHelpOn, &QAction::triggered, this, &MDIProject::mnuHelpOn_Click);
-  connect(mnuFAQ, &QAction::triggered, this, &MDIProject::mnuFAQ_Click);
-  connect(mnuMethod, &QAction::triggered, this, &MDIProject::mnuMethod_Click);
+  const std::pair<QAction*, void (MDIProject::*)()> commands[] = {
+      {mnuNew, &MDIProject::mnuNew_Click},
+      {mnuOpen, &MDIProject::mnuOpen_Click},
+      {mnuSave, &MDIProject::mnuSave_Click},
+      {mnuSaveAs, &MDIProject::mnuSaveAs_Click},
+      {mnuDelete, &MDIProject::mnuDelete_Click},
+      {mnuImport, &MDIProject::mnuImport_Click},
+      {mnuGeneral, &MDIProject::mnuGeneral_Click},
+      {mnuProfile, &MDIProject::mnuProfile_Click},
+      {mnuEconomic, &MDIProject::mnuEconomic_Click},
+      {mnuResults, &MDIProject::mnuResults_Click},
+      {mnuPrint, &MDIProject::mnuPrint_Click},
+      {mnuExit, &MDIProject::mnuExit_Click},
+      {mnuAnalyse, &MDIProject::mnuAnalyse_Click},
+      {mnuPreferences, &MDIProject::mnuPreferences_Click},
+      {mnuInfo, &MDIProject::mnuInfo_Click},
+      {mnuContents, &MDIProject::mnuContents_Click},
+      {mnuHelpOn, &MDIProject::mnuHelpOn_Click},
+      {mnuFAQ, &MDIProject::mnuFAQ_Click},
+      {mnuCalculator, &MDIProject::mnuCalculator_Click},
+      {mnuConverter, &MDIProject::mnuConverter_Click},
+      {mnuMethod, &MDIProject::mnuMethod_Click},
+      {mnuDisclaimer, &MDIProject::mnuDisclaimer_Click},
+      {mnuAbout, &MDIProject::mnuAbout_Click},
+  };
+  for (const auto& [action, handler] : commands) {
+    connect(action, &QAction::triggered, this, handler);
+  }
 }
-
 void MDIProject::CreateToolbar() {
   struct Button {
     QToolButton** member;
@@ -160,6 +229,10 @@ void MDIProject::CreateToolbar() {
     previous = button;
     *b.member = button;
   }
+  connect(sscNew, &QToolButton::clicked, this, &MDIProject::sscNew_Click);
+  connect(sscOpen, &QToolButton::clicked, this, &MDIProject::sscOpen_Click);
+  connect(sscSave, &QToolButton::clicked, this, &MDIProject::sscSave_Click);
+  connect(sscPrint, &QToolButton::clicked, this, &MDIProject::sscPrint_Click);
   connect(sscHelp, &QToolButton::clicked, this, &MDIProject::sscHelp_Click);
 
   lblSystem = new QLabel(sspProject);
@@ -187,7 +260,6 @@ void MDIProject::CreateToolbar() {
   PlaceInTwips(proProgressBar, 5520, 180, 2115, 315);
   proProgressBar->hide();
 }
-
 void MDIProject::CreateStatusBar() {
   StatusBar = statusBar();
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -222,26 +294,417 @@ void MDIProject::UpdateStatusClock() {
                       margin);
 }
 
+void MDIProject::CreateHiddenPictures() {
+  lblWelcome = new QLabel(QString::fromUtf8(WelcomeText.data(), WelcomeText.size()), sspProject);
+  lblWelcome->setObjectName(QStringLiteral("lblWelcome"));
+  lblWelcome->hide();
+  picQuellair = HiddenPicture(this, "picQuellair");
+  picKTR = HiddenPicture(this, "picKTR");
+  picCost = HiddenPicture(this, "picCost");
+  picPrintNew = HiddenPicture(this, "picPrintNew");
+  picPrintOptimized = HiddenPicture(this, "picPrintOptimized");
+}
+
+void MDIProject::WireHints() {
+  for (QToolButton* button : {sscNew, sscOpen, sscSave, sscPrint, sscHelp}) {
+    HintOnFocus(*button, *this);
+  }
+  for (QWidget* control :
+       {static_cast<QWidget*>(sspProject), static_cast<QWidget*>(lblProgessBar),
+        static_cast<QWidget*>(lblSystem), static_cast<QWidget*>(proProgressBar),
+        static_cast<QWidget*>(StatusBar), static_cast<QWidget*>(sscNew),
+        static_cast<QWidget*>(sscOpen), static_cast<QWidget*>(sscSave),
+        static_cast<QWidget*>(sscPrint), static_cast<QWidget*>(sscHelp), mdiArea_->viewport()}) {
+    DefaultPointerOnMove(*control, platform_.pointer);
+  }
+}
+
 void MDIProject::SetHint(const QString& text) { hintPanel_->setText(text); }
 
 QString MDIProject::Hint() const { return hintPanel_->text(); }
 
+// ---- Project windows
+
+template <typename Form>
+Form& MDIProject::Load(ProjectWindow window) {
+  auto& slot = forms_[static_cast<std::size_t>(window)];
+  if (slot == nullptr) {
+    // A window that works with the main window's state and hints takes the main window.
+    if constexpr (std::is_constructible_v<Form, MDIProject&>) {
+      slot = new Form(*this);
+    } else {
+      slot = new Form(*mdiArea_);
+    }
+    connect(slot.data(), &ProjectForm::InputEdited, this, &MDIProject::InvalidateResults);
+  }
+  return static_cast<Form&>(*slot);
+}
+
+frmGeneral& MDIProject::General() { return Load<frmGeneral>(ProjectWindow::General); }
+frmProfile& MDIProject::Profile() { return Load<frmProfile>(ProjectWindow::Profile); }
+frmPG& MDIProject::PG() { return Load<frmPG>(ProjectWindow::Economic); }
+
+ProjectForm* MDIProject::FormIfLoaded(ProjectWindow window) const {
+  return forms_[static_cast<std::size_t>(window)].data();
+}
+
+void MDIProject::SetForm(ProjectWindow window, ProjectForm* form) {
+  forms_[static_cast<std::size_t>(window)] = form;
+}
+
+void MDIProject::UnloadForm(ProjectWindow window) {
+  auto& slot = forms_[static_cast<std::size_t>(window)];
+  if (slot == nullptr) return;
+  ProjectForm* form = slot.data();
+  slot = nullptr;
+  form->Unload();
+}
+
+void MDIProject::HideProjectForms() {
+  auto shown = [this](ProjectWindow window) {
+    const ProjectForm* form = FormIfLoaded(window);
+    return form != nullptr && form->IsShown();
+  };
+  const ProjectWindowsShown visible{
+      shown(ProjectWindow::General),     shown(ProjectWindow::Profile),
+      shown(ProjectWindow::Economic),    shown(ProjectWindow::Results),
+      shown(ProjectWindow::ProfileView), shown(ProjectWindow::PumpView),
+      shown(ProjectWindow::DeepWell)};
+  const HidePlan plan = qkiro::HideProjectForms(state_, visible, VisibleProjectForm);
+  VisibleProjectForm = plan.VisibleProjectForm;
+  auto hide = [this](bool due, ProjectWindow window) {
+    if (!due) return;
+    if (ProjectForm* form = FormIfLoaded(window)) form->HideForm();
+  };
+  hide(plan.hideGeneral, ProjectWindow::General);
+  hide(plan.hideProfile, ProjectWindow::Profile);
+  hide(plan.hideEconomic, ProjectWindow::Economic);
+  if (plan.unloadProfileView) UnloadForm(ProjectWindow::ProfileView);
+  if (plan.unloadPumpView) UnloadForm(ProjectWindow::PumpView);
+  hide(plan.hideResults, ProjectWindow::Results);
+  hide(plan.hideDeepWell, ProjectWindow::DeepWell);
+}
+
+void MDIProject::RestoreProjectForm() {
+  const std::optional<ProjectWindow> window = qkiro::RestoreProjectForm(state_, VisibleProjectForm);
+  if (!window) return;
+  switch (*window) {
+    case ProjectWindow::General:
+      General().ShowForm();
+      break;
+    case ProjectWindow::Profile:
+      Profile().ShowForm();
+      break;
+    case ProjectWindow::Economic:
+      PG().ShowForm();
+      break;
+    default:
+      if (ProjectForm* form = FormIfLoaded(*window)) form->ShowForm();
+      break;
+  }
+}
+
+void MDIProject::InvalidateResults() {
+  qkiro::InvalidateResults(state_, [this] { UnloadForm(ProjectWindow::Results); });
+}
+
+void MDIProject::ShowProgressLabel(const QString& caption) {
+  lblProgessBar->setText(caption);
+  lblProgessBar->show();
+}
+
+void MDIProject::ShowNotYetAvailable() { ShowNotice(NotYetAvailableNotice()); }
+
+void MDIProject::ShowNotice(const Notice& notice) { platform_.messages.Show(notice); }
+
+void MDIProject::ApplyFillStep(const FillStep& step) {
+  const QString text = QString::fromStdString(step.text);
+  if (step.control.empty()) {
+    if (step.action == FillAction::Caption) setWindowTitle(text);
+    return;
+  }
+  if (step.control == "lblSystem" && step.action == FillAction::Caption) lblSystem->setText(text);
+  if (step.control == "lblProgessBar") {
+    if (step.action == FillAction::Caption) lblProgessBar->setText(text);
+    if (step.action == FillAction::Visible) lblProgessBar->setVisible(step.value != 0);
+  }
+  if (step.control == "proProgressBar") {
+    if (step.action == FillAction::ProgressValue) proProgressBar->setValue(step.value);
+    if (step.action == FillAction::Visible) proProgressBar->setVisible(step.value != 0);
+  }
+}
+
+// ---- Load, title animation, pop-up, end
+
 void MDIProject::MDIForm_Load() {
   SetHint(QStringLiteral("Open a project or start a new project"));
+  Welcome = TitleAnimation{};
+  picQuellair->setPixmap(ResourcePicture("logo"));
+  picKTR->setPixmap(ResourcePicture("KTR"));
   DefaultPrinterName = platform_.printers.CurrentName();
   mnuGeneral->setEnabled(true);
   mnuEconomic->setEnabled(true);
   mnuProfile->setEnabled(true);
 }
 
+void MDIProject::tmrWelcome_Timer() {
+  const TitleTick tick = TickTitle(Welcome, lblWelcome->text().toStdString());
+  setWindowTitle(QString::fromStdString(tick.caption));
+  if (tick.stopped) tmrWelcome.stop();
+}
+
+void MDIProject::StopWelcome() {
+  tmrWelcome.stop();
+  StopTitle(Welcome);
+  setWindowTitle(QString::fromUtf8(ProgramCaption.data(), ProgramCaption.size()));
+}
+
+void MDIProject::MDIForm_MouseDown(Qt::MouseButton button, const QPoint& globalPosition) {
+  if (button == Qt::RightButton) platform_.modal.PopUp(*mnuFile, globalPosition);
+}
+
+bool MDIProject::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    MDIForm_MouseDown(press->button(), press->globalPosition().toPoint());
+    return press->button() == Qt::RightButton;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIProject::RestoreStartPrinter() {
+  if (printerRestored_) return;
+  printerRestored_ = true;
+  // Only the program's own current printer goes back: the system's default printer is never
+  // changed by the program, so there is nothing of the system's to put back.
+  if (PrinterRestoreDue(DefaultPrinterName, platform_.printers.CurrentName())) {
+    (void)SelectPrinter(platform_.printers, DefaultPrinterName);
+  }
+}
+
+void MDIProject::MDIForm_Unload() {
+  RestoreStartPrinter();
+  QCoreApplication::quit();
+}
+
+void MDIProject::closeEvent(QCloseEvent* event) {
+  MDIForm_Unload();
+  QMainWindow::closeEvent(event);
+}
+
+// ---- Commands
+
+bool MDIProject::ProjectOpen() const {
+  return state_.PipelineProjectOpen == 1 || state_.DeepWellProjectOpen == 1;
+}
+
+void MDIProject::SetViewEntries() {
+  const bool enabled = state_.DeepWellProjectOpen != 1;
+  mnuGeneral->setEnabled(enabled);
+  mnuEconomic->setEnabled(enabled);
+  mnuProfile->setEnabled(enabled);
+}
+
+void MDIProject::mnuNew_Click() {
+  StopWelcome();
+  if (ProjectOpen()) {
+    if (platform_.messages.Ask(kProgramTitle, "Do you want to save the project ?")) {
+      mnuSave_Click();
+    }
+    HideProjectForms();
+  }
+  state_.DeepWellProjectOpen = 0;
+  state_.PipelineProjectOpen = 0;
+  // The former project is closed: none of its results may stay on show.
+  InvalidateResults();
+  frmType type(*this);
+  platform_.modal.Exec(type);
+  SetViewEntries();
+}
+
+void MDIProject::mnuOpen_Click() {
+  StopWelcome();
+  HideProjectForms();
+  ShowProgressLabel(QStringLiteral("Opening project"));
+  state_.DeepWellProjectOpen = 0;
+  state_.PipelineProjectOpen = 0;
+  InvalidateResults();
+  procedures_->OpenProjectDialog();
+  SetViewEntries();
+}
+
+void MDIProject::mnuSave_Click() {
+  HideProjectForms();
+  if (!ProjectOpen()) {
+    platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::Warning});
+    return;
+  }
+  ShowProgressLabel(QStringLiteral("Saving project"));
+  if (state_.SystemType != 0 && state_.SystemType != 1) {
+    procedures_->SaveDeepWell();
+    return;
+  }
+  if (General().lblFileName->text().toStdString() != NewProjectFileLabel) {
+    procedures_->SaveProject();
+  } else {
+    procedures_->SaveProjectAs();
+  }
+}
+
+void MDIProject::mnuSaveAs_Click() {
+  HideProjectForms();
+  if (!ProjectOpen()) {
+    platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
+    return;
+  }
+  ShowProgressLabel(QStringLiteral("Saving project"));
+  if (state_.SystemType != 0 && state_.SystemType != 1) {
+    procedures_->SaveDeepWellAs();
+  } else {
+    procedures_->SaveProjectAs();
+  }
+}
+
+void MDIProject::mnuDelete_Click() {
+  HideProjectForms();
+  procedures_->DeleteProject();
+  lblSystem->clear();
+}
+
+void MDIProject::mnuImport_Click() {
+  HideProjectForms();
+  if (state_.PipelineProjectOpen == 1) {
+    // Finish and Cancel both end with the general-data window shown.
+    frmImport wizard(*this);
+    platform_.modal.Exec(wizard);
+  } else {
+    platform_.messages.Show(
+        Message{kProjectTitle,
+                "First open an existing project or start a new project and then import the "
+                "profile",
+                MessageIcon::Warning});
+  }
+}
+
+void MDIProject::ShowViewWindow(ProjectWindow window) {
+  const bool results = window == ProjectWindow::Results;
+  if (!(results ? state_.ResultsAvailable == 1 : state_.PipelineProjectOpen == 1)) {
+    platform_.messages.Show(Message{
+        kProgramTitle, results ? "Project has not been analysed." : "No project has been opened.",
+        MessageIcon::Warning});
+    return;
+  }
+  HideProjectForms();
+  switch (window) {
+    case ProjectWindow::General:
+      General().ShowAtTopLeft();
+      break;
+    case ProjectWindow::Profile:
+      Profile().ShowAtTopLeft();
+      break;
+    case ProjectWindow::Economic:
+      PG().ShowAtTopLeft();
+      break;
+    default:
+      if (ProjectForm* form = FormIfLoaded(window)) form->ShowAtTopLeft();
+      break;
+  }
+}
+
+void MDIProject::mnuGeneral_Click() { ShowViewWindow(ProjectWindow::General); }
+void MDIProject::mnuProfile_Click() { ShowViewWindow(ProjectWindow::Profile); }
+void MDIProject::mnuEconomic_Click() { ShowViewWindow(ProjectWindow::Economic); }
+void MDIProject::mnuResults_Click() { ShowViewWindow(ProjectWindow::Results); }
+
+void MDIProject::NotYetAvailableAndRestore() {
+  ShowNotYetAvailable();
+  RestoreProjectForm();
+}
+
+void MDIProject::mnuPrint_Click() {
+  if (!ProjectOpen()) {
+    platform_.messages.Show(
+        Message{kProjectTitle,
+                "First open an existing project or start a new project and then print the data.",
+                MessageIcon::Warning});
+    return;
+  }
+  if (state_.SystemType != 0 && state_.SystemType != 1) {
+    ShowNotYetAvailable();  // the deep-well report, printed without hiding a window
+    return;
+  }
+  HideProjectForms();
+  NotYetAvailableAndRestore();  // the print window
+}
+
+void MDIProject::mnuAnalyse_Click() {
+  if (state_.SystemType == 0 || state_.SystemType == 1) {
+    HideProjectForms();
+    if (state_.PipelineProjectOpen == 1) {
+      NotYetAvailableAndRestore();  // the analysis window
+    } else {
+      platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
+    }
+  }
+  if (state_.SystemType == 2) {
+    if (state_.DeepWellProjectOpen == 1) {
+      ShowNotYetAvailable();  // the deep-well sizing, shown on its own window
+    } else {
+      platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
+    }
+  }
+}
+
+void MDIProject::mnuPreferences_Click() {
+  HideProjectForms();
+  frmPref preferences(*this);
+  platform_.modal.Exec(preferences);
+}
+
+void MDIProject::mnuInfo_Click() {
+  HideProjectForms();
+  frmInfo info(*this);
+  platform_.modal.Exec(info);
+}
+
+void MDIProject::mnuCalculator_Click() {
+  HideProjectForms();
+  NotYetAvailableAndRestore();
+}
+
+void MDIProject::mnuConverter_Click() {
+  HideProjectForms();
+  NotYetAvailableAndRestore();
+}
+
+void MDIProject::mnuDisclaimer_Click() {
+  HideProjectForms();
+  frmDisclaimer disclaimer(*this);
+  platform_.modal.Exec(disclaimer);
+}
+
+void MDIProject::mnuAbout_Click() {
+  HideProjectForms();
+  frmAbout about(*this);
+  platform_.modal.Exec(about);
+}
+
 void MDIProject::mnuExit_Click() {
-  if (platform_.messages.Ask(kProgramTitle, "Are you sure you want to quit ?")) close();
+  if (!platform_.messages.Ask(kProgramTitle, "Are you sure you want to quit ?")) return;
+  hide();
+  RestoreStartPrinter();
+  QCoreApplication::quit();
 }
 
 void MDIProject::mnuContents_Click() { ShowHelp(help_topic::kContents); }
 void MDIProject::mnuHelpOn_Click() { ShowHelp(help_topic::kContents); }
 void MDIProject::mnuFAQ_Click() { ShowHelp(help_topic::kFaq); }
 void MDIProject::mnuMethod_Click() { ShowHelp(help_topic::kMethod); }
+
+void MDIProject::sscNew_Click() { mnuNew_Click(); }
+void MDIProject::sscOpen_Click() { mnuOpen_Click(); }
+void MDIProject::sscSave_Click() { mnuSave_Click(); }
+void MDIProject::sscPrint_Click() { mnuPrint_Click(); }
 void MDIProject::sscHelp_Click() { ShowHelp(help_topic::kContents); }
 
 void MDIProject::ShowHelp(int topic) { platform_.help.ShowTopic(topic); }

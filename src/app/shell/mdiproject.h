@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <array>
+#include <memory>
+#include <cstdint>
 #include <string>
+
+#include "app/common/project_form.h"
+#include "core/shell/title_animation.h"
+#include "core/shell/window_switching.h"
 
 class QAction;
 class QLabel;
@@ -17,6 +25,14 @@ class QWidget;
 namespace qkiro {
 
 struct Platform;
+struct ProjectState;
+struct RecordImages;
+struct Notice;
+struct FillStep;
+class ProjectProcedures;
+class frmGeneral;
+class frmProfile;
+class frmPG;
 
 // The main window: hosts every project window in its MDI area and carries the menu bar, the
 // toolbar strip and the status bar. Controls and menu entries are members under their own
@@ -24,21 +40,81 @@ struct Platform;
 class MDIProject : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MDIProject(Platform& platform, QWidget* parent = nullptr);
+  MDIProject(Platform& platform, ProjectState& state, RecordImages& images,
+             QWidget* parent = nullptr);
+  ~MDIProject() override;
 
   QMdiArea* mdiArea() const { return mdiArea_; }
+  Platform& platform() const { return platform_; }
+  ProjectState& state() const { return state_; }
+  RecordImages& images() const { return images_; }
+  ProjectProcedures& procedures() const { return *procedures_; }
 
   // Panel 3 of the status bar: the hint for the control in use.
   void SetHint(const QString& text);
   [[nodiscard]] QString Hint() const;
 
+  // The project windows. A window is created on first use; FormIfLoaded never creates one.
+  frmGeneral& General();
+  frmProfile& Profile();
+  frmPG& PG();
+  [[nodiscard]] ProjectForm* FormIfLoaded(ProjectWindow window) const;
+  // Windows of later subsystems (results, views, deep well) register here when they load.
+  void SetForm(ProjectWindow window, ProjectForm* form);
+  // Unloads a window if it is loaded.
+  void UnloadForm(ProjectWindow window);
+
+  // Window switching: the value of ProjectWindow found visible by the last hide (or set by a
+  // view window's load).
+  std::int16_t VisibleProjectForm = 0;
+  void HideProjectForms();
+  void RestoreProjectForm();
+
+  // Discards the results after an input edit: closes the results window while results are
+  // shown, then clears the results and saved flags.
+  void InvalidateResults();
+
+  // The progress label with a caption, shown.
+  void ShowProgressLabel(const QString& caption);
+  // "This function is not yet available."
+  void ShowNotYetAvailable();
+  // Shows a message the core returned.
+  void ShowNotice(const Notice& notice);
+  // One step of a fill for the main window: its caption, banner, progress label and bar.
+  void ApplyFillStep(const FillStep& step);
+
   // Event handlers.
   void MDIForm_Load();
+  void MDIForm_MouseDown(Qt::MouseButton button, const QPoint& globalPosition);
+  void MDIForm_Unload();
+  void tmrWelcome_Timer();
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuDelete_Click();
+  void mnuImport_Click();
+  void mnuGeneral_Click();
+  void mnuProfile_Click();
+  void mnuEconomic_Click();
+  void mnuResults_Click();
+  void mnuPrint_Click();
   void mnuExit_Click();
+  void mnuAnalyse_Click();
+  void mnuPreferences_Click();
+  void mnuInfo_Click();
   void mnuContents_Click();
   void mnuHelpOn_Click();
   void mnuFAQ_Click();
+  void mnuCalculator_Click();
+  void mnuConverter_Click();
   void mnuMethod_Click();
+  void mnuDisclaimer_Click();
+  void mnuAbout_Click();
+  void sscNew_Click();
+  void sscOpen_Click();
+  void sscSave_Click();
+  void sscPrint_Click();
   void sscHelp_Click();
   // Brings the time and date panels up to date; a timer calls it every second.
   void UpdateStatusClock();
@@ -53,7 +129,15 @@ class MDIProject : public QMainWindow {
   QLabel* lblSystem = nullptr;
   QLabel* lblProgessBar = nullptr;
   QProgressBar* proProgressBar = nullptr;
+  QLabel* lblWelcome = nullptr;  // hidden: the text the title animation types
   QStatusBar* StatusBar = nullptr;
+  // Hidden pictures the printed pages use.
+  QLabel* picQuellair = nullptr;
+  QLabel* picKTR = nullptr;
+  QLabel* picCost = nullptr;
+  QLabel* picPrintNew = nullptr;
+  QLabel* picPrintOptimized = nullptr;
+  QTimer tmrWelcome;
 
   // The menu bar.
   QMenu* mnuFile = nullptr;
@@ -96,20 +180,43 @@ class MDIProject : public QMainWindow {
 
   // Device name of the program's printer when the window loaded, put back at the end.
   std::string DefaultPrinterName;
+  // The title animation's counters.
+  TitleAnimation Welcome;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenus();
   void CreateToolbar();
   void CreateStatusBar();
+  void CreateHiddenPictures();
+  void WireHints();
   void ShowHelp(int topic);
+  void StopWelcome();
+  void SetViewEntries();
+  [[nodiscard]] bool ProjectOpen() const;
+  void ShowViewWindow(ProjectWindow window);
+  // A command that hides the project windows and then reaches a window the program does not
+  // have yet: the notice, then the recorded window again.
+  void NotYetAvailableAndRestore();
+  void RestoreStartPrinter();
+  template <typename Form>
+  Form& Load(ProjectWindow window);
 
   Platform& platform_;
+  ProjectState& state_;
+  RecordImages& images_;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* timePanel_ = nullptr;
   QLabel* datePanel_ = nullptr;
   QLabel* hintPanel_ = nullptr;
   QLabel* logoPanel_ = nullptr;
   QTimer clockTimer_;
+  std::array<QPointer<ProjectForm>, 7> forms_;
+  std::unique_ptr<ProjectProcedures> procedures_;
+  bool printerRestored_ = false;
 };
 
 }  // namespace qkiro

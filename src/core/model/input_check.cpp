@@ -359,24 +359,46 @@ std::optional<ReleaseDistanceLimit> ReleaseDistanceMinimum(int unit) {
   }
 }
 
+namespace {
+
+// The checks in their order. `stage` follows the group being checked as AnalysisState does;
+// true when every input passed.
+bool RunChecks(const PipelineForms& forms, const ProjectState& state, InputCheckOutcome& outcome,
+               CheckStage& stage, ProfileReading& profile) {
+  stage = CheckStage::GeneralFailed;
+  // The run's save gave the project no file: nothing may be written into another one.
+  if (forms.general.lblFileName == NewProjectFileLabel) return false;
+
+  if ((outcome.failure = CheckGeneral(forms.general, outcome.blankDescription))) return false;
+
+  stage = CheckStage::EconomicFailed;
+  if (state.EconomicDataActive == 1) {
+    if ((outcome.failure = CheckEconomic(forms.economic, state.SystemType))) return false;
+  }
+
+  stage = CheckStage::ProfileFailed;
+  profile = ReadProfileRows(forms.profile.rows);
+  return !(outcome.failure = CheckProfile(profile, state.SystemType));
+}
+
+}  // namespace
+
+InputCheckOutcome CheckAnalysisInput(const PipelineForms& forms, const ProjectState& state) {
+  InputCheckOutcome outcome;
+  CheckStage stage = CheckStage::Idle;
+  ProfileReading profile;
+  outcome.passed = RunChecks(forms, state, outcome, stage, profile);
+  return outcome;
+}
+
 InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState& state,
                                         RecordImages& images) {
   InputCheckOutcome outcome;
-  state.AnalysisState = Stage(CheckStage::Idle);
-  state.AnalysisState = Stage(CheckStage::GeneralFailed);
-  // The run's save gave the project no file: nothing may be written into another one.
-  if (forms.general.lblFileName == NewProjectFileLabel) return outcome;
-
-  if ((outcome.failure = CheckGeneral(forms.general, outcome.blankDescription))) return outcome;
-
-  state.AnalysisState = Stage(CheckStage::EconomicFailed);
-  if (state.EconomicDataActive == 1) {
-    if ((outcome.failure = CheckEconomic(forms.economic, state.SystemType))) return outcome;
-  }
-
-  state.AnalysisState = Stage(CheckStage::ProfileFailed);
-  const ProfileReading profile = ReadProfileRows(forms.profile.rows);
-  if ((outcome.failure = CheckProfile(profile, state.SystemType))) return outcome;
+  CheckStage stage = CheckStage::Idle;
+  ProfileReading profile;
+  const bool passed = RunChecks(forms, state, outcome, stage, profile);
+  state.AnalysisState = Stage(stage);
+  if (!passed) return outcome;
 
   auto cannotStore = [&] {
     state.AnalysisState = Stage(CheckStage::GeneralFailed);

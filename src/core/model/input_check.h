@@ -34,6 +34,12 @@ struct [[nodiscard]] InputCheckOutcome {
 InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState& state,
                                         RecordImages& images);
 
+// The same checks without the store: the first refused input, or passed. Nothing is copied
+// or written and the state is left as it was; a project without a file of its own neither
+// passes nor names an input.
+[[nodiscard]] InputCheckOutcome CheckAnalysisInput(const PipelineForms& forms,
+                                                   const ProjectState& state);
+
 // The smallest spacing of the valves that release air under operating pressure in a length
 // unit (0 m, 1 km, 2 ft, 3 yards, 4 miles) and the message of a smaller one; none for another
 // unit.

@@ -1,9 +1,12 @@
 #include "core/text/format.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -21,29 +24,35 @@ struct Decimal {
   long long point = 0;
 };
 
-// More significant digits than any double's exact decimal expansion has (767 at most).
-constexpr int kExactDigits = 780;
-
-// The exact decimal expansion of a finite double: ties in later rounding are real ties.
+// The exact decimal expansion of a finite double: ties in later rounding are real ties. A
+// double is an integer mantissa times a power of two, so it has no more decimals than that
+// power's negative exponent, and the fixed form with that many decimals is exact.
 Decimal ExactDecimal(double value) {
   Decimal d;
   d.negative = std::signbit(value);
   if (value == 0.0) return d;
-  std::array<char, kExactDigits + 16> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                    std::chars_format::scientific, kExactDigits);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  // "d.ddd...e+XX"
-  const std::size_t e = text.find('e');
-  d.digits.reserve(e);
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') d.digits.push_back(text[i]);
-  }
+  const double magnitude = std::fabs(value);
   int exponent = 0;
-  const char* first = text.data() + e + 1;
-  if (*first == '+') ++first;
-  std::from_chars(first, text.data() + text.size(), exponent);
-  d.point = exponent + 1;
+  const double fraction = std::frexp(magnitude, &exponent);
+  // magnitude = mantissa × 2^(exponent - 53), the mantissa a whole number below 2^53.
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int decimals = std::max(0, 53 - exponent - std::countr_zero(mantissa));
+  // Up to 309 integer digits, up to 1074 decimals.
+  std::array<char, 1400> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::fixed, decimals);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const std::size_t pointAt = text.find('.');
+  d.point = static_cast<long long>(pointAt == std::string_view::npos ? text.size() : pointAt);
+  d.digits.reserve(text.size());
+  for (const char c : text) {
+    if (c == '.') continue;
+    if (d.digits.empty() && c == '0') {
+      --d.point;
+      continue;
+    }
+    d.digits.push_back(c);
+  }
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }

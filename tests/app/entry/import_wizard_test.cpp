@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
-#include "economic_test_host.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/shell_fixture.h"
+#include "core/model/profile_grid.h"
+#include "core/text/fixed_text.h"
 #include "support/app/gtest_qt.h"
-#include "support/app/scripted_platform.h"
 
 namespace qkiro {
 namespace {
@@ -47,22 +50,20 @@ QStringList Headings(const QTableWidget& grid) {
   return titles;
 }
 
-class ImportWizardTest : public ::testing::Test {
+class ImportWizardTest : public testing::ShellTest {
  protected:
   ImportWizardTest() {
     scripted_.set_program_folder(Resources());
-    host_.state.SystemType = 0;
-    host_.state.PointCount = 2;
-    host_.state.PointDescription[1] = std::string(25, 'o');
-    host_.state.AccumulatedLength[2] = 77;
-    host_.state.ControlPointKind[1] = 7;
-    host_.state.ControlPointKind[2] = 6;
-    host_.state.DiscountRate = 5;
-    host_.state.OperatingFlowRate = 12;
+    NewProject(SystemKind::Pumping);
+    state_.PointDescription[1] = std::string(25, 'o');
+    state_.AccumulatedLength[2] = 77;
+    state_.DiscountRate = 5;
+    state_.OperatingFlowRate = 12;
+    window_.HideProjectForms();
   }
 
   frmImport& Wizard() {
-    if (!wizard_) wizard_ = std::make_unique<frmImport>(host_);
+    if (!wizard_) wizard_ = std::make_unique<frmImport>(window_);
     return *wizard_;
   }
   void Paste(const std::string& text) {
@@ -77,14 +78,11 @@ class ImportWizardTest : public ::testing::Test {
     ASSERT_EQ(Wizard().VisibleStep(), 3);
   }
   void ExpectProfileKept() {
-    EXPECT_EQ(host_.state.PointCount, 2);
-    EXPECT_EQ(host_.state.PointDescription[1], std::string(25, 'o'));
-    EXPECT_EQ(host_.state.AccumulatedLength[2], 77.0f);
-    EXPECT_EQ(host_.gridShown, 0);
+    EXPECT_EQ(state_.PointCount, 2);
+    EXPECT_EQ(state_.PointDescription[1], std::string(25, 'o'));
+    EXPECT_EQ(state_.AccumulatedLength[2], 77.0f);
   }
 
-  ScriptedPlatform scripted_;
-  testing::TestEntryHost host_{scripted_};
   std::unique_ptr<frmImport> wizard_;
 };
 
@@ -219,30 +217,35 @@ TEST_F(ImportWizardTest, FinishReplacesTheProfileRebuildsTheGridAndDiscardsResul
   ToStep3(kThreeRows);
   frmImport& wizard = Wizard();
   wizard.sscNext->click();
-  host_.state.ResultsAvailable = 1;
+  state_.ResultsAvailable = 1;
   wizard.sscNext->click();  // Finish
 
   EXPECT_EQ(wizard.result(), QDialog::Accepted);
-  EXPECT_EQ(host_.state.PointCount, 3);
-  EXPECT_EQ(host_.state.PointDescription[2], "Ridge" + std::string(20, ' '));
-  EXPECT_EQ(host_.state.AccumulatedLength[3], 1200.0f);
-  EXPECT_EQ(host_.state.InvertLevel[2], 112.5f);
-  EXPECT_EQ(host_.state.PipeDiameter[3], 150.0f);
-  EXPECT_EQ(host_.state.ControlPointKind[1], 7);  // a pumping project starts at its pump station
-  EXPECT_EQ(host_.state.ControlPointKind[2], 0);
-  EXPECT_EQ(host_.state.ControlPointKind[3], 6);
-  EXPECT_EQ(host_.gridShown, 1);
-  EXPECT_EQ(host_.state.ResultsAvailable, 0);
-  EXPECT_EQ(host_.generalShown, 1);
-  EXPECT_EQ(host_.state.DiscountRate, 5.0f);
-  EXPECT_EQ(host_.state.OperatingFlowRate, 12.0f);
+  EXPECT_EQ(state_.PointCount, 3);
+  EXPECT_EQ(state_.PointDescription[2], "Ridge" + std::string(20, ' '));
+  EXPECT_EQ(state_.AccumulatedLength[3], 1200.0f);
+  EXPECT_EQ(state_.InvertLevel[2], 112.5f);
+  EXPECT_EQ(state_.PipeDiameter[3], 150.0f);
+  EXPECT_EQ(state_.ControlPointKind[1], 7);  // a pumping project starts at its pump station
+  EXPECT_EQ(state_.ControlPointKind[2], 0);
+  EXPECT_EQ(state_.ControlPointKind[3], 6);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+  EXPECT_TRUE(Shown(ProjectWindow::General));
+  EXPECT_EQ(state_.DiscountRate, 5.0f);
+  EXPECT_EQ(state_.OperatingFlowRate, 12.0f);
+  // The profile window shows the new profile; a save reads it back from there.
+  const std::vector<ProfileGridRow> rows = window_.Profile().Snapshot().rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(text::Trim(rows[1][1]), "Ridge");
+  EXPECT_EQ(rows[2][2], "1200");
+  EXPECT_EQ(text::Trim(rows[0][5]), "Pumpstation");
 }
 
 TEST_F(ImportWizardTest, CancelOnAnyStepKeepsTheProfileAndShowsTheGeneralWindow) {
   for (int step = 1; step <= 4; ++step) {
     SCOPED_TRACE(step);
     wizard_.reset();
-    host_.generalShown = 0;
+    window_.HideProjectForms();
     if (step >= 3) {
       ToStep3(kThreeRows);
     } else if (step == 2) {
@@ -252,7 +255,7 @@ TEST_F(ImportWizardTest, CancelOnAnyStepKeepsTheProfileAndShowsTheGeneralWindow)
     ASSERT_EQ(Wizard().VisibleStep(), step);
     Wizard().sscCancel->click();
     EXPECT_EQ(Wizard().result(), QDialog::Rejected);
-    EXPECT_EQ(host_.generalShown, 1);
+    EXPECT_TRUE(Shown(ProjectWindow::General));
     ExpectProfileKept();
   }
 }

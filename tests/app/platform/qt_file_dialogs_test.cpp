@@ -56,11 +56,11 @@ ShownFilters Shown(const QFileDialog& dialog) {
 TEST(PrepareFileDialog, ShowsTheDescriptionsAsGivenAndPicksTheEntryByItsNumber) {
   FileDialogRequest request;
   request.title = "SAVE THE QUELLAIR KIRO PROJECT";
-  request.folder = "/tmp";
+  request.startFolder = "/tmp";
   request.filter =
       "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|Quellair Deep Well Files (*.qdw)|*.qdw";
-  request.filter_index = 3;
-  request.overwrite_prompt = true;
+  request.filterIndex = 3;
+  request.overwritePrompt = true;
   QFileDialog dialog;
   PrepareFileDialog(dialog, request, true);
 
@@ -79,14 +79,14 @@ TEST(PrepareFileDialog, OpensExistingFilesAndTakesAnEntryNumberOutOfRangeAsTheNe
   FileDialogRequest request;
   request.title = "OPEN AN EXISTING QUELLAIR KIRO PROJECT";
   request.filter = "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla";
-  request.filter_index = 9;
+  request.filterIndex = 9;
   QFileDialog dialog;
   PrepareFileDialog(dialog, request, false);
   EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(Shown(dialog).chosen, 1);
 
-  request.filter_index = 0;
+  request.filterIndex = 0;
   PrepareFileDialog(dialog, request, false);
   EXPECT_EQ(Shown(dialog).chosen, 0);
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/project_state.h"
+#include "core/model/session.h"
 #include "platform/qt_platform.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/scripted_platform.h"
@@ -27,13 +29,17 @@ namespace {
 class MDIProjectTest : public ::testing::Test {
  protected:
   ScriptedPlatform scripted_;
-  MDIProject window_{scripted_};
+  ProjectState state_;
+  RecordImages images_;
+  MDIProject window_{scripted_, state_, images_};
 };
 
-TEST_F(MDIProjectTest, OpensWithTheProgramTitleAndTheStartHint) {
+TEST_F(MDIProjectTest, OpensWithAnEmptyTitleAndTheStartHint) {
   window_.show();
   QApplication::processEvents();
-  EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"));
+  EXPECT_TRUE(window_.windowTitle().isEmpty()) << "the title animation types it";
+  EXPECT_TRUE(window_.tmrWelcome.isActive());
+  EXPECT_EQ(window_.tmrWelcome.interval(), 100);
   EXPECT_EQ(window_.Hint(), QStringLiteral("Open a project or start a new project"));
   EXPECT_NE(window_.mdiArea(), nullptr);
   EXPECT_TRUE(window_.lblSystem->text().isEmpty());
@@ -48,7 +54,9 @@ TEST_F(MDIProjectTest, OpensWithTheProgramTitleAndTheStartHint) {
 TEST(MDIProject, RecordsTheCurrentPrinterWhenItLoads) {
   ScriptedPlatform scripted;
   scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
-  MDIProject window(scripted);
+  ProjectState state;
+  RecordImages images;
+  MDIProject window(scripted, state, images);
   EXPECT_EQ(window.DefaultPrinterName, "Plotter");
 }
 
@@ -197,7 +205,9 @@ TEST(MDIProject, AnOpenHelpWindowDoesNotKeepTheProgramAlive) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QtPlatform qt(folder.path().toStdString());
-  MDIProject window(qt.platform());
+  ProjectState state;
+  RecordImages images;
+  MDIProject window(qt.platform(), state, images);
   window.show();
   window.mnuContents->trigger();
   EXPECT_EQ(RunUntilTheProgramEnds([&] { window.close(); }), 0);

@@ -49,8 +49,6 @@ struct PrintRecord {
   bool aborted = false;
 };
 
-enum class FileDialogKind { Open, Save };
-
 struct FileDialogCall {
   FileDialogKind kind = FileDialogKind::Open;
   FileDialogRequest request;

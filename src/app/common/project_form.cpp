@@ -1,0 +1,106 @@
+#include "app/common/project_form.h"
+
+#include <QEvent>
+#include <QMdiArea>
+
+#include "app/common/twips.h"
+#include "core/model/form_fill.h"
+
+namespace qkiro {
+
+ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& caption,
+                         int widthTwips, int heightTwips)
+    : area_(area) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  frame_ = area.addSubWindow(this);
+  frame_->setObjectName(name + QStringLiteral("Frame"));
+  frame_->setWindowTitle(caption);
+  frame_->resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+  frame_->installEventFilter(this);
+  frame_->hide();
+}
+
+bool ProjectForm::IsShown() const { return frame_ != nullptr && !frame_->isHidden(); }
+
+void ProjectForm::ShowAtTopLeft() {
+  frame_->move(0, 0);
+  ShowForm();
+}
+
+void ProjectForm::ShowForm() {
+  const bool wasHidden = frame_->isHidden();
+  frame_->show();
+  if (wasHidden && FrameState() != hiddenState_) frame_->setWindowState(hiddenState_);
+  frame_->raise();
+  area_.setActiveSubWindow(frame_);
+}
+
+void ProjectForm::HideForm() {
+  if (frame_->isHidden()) return;
+  hiddenState_ = frame_->windowState() & ~Qt::WindowActive;
+  frame_->hide();
+}
+
+void ProjectForm::Unload() {
+  HideForm();
+  frame_->removeEventFilter(this);
+  frame_->deleteLater();
+}
+
+void ProjectForm::SetHeightTwips(int twips) {
+  frame_->resize(frame_->width(), TwipsToPixels(twips));
+}
+
+Qt::WindowStates ProjectForm::FrameState() const {
+  return frame_->isHidden() ? hiddenState_ : frame_->windowState() & ~Qt::WindowActive;
+}
+
+void ProjectForm::SetFrameState(Qt::WindowStates state) {
+  if (frame_->isHidden()) {
+    hiddenState_ = state;
+  } else {
+    frame_->setWindowState(state);
+  }
+}
+
+void ProjectForm::ApplyFillStep(const FillStep& step) {
+  if (!step.control.empty()) {
+    ApplyControlStep(step);
+    return;
+  }
+  switch (step.action) {
+    case FillAction::Visible:
+      if (step.value != 0) {
+        ShowForm();
+      } else {
+        HideForm();
+      }
+      break;
+    case FillAction::Top:
+      frame_->move(frame_->x(), TwipsToPixels(step.value));
+      break;
+    case FillAction::Left:
+      frame_->move(TwipsToPixels(step.value), frame_->y());
+      break;
+    case FillAction::Height:
+      SetHeightTwips(step.value);
+      break;
+    default:
+      ApplyControlStep(step);
+      break;
+  }
+}
+
+void ProjectForm::ApplyControlStep(const FillStep&) {}
+
+bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame_ && event->type() == QEvent::Close) {
+    event->ignore();
+    HideForm();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qkiro

@@ -1,0 +1,66 @@
+#pragma once
+// A project window: a sub-window of the main window's MDI area, sized in twips. Hiding keeps it
+// loaded with everything it holds; unloading deletes it. Closing its frame only hides it, so a
+// click on the frame's close box never loses what the window holds.
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QMdiArea;
+
+namespace qkiro {
+
+struct FillStep;
+
+class ProjectForm : public QWidget {
+  Q_OBJECT
+ public:
+  // Creates the window hidden inside the area; widthTwips x heightTwips is its outer size.
+  ProjectForm(QMdiArea& area, const QString& name, const QString& caption, int widthTwips,
+              int heightTwips);
+
+  QMdiSubWindow* frame() const { return frame_; }
+
+  // Loaded and visible (a minimised window is visible too).
+  [[nodiscard]] bool IsShown() const;
+  // Visible at top 0, left 0 of the main window's client area, in front of the others.
+  void ShowAtTopLeft();
+  // Visible where it stands.
+  void ShowForm();
+  void HideForm();
+  // Hides the window and deletes it with its frame once control returns to the event loop;
+  // whoever holds it forgets it at once.
+  void Unload();
+
+  // Outer size in twips, as the windows' own code sets it.
+  void SetHeightTwips(int twips);
+
+  // One step of a fill the project model returned for this window: the window's own visibility,
+  // place and height here, its controls in ApplyControlStep.
+  void ApplyFillStep(const FillStep& step);
+
+  // The frame's minimised, maximised or normal state; changing it does not show the window.
+  [[nodiscard]] Qt::WindowStates FrameState() const;
+  void SetFrameState(Qt::WindowStates state);
+
+ signals:
+  // An input of the window changed, by the user or by a fill: the results are no longer those
+  // of the inputs.
+  void InputEdited();
+
+ protected:
+  // A fill step for a control of the window.
+  virtual void ApplyControlStep(const FillStep& step);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QMdiArea& area_;
+  QMdiSubWindow* frame_ = nullptr;
+  // The state a hidden frame takes when it is shown: a sub-window would show itself on a state
+  // change.
+  Qt::WindowStates hiddenState_ = Qt::WindowNoState;
+};
+
+}  // namespace qkiro

@@ -1,0 +1,193 @@
+#include "app/shell/frmintro.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "app/common/fonts.h"
+#include "app/common/pictures.h"
+#include "app/common/twips.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+constexpr int kInnerWidth = 6150;  // twips
+constexpr int kInnerHeight = 6330;
+
+// Design places in twips: left, top, width, height.
+struct Place {
+  int left, top, width, height;
+};
+constexpr Place kQuellair{255, 6000, 5655, 675};
+constexpr Place kUtility{255, 6480, 5655, 675};
+constexpr Place kVersion{1755, 7200, 2655, 435};
+constexpr Place kQuellair1{240, 4495, 5655, 675};
+constexpr Place kUtility1{240, 4980, 5655, 675};
+constexpr Place kVersion1{1740, 5700, 2655, 435};
+
+QRect InPixels(const Place& place) {
+  return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
+          TwipsToPixels(place.height)};
+}
+
+QLabel* Title(QWidget* parent, const char* name, const char* caption, const Place& place,
+              double points, const QColor& colour) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(InPixels(place));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setFont(DesignFont(QStringLiteral("Bookman Old Style"), points, 600));
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+frmIntro::frmIntro(Platform& platform, std::function<void()> openAgreement,
+                   std::function<void()> endProgram)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      platform_(platform),
+      openAgreement_(std::move(openAgreement)),
+      endProgram_(std::move(endProgram)) {
+  setObjectName(QStringLiteral("frmIntro"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(TwipsToPixels(kInnerWidth), TwipsToPixels(kInnerHeight));
+  setFocusPolicy(Qt::StrongFocus);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  GdViewerIntro = new QLabel(this);
+  GdViewerIntro->setObjectName(QStringLiteral("GdViewerIntro"));
+  GdViewerIntro->setAlignment(Qt::AlignCenter);
+  const QColor silver(192, 192, 192);
+  const QColor lightBlue(192, 192, 255);
+  lblQuellair = Title(this, "lblQuellair", "QUELLAIR", kQuellair, 21.75, silver);
+  lblUtility = Title(this, "lblUtility", "KIRO PROGRAM", kUtility, 21.75, silver);
+  lblVersion = Title(this, "lblVersion", "Version", kVersion, 14.25, silver);
+  lblQuellair1 = Title(this, "lblQuellair1", "QUELLAIR", kQuellair1, 21.75, lightBlue);
+  lblUtility1 = Title(this, "lblUtility1", "KIRO PROGRAM", kUtility1, 21.75, lightBlue);
+  lblVersion1 = Title(this, "lblVersion1", "Version", kVersion1, 14.25, lightBlue);
+  for (QLabel* second : {lblQuellair1, lblUtility1, lblVersion1}) second->hide();
+  lblColour = Title(this, "lblColour", "Colour", {0, 0, 1000, 300}, 8.25, QColor(255, 0, 0));
+  lblColour->hide();
+  // The first set slides over the second, as in its design.
+  for (QLabel* first : {lblQuellair, lblUtility, lblVersion}) first->raise();
+
+  tmrWelcome.setInterval(IntroTickMilliseconds);
+  connect(&tmrWelcome, &QTimer::timeout, this, &frmIntro::tmrWelcome_Timer);
+  tmrIntro.setInterval(IntroMilliseconds);
+  tmrIntro.setSingleShot(true);
+  connect(&tmrIntro, &QTimer::timeout, this, &frmIntro::tmrIntro_Timer);
+  tmrWelcome.start();
+  Form_Load();
+}
+
+void frmIntro::Form_Load() {
+  const ProgramVersion version = platform_.program.Version();
+  const QString text =
+      QString::fromStdString(VersionText(version.major, version.minor, version.revision));
+  lblVersion->setText(text);
+  lblVersion1->setText(text);
+
+  GdViewerIntro->setGeometry(TwipsToPixels(952), TwipsToPixels(240), TwipsToPixels(4260),
+                             TwipsToPixels(4215));
+  const QPixmap intro = LoadPicture(PicturePath(platform_.program.Folder(), IntroPictureFile));
+  if (intro.isNull()) {
+    // The warning, and then the start goes on as with the picture, so that the agreement still
+    // follows.
+    platform_.messages.Show(
+        Message{"QUELLAIR KIRO PROGRAM",
+                "Could not load the intro graphics. Please check the graphics folder.",
+                MessageIcon::Warning});
+  } else {
+    GdViewerIntro->setPixmap(
+        intro.scaled(GdViewerIntro->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+  bands_ = GradientBands({0, 0, 100}, {0, 0, 255});
+  painted_ = true;
+  update();
+  tmrIntro.start();
+}
+
+void frmIntro::PlaceFirstSet() {
+  const int rise = static_cast<int>(
+      std::lround(IntroRise(animation.IntroTickCount, static_cast<double>(height()))));
+  const std::pair<QLabel*, const Place*> labels[] = {
+      {lblQuellair, &kQuellair}, {lblUtility, &kUtility}, {lblVersion, &kVersion}};
+  for (const auto& [label, place] : labels) {
+    QRect where = InPixels(*place);
+    where.moveTop(where.top() - rise);
+    label->setGeometry(where);
+  }
+}
+
+void frmIntro::tmrWelcome_Timer() {
+  const IntroTick tick = TickIntro(animation);
+  if (tick.step == IntroStep::Slide) {
+    PlaceFirstSet();
+  } else if (tick.step == IntroStep::Settle) {
+    const QColor colour = lblColour->palette().color(QPalette::WindowText);
+    for (QLabel* first : {lblQuellair, lblUtility, lblVersion}) SetTextColour(first, colour);
+    for (QLabel* second : {lblQuellair1, lblUtility1, lblVersion1}) second->show();
+  }
+  if (tick.timerStops) tmrWelcome.stop();
+}
+
+void frmIntro::Close() {
+  closed_ = true;
+  tmrWelcome.stop();
+  tmrIntro.stop();
+  animation.running = false;
+  hide();
+  close();
+}
+
+void frmIntro::tmrIntro_Timer() {
+  if (closed_) return;
+  hide();
+  openAgreement_();
+  Close();
+}
+
+void frmIntro::Form_KeyPress(int keyAscii) {
+  if (keyAscii != 27 || closed_) return;
+  Close();
+  endProgram_();
+}
+
+void frmIntro::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Form_KeyPress(27);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void frmIntro::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!painted_) return;
+  QPainter painter(this);
+  const double band = static_cast<double>(height()) / GradientBandCount;
+  for (int i = 0; i < GradientBandCount; ++i) {
+    const Rgb& c = bands_[static_cast<std::size_t>(i)];
+    const int top = static_cast<int>(std::floor(i * band));
+    const int bottom = static_cast<int>(std::floor((i + 1) * band));
+    painter.fillRect(0, top, width(), std::max(1, bottom - top), QColor(c.red, c.green, c.blue));
+  }
+}
+
+}  // namespace qkiro

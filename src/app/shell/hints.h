@@ -1,0 +1,39 @@
+#pragma once
+// The hint panel of the main window's status bar and the reset of the mouse pointer, one
+// mechanism for every window: focus on a control writes its tool tip, the pointer over a few
+// controls writes theirs, the pointer over a window's background writes the window's text, and
+// the pointer over some controls puts the default pointer back. A hint stays until another one
+// is written.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace qkiro {
+
+class MDIProject;
+class Pointer;
+
+// Focus on the control writes its tool tip into the hint panel; an empty tip empties the panel.
+// A scroll bar passes its label as tipSource and writes the label's tool tip instead.
+void HintOnFocus(QWidget& control, MDIProject& main, const QWidget* tipSource = nullptr);
+
+// The pointer moving over the control writes the control's own tool tip.
+void HintOnPointer(QWidget& control, MDIProject& main);
+
+// The pointer moving over the window's background writes a fixed text. Children with a pointer
+// handler of their own keep theirs; other children do not pass the move on.
+void HintOnBackground(QWidget& window, MDIProject& main, const QString& text);
+
+// The pointer moving over the control sets the default pointer; the panel is left alone.
+void DefaultPointerOnMove(QWidget& control, Pointer& pointer);
+
+// The pointer moving over the control runs the action (hover colours); the move goes no further.
+void OnPointerMove(QWidget& control, std::function<void()> action);
+
+// A left click (press and release) on a control that has no click of its own, such as a label
+// or a picture, runs the action.
+void OnClick(QWidget& control, std::function<void()> action);
+
+}  // namespace qkiro

@@ -1,0 +1,228 @@
+#include "app/shell/project_procedures.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <filesystem>
+
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/mdiproject.h"
+#include "core/model/delete_project.h"
+#include "core/model/file_dialog.h"
+#include "core/model/form_fill.h"
+#include "core/model/input_check.h"
+#include "core/model/project_state.h"
+#include "core/text/short_date.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+constexpr char kProgramTitle[] = "QUELLAIR KIRO PROGRAM";
+
+}  // namespace
+
+PipelineForms ProjectProcedures::Snapshot() {
+  return PipelineForms{main_.General().Snapshot(), main_.Profile().Snapshot(),
+                       main_.PG().Snapshot()};
+}
+
+void ProjectProcedures::ApplyFill(const FormFill& fill) {
+  for (const FillStep& step : fill.steps) {
+    if (step.action == FillAction::Flags) {
+      ApplyFlags(step.flags, main_.state());
+    } else if (step.window == "MDIProject") {
+      main_.ApplyFillStep(step);
+    } else if (step.window == "frmGeneral") {
+      main_.General().ApplyFillStep(step);
+    } else if (step.window == "frmProfile") {
+      main_.Profile().ApplyFillStep(step);
+    } else if (step.window == "frmPG") {
+      main_.PG().ApplyFillStep(step);
+    } else if (step.window == "frmDeepWell") {
+      if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
+        deepWell->ApplyFillStep(step);
+      }
+    }
+  }
+}
+
+void ProjectProcedures::BlankDescription() {
+  FillStep blank;
+  blank.window = "frmGeneral";
+  blank.control = "txtDescription";
+  blank.action = FillAction::Text;
+  blank.text = " ";
+  main_.General().ApplyFillStep(blank);
+}
+
+void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus) {
+  main_.platform().messages.Show(Message{failure.title, failure.text, MessageIcon::Warning});
+  ProjectForm* form = nullptr;
+  if (failure.window == "frmGeneral") form = &main_.General();
+  if (failure.window == "frmProfile") form = &main_.Profile();
+  if (failure.window == "frmPG") form = &main_.PG();
+  if (form == nullptr) return;
+  form->ShowAtTopLeft();
+  if (focus) {
+    if (auto* field = form->findChild<QWidget*>(QString::fromStdString(failure.field))) {
+      field->setFocus();
+    }
+  }
+}
+
+void ProjectProcedures::NewPipelineProject() {
+  ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images(), text::Today()));
+}
+
+void ProjectProcedures::NewDeepWellProject() {
+  main_.ShowNotYetAvailable();
+  main_.lblProgessBar->hide();
+}
+
+bool ProjectProcedures::OpenProject() {
+  const OpenOutcome outcome = qkiro::OpenProject(main_.state(), main_.images(), text::Today());
+  ApplyFill(outcome.fill);
+  return outcome.opened;
+}
+
+SaveStatus ProjectProcedures::SaveProject() {
+  const SaveOutcome outcome = qkiro::SaveProject(Snapshot(), main_.state(), main_.images());
+  if (outcome.blankDescription) BlankDescription();
+  switch (outcome.status) {
+    case SaveStatus::Refused:
+      if (outcome.failure) ShowInputFailure(*outcome.failure, true);
+      break;
+    case SaveStatus::Failed:
+      main_.ShowNotice(outcome.notice.value_or(CantSaveProjectNotice()));
+      break;
+    case SaveStatus::Written:
+      if (outcome.reopenDue && !OpenProject()) main_.ShowNotice(CantSaveProjectNotice());
+      break;
+  }
+  return outcome.status;
+}
+
+bool ProjectProcedures::ValidateAnalysisInput() {
+  const InputCheckOutcome outcome =
+      qkiro::ValidateAnalysisInput(Snapshot(), main_.state(), main_.images());
+  if (outcome.blankDescription) BlankDescription();
+  if (outcome.failure) ShowInputFailure(*outcome.failure, false);
+  if (outcome.notice) main_.ShowNotice(*outcome.notice);
+  return outcome.passed;
+}
+
+void ProjectProcedures::Progress(const DialogFlowStep& step) {
+  for (const int value : step.progress) main_.proProgressBar->setValue(value);
+}
+
+void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
+  Progress(step);
+  if (step.hideProgressLabel) {
+    main_.lblProgessBar->hide();
+    main_.lblProgessBar->clear();
+  }
+  if (step.generalFileLabel) {
+    frmGeneral& general = main_.General();
+    general.lblFileName->setText(QString::fromStdString(*step.generalFileLabel));
+    general.ShowAtTopLeft();
+  }
+}
+
+bool ProjectProcedures::Load(ProjectKind kind) {
+  if (kind == ProjectKind::Pipeline) return OpenProject();
+  // Deep-well projects open in the deep-well window, which the program does not have yet.
+  main_.ShowNotYetAvailable();
+  main_.lblProgessBar->hide();
+  return false;
+}
+
+void ProjectProcedures::OpenProjectDialog() {
+  const OpenFlow flow(main_.platform().program.Folder());
+  DialogFlowStep step = flow.Start();
+  while (step.action != DialogFlowAction::Done) {
+    Progress(step);
+    if (step.action == DialogFlowAction::ShowDialog) {
+      step = flow.DialogClosed(main_.state(), main_.platform().files.GetOpenFileName(step.request));
+    } else if (step.action == DialogFlowAction::Load) {
+      const bool loaded = Load(step.kind);
+      if (!loaded && step.kind == ProjectKind::Pipeline) {
+        main_.platform().messages.Show(
+            Message{kProgramTitle, " Can't open project !", MessageIcon::Warning});
+      }
+      step = flow.LoadFinished(step.kind, loaded);
+    } else {
+      step = {};
+    }
+  }
+  FinishFlow(step);
+}
+
+void ProjectProcedures::OpenProjectFile(const std::string& path) {
+  main_.state().ProjectFileName = path;
+  const std::optional<ProjectKind> kind = ChooseLoader(path);
+  if (kind && !Load(*kind) && *kind == ProjectKind::Pipeline) {
+    main_.platform().messages.Show(
+        Message{kProgramTitle, " Can't open project !", MessageIcon::Warning});
+  }
+}
+
+void ProjectProcedures::SaveProjectAs() {
+  SaveAsFlow flow(ProjectKind::Pipeline, main_.platform().program.Folder());
+  DialogFlowStep step = flow.Start();
+  while (step.action != DialogFlowAction::Done) {
+    Progress(step);
+    if (step.action == DialogFlowAction::ShowDialog) {
+      step = flow.DialogClosed(main_.state(), main_.platform().files.GetSaveFileName(step.request));
+    } else if (step.action == DialogFlowAction::Save) {
+      step = flow.SaveFinished(main_.state(), SaveProject());
+    } else {
+      step = {};
+    }
+  }
+  FinishFlow(step);
+}
+
+// A deep-well project can be neither created nor opened yet, so these are not reached from the
+// commands; they answer the notice all the same.
+void ProjectProcedures::SaveDeepWell() { main_.ShowNotYetAvailable(); }
+
+void ProjectProcedures::SaveDeepWellAs() { main_.ShowNotYetAvailable(); }
+
+void ProjectProcedures::DeleteProject() {
+  ProjectState& state = main_.state();
+  const DeleteCheck check = CheckDeleteProject(state);
+  if (check.refusal) {
+    main_.ShowNotice(*check.refusal);
+    return;
+  }
+  if (!main_.platform().messages.Ask(check.question.title, check.question.text)) {
+    if (WindowAfterDeleteDeclined(state) == "frmGeneral") {
+      main_.General().ShowForm();
+    } else if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
+      deepWell->ShowForm();
+    }
+    return;
+  }
+  const DeleteOutcome outcome = DeleteProjectConfirmed(state);
+  if (outcome.deleted) {
+    const std::pair<const char*, ProjectWindow> windows[] = {
+        {"frmGeneral", ProjectWindow::General},
+        {"frmProfile", ProjectWindow::Profile},
+        {"frmPG", ProjectWindow::Economic},
+        {"frmDeepWell", ProjectWindow::DeepWell},
+        {"frmResults", ProjectWindow::Results}};
+    for (const std::string& name : outcome.hiddenWindows) {
+      for (const auto& [windowName, window] : windows) {
+        if (name != windowName) continue;
+        if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
+      }
+    }
+    // The project is gone: none of its results may stay on show.
+    main_.InvalidateResults();
+  }
+  main_.ShowNotice(outcome.message);
+}
+
+}  // namespace qkiro

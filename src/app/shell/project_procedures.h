@@ -1,0 +1,64 @@
+#pragma once
+// The project procedures: they read the data windows into snapshots, hand them to the project
+// model, show the messages it returns and apply its fills to the windows, in order.
+
+#include <string>
+
+#include "core/model/file_dialog.h"
+#include "core/model/input_failure.h"
+#include "core/model/pipeline_project.h"
+
+namespace qkiro {
+
+class MDIProject;
+struct FormFill;
+
+class ProjectProcedures {
+ public:
+  explicit ProjectProcedures(MDIProject& main) : main_(main) {}
+
+  // A new pumping or gravitation project by SystemType: the windows filled with the defaults,
+  // the general-data window shown, the project open and not saved.
+  void NewPipelineProject();
+  // A new deep-well project; the deep-well window is not part of the program yet.
+  void NewDeepWellProject();
+  // The open dialog and the opening of the chosen file by its ending.
+  void OpenProjectDialog();
+  // Opens a file as if it had been chosen in the open dialog, without the dialog.
+  void OpenProjectFile(const std::string& path);
+  // Reads the pipeline project of ProjectFileName into the windows; false, with nothing
+  // changed and nothing shown, when the file is refused.
+  [[nodiscard]] bool OpenProject();
+  // Saves the pipeline project into ProjectFileName and, outside an analysis run, opens it
+  // again. A refused box shows its message, its window and the box; nothing is written.
+  SaveStatus SaveProject();
+  // The save dialog, then SaveProject into the chosen file.
+  void SaveProjectAs();
+  // The deep-well saves: into the project's file, or through the save dialog.
+  void SaveDeepWell();
+  void SaveDeepWellAs();
+  // Deletes the open project's file after the user confirmed; a project that is not saved, or
+  // none, is refused.
+  void DeleteProject();
+  // The check of every input before an analysis; the first failure shows its message and the
+  // window of its group.
+  [[nodiscard]] bool ValidateAnalysisInput();
+
+  // What the three data windows hold.
+  [[nodiscard]] PipelineForms Snapshot();
+  // Every step of a fill, in order, on the windows and the flags.
+  void ApplyFill(const FormFill& fill);
+
+ private:
+  void ShowInputFailure(const InputFailure& failure, bool focus);
+  void BlankDescription();
+  // The main window's progress bar through the values of a dialog step, and the end of a flow.
+  void Progress(const DialogFlowStep& step);
+  void FinishFlow(const DialogFlowStep& step);
+  // Loads ProjectFileName with the loader of its kind; false when it could not.
+  [[nodiscard]] bool Load(ProjectKind kind);
+
+  MDIProject& main_;
+};
+
+}  // namespace qkiro

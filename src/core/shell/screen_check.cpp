@@ -1,0 +1,25 @@
+#include "core/shell/screen_check.h"
+
+#include <cmath>
+
+namespace qkiro {
+namespace {
+
+std::int64_t PixelsToTwips(int pixels, double dpi) {
+  return std::llround(static_cast<double>(pixels) * 1440.0 / dpi);
+}
+
+}  // namespace
+
+ScreenTwips ScreenSizeInTwips(int widthPixels, int heightPixels, double logicalDpi) {
+  const double dpi = std::isfinite(logicalDpi) && logicalDpi > 0 ? logicalDpi : 96.0;
+  return {PixelsToTwips(widthPixels, dpi), PixelsToTwips(heightPixels, dpi)};
+}
+
+bool CheckScreenSize(std::int32_t widthPixels, std::int32_t heightPixels,
+                     const ScreenTwips& screen) {
+  if (screen.width < widthPixels * CheckTwipsPerPixel) return false;
+  return screen.height >= heightPixels * CheckTwipsPerPixel;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,267 @@
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QToolButton>
+#include <functional>
+#include <string>
+
+#include "app/entry/frmpg.h"
+#include "shell_fixture.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kProgram[] = "QUELLAIR KIRO PROGRAM";
+constexpr char kProject[] = "QUELLAIR KIRO PROJECT";
+constexpr char kOpenFirst[] = "First open an existing project or start a new project";
+
+struct Refusal {
+  const char* command;
+  std::function<void(MDIProject&)> run;
+  Message message;
+};
+
+TEST_F(ShellTest, CommandsWithNoProjectRefuseWithTheirOwnMessage) {
+  const Refusal refusals[] = {
+      {"Save",
+       [](MDIProject& w) { w.mnuSave->trigger(); },
+       {kProject, kOpenFirst, MessageIcon::Warning}},
+      {"Save button",
+       [](MDIProject& w) { w.sscSave->click(); },
+       {kProject, kOpenFirst, MessageIcon::Warning}},
+      {"Save As",
+       [](MDIProject& w) { w.mnuSaveAs->trigger(); },
+       {kProject, kOpenFirst, MessageIcon::None}},
+      {"Analyse",
+       [](MDIProject& w) { w.mnuAnalyse->trigger(); },
+       {kProject, kOpenFirst, MessageIcon::None}},
+      {"Print",
+       [](MDIProject& w) { w.mnuPrint->trigger(); },
+       {kProject, "First open an existing project or start a new project and then print the data.",
+        MessageIcon::Warning}},
+      {"Print button",
+       [](MDIProject& w) { w.sscPrint->click(); },
+       {kProject, "First open an existing project or start a new project and then print the data.",
+        MessageIcon::Warning}},
+      {"Import",
+       [](MDIProject& w) { w.mnuImport->trigger(); },
+       {kProject,
+        "First open an existing project or start a new project and then import the profile",
+        MessageIcon::Warning}},
+      {"General Data",
+       [](MDIProject& w) { w.mnuGeneral->trigger(); },
+       {kProgram, "No project has been opened.", MessageIcon::Warning}},
+      {"Profile Data",
+       [](MDIProject& w) { w.mnuProfile->trigger(); },
+       {kProgram, "No project has been opened.", MessageIcon::Warning}},
+      {"Economic Data",
+       [](MDIProject& w) { w.mnuEconomic->trigger(); },
+       {kProgram, "No project has been opened.", MessageIcon::Warning}},
+      {"Results",
+       [](MDIProject& w) { w.mnuResults->trigger(); },
+       {kProgram, "Project has not been analysed.", MessageIcon::Warning}},
+  };
+  for (const Refusal& refusal : refusals) {
+    scripted_.QueueAnswer(MessageAnswer::Ok);
+    refusal.run(window_);
+    ASSERT_FALSE(scripted_.messages().empty()) << refusal.command;
+    EXPECT_EQ(scripted_.messages().back(), refusal.message) << refusal.command;
+  }
+  EXPECT_EQ(scripted_.messages().size(), std::size(refusals));
+  for (int w = 0; w <= 6; ++w) {
+    EXPECT_EQ(window_.FormIfLoaded(static_cast<ProjectWindow>(w)), nullptr)
+        << "a refusal creates no window " << w;
+  }
+  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+}
+
+TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
+  NewProject();
+  ASSERT_TRUE(Shown(ProjectWindow::General));
+  const Message notice{kProgram, "This function is not yet available.", MessageIcon::Information};
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Analyse", [this] { window_.mnuAnalyse->trigger(); }},
+      {"Print", [this] { window_.mnuPrint->trigger(); }},
+      {"Calculator", [this] { window_.mnuCalculator->trigger(); }},
+      {"Converter", [this] { window_.mnuConverter->trigger(); }},
+  };
+  for (const auto& [name, run] : commands) {
+    scripted_.QueueAnswer(MessageAnswer::Ok);
+    run();
+    EXPECT_EQ(scripted_.messages().back(), notice) << name;
+    EXPECT_TRUE(Shown(ProjectWindow::General)) << name;
+  }
+}
+
+TEST_F(ShellTest, CalculatorAndConverterWithNoProjectAnswerTheNoticeOnly) {
+  scripted_.ExpectMessage("This function is not yet available.");
+  window_.mnuCalculator->trigger();
+  scripted_.ExpectMessage("This function is not yet available.");
+  window_.mnuConverter->trigger();
+  EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::General), nullptr);
+}
+
+TEST_F(ShellTest, NewBuildsAPipelineProjectOfTheChosenKind) {
+  struct Case {
+    SystemKind kind;
+    const char* banner;
+  };
+  for (const Case c : {Case{SystemKind::Pumping, "PUMPING SYSTEM"},
+                       Case{SystemKind::Gravitation, "GRAVITATION SYSTEM"}}) {
+    ScriptedPlatform scripted;
+    ProjectState state;
+    RecordImages images;
+    MDIProject window(scripted, state, images);
+    scripted.QueueDialog("frmType", [&](QDialog& dialog) {
+      auto& type = static_cast<frmType&>(dialog);
+      EXPECT_TRUE(type.optPumping->isChecked());
+      (c.kind == SystemKind::Gravitation ? type.optGravitation : type.optPumping)->setChecked(true);
+      type.sscOK->click();
+      EXPECT_FALSE(type.isVisible()) << "the window goes before the project is built";
+    });
+    window.sscNew->click();
+
+    EXPECT_EQ(state.SystemType, static_cast<std::int16_t>(c.kind));
+    EXPECT_EQ(state.PipelineProjectOpen, 1);
+    EXPECT_EQ(state.PipelineProjectSaved, 0);
+    EXPECT_EQ(window.lblSystem->text(), QString::fromUtf8(c.banner));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM ()"));
+    EXPECT_FALSE(window.tmrWelcome.isActive()) << "New ends the title animation";
+    frmGeneral* general = &window.General();
+    EXPECT_TRUE(general->IsShown());
+    EXPECT_EQ(general->frame()->pos(), QPoint(0, 0));
+    EXPECT_EQ(general->lblFileName->text(), QStringLiteral("Quellair (New project file)"));
+    EXPECT_FALSE(window.lblProgessBar->isVisibleTo(&window));
+    EXPECT_FALSE(window.PG().IsShown());
+    EXPECT_TRUE(window.mnuGeneral->isEnabled());
+    EXPECT_TRUE(window.mnuProfile->isEnabled());
+    EXPECT_TRUE(window.mnuEconomic->isEnabled());
+    EXPECT_EQ(window.PG().Snapshot().txtDiscountRate, "5");
+  }
+}
+
+TEST_F(ShellTest, SystemTypeWindowOffersPumpingEveryTimeAndNoDeepWellYet) {
+  NewProject(SystemKind::Gravitation);
+  scripted_.QueueAnswer(MessageAnswer::No);  // no save
+  scripted_.QueueDialog("frmType", [](QDialog& dialog) {
+    auto& type = static_cast<frmType&>(dialog);
+    EXPECT_EQ(type.windowTitle(), QStringLiteral("  SYSTEM TYPE"));
+    EXPECT_TRUE(type.optPumping->isChecked());
+    EXPECT_FALSE(type.optDeepWell->isEnabled());
+    EXPECT_TRUE(type.optGravitation->isEnabled());
+    EXPECT_EQ(type.optPumping->text(), QStringLiteral("  Pumping system"));
+    EXPECT_EQ(type.Frame1->toolTip(), QStringLiteral("Select the pipeline system"));
+    type.sscHelp->click();
+    EXPECT_TRUE(type.isVisible()) << "help keeps the window open";
+    type.sscCancel->click();
+  });
+  window_.mnuNew_Click();
+  EXPECT_EQ(scripted_.help_topics(), std::vector<int>{3020});
+  EXPECT_EQ(state_.SystemType, 1) << "Cancel keeps the system type";
+}
+
+TEST_F(ShellTest, NewCancelledLeavesNoProjectAndTheFormerWindowsHidden) {
+  NewProject();
+  state_.ResultsAvailable = 1;
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+  scripted_.QueueDialog("frmType", [](QDialog& dialog) { dialog.reject(); });
+  window_.mnuNew->trigger();
+  EXPECT_EQ(state_.PipelineProjectOpen, 0);
+  EXPECT_EQ(state_.DeepWellProjectOpen, 0);
+  EXPECT_EQ(state_.ResultsAvailable, 0) << "no results of a closed project";
+  EXPECT_FALSE(Shown(ProjectWindow::General));
+  EXPECT_TRUE(window_.mnuGeneral->isEnabled());
+  EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Question);
+  EXPECT_EQ(scripted_.messages().back().title, kProgram);
+}
+
+TEST_F(ShellTest, NewWithNoProjectAsksNothing) {
+  scripted_.QueueDialog("frmType", [](QDialog& dialog) { dialog.reject(); });
+  window_.mnuNew->trigger();
+  EXPECT_TRUE(scripted_.messages().empty());
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"));
+}
+
+TEST_F(ShellTest, ViewCommandsShowTheirWindowAtTheTopLeftAlone) {
+  NewProject();
+  window_.General().frame()->move(40, 30);
+  window_.mnuProfile->trigger();
+  EXPECT_TRUE(Shown(ProjectWindow::Profile));
+  EXPECT_FALSE(Shown(ProjectWindow::General));
+  EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::Profile)->frame()->pos(), QPoint(0, 0));
+  window_.mnuEconomic->trigger();
+  EXPECT_TRUE(Shown(ProjectWindow::Economic));
+  EXPECT_FALSE(Shown(ProjectWindow::Profile));
+  window_.mnuGeneral->trigger();
+  EXPECT_TRUE(Shown(ProjectWindow::General));
+  EXPECT_EQ(window_.General().frame()->pos(), QPoint(0, 0));
+  EXPECT_TRUE(scripted_.messages().empty());
+}
+
+TEST_F(ShellTest, TitleAnimationTypesTheWelcomeAndEndsWithTheProgramTitle) {
+  window_.tmrWelcome_Timer();
+  EXPECT_EQ(window_.windowTitle(), QString(45, QLatin1Char(' ')));
+  for (int i = 0; i < 3; ++i) window_.tmrWelcome_Timer();
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("  W").leftJustified(45));
+  for (int i = 4; i < 82; ++i) window_.tmrWelcome_Timer();
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"));
+  EXPECT_FALSE(window_.tmrWelcome.isActive());
+}
+
+TEST_F(ShellTest, RightClickOnTheBackgroundPopsUpTheFileMenu) {
+  scripted_.QueuePopUpChoice("");
+  window_.MDIForm_MouseDown(Qt::RightButton, QPoint(120, 80));
+  window_.MDIForm_MouseDown(Qt::LeftButton, QPoint(120, 80));
+  ASSERT_EQ(scripted_.pop_ups().size(), 1u);
+  EXPECT_EQ(scripted_.pop_ups()[0].menu, "mnuFile");
+  EXPECT_EQ(scripted_.pop_ups()[0].position, QPoint(120, 80));
+
+  // A real right click on the empty area does the same.
+  scripted_.QueuePopUpChoice("");
+  QWidget* background = window_.mdiArea()->viewport();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), background->mapToGlobal(QPointF(5, 5)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(background, &press);
+  EXPECT_EQ(scripted_.pop_ups().size(), 2u);
+}
+
+TEST_F(ShellTest, FocusOnAToolbarButtonWritesItsTipAndThePointerOverItResets) {
+  window_.show();
+  window_.activateWindow();
+  window_.sscSave->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(window_.Hint(), QStringLiteral("Save the project"));
+  window_.sscHelp->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(window_.Hint(), QStringLiteral("Help"));
+
+  window_.platform().pointer.Set(PointerShape::Wait);
+  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), window_.sscNew->mapToGlobal(QPointF(3, 3)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window_.sscNew, &move);
+  EXPECT_EQ(window_.platform().pointer.shape(), PointerShape::Default);
+  EXPECT_EQ(window_.Hint(), QStringLiteral("Help")) << "a pointer reset writes no hint";
+}
+
+TEST_F(ShellTest, ExitPutsTheStartPrinterBackOnce) {
+  ScriptedPlatform scripted;
+  scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
+  ProjectState state;
+  RecordImages images;
+  MDIProject window(scripted, state, images);
+  ASSERT_EQ(window.DefaultPrinterName, "Plotter");
+  ASSERT_TRUE(scripted.platform().printers.Select("Office"));
+  scripted.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::Yes);
+  window.mnuExit->trigger();
+  EXPECT_EQ(scripted.platform().printers.CurrentName(), "Plotter");
+  EXPECT_FALSE(window.isVisible());
+  // The window's own end does not put a printer back a second time.
+  ASSERT_TRUE(scripted.platform().printers.Select("Office"));
+  window.MDIForm_Unload();
+  EXPECT_EQ(scripted.platform().printers.CurrentName(), "Office");
+}
+
+}  // namespace
+}  // namespace qkiro::testing

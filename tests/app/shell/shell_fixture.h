@@ -1,0 +1,55 @@
+#pragma once
+// A main window on the scripted platform with its own project state, and helpers that drive the
+// system-type window and read the project windows.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/entry/frmgeneral.h"
+#include "app/shell/frmtype.h"
+#include "app/shell/mdiproject.h"
+#include "core/model/project_state.h"
+#include "core/model/session.h"
+#include "support/app/gtest_qt.h"
+#include "support/app/scripted_platform.h"
+
+namespace qkiro::testing {
+
+class ShellTest : public ::testing::Test {
+ protected:
+  // The system-type window's answer to the next New: the option to pick, then OK.
+  void ChooseSystem(SystemKind kind) {
+    scripted_.QueueDialog("frmType", [kind](QDialog& dialog) {
+      auto& type = static_cast<frmType&>(dialog);
+      QRadioButton* option = kind == SystemKind::Gravitation ? type.optGravitation
+                             : kind == SystemKind::DeepWell  ? type.optDeepWell
+                                                             : type.optPumping;
+      option->setChecked(true);
+      type.sscOK->click();
+    });
+  }
+
+  // A new project through the New command.
+  void NewProject(SystemKind kind = SystemKind::Pumping) {
+    ChooseSystem(kind);
+    window_.mnuNew_Click();
+  }
+
+  // The window exists and is not hidden.
+  [[nodiscard]] bool Shown(ProjectWindow window) const {
+    const ProjectForm* form = window_.FormIfLoaded(window);
+    return form != nullptr && form->IsShown();
+  }
+
+  ScriptedPlatform scripted_;
+  ProjectState state_;
+  RecordImages images_;
+  MDIProject window_{scripted_, state_, images_};
+};
+
+}  // namespace qkiro::testing

@@ -1,0 +1,232 @@
+// analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] [--optimize N]
+//
+// Opens a pipeline project through the core's open path, optionally checks its inputs as the
+// windows would hold them after the open, runs the computing half of an analysis run in the
+// current working directory (which receives the comment file) and prints what the run
+// returns as plain text in a stable order. A test driver: it only calls the core and prints.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/analysis_run.h"
+#include "core/model/input_check.h"
+#include "core/model/pipeline_project.h"
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
+#include "support/core/form_readback.h"
+
+namespace {
+
+using namespace qkiro;
+
+constexpr int kRefused = 1;
+constexpr int kUsage = 2;
+
+struct Arguments {
+  std::string file;
+  bool check = false;
+  bool burst = false;
+  bool drain = false;
+  bool economic = false;
+  bool optimize = false;
+};
+
+int Usage(const std::string& why) {
+  std::cerr << "analyse-project: " << why << "\n"
+            << "usage: analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] "
+               "[--optimize N]\n";
+  return kUsage;
+}
+
+const char* IconName(NoticeIcon icon) {
+  switch (icon) {
+    case NoticeIcon::None:
+      return "none";
+    case NoticeIcon::Warning:
+      return "warning";
+    case NoticeIcon::Question:
+      return "question";
+    case NoticeIcon::Information:
+      return "information";
+  }
+  return "none";
+}
+
+std::string Number(float value) { return text::GeneralText(value); }
+
+void PrintNotices(const Notices& notices) {
+  std::cout << "== notices (" << notices.size() << ")\n";
+  for (const Notice& n : notices) {
+    std::cout << n.title << " | " << IconName(n.icon) << " | " << n.text << "\n";
+  }
+}
+
+// One row: the point, then each side's valve.
+void PrintRow(const AnalysisTable& t, int i) {
+  std::cout << i << " | " << text::Trim(t.AnalysisDescription[i]) << " | at "
+            << Number(t.AnalysisChainage[i][1]) << " m | level " << Number(t.AnalysisLevel[i][1])
+            << " m | HGL " << Number(t.HGL[i]) << " m | HGL display " << Number(t.HGLDisplay[i])
+            << " | static " << Number(t.StaticGradeline[i]);
+  for (int s = 1; s <= 2; ++s) {
+    std::cout << " || " << (s == 1 ? "US" : "DS") << ": " << text::Trim(t.ValveDescription[i][s])
+              << " | " << text::Trim(t.ValveSizeText[i][s]) << " | code "
+              << t.AnalysisValveCode[i][s] << " | present " << t.ValvePresent[i][s] << " | "
+              << text::Trim(t.ValveModelText[i][s]) << " | " << text::Trim(t.ValveClassText[i][s])
+              << " | " << text::Trim(t.StaticClassText[i][s]);
+  }
+  std::cout << "\n";
+}
+
+const char* TabText(TabChange change) {
+  switch (change) {
+    case TabChange::Keep:
+      return "kept";
+    case TabChange::Enable:
+      return "enabled";
+    case TabChange::Disable:
+      return "disabled";
+  }
+  return "kept";
+}
+
+// What the economic stage leaves for the results window; its comment lines stand with the
+// run's.
+void PrintEconomicStage(const EconomicStageResult& e) {
+  const EconomicResult& a = e.assessment;
+  std::cout << "== economic stage\n"
+            << "results shown: " << (e.resultsShown ? "yes" : "no") << "\n"
+            << "economics tab: " << (e.economicsTabEnabled ? "enabled" : "disabled")
+            << " | economics page: " << TabText(e.economicsPage)
+            << " | pump curve page: " << TabText(e.pumpCurvePage)
+            << " | system curves drawn: " << (e.drawSystemCurves ? "yes" : "no") << "\n";
+  if (e.drawSystemCurves) {
+    const DutyPoints& d = a.duty;
+    std::cout << "duty point: " << Number(d.DutyFlow) << " m³/s | " << Number(d.DutyHead) << " m | "
+              << Number(d.DutyEfficiency) << " %\n"
+              << "duty point without de-aeration: " << Number(d.DutyFlowNoAir) << " m³/s | "
+              << Number(d.DutyHeadNoAir) << " m | " << Number(d.DutyEfficiencyNoAir) << " %\n";
+  }
+  for (const auto& row : a.grid.text) {
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      std::cout << (column == 0 ? "grid: " : " | ") << row[column];
+    }
+    std::cout << "\n";
+  }
+  std::cout << "saving: " << a.savingCaption << "\n"
+            << "saving frame: " << a.savingFrameCaption << "\n"
+            << "change: " << a.changeCaption << "\n";
+  for (const std::string& legend : a.legendCaptions) std::cout << "legend: " << legend << "\n";
+}
+
+struct Session {
+  ProjectState state;
+  RecordImages images;
+  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
+  std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
+  std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
+  std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
+  std::unique_ptr<ValveCatalogue> catalogue = std::make_unique<ValveCatalogue>();
+};
+
+int Run(const Arguments& args) {
+  auto session = std::make_unique<Session>();
+  ProjectState& state = session->state;
+  state.ProjectFileName = args.file;
+  std::cout << "== analyse-project " << std::filesystem::path(args.file).filename().string()
+            << "\n";
+
+  // A fixed date: the open shows it only where the file's date is no date.
+  const OpenOutcome opened = OpenProject(state, session->images, text::Date{2000, 1, 1});
+  if (!opened.opened) {
+    std::cout << "== open refused\n";
+    if (opened.notice) PrintNotices({*opened.notice});
+    return kRefused;
+  }
+
+  if (args.check) {
+    const InputCheckOutcome checked =
+        CheckAnalysisInput(testing::FormsFromFill(opened.fill), state);
+    std::cout << "== check\n";
+    if (checked.failure) {
+      std::cout << "refused: " << checked.failure->title << " | " << checked.failure->text << "\n";
+      return kRefused;
+    }
+    if (!checked.passed) {
+      std::cout << "refused: the project has no file of its own\n";
+      return kRefused;
+    }
+    std::cout << "passed\n";
+  }
+
+  AnalysisChoice choice;
+  choice.newBurst = args.burst || !args.drain;
+  choice.newDrain = args.drain || !args.burst;
+  choice.economic = args.economic;
+  const AnalysisRunResult run =
+      RunAnalysisStages(state, choice,
+                        {*session->si, *session->table, *session->optimized, *session->gradeline,
+                         *session->catalogue});
+
+  PrintNotices(run.notices);
+  std::cout << "== progress\n";
+  for (std::size_t k = 0; k < run.progress.size(); ++k) {
+    std::cout << (k == 0 ? "" : " ") << run.progress[k];
+  }
+  std::cout << "\n";
+  if (!run.ok()) {
+    std::cout << "== failure\n" << run.failure->text << "\n";
+    return kRefused;
+  }
+
+  const AnalysisTable& t = *session->table;
+  std::cout << "== results\n"
+            << "theoretic pipeline: " << (run.newPipelineAnalysed ? "analysed" : "not analysed")
+            << "\n"
+            << "caption: " << run.analysesCaption << "\n"
+            << "legend: " << (run.sewageLegend ? "sewage" : "water") << "\n"
+            << "comment file: " << (run.commentFileWritten ? "written" : "not written") << "\n"
+            << "optimized points: " << session->optimized->AnalysisPointCount << "\n";
+  if (run.economic) PrintEconomicStage(*run.economic);
+  std::cout << "== analysis table (" << t.AnalysisPointCount << " rows)\n";
+  for (int i = 1; i <= t.AnalysisPointCount; ++i) PrintRow(t, i);
+  std::cout << "== comments (" << run.comments.size() << " lines)\n";
+  for (const std::string& line : run.comments) std::cout << line << "\n";
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--check") {
+      args.check = true;
+    } else if (arg == "--burst") {
+      args.burst = true;
+    } else if (arg == "--drain") {
+      args.drain = true;
+    } else if (arg == "--economic") {
+      args.economic = true;
+    } else if (arg == "--optimize") {
+      if (k + 1 >= argc) return Usage("--optimize needs a number");
+      ++k;
+      args.optimize = true;
+    } else if (arg.starts_with("--")) {
+      return Usage("unknown option " + std::string(arg));
+    } else if (args.file.empty()) {
+      args.file = arg;
+    } else {
+      return Usage("more than one project file");
+    }
+  }
+  if (args.file.empty()) return Usage("no project file");
+  // The optimisation is not part of the core yet.
+  if (args.optimize) return Usage("--optimize is not available yet");
+  return Run(args);
+}
