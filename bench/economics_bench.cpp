@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "core/engine/analysis_table.h"
 #include "core/engine/duty_points.h"
@@ -16,7 +15,6 @@
 #include "core/engine/gradeline.h"
 #include "core/engine/gravity_flow_with_air.h"
 #include "core/engine/optimized_table.h"
-#include "core/engine/segment_air_columns.h"
 #include "core/engine/si_conversion.h"
 #include "core/engine/si_values.h"
 #include "core/model/project_state.h"
@@ -25,24 +23,12 @@ namespace {
 
 using namespace qkiro;
 
-struct Columns {
-  PointArray<float> SegmentSlope{};
-  PointArray<float> FlowVelocity{};
-  PointArray<float> SlopeAngle{};
-  PointArray<float> CriticalVelocity{};
-  PointSideArray<std::string> VelocityCheckText;
-  SegmentAirColumns View() {
-    return {SegmentSlope, FlowVelocity, SlopeAngle, CriticalVelocity, VelocityCheckText};
-  }
-};
-
 struct Engine {
   ProjectState state;
   std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
   std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
   std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
   std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
-  std::unique_ptr<Columns> columns = std::make_unique<Columns>();
 };
 
 void Require(bool ok) {
@@ -83,7 +69,7 @@ void Prepare(Engine& e) {
         static_cast<double>(e.table->AnalysisChainage[i + 1][1]) - e.table->AnalysisChainage[i][1];
     const double dz =
         static_cast<double>(e.table->AnalysisLevel[i + 1][1]) - e.table->AnalysisLevel[i][1];
-    e.columns->SegmentSlope[i] = static_cast<float>(dz / dx);
+    e.table->SegmentSlope[i] = static_cast<float>(dz / dx);
   }
 }
 
@@ -108,7 +94,7 @@ Engine PumpingLine(float diameter) {
   Prepare(e);
 
   auto probe = std::make_unique<DutyPoints>();
-  Require(CalculateDutyPoints(e.state, *e.si, *e.table, e.columns->SegmentSlope, *probe).ok());
+  Require(CalculateDutyPoints(e.state, *e.si, *e.table, *probe).ok());
   const auto head = [&probe](float flow) {  // m³/h, the system head at the nearest trial flow
     const int k = std::max(1, static_cast<int>(std::lround(flow / 2000 * SystemCurveSampleCount)));
     return probe->SystemCurveHead[static_cast<std::size_t>(k)];
@@ -140,13 +126,11 @@ Engine GravitationLine() {
 void BM_PumpingAssessment400(benchmark::State& s) {
   Engine e = PumpingLine(static_cast<float>(s.range(0)));
   for (auto _ : s) {
-    const EconomicResult result =
-        CalculateEconomicAnalysis(e.state, *e.si, *e.table, e.columns->View());
+    const EconomicResult result = CalculateEconomicAnalysis(e.state, *e.si, *e.table);
     Require(result.ok() && result.computed);
     benchmark::DoNotOptimize(result.PresentValue[3][1]);
   }
-  const EconomicResult result =
-      CalculateEconomicAnalysis(e.state, *e.si, *e.table, e.columns->View());
+  const EconomicResult result = CalculateEconomicAnalysis(e.state, *e.si, *e.table);
   s.counters["duty_flow_m3h"] = result.duty.DutyFlow * 3600;
   s.counters["duty_flow_no_air_m3h"] = result.duty.DutyFlowNoAir * 3600;
 }
@@ -156,7 +140,7 @@ void BM_DutyPoints400(benchmark::State& s) {
   Engine e = PumpingLine(static_cast<float>(s.range(0)));
   auto duty = std::make_unique<DutyPoints>();
   for (auto _ : s) {
-    Require(CalculateDutyPoints(e.state, *e.si, *e.table, e.columns->SegmentSlope, *duty).ok());
+    Require(CalculateDutyPoints(e.state, *e.si, *e.table, *duty).ok());
     benchmark::DoNotOptimize(duty->DutyFlow);
   }
 }
@@ -165,13 +149,11 @@ BENCHMARK(BM_DutyPoints400)->Arg(400)->Arg(1200)->Unit(benchmark::kMillisecond);
 void BM_GravitationAssessment400(benchmark::State& s) {
   Engine e = GravitationLine();
   for (auto _ : s) {
-    const EconomicResult result =
-        CalculateEconomicAnalysis(e.state, *e.si, *e.table, e.columns->View());
+    const EconomicResult result = CalculateEconomicAnalysis(e.state, *e.si, *e.table);
     Require(result.ok() && result.computed);
     benchmark::DoNotOptimize(result.PresentValue[3][2]);
   }
-  const GravityFlowResult gravity =
-      SolveGravityFlowWithAir(e.state, *e.si, *e.table, e.columns->View());
+  const GravityFlowResult gravity = SolveGravityFlowWithAir(e.state, *e.si, *e.table);
   s.counters["lowering_steps"] = gravity.loweringSteps;
   s.counters["flow_m3s"] = gravity.flow;
 }
@@ -180,11 +162,10 @@ BENCHMARK(BM_GravitationAssessment400)->Unit(benchmark::kMillisecond);
 // The same lowering one step after another, and a check that both end on the same step.
 void BM_GravityLoweringStepByStep400(benchmark::State& s) {
   Engine e = GravitationLine();
-  const GravityFlowResult search =
-      SolveGravityFlowWithAir(e.state, *e.si, *e.table, e.columns->View());
+  const GravityFlowResult search = SolveGravityFlowWithAir(e.state, *e.si, *e.table);
   for (auto _ : s) {
-    const GravityFlowResult stepwise = SolveGravityFlowWithAir(
-        e.state, *e.si, *e.table, e.columns->View(), GravityLowering::StepByStep);
+    const GravityFlowResult stepwise =
+        SolveGravityFlowWithAir(e.state, *e.si, *e.table, GravityLowering::StepByStep);
     Require(stepwise.ok() && stepwise.loweringSteps == search.loweringSteps &&
             stepwise.flow == search.flow);
     benchmark::DoNotOptimize(stepwise.flow);

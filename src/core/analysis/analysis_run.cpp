@@ -101,10 +101,7 @@ AnalysisRunResult RunAnalysisStages(ProjectState& state, const AnalysisChoice& c
   // The stage needs the tables of the new-pipeline analyses of the same run.
   if (choice.economic && choice.newPipeline()) {
     const EconomicStage& stage = options.economicStage ? options.economicStage : RunEconomicStage;
-    AnalysisTable& t = data.table;
-    EconomicStageResult economic = stage(
-        state, data.si, t,
-        {t.SegmentSlope, t.FlowVelocity, t.SlopeAngle, t.CriticalVelocity, t.VelocityCheckText});
+    EconomicStageResult economic = stage(state, data.si, data.table);
     for (const Notice& notice : economic.assessment.notices) run.Tell(notice);
     if (economic.assessment.failure) {
       result.failure = economic.assessment.failure;

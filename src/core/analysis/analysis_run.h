@@ -25,7 +25,6 @@
 #include "core/engine/engine_result.h"
 #include "core/engine/gradeline.h"
 #include "core/engine/optimized_table.h"
-#include "core/engine/segment_air_columns.h"
 #include "core/engine/si_values.h"
 #include "core/model/notice.h"
 #include "core/model/project_state.h"
@@ -56,8 +55,8 @@ struct AnalysisData {
 // The economic stage, run after the tables and before the copy into the optimized table,
 // which takes the VelocityCheckText the stage leaves. RunEconomicStage unless a test puts
 // another in its place.
-using EconomicStage = std::function<EconomicStageResult(const ProjectState&, const SIValues&,
-                                                        AnalysisTable&, SegmentAirColumns)>;
+using EconomicStage =
+    std::function<EconomicStageResult(const ProjectState&, const SIValues&, AnalysisTable&)>;
 
 // Each progress value and notice as it arises, so that the program can show it in place.
 struct AnalysisRunListener {

@@ -3,9 +3,9 @@
 namespace qkiro {
 
 EconomicStageResult RunEconomicStage(const ProjectState& state, const SIValues& si,
-                                     AnalysisTable& table, SegmentAirColumns columns) {
+                                     AnalysisTable& table) {
   EconomicStageResult stage;
-  stage.assessment = CalculateEconomicAnalysis(state, si, table, columns);
+  stage.assessment = CalculateEconomicAnalysis(state, si, table);
   // A gravitation line always has its present values; a pumping line only with a usable duty
   // point, whatever an earlier project left.
   stage.resultsShown = stage.assessment.ok() && stage.assessment.computed;

@@ -7,7 +7,6 @@
 
 #include "core/engine/analysis_table.h"
 #include "core/engine/economic_assessment.h"
-#include "core/engine/segment_air_columns.h"
 #include "core/engine/si_values.h"
 #include "core/model/project_state.h"
 
@@ -47,6 +46,6 @@ struct EconomicStageResult {
 // the same run filled the table, its gradeline and slopes. Notices and a failure come in
 // assessment; a failure shows nothing.
 [[nodiscard]] EconomicStageResult RunEconomicStage(const ProjectState& state, const SIValues& si,
-                                                   AnalysisTable& table, SegmentAirColumns columns);
+                                                   AnalysisTable& table);
 
 }  // namespace qkiro

@@ -3,7 +3,8 @@
 // their order, then the points an analysis or the user adds. Every column is 1-based with
 // room for 1000 rows (element 0 unused); per-side columns are indexed [point][PointSide],
 // side 1 upstream and 2 downstream (side 0 unused). Per-segment columns hold at index i the
-// segment from row i to row i + 1. Text columns hold fixed-width texts, blank-padded.
+// segment from row i to row i + 1, unless said otherwise. Text columns hold fixed-width
+// texts, blank-padded.
 
 #include <array>
 #include <cstdint>
@@ -64,7 +65,9 @@ struct AnalysisTable {
   PointArray<float> HGLDisplay{};          // display level unit
   PointArray<float> StaticGradeline{};     // display level unit
 
-  // Per segment.
+  // Per segment. SegmentSlope, VelocityCheckText, CriticalVelocity, FlowVelocity and
+  // SlopeAngle are indexed by profile segment (segment i joins profile point i to point i + 1)
+  // and stay in that order when the table is sorted.
   PointArray<float> HydraulicGradient{};  // m/m
   // Level rise per metre of chainage; ±10 for a vertical segment, 1E-8 for a level segment
   // after a rising one, so that it counts as rising.
@@ -72,11 +75,12 @@ struct AnalysisTable {
   PointArray<float> SegmentLength{};  // m, slant length
   PointArray<float> FrictionFactor{};
   PointArray<float> BurstSegmentFlow{};  // m³/s, full-bore discharge times the rupture fraction
-  // "V < Vc", "V > Vc" or "-"; only side 1 is used.
+  // "V < Vc", "V > Vc" or "-"; only side 1 is used. The economic assessment leaves the extra
+  // loss coefficient of each segment in it instead, "0" or "0.7".
   PointSideArray<std::string> VelocityCheckText;
   PointArray<float> CriticalVelocity{};  // m/s, for hydraulic removal of air
   PointArray<float> FlowVelocity{};      // m/s
-  PointArray<float> SlopeAngle{};        // degrees, of a falling segment
+  PointArray<float> SlopeAngle{};        // degrees, of a falling or level segment
 
   // Per side: the air each side of a point must admit.
   PointSideArray<float> BurstAirFlow{};      // m³/s, when the pipe bursts

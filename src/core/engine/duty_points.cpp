@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/fitting_loss.h"
+#include "core/engine/single.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -23,15 +25,8 @@ constexpr int kSamplesPerPumpSegment = 2000;
 // overflow while the curves are sampled.
 constexpr double kLargestHead = 1e30;
 
-// Fitting-loss coefficient by control kind: nothing, drainage, isolating, isolating with
-// drainage, non-return, supply/demand, reservoir, pump station.
-constexpr std::array<double, 8> kFittingCoefficient{0, 0.1, 0.5, 0.6, 0.7, 0.1, 1.0, 1.2};
-
-double FittingCoefficient(int kind) {
-  return kind >= 0 && kind < 8 ? kFittingCoefficient[static_cast<std::size_t>(kind)] : 0;
-}
-
-float Single(double value) { return static_cast<float>(value); }
+// Beyond the single range a result becomes an infinity, never an undefined conversion.
+float Single(double value) { return engine_detail::RoundToSingle(value); }
 
 // What the system head needs of the line, per segment and point (1-based, entry 0 unused).
 struct SystemLine {
@@ -319,8 +314,7 @@ constexpr const char* kOutOfRange =
 
 // The line's coefficients, or a failure text when a loss cannot be had.
 std::string BuildLine(const ProjectState& state, const SIValues& si, const AnalysisTable& table,
-                      const PointArray<float>& segmentSlope, const PumpCurve& pump,
-                      const std::vector<float>& flows, SystemLine& line) {
+                      const PumpCurve& pump, const std::vector<float>& flows, SystemLine& line) {
   const int n = state.PointCount;
   const auto size = static_cast<std::size_t>(n + 1);
   line.n = n;
@@ -351,8 +345,9 @@ std::string BuildLine(const ProjectState& state, const SIValues& si, const Analy
     const double k = FittingCoefficient(state.ControlPointKind[s]);
     line.fitting[s] = k / (kTwoG * (area * area));
     line.airFitting[s] = (k + kAirPocketCoefficient) / (kTwoG * (area * area));
-    if (segmentSlope[s] <= 0) {
-      const double angle = std::atan(std::fabs(static_cast<double>(segmentSlope[s]))) * 180 / kPi;
+    if (table.SegmentSlope[s] <= 0) {
+      const double angle =
+          std::atan(std::fabs(static_cast<double>(table.SegmentSlope[s]))) * 180 / kPi;
       line.canTrapAir[s] = true;
       line.criticalVelocity[s] = 0.2178 * std::sqrt(9.81 * d) * std::pow(angle, 0.4007);
     }
@@ -378,8 +373,7 @@ std::string BuildLine(const ProjectState& state, const SIValues& si, const Analy
 }  // namespace
 
 EngineResult CalculateDutyPoints(const ProjectState& state, const SIValues& si,
-                                 const AnalysisTable& table, const PointArray<float>& segmentSlope,
-                                 DutyPoints& duty) {
+                                 const AnalysisTable& table, DutyPoints& duty) {
   duty.DutyFlow = duty.DutyHead = duty.DutyEfficiency = 0;
   duty.DutyFlowNoAir = duty.DutyHeadNoAir = duty.DutyEfficiencyNoAir = 0;
   duty.NoIntersection = false;
@@ -390,8 +384,7 @@ EngineResult CalculateDutyPoints(const ProjectState& state, const SIValues& si,
   const PumpCurve pump = ConvertPumpCurve(state, si);
   std::vector<float> flows = TrialFlows(state, si);
   SystemLine line;
-  if (std::string failure = BuildLine(state, si, table, segmentSlope, pump, flows, line);
-      !failure.empty()) {
+  if (std::string failure = BuildLine(state, si, table, pump, flows, line); !failure.empty()) {
     return Failed(std::move(failure));
   }
 

@@ -41,8 +41,8 @@ struct DutyPoints {
 };
 
 // Computes both system curves and duty points of a pumping line whose gradeline and slopes
-// are in place: the table's SegmentLength, FrictionFactor and AnalysisLevel of row 1, and
-// segmentSlope by profile segment. The pump curve is the project's, converted with the pump
+// are in place: the table's SegmentLength, FrictionFactor, SegmentSlope and AnalysisLevel of
+// row 1. The pump curve is the project's, converted with the pump
 // factors of `si`.
 //
 // Trial flow k of 1..10000 lies k / 10000 of the pump curve's flow span above its first
@@ -57,8 +57,6 @@ struct DutyPoints {
 // effective de-aeration first. A zero pipe diameter, a profile outside 2..400 points or a
 // value beyond single range is returned as a failure.
 [[nodiscard]] EngineResult CalculateDutyPoints(const ProjectState& state, const SIValues& si,
-                                               const AnalysisTable& table,
-                                               const PointArray<float>& segmentSlope,
-                                               DutyPoints& duty);
+                                               const AnalysisTable& table, DutyPoints& duty);
 
 }  // namespace qkiro

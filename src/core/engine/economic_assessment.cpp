@@ -25,15 +25,16 @@ constexpr const char* kCurrencyPattern = "###,###,###,###,##0";
 constexpr const char* kOutOfRange =
     "The economic assessment cannot be calculated: the amounts are out of range.";
 
-float Single(double value) { return static_cast<float>(value); }
+// Beyond the single range a result becomes an infinity, never an undefined conversion.
+float Single(double value) { return engine_detail::RoundToSingle(value); }
 
 std::string General(float value) { return text::GeneralText(value); }
 
 class Assessment {
  public:
   Assessment(const ProjectState& state, const SIValues& si, AnalysisTable& table,
-             SegmentAirColumns columns, EconomicResult& result)
-      : state_(state), si_(si), table_(table), columns_(columns), result_(result) {}
+             EconomicResult& result)
+      : state_(state), si_(si), table_(table), result_(result) {}
 
   void Run() {
     Add(" ");
@@ -87,8 +88,7 @@ class Assessment {
 
   bool Pumping() {
     result_.duty = DutyPoints{};
-    EngineResult duty =
-        CalculateDutyPoints(state_, si_, table_, columns_.SegmentSlope, result_.duty);
+    EngineResult duty = CalculateDutyPoints(state_, si_, table_, result_.duty);
     result_.notices = std::move(duty.notices);
     if (!duty.ok()) {
       result_.failure = std::move(duty.failure);
@@ -145,27 +145,26 @@ class Assessment {
   // The extra loss coefficient of each segment at the operating flow, with the table of the
   // falling and level segments.
   void AirPocketCoefficients() {
-    static const std::string kNoPocket = text::FixedWidth("0", AirCheckTextWidth);
-    static const std::string kPocket = text::FixedWidth("0.7", AirCheckTextWidth);
+    static const std::string kNoPocket = text::FixedWidth("0", VelocityCheckTextWidth);
+    static const std::string kPocket = text::FixedWidth("0.7", VelocityCheckTextWidth);
     Add("Number      Slope       Velocity    Critical velocity ");
     for (int i = 1; i <= state_.PointCount - 1; ++i) {
       const auto s = static_cast<std::size_t>(i);
-      const float slope = columns_.SegmentSlope[s];
+      const float slope = table_.SegmentSlope[s];
       if (!(slope <= 0)) {
-        columns_.VelocityCheckText[s][1] = kNoPocket;
+        table_.VelocityCheckText[s][1] = kNoPocket;
         continue;
       }
       const double radius = static_cast<double>(si_.PipeDiameterSI[s]) / 2;
-      columns_.FlowVelocity[s] = Single(si_.OperatingFlowSI[s] / (radius * radius * kPi));
-      columns_.SlopeAngle[s] = Single(std::atan(std::fabs(static_cast<double>(slope))) * 180 / kPi);
-      columns_.CriticalVelocity[s] =
+      table_.FlowVelocity[s] = Single(si_.OperatingFlowSI[s] / (radius * radius * kPi));
+      table_.SlopeAngle[s] = Single(std::atan(std::fabs(static_cast<double>(slope))) * 180 / kPi);
+      table_.CriticalVelocity[s] =
           Single(0.2178 * std::sqrt(9.81 * si_.PipeDiameterSI[s]) *
-                 std::pow(static_cast<double>(columns_.SlopeAngle[s]), 0.4007));
-      columns_.VelocityCheckText[s][1] =
-          columns_.CriticalVelocity[s] > columns_.FlowVelocity[s] ? kPocket : kNoPocket;
-      Add(text::Format(i, "0") + "   " + General(slope) + "   " +
-          General(columns_.FlowVelocity[s]) + "   " + General(columns_.CriticalVelocity[s]) +
-          "   " + columns_.VelocityCheckText[s][1]);
+                 std::pow(static_cast<double>(table_.SlopeAngle[s]), 0.4007));
+      table_.VelocityCheckText[s][1] =
+          table_.CriticalVelocity[s] > table_.FlowVelocity[s] ? kPocket : kNoPocket;
+      Add(text::Format(i, "0") + "   " + General(slope) + "   " + General(table_.FlowVelocity[s]) +
+          "   " + General(table_.CriticalVelocity[s]) + "   " + table_.VelocityCheckText[s][1]);
     }
   }
 
@@ -225,7 +224,7 @@ class Assessment {
       return false;
     }
 
-    const GravityFlowResult gravity = SolveGravityFlowWithAir(state_, si_, table_, columns_);
+    const GravityFlowResult gravity = SolveGravityFlowWithAir(state_, si_, table_);
     if (!gravity.ok()) {
       result_.failure = gravity.failure;
       return false;
@@ -285,7 +284,6 @@ class Assessment {
   const ProjectState& state_;
   const SIValues& si_;
   AnalysisTable& table_;
-  SegmentAirColumns columns_;
   EconomicResult& result_;
   const std::string currency_ = state_.CurrencyDollar == 0 ? "R" : "$";
 };
@@ -293,9 +291,9 @@ class Assessment {
 }  // namespace
 
 EconomicResult CalculateEconomicAnalysis(const ProjectState& state, const SIValues& si,
-                                         AnalysisTable& table, SegmentAirColumns columns) {
+                                         AnalysisTable& table) {
   EconomicResult result;
-  Assessment(state, si, table, columns, result).Run();
+  Assessment(state, si, table, result).Run();
   return result;
 }
 

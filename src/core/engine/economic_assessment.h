@@ -16,7 +16,6 @@
 #include "core/engine/analysis_table.h"
 #include "core/engine/duty_points.h"
 #include "core/engine/engine_result.h"
-#include "core/engine/segment_air_columns.h"
 #include "core/engine/si_values.h"
 #include "core/model/project_state.h"
 
@@ -92,12 +91,11 @@ struct EconomicResult {
 // run (gradeline and slopes in place). Pumping: the duty points, then the air-pocket
 // coefficients of the falling and level segments (FlowVelocity, SlopeAngle, CriticalVelocity
 // and a VelocityCheckText of "0" or "0.7" for every segment). Gravitation: the gravity flow
-// with air pockets, which leaves the table's FrictionFactor and the columns as it says.
-// Without a usable duty point (no intersection, or a duty flow or efficiency of 0) no present
-// value is computed and the message says why. An input the computation cannot take (zero
-// diameter, unknown volume unit, amounts beyond single range) is returned as a failure.
+// with air pockets, which leaves the table's FrictionFactor, SlopeAngle and VelocityCheckText
+// as it says. Without a usable duty point (no intersection, or a duty flow or efficiency of 0)
+// no present value is computed and the message says why. An input the computation cannot take
+// (zero diameter, unknown volume unit, amounts beyond single range) is returned as a failure.
 [[nodiscard]] EconomicResult CalculateEconomicAnalysis(const ProjectState& state,
-                                                       const SIValues& si, AnalysisTable& table,
-                                                       SegmentAirColumns columns);
+                                                       const SIValues& si, AnalysisTable& table);
 
 }  // namespace qkiro

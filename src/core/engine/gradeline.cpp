@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/fitting_loss.h"
 #include "core/engine/single.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
@@ -39,14 +40,6 @@ constexpr const char* kSurplusText =
     "The hydraulic gradeline for the entered operating flow rate was calculated.  Additional "
     "energy is available at the end reservoir which will result in a higher flow rate if not "
     "dissipated.";
-
-// Fitting-loss coefficient by control kind: nothing, drainage, isolating, isolating with
-// drainage, non-return, supply/demand, reservoir, pump station.
-constexpr std::array<double, 8> kFittingCoefficient{0, 0.1, 0.5, 0.6, 0.7, 0.1, 1.0, 1.2};
-
-double FittingCoefficient(int kind) {
-  return kind >= 0 && kind < 8 ? kFittingCoefficient[static_cast<std::size_t>(kind)] : 0;
-}
 
 double PipeArea(double diameter) {
   const double radius = diameter / 2;

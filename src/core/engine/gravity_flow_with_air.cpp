@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/fitting_loss.h"
+#include "core/engine/single.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -26,13 +28,8 @@ constexpr double kLoweringStep = 1'000'000;      // steps per m³/s
 // single can overflow.
 constexpr double kLargestLoss = 1e37;
 
-constexpr std::array<double, 8> kFittingCoefficient{0, 0.1, 0.5, 0.6, 0.7, 0.1, 1.0, 1.2};
-
-double FittingCoefficient(int kind) {
-  return kind >= 0 && kind < 8 ? kFittingCoefficient[static_cast<std::size_t>(kind)] : 0;
-}
-
-float Single(double value) { return static_cast<float>(value); }
+// Beyond the single range a result becomes an infinity, never an undefined conversion.
+float Single(double value) { return engine_detail::RoundToSingle(value); }
 
 // The line as its evaluations see it, by profile point (entry 0 unused).
 struct GravityLine {
@@ -95,13 +92,13 @@ Evaluation Evaluate(const GravityLine& line, float q) {
 }
 
 // Leaves the slope angles and the air-pocket texts of an evaluation at flow q.
-void Record(const GravityLine& line, float q, SegmentAirColumns columns) {
-  static const std::string kNoPocket = text::FixedWidth("0", AirCheckTextWidth);
-  static const std::string kPocket = text::FixedWidth("0.7", AirCheckTextWidth);
+void Record(const GravityLine& line, float q, AnalysisTable& table) {
+  static const std::string kNoPocket = text::FixedWidth("0", VelocityCheckTextWidth);
+  static const std::string kPocket = text::FixedWidth("0.7", VelocityCheckTextWidth);
   for (int i = 1; i <= line.n; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    if (i < line.n && line.canTrapAir[s]) columns.SlopeAngle[s] = line.slopeAngle[s];
-    columns.VelocityCheckText[s][1] = line.AirPocket(i, q) ? kPocket : kNoPocket;
+    if (i < line.n && line.canTrapAir[s]) table.SlopeAngle[s] = line.slopeAngle[s];
+    table.VelocityCheckText[s][1] = line.AirPocket(i, q) ? kPocket : kNoPocket;
   }
 }
 
@@ -295,13 +292,12 @@ std::string BuildLine(const ProjectState& state, const SIValues& si,
 }  // namespace
 
 GravityFlowResult SolveGravityFlowWithAir(const ProjectState& state, const SIValues& si,
-                                          AnalysisTable& table, SegmentAirColumns columns,
-                                          GravityLowering lowering) {
+                                          AnalysisTable& table, GravityLowering lowering) {
   if (state.PointCount < 2 || state.PointCount > MaxProfilePoints) {
     return Failed("The profile must hold from 2 to 400 points.");
   }
   GravityLine line;
-  if (std::string failure = BuildLine(state, si, columns.SegmentSlope, line); !failure.empty()) {
+  if (std::string failure = BuildLine(state, si, table.SegmentSlope, line); !failure.empty()) {
     return Failed(std::move(failure));
   }
   for (int i = 1; i < line.n; ++i) {
@@ -311,7 +307,7 @@ GravityFlowResult SolveGravityFlowWithAir(const ProjectState& state, const SIVal
   GravityFlowResult result;
   // No head to drive the water: nothing flows.
   if (!(line.head > 0)) {
-    Record(line, 0, columns);
+    Record(line, 0, table);
     return result;
   }
 
@@ -352,7 +348,7 @@ GravityFlowResult SolveGravityFlowWithAir(const ProjectState& state, const SIVal
     result.loweringSteps = lowered.steps;
     evaluated = lowered.flow;
   }
-  Record(line, evaluated, columns);
+  Record(line, evaluated, table);
   return result;
 }
 

@@ -8,7 +8,6 @@
 
 #include "core/engine/analysis_table.h"
 #include "core/engine/engine_result.h"
-#include "core/engine/segment_air_columns.h"
 #include "core/engine/si_values.h"
 #include "core/model/project_state.h"
 
@@ -40,13 +39,13 @@ struct GravityFlowResult {
 // of an isolating valve at its end, or 0 m. A line whose start is not above its end carries
 // no flow.
 //
-// Writes the table's FrictionFactor (fully rough) of the segments, and in `columns` the
+// Reads the table's SegmentSlope. Writes its FrictionFactor (fully rough) of the segments, the
 // SlopeAngle of the falling and level segments and the air-pocket coefficient "0" or "0.7" of
 // each point as VelocityCheckText side 1, as the last evaluation of the line left them (of
 // the returned flow after a lowering, else of the bracket's last trial flow). A zero pipe
 // diameter or roughness is returned as a failure, with nothing written.
 [[nodiscard]] GravityFlowResult SolveGravityFlowWithAir(
-    const ProjectState& state, const SIValues& si, AnalysisTable& table, SegmentAirColumns columns,
+    const ProjectState& state, const SIValues& si, AnalysisTable& table,
     GravityLowering lowering = GravityLowering::Search);
 
 }  // namespace qkiro

@@ -130,9 +130,9 @@ TEST_F(AnalysisRunTest, WithoutANewPipelineAnalysisOnlyConvertsAndCopiesNothing)
 
 // An economic stage that leaves its loss coefficients in the velocity checks.
 EconomicStage FakeEconomicStage(int& calls) {
-  return [&calls](const ProjectState&, const SIValues&, AnalysisTable&, SegmentAirColumns columns) {
+  return [&calls](const ProjectState&, const SIValues&, AnalysisTable& table) {
     ++calls;
-    columns.VelocityCheckText[1][1] = text::FixedWidth("0.7", 17);
+    table.VelocityCheckText[1][1] = text::FixedWidth("0.7", 17);
     EconomicStageResult stage;
     stage.assessment.notices.push_back({"Economics", "assessed", NoticeIcon::Information});
     stage.assessment.comments = {"", "ECONOMIC ASSESSMENT"};
@@ -168,12 +168,12 @@ TEST_F(AnalysisRunTest, TheEconomicStageRunsOnlyWhenChosenWithANewPipelineAnalys
 
 TEST_F(AnalysisRunTest, AFailingStageEndsTheRunWithoutACopy) {
   w.optimized->AnalysisPointCount = 7;
-  const AnalysisRunResult run = Run({true, true, true}, [](const ProjectState&, const SIValues&,
-                                                           AnalysisTable&, SegmentAirColumns) {
-    EconomicStageResult stage;
-    stage.assessment.failure = EngineFailure{"The economic assessment failed."};
-    return stage;
-  });
+  const AnalysisRunResult run =
+      Run({true, true, true}, [](const ProjectState&, const SIValues&, AnalysisTable&) {
+        EconomicStageResult stage;
+        stage.assessment.failure = EngineFailure{"The economic assessment failed."};
+        return stage;
+      });
   ASSERT_FALSE(run.ok());
   EXPECT_EQ(run.failure->text, "The economic assessment failed.");
   EXPECT_EQ(run.progress, (std::vector<int>{5, 10, 15, 25, 30, 35, 40, 45, 75}));

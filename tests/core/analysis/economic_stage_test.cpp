@@ -68,7 +68,7 @@ TEST(RunEconomicStage, WhatTheResultsWindowShows) {
   for (const Case& c : cases) {
     EconomicEngine e(c.state);
     ASSERT_TRUE(e.Prepare()) << c.name;
-    const EconomicStageResult stage = RunEconomicStage(e.state, *e.si, *e.table, e.columns->View());
+    const EconomicStageResult stage = RunEconomicStage(e.state, *e.si, *e.table);
     ASSERT_TRUE(stage.assessment.ok()) << c.name;
     EXPECT_EQ(stage.resultsShown, c.shown) << c.name;
     EXPECT_EQ(stage.progress, c.progress) << c.name;
@@ -87,7 +87,7 @@ TEST(RunEconomicStage, FailedAssessmentShowsNothing) {
   EconomicEngine e(GravitationLine());
   ASSERT_TRUE(e.Prepare());
   e.si->RoughnessSI = 0;
-  const EconomicStageResult stage = RunEconomicStage(e.state, *e.si, *e.table, e.columns->View());
+  const EconomicStageResult stage = RunEconomicStage(e.state, *e.si, *e.table);
   EXPECT_FALSE(stage.assessment.ok());
   EXPECT_FALSE(stage.resultsShown);
   EXPECT_TRUE(stage.progress.empty());

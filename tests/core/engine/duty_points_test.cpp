@@ -28,7 +28,7 @@ Computed DutyPointsOf(ProjectState project) {
   EconomicEngine e(std::move(project));
   EXPECT_TRUE(e.Prepare());
   Computed c;
-  c.result = CalculateDutyPoints(e.state, *e.si, *e.table, e.columns->SegmentSlope, *c.duty);
+  c.result = CalculateDutyPoints(e.state, *e.si, *e.table, *c.duty);
   return c;
 }
 
@@ -167,8 +167,7 @@ TEST(CalculateDutyPoints, ZeroPipeDiameterIsRefused) {
   ASSERT_TRUE(e.Prepare());
   e.si->PipeDiameterSI[1] = 0;
   auto duty = std::make_unique<DutyPoints>();
-  const EngineResult result =
-      CalculateDutyPoints(e.state, *e.si, *e.table, e.columns->SegmentSlope, *duty);
+  const EngineResult result = CalculateDutyPoints(e.state, *e.si, *e.table, *duty);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.failure->text,
             "The system curve cannot be calculated: point 1 has no pipe diameter.");

@@ -43,8 +43,7 @@ struct Assessed {
 Assessed Assess(ProjectState state) {
   Assessed a{EconomicEngine(std::move(state)), {}};
   EXPECT_TRUE(a.engine.Prepare());
-  a.result = CalculateEconomicAnalysis(a.engine.state, *a.engine.si, *a.engine.table,
-                                       a.engine.columns->View());
+  a.result = CalculateEconomicAnalysis(a.engine.state, *a.engine.si, *a.engine.table);
   return a;
 }
 
@@ -95,8 +94,8 @@ TEST(CalculateEconomicAnalysis, GravitationIncomeWithAndWithoutDeaeration) {
                 "Without effective de-aeration", "flow rate : 2.975923 m³/s"}));
   EXPECT_TRUE(r.rewriteCommentFile);
   // The gravity flow leaves the pocket texts.
-  EXPECT_EQ(a.engine.columns->Check(1), kPocket);
-  EXPECT_EQ(a.engine.columns->Check(2), kNoPocket);
+  EXPECT_EQ(a.engine.Check(1), kPocket);
+  EXPECT_EQ(a.engine.Check(2), kNoPocket);
 }
 
 TEST(CalculateEconomicAnalysis, GravitationSavingIsTheLostIncome) {
@@ -218,9 +217,9 @@ TEST(CalculateEconomicAnalysis, PumpingLeavesTheAirPocketCoefficients) {
   SetEconomics(state, 1, 6, 5);
   Assessed a = Assess(state);
   ASSERT_TRUE(a.result.ok());
-  const test::SegmentColumns& c = *a.engine.columns;
-  EXPECT_EQ(c.Check(1), kNoPocket);
-  EXPECT_EQ(c.Check(2), kPocket);
+  const AnalysisTable& c = *a.engine.table;
+  EXPECT_EQ(a.engine.Check(1), kNoPocket);
+  EXPECT_EQ(a.engine.Check(2), kPocket);
   EXPECT_NEAR(c.FlowVelocity[2], 0.2546479, 1e-6);
   EXPECT_NEAR(c.SlopeAngle[2], 0.5729387, 1e-6);
   EXPECT_NEAR(c.CriticalVelocity[2], 0.3858792, 1e-6);
@@ -276,7 +275,7 @@ TEST(CalculateEconomicAnalysis, NoUsableDutyPointComputesNothing) {
     EXPECT_EQ(r.savingCaption, "R0") << c.name;
     EXPECT_EQ(r.savingFrameCaption, "Estimated saving") << c.name;
     EXPECT_TRUE(r.rewriteCommentFile) << c.name;
-    EXPECT_EQ(a.engine.columns->Check(1), "") << "coefficients untouched, " << c.name;
+    EXPECT_EQ(a.engine.Check(1), test::kUnwrittenCheck) << "coefficients untouched, " << c.name;
   }
 }
 

@@ -1,37 +1,28 @@
 #pragma once
-// Pipelines ready for the economic assessment: converted, with their gradeline, the segment
-// slopes as the slopes analysis leaves them, and the per-segment columns the assessment
-// reads and writes.
+// Pipelines ready for the economic assessment: converted, with their gradeline and the segment
+// slopes in the table as the slopes analysis leaves them.
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <string>
 
-#include "core/engine/segment_air_columns.h"
+#include "core/engine/analysis_table.h"
 #include "engine_fixture.h"
 
 namespace qkiro::test {
 
-struct SegmentColumns {
-  PointArray<float> SegmentSlope{};
-  PointArray<float> FlowVelocity{};
-  PointArray<float> SlopeAngle{};
-  PointArray<float> CriticalVelocity{};
-  PointSideArray<std::string> VelocityCheckText;
-
-  SegmentAirColumns View() {
-    return {SegmentSlope, FlowVelocity, SlopeAngle, CriticalVelocity, VelocityCheckText};
-  }
-  std::string Check(int i) const { return VelocityCheckText[static_cast<std::size_t>(i)][1]; }
-};
+// A velocity check no analysis has written: blank, as the table starts.
+inline const std::string kUnwrittenCheck(VelocityCheckTextWidth, ' ');
 
 // The engine of a project with its gradeline computed and the slopes of its segments.
 struct EconomicEngine : Engine {
-  std::unique_ptr<SegmentColumns> columns = std::make_unique<SegmentColumns>();
-
   explicit EconomicEngine(ProjectState project) : Engine(std::move(project)) {}
+
+  // VelocityCheckText of segment i, side 1.
+  [[nodiscard]] std::string Check(int i) const {
+    return table->VelocityCheckText[static_cast<std::size_t>(i)][1];
+  }
 
   // Converts, computes the gradeline and the slopes dz/dx. Returns false on a failure.
   [[nodiscard]] bool Prepare() {
@@ -44,7 +35,7 @@ struct EconomicEngine : Engine {
           static_cast<double>(table->AnalysisChainage[s + 1][1]) - table->AnalysisChainage[s][1];
       const double dz =
           static_cast<double>(table->AnalysisLevel[s + 1][1]) - table->AnalysisLevel[s][1];
-      columns->SegmentSlope[s] = static_cast<float>(dz / dx);
+      table->SegmentSlope[s] = static_cast<float>(dz / dx);
     }
     return true;
   }

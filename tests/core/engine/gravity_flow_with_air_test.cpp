@@ -27,8 +27,7 @@ struct Solved {
 Solved Solve(const std::vector<Point>& points, GravityLowering lowering = GravityLowering::Search) {
   Solved s{EconomicEngine(Project(kGravitation, points, 0.05f)), {}};
   EXPECT_TRUE(s.engine.Prepare());
-  s.result = SolveGravityFlowWithAir(s.engine.state, *s.engine.si, *s.engine.table,
-                                     s.engine.columns->View(), lowering);
+  s.result = SolveGravityFlowWithAir(s.engine.state, *s.engine.si, *s.engine.table, lowering);
   return s;
 }
 
@@ -46,10 +45,9 @@ TEST(SolveGravityFlowWithAir, FastLineCarriesThePlainGravityFlow) {
   EXPECT_NEAR(s.result.flow, 0.9567188, 0.001);
   EXPECT_EQ(s.result.loweringSteps, 0);
   EXPECT_EQ(s.result.bracketFlow, s.result.flow);
-  const test::SegmentColumns& c = *s.engine.columns;
-  EXPECT_EQ(c.Check(1), kNoPocket);
-  EXPECT_EQ(c.Check(2), kNoPocket) << "the last point has no segment";
-  EXPECT_NEAR(c.SlopeAngle[1], 2.8624052, 1e-5);
+  EXPECT_EQ(s.engine.Check(1), kNoPocket);
+  EXPECT_EQ(s.engine.Check(2), kNoPocket) << "the last point has no segment";
+  EXPECT_NEAR(s.engine.table->SlopeAngle[1], 2.8624052, 1e-5);
   EXPECT_FLOAT_EQ(s.engine.table->FrictionFactor[1], 0.0196354659f);
 }
 
@@ -65,12 +63,12 @@ TEST(SolveGravityFlowWithAir, SlowFallingSegmentKeepsItsAirPocket) {
   EXPECT_FLOAT_EQ(s.result.flow, 3.0059824f);
   EXPECT_NEAR(s.result.flow, 3.0083177, 0.003);
   EXPECT_EQ(s.result.loweringSteps, 0);
-  const test::SegmentColumns& c = *s.engine.columns;
-  EXPECT_EQ(c.Check(1), kPocket);
-  EXPECT_EQ(c.Check(2), kNoPocket);
-  EXPECT_EQ(c.Check(3), kNoPocket);
-  EXPECT_NEAR(c.SlopeAngle[1], 26.565051, 1e-4);
-  EXPECT_EQ(c.SlopeAngle[2], 0) << "a rising segment keeps its angle";
+  const AnalysisTable& t = *s.engine.table;
+  EXPECT_EQ(s.engine.Check(1), kPocket);
+  EXPECT_EQ(s.engine.Check(2), kNoPocket);
+  EXPECT_EQ(s.engine.Check(3), kNoPocket);
+  EXPECT_NEAR(t.SlopeAngle[1], 26.565051, 1e-4);
+  EXPECT_EQ(t.SlopeAngle[2], 0) << "a rising segment keeps its angle";
 }
 
 TEST(SolveGravityFlowWithAir, NoHeadNoFlow) {
@@ -84,7 +82,7 @@ TEST(SolveGravityFlowWithAir, NoHeadNoFlow) {
     EXPECT_EQ(s.result.flow, 0) << c.name;
     EXPECT_EQ(s.result.loweringSteps, 0) << c.name;
     // At no flow the falling segment is too slow for its air.
-    EXPECT_EQ(s.engine.columns->Check(1), kPocket) << c.name;
+    EXPECT_EQ(s.engine.Check(1), kPocket) << c.name;
   }
 }
 
@@ -137,7 +135,7 @@ TEST(SolveGravityFlowWithAir, SearchLowersToTheSameStepAsStepByStep) {
     EXPECT_EQ(search.result.loweringSteps, stepwise.result.loweringSteps) << c.diameter;
     EXPECT_EQ(search.result.flow, stepwise.result.flow) << c.diameter;
     for (int i = 1; i <= 5; ++i) {
-      EXPECT_EQ(search.engine.columns->Check(i), stepwise.engine.columns->Check(i)) << i;
+      EXPECT_EQ(search.engine.Check(i), stepwise.engine.Check(i)) << i;
     }
   }
 }
@@ -147,14 +145,13 @@ TEST(SolveGravityFlowWithAir, ZeroRoughnessIsRefusedWithNothingWritten) {
   ASSERT_TRUE(e.Prepare());
   e.si->RoughnessSI = 0;
   const float friction = e.table->FrictionFactor[1];
-  const GravityFlowResult result =
-      SolveGravityFlowWithAir(e.state, *e.si, *e.table, e.columns->View());
+  const GravityFlowResult result = SolveGravityFlowWithAir(e.state, *e.si, *e.table);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.failure->text,
             "The friction factor of segment 1 cannot be calculated from its pipe diameter and "
             "the pipe roughness.");
   EXPECT_EQ(e.table->FrictionFactor[1], friction);
-  EXPECT_EQ(e.columns->Check(1), "");
+  EXPECT_EQ(e.Check(1), test::kUnwrittenCheck);
 }
 
 }  // namespace
