@@ -9,15 +9,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/common/fonts.h"
 #include "app/common/pictures.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
+#include "app/entry/window_font.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/toolbar_glyphs.h"
-#include "core/model/form_fill.h"
-#include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 
@@ -127,7 +125,7 @@ frmImport::frmImport(MDIProject& main) : QDialog(&main), main_(main) {
   setWindowTitle(QStringLiteral("  IMPORT PROFILE DATA WIZARD"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
+  setFont(DataWindowFont());
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kBackground);
@@ -406,16 +404,10 @@ bool frmImport::CheckImportHeadings() {
 
 bool frmImport::ApplyImportData() {
   if (!qkiro::ApplyImportData(ImportCells, ImportCols, main_.state())) return false;
-  RefreshProfileGrid();
+  main_.Profile().ShowProfileGrid();
   // Results of the former profile never stay behind, whatever the grid does.
   main_.InvalidateResults();
   return true;
-}
-
-void frmImport::RefreshProfileGrid() {
-  FormFill fill;
-  FillBuilder(fill).Grid(ShowProfileGrid(main_.state()));
-  for (const FillStep& step : fill.steps) main_.Profile().ApplyFillStep(step);
 }
 
 void frmImport::FillGrid(QTableWidget& grid) const {

@@ -74,8 +74,6 @@ class frmImport : public QDialog {
   void CreateStep4();
   void CreateButtons();
   void ShowStep(int step);
-  // The profile window's grid rebuilt from the profile arrays.
-  void RefreshProfileGrid();
   // The table's trimmed cells into the grid's rows, centred.
   void FillGrid(QTableWidget& grid) const;
 

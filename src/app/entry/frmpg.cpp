@@ -1,10 +1,7 @@
 #include "app/entry/frmpg.h"
 
-#include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,16 +10,19 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "app/common/fonts.h"
 #include "app/common/twips.h"
+#include "app/entry/entry_host.h"
+#include "app/entry/fill_apply.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
-#include "app/shell/hints.h"
-#include "app/shell/mdiproject.h"
+#include "app/entry/list_box.h"
+#include "app/entry/typed_keys.h"
+#include "app/entry/window_font.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"
 #include "core/model/units.h"
+#include "core/shell/not_yet_available.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -36,12 +36,6 @@ const QColor kBackground(192, 192, 255);
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
                       TwipsToPixels(height));
-}
-
-QStringList Items(const std::vector<std::string>& texts) {
-  QStringList items;
-  for (const std::string& text : texts) items << QString::fromStdString(text);
-  return items;
 }
 
 std::string Key(std::string_view name, int element) {
@@ -75,8 +69,8 @@ QLineEdit* NewBox(QWidget* parent, const char* tip) {
   return box;
 }
 
-QComboBox* NewList(QWidget* parent, const char* tip) {
-  auto* list = new QComboBox(parent);
+ListBox* NewList(QWidget* parent, const char* tip) {
+  auto* list = new ListBox(parent);
   list->setToolTip(QString::fromUtf8(tip));
   return list;
 }
@@ -97,11 +91,11 @@ Widget* frmPG::Add(Widget* widget, std::string_view name, int element) {
   return widget;
 }
 
-frmPG::frmPG(MDIProject& main)
-    : ProjectForm(*main.mdiArea(), QStringLiteral("frmPG"),
-                  QStringLiteral("  ECONOMIC ASSESSMENT DATA"), kClientWidth, kPumpingHeight),
-      main_(main) {
-  setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
+frmPG::frmPG(QMdiArea& area, EntryHost& host)
+    : ProjectForm(area, QStringLiteral("frmPG"), QStringLiteral("  ECONOMIC ASSESSMENT DATA"),
+                  kClientWidth, kPumpingHeight),
+      host_(host) {
+  setFont(DataWindowFont());
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, kBackground);
@@ -278,10 +272,10 @@ void frmPG::Connect() {
   }
   for (QLineEdit* box : numeric) {
     connect(box, &QLineEdit::textChanged, this, &frmPG::Input_Change);
-    box->installEventFilter(this);
+    FilterTypedKeys(*box, BoxFilter::Numeric);
   }
-  for (QComboBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
-    connect(list, &QComboBox::currentIndexChanged, this, &frmPG::Input_Change);
+  for (ListBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
+    connect(list, &ListBox::Click, this, &frmPG::Input_Change);
   }
 }
 
@@ -293,10 +287,10 @@ void frmPG::WireHints() {
   }
   focusHints.insert(focusHints.end(),
                     {comFlowUnits, comHeadUnits, sscView, sscProject, sscResults, sscHelp});
-  for (QWidget* control : focusHints) HintOnFocus(*control, main_);
-  HintOnFocus(*vscPeriod, main_, lblPeriod);
-  HintOnPointer(*lblPeriod, main_);
-  HintOnBackground(*this, main_, QStringLiteral("Set the Economic Preferences for the project"));
+  for (QWidget* control : focusHints) host_.HintOnFocus(*control);
+  host_.HintOnFocus(*vscPeriod, lblPeriod);
+  host_.HintOnPointer(*lblPeriod);
+  host_.HintOnBackground(*this, QStringLiteral("Set the Economic Preferences for the project"));
 }
 
 // ---- Snapshot and fills
@@ -332,49 +326,19 @@ void frmPG::ApplyControlStep(const FillStep& step) {
     if (step.control == "EnableEconomicInput") EnableEconomicInput();
     return;
   }
-  QWidget* control = Control(step.control, step.element);
-  if (control == nullptr) return;
-  const QString text = QString::fromStdString(step.text);
-  switch (step.action) {
-    case FillAction::Text:
-      if (auto* box = qobject_cast<QLineEdit*>(control)) box->setText(text);
-      break;
-    case FillAction::Caption:
-      if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
-      break;
-    case FillAction::ListIndex:
-      if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(step.value);
-      break;
-    case FillAction::ListItems:
-      if (auto* list = qobject_cast<QComboBox*>(control)) {
-        list->clear();
-        list->addItems(Items(step.items));
-      }
-      break;
-    case FillAction::ScrollValue:
-      if (control == vscPeriod) SetPeriodValue(step.value);
-      break;
-    case FillAction::Select:
-      if (auto* option = qobject_cast<QRadioButton*>(control)) option->setChecked(step.value != 0);
-      break;
-    case FillAction::Visible:
-      control->setVisible(step.value != 0);
-      break;
-    case FillAction::Top:
-      control->move(control->x(), TwipsToPixels(step.value));
-      break;
-    case FillAction::Left:
-      control->move(TwipsToPixels(step.value), control->y());
-      break;
-    case FillAction::Height:
-      control->resize(control->width(), TwipsToPixels(step.value));
-      break;
-    case FillAction::Width:
-      control->resize(TwipsToPixels(step.value), control->height());
-      break;
-    default:
-      break;
+  // The spinner's own value runs the other way round (see CreateUnitsFrame).
+  if (step.action == FillAction::ScrollValue && step.control == "vscPeriod") {
+    SetPeriodValue(step.value);
+    return;
   }
+  // The layout by system type places the button row.
+  if (step.action == FillAction::Top) {
+    if (QWidget* control = Control(step.control, step.element)) {
+      control->move(control->x(), TwipsToPixels(step.value));
+    }
+    return;
+  }
+  (void)ApplyStepToControl(*this, step);
 }
 
 int frmPG::PeriodValue() const { return -vscPeriod->value(); }
@@ -384,21 +348,18 @@ void frmPG::SetPeriodValue(int years) { vscPeriod->setValue(-years); }
 // ---- Handlers
 
 void frmPG::Form_Load() {
-  comHeadUnits->addItems(Items(HeadUnits().Texts()));
-  comFlowUnits->addItems(Items(PumpFlowUnits().Texts()));
-  comWaterVolumeUnit->addItems(Items(VolumeUnits().Texts()));
   // Nothing is chosen until a project fills the window.
-  for (QComboBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
-    list->setCurrentIndex(-1);
-  }
+  comHeadUnits->SetItems(HeadUnits().Texts());
+  comFlowUnits->SetItems(PumpFlowUnits().Texts());
+  comWaterVolumeUnit->SetItems(VolumeUnits().Texts());
   const QString currency =
-      QString::fromStdString(pipeline_fill::CurrencySymbol(main_.state().CurrencyDollar));
+      QString::fromStdString(pipeline_fill::CurrencySymbol(host_.state().CurrencyDollar));
   lblCurrencyUnit1->setText(currency);
   lblCurrencyUnit->setText(currency);
 }
 
 void frmPG::EnableEconomicInput() {
-  ProjectState& state = main_.state();
+  ProjectState& state = host_.state();
   const EconomicSwitch change =
       qkiro::EnableEconomicInput(optYes->isChecked(), optNo->isChecked(), state.SystemType);
   for (const EconomicSwitchStep& step : change.steps) {
@@ -431,52 +392,35 @@ void frmPG::sscView_Click() {
   emit InputEdited();
   const PumpCurveCheck check = CheckPumpCurve(Snapshot());
   if (check.refusal) {
-    main_.ShowNotice(*check.refusal);
+    host_.platform().messages.Show(*check.refusal);
     return;
   }
-  ApplyPumpCurve(check.curve, main_.state());
+  ApplyPumpCurve(check.curve, host_.state());
   // The pump view is not part of the program yet; this window stays in its place meanwhile.
-  main_.ShowNotYetAvailable();
+  host_.platform().messages.Show(NotYetAvailableNotice());
 }
 
 void frmPG::sscProject_Click() {
   HideForm();
-  main_.General().ShowForm();
+  host_.General().ShowForm();
 }
 
 void frmPG::sscProfile_Click() {
   HideForm();
-  main_.Profile().ShowForm();
+  host_.Profile().ShowForm();
 }
 
 void frmPG::sscResults_Click() {
-  ProjectForm* results = main_.FormIfLoaded(ProjectWindow::Results);
-  if (main_.state().ResultsAvailable == 1 && results != nullptr) {
-    results->ShowForm();
-    main_.General().HideForm();
-    main_.Profile().HideForm();
-    HideForm();
-    return;
-  }
-  // The analysis window is not part of the program yet; the data windows stay meanwhile.
-  main_.ShowNotYetAvailable();
+  const bool results = host_.state().ResultsAvailable == 1;
+  if (results) host_.ShowResultsWindow();
+  host_.Hide(EntryWindow::General);
+  host_.Hide(EntryWindow::Profile);
+  host_.Hide(EntryWindow::Economic);
+  if (!results) host_.ShowAnalysisWindow();
 }
 
-void frmPG::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kEconomicData); }
+void frmPG::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kEconomicData); }
 
 // ---- Events
-
-bool frmPG::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr) {
-    // The numeric key filter: a typed character that does not pass never reaches the box.
-    // Keys without a character (arrows, Delete) are not typed characters.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->text().isEmpty() && key->key() != Qt::Key_Delete &&
-        !NumericKeyPasses(key->text().front().unicode())) {
-      return true;
-    }
-  }
-  return ProjectForm::eventFilter(watched, event);
-}
 
 }  // namespace qkiro

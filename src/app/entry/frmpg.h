@@ -13,7 +13,6 @@
 #include "core/model/form_fill.h"
 #include "core/model/project_state.h"
 
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -24,12 +23,13 @@ class QScrollBar;
 
 namespace qkiro {
 
-class MDIProject;
+class EntryHost;
+class ListBox;
 
 class frmPG : public ProjectForm {
   Q_OBJECT
  public:
-  explicit frmPG(MDIProject& main);
+  frmPG(QMdiArea& area, EntryHost& host);
 
   // The controls as the user left them.
   [[nodiscard]] EconomicFormData Snapshot() const;
@@ -82,8 +82,8 @@ class frmPG : public ProjectForm {
   std::array<QLineEdit*, PumpPointCount> txtH{};
   std::array<QLineEdit*, PumpPointCount> txtQ{};
   std::array<QLineEdit*, PumpPointCount> txtEfficiency{};
-  QComboBox* comHeadUnits = nullptr;
-  QComboBox* comFlowUnits = nullptr;
+  ListBox* comHeadUnits = nullptr;
+  ListBox* comFlowUnits = nullptr;
   QPushButton* sscView = nullptr;
   QFrame* Frame3 = nullptr;
   QLabel* Label6 = nullptr;
@@ -97,7 +97,7 @@ class frmPG : public ProjectForm {
   QLabel* Label8 = nullptr;
   QLabel* lblCurrencyUnit = nullptr;
   QLineEdit* txtWaterCost = nullptr;
-  QComboBox* comWaterVolumeUnit = nullptr;
+  ListBox* comWaterVolumeUnit = nullptr;
 
   QFrame* fraButtons = nullptr;
   QPushButton* sscProject = nullptr;
@@ -106,7 +106,6 @@ class frmPG : public ProjectForm {
 
  protected:
   void ApplyControlStep(const FillStep& step) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateUnitsFrame();
@@ -118,7 +117,7 @@ class frmPG : public ProjectForm {
   template <typename Widget>
   Widget* Add(Widget* widget, std::string_view name, int element = -1);
 
-  MDIProject& main_;
+  EntryHost& host_;
   std::map<std::string, QWidget*, std::less<>> controls_;
 };
 

@@ -1,25 +1,187 @@
 #pragma once
-// The profile window of a pipeline project. Until its controls are built it answers its
-// snapshot from the last fill.
+// The profile window of a pipeline project: the profile grid with its cell editor and
+// control-point panel, the profile units, the pipeline-data mode, the control-point legend,
+// the row buttons, the profile view and the navigation to the other data windows.
+
+#include <QTimer>
+#include <array>
 
 #include "app/common/project_form.h"
-#include "app/entry/last_fill.h"
+#include "app/entry/cell_grid.h"
 #include "core/model/profile_form.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace qkiro {
 
-class frmProfile : public ProjectForm {
+class EntryHost;
+class ListBox;
+struct FillStep;
+struct ProfileGridContent;
+
+class frmProfile : public ProjectForm, private CellGridListener {
   Q_OBJECT
  public:
-  explicit frmProfile(QMdiArea& area);
+  frmProfile(QMdiArea& area, EntryHost& host);
 
+  // The snapshot the project procedures read: the grid's data rows as texts, the positions and
+  // the options.
   [[nodiscard]] ProfileFormData Snapshot() const;
 
+  // The grid and the profile arrays.
+  // Builds the grid from the working profile (ShowProfileGrid of the project model).
+  void ShowProfileGrid();
+  // Puts a grid content in: texts, rows, widths, headings; then row 1, column 1 is current.
+  void ShowProfileGrid(const ProfileGridContent& content);
+  // Reads the grid into the working profile and the record image; row 1, column 1 current.
+  void ReadProfileGrid();
+  // Row operations. Adding and inserting refuse a row beyond the 400th with a message.
+  void AddProfileRow();
+  void InsertProfileRow();
+  void DeleteProfileRow();
+  // "Delete the last row of the profile" of the grid's row menu.
+  void DeleteLastProfileRow();
+  // Brings the current cell into view.
+  void QueryProfileGrid();
+
+  // The legend pictures of the project's fluid, from the general-data window's store.
+  void SetProfilePictures();
+
+  // Event handlers. Key codes are the virtual key codes (Left 37 ... F2 113), characters
+  // their codes (Backspace 8, Enter 13, Esc 27); a key-press handler drops a character by
+  // setting it to 0.
+  void Form_MouseDown(Qt::MouseButton button, const QPoint& screenPosition);
+  void msgProfile_EnterCell();
+  void msgProfile_LeaveCell();
+  void msgProfile_LostFocus();
+  void msgProfile_KeyDown(int keyCode);
+  void msgProfile_KeyPress(int& character);
+  void msgProfile_KeyUp(int keyCode);
+  void msgProfile_DblClick();
+  void msgProfile_MouseDown(Qt::MouseButton button, int column, const QPoint& screenPosition);
+  void msgProfile_Scroll();
+  // True when the key is done with and goes no further into the editor.
+  bool txtCell_KeyDown(int keyCode);
+  void txtCell_KeyPress(int& character);
+  void tmrChange_Timer();
+  void optNew_Click();
+  void optExisting_Click();
+  void optArea_Click();
+  void optDiameter_Click();
+  void sscAdd_Click();
+  void sscDelete_Click();
+  void sscView_Click();
+  void sscProject_Click();
+  void sscEconomic_Click();
+  void sscResults_Click();
+  void sscHelp_Click();
+  // The control-point panel.
+  void ShowControlPointFields();
+  void optCP_Click(int index);
+  void sscOK_Click();
+
+  // The grid, its editor and the hint over the control-point columns.
+  CellGrid* msgProfile = nullptr;
+  QLineEdit* txtCell = nullptr;
+  QLabel* lblMessage = nullptr;
+  QTimer tmrChange;
+  // The control-point panel.
+  QFrame* sspControlPoint = nullptr;
+  std::array<QRadioButton*, 8> optCP{};
+  QPushButton* sscOK = nullptr;
+  QFrame* Line2 = nullptr;
+  QFrame* linCP = nullptr;
+  QLabel* lblDrainageHeading = nullptr;
+  QLineEdit* txtDrainage = nullptr;
+  QLabel* lblDrainage = nullptr;
+  QLabel* lblIDrainageHeading = nullptr;
+  QLineEdit* txtIDrainage = nullptr;
+  QLabel* lblIDrainage = nullptr;
+  QLabel* lblOfftakeHeading = nullptr;
+  QLineEdit* txtOfftake = nullptr;
+  QLabel* lblOfftake = nullptr;
+  QLabel* lblReservoirHeading = nullptr;
+  QLineEdit* txtReservoir = nullptr;
+  QLabel* lblReservoir = nullptr;
+  // The legend, or the existing air-valve details in its place.
+  QGroupBox* fraNew = nullptr;
+  std::array<QLabel*, 8> imgCP{};
+  QLabel* imgPipeline = nullptr;
+  QGroupBox* fraOld = nullptr;
+  QRadioButton* optArea = nullptr;
+  QRadioButton* optDiameter = nullptr;
+  QLabel* lblAD = nullptr;
+  ListBox* comAD = nullptr;
+  QToolButton* sscHelp = nullptr;
+  // Row buttons, pipeline-data mode, units, navigation.
+  QGroupBox* Frame3 = nullptr;
+  QPushButton* sscAdd = nullptr;
+  QPushButton* sscDelete = nullptr;
+  QPushButton* sscView = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QRadioButton* optNew = nullptr;
+  QRadioButton* optExisting = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  ListBox* comDiameterUnits = nullptr;
+  ListBox* comCoordinatesUnitX = nullptr;
+  ListBox* comCoordinatesUnitY = nullptr;
+  QGroupBox* frmControls = nullptr;
+  QPushButton* sscProject = nullptr;
+  QPushButton* sscEconomic = nullptr;
+  QPushButton* sscResults = nullptr;
+
  protected:
+  // A fill step for a control of this window: control writes, the grid, SetProfilePictures.
   void ApplyControlStep(const FillStep& step) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  LastFill last_;
+  void CreateGrid();
+  void CreateControlPointPanel();
+  void CreateLegend();
+  void CreateExistingValveFrame();
+  void CreateButtonsAndUnits();
+  void Wire();
+  // Cell editing.
+  void BeginCellEdit();
+  void AdvanceGridCell();
+  // Hides the editor; the cell already holds the editor's text.
+  void CloseCellEditor();
+  void OpenControlPointPanel();
+  // The grid's rows as texts, changed by a row operation, put back.
+  void PutRows(const std::vector<ProfileGridRow>& rows);
+  [[nodiscard]] QLineEdit* ValueBox(int kind) const;
+  [[nodiscard]] int SelectedKind() const;
+  void Invalidate();
+
+  // CellGridListener.
+  void GridLeaveCell() override { msgProfile_LeaveCell(); }
+  void GridEnterCell() override { msgProfile_EnterCell(); }
+  void GridLostFocus() override { msgProfile_LostFocus(); }
+  bool GridKeyPress(QKeyEvent& event) override;
+  void GridKeyRelease(QKeyEvent& event) override;
+  void GridDoubleClick() override { msgProfile_DblClick(); }
+  void GridMouseDown(Qt::MouseButton button, int column, const QPoint& screenPosition) override {
+    msgProfile_MouseDown(button, column, screenPosition);
+  }
+  void GridScroll() override { msgProfile_Scroll(); }
+
+  EntryHost& host_;
+  // The editor is open on this cell: every change of its text goes into the cell.
+  bool editing_ = false;
+  int editRow_ = 1;
+  int editCol_ = 1;
+  // An Enter went down in the grid or its editor; only its release may append a row.
+  bool enterDown_ = false;
+  // The text of the key press being handled on the grid, for a character beyond one code unit.
+  QString typedText_;
 };
 
 }  // namespace qkiro

@@ -23,6 +23,7 @@
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/entry/main_entry_host.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmdisclaimer.h"
 #include "app/shell/frminfo.h"
@@ -110,6 +111,7 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   mdiArea_->setFocus();
   resize(1000, 720);
   procedures_ = std::make_unique<ProjectProcedures>(*this);
+  entryHost_ = std::make_unique<MainEntryHost>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
@@ -119,7 +121,10 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   tmrWelcome.start();
 }
 
-MDIProject::~MDIProject() = default;
+// The project windows go first: the data windows use the state and the link to this window.
+MDIProject::~MDIProject() {
+  for (QPointer<ProjectForm>& form : forms_) delete form.data();
+}
 
 void MDIProject::CreateMenus() {
   QMenuBar* bar = menuBar();
@@ -196,6 +201,10 @@ void MDIProject::CreateMenus() {
       {mnuMethod, &MDIProject::mnuMethod_Click},
       {mnuDisclaimer, &MDIProject::mnuDisclaimer_Click},
       {mnuAbout, &MDIProject::mnuAbout_Click},
+      {mnuFGridAddRow, &MDIProject::mnuFGridAddRow_Click},
+      {mnuFGridInsRow, &MDIProject::mnuFGridInsRow_Click},
+      {mnuFGridDelRow, &MDIProject::mnuFGridDelRow_Click},
+      {mnuFGridExtrRow, &MDIProject::mnuFGridExtrRow_Click},
   };
   for (const auto& [action, handler] : commands) {
     connect(action, &QAction::triggered, this, handler);
@@ -329,9 +338,8 @@ template <typename Form>
 Form& MDIProject::Load(ProjectWindow window) {
   auto& slot = forms_[static_cast<std::size_t>(window)];
   if (slot == nullptr) {
-    // A window that works with the main window's state and hints takes the main window.
-    if constexpr (std::is_constructible_v<Form, MDIProject&>) {
-      slot = new Form(*this);
+    if constexpr (std::is_constructible_v<Form, QMdiArea&, EntryHost&>) {
+      slot = new Form(*mdiArea_, *entryHost_);
     } else {
       slot = new Form(*mdiArea_);
     }
@@ -615,6 +623,12 @@ void MDIProject::mnuGeneral_Click() { ShowViewWindow(ProjectWindow::General); }
 void MDIProject::mnuProfile_Click() { ShowViewWindow(ProjectWindow::Profile); }
 void MDIProject::mnuEconomic_Click() { ShowViewWindow(ProjectWindow::Economic); }
 void MDIProject::mnuResults_Click() { ShowViewWindow(ProjectWindow::Results); }
+
+// The profile grid's row menu.
+void MDIProject::mnuFGridAddRow_Click() { Profile().AddProfileRow(); }
+void MDIProject::mnuFGridInsRow_Click() { Profile().InsertProfileRow(); }
+void MDIProject::mnuFGridDelRow_Click() { Profile().DeleteLastProfileRow(); }
+void MDIProject::mnuFGridExtrRow_Click() { Profile().DeleteProfileRow(); }
 
 void MDIProject::NotYetAvailableAndRestore() {
   ShowNotYetAvailable();

@@ -30,6 +30,7 @@ struct RecordImages;
 struct Notice;
 struct FillStep;
 class ProjectProcedures;
+class MainEntryHost;
 class frmGeneral;
 class frmProfile;
 class frmPG;
@@ -111,6 +112,10 @@ class MDIProject : public QMainWindow {
   void mnuMethod_Click();
   void mnuDisclaimer_Click();
   void mnuAbout_Click();
+  void mnuFGridAddRow_Click();
+  void mnuFGridInsRow_Click();
+  void mnuFGridDelRow_Click();
+  void mnuFGridExtrRow_Click();
   void sscNew_Click();
   void sscOpen_Click();
   void sscSave_Click();
@@ -216,6 +221,8 @@ class MDIProject : public QMainWindow {
   QTimer clockTimer_;
   std::array<QPointer<ProjectForm>, 7> forms_;
   std::unique_ptr<ProjectProcedures> procedures_;
+  // What the data-entry windows use of this window.
+  std::unique_ptr<MainEntryHost> entryHost_;
   bool printerRestored_ = false;
 };
 

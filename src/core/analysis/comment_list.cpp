@@ -6,6 +6,9 @@ namespace qkiro {
 
 std::string JoinFields(std::initializer_list<CommentField> fields) {
   std::string line;
+  std::size_t length = 0;
+  for (const CommentField& field : fields) length += field.width + 3;
+  line.reserve(length);
   bool first = true;
   for (const CommentField& field : fields) {
     if (!first) line += " | ";

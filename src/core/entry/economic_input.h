@@ -41,13 +41,6 @@ struct EconomicSwitch {
 };
 [[nodiscard]] EconomicSwitch EnableEconomicInput(bool optYes, bool optNo, std::int16_t systemType);
 
-// The key filter of the numeric boxes: digits, ".", Backspace (8) and Enter (13) pass; every
-// other character code is dropped, signs and the clipboard's control keys included.
-[[nodiscard]] constexpr bool NumericKeyPasses(int characterCode) {
-  return (characterCode >= '0' && characterCode <= '9') || characterCode == '.' ||
-         characterCode == 8 || characterCode == 13;
-}
-
 // The period spinner: 80 at its top end, 1 at its bottom end; the upper arrow adds a year.
 inline constexpr int PeriodTop = 80;
 inline constexpr int PeriodBottom = 1;

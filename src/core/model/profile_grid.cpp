@@ -38,13 +38,17 @@ std::string_view ControlKindName(int kind) {
   return kKindNames[static_cast<std::size_t>(kind)];
 }
 
-std::int16_t ControlKindFromText(std::string_view cell) {
-  const std::string name = text::Trim(cell);
+std::optional<std::int16_t> MatchControlKind(std::string_view text) {
+  const std::string name = text::Trim(text);
   if (name == kOffTake) return static_cast<std::int16_t>(ControlKind::SupplyDemand);
   for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
     if (name == kKindNames[kind]) return static_cast<std::int16_t>(kind);
   }
-  return static_cast<std::int16_t>(ControlKind::Nothing);
+  return std::nullopt;
+}
+
+std::int16_t ControlKindFromText(std::string_view cell) {
+  return MatchControlKind(cell).value_or(static_cast<std::int16_t>(ControlKind::Nothing));
 }
 
 ProfileReading ReadProfileRows(const std::vector<ProfileGridRow>& rows) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,10 @@ using ProfileGridRow = std::array<std::string, ProfileGridColumns>;
 // The grid's texts of a control kind ("Nothing" to "Pumpstation"); a kind outside 0 to 7 has
 // the text of kind 0.
 [[nodiscard]] std::string_view ControlKindName(int kind);
-// The kind a control-point cell names: blanks around it are dropped, the comparison is exact
-// and case-sensitive, "Off-take" is kind 5, and anything else is kind 0.
+// The kind a control-point text names: blanks around it are dropped, the comparison is exact
+// and case-sensitive, "Off-take" is kind 5; nothing for any other text.
+[[nodiscard]] std::optional<std::int16_t> MatchControlKind(std::string_view text);
+// The kind of a control-point cell: MatchControlKind, and kind 0 for any other text.
 [[nodiscard]] std::int16_t ControlKindFromText(std::string_view cell);
 
 // The nine profile arrays as read from the grid, with the point count.

@@ -125,6 +125,14 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
+    // A run of plain ASCII, the common case, is the same bytes.
+    std::size_t ascii = at;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    if (ascii > at) {
+      out.append(utf8.substr(at, ascii - at));
+      at = ascii;
+      continue;
+    }
     const Utf8Char c = DecodeAt(utf8, at);
     at += c.length;
     if (!c.valid) {

@@ -27,7 +27,10 @@ struct Decimal {
 // The exact decimal expansion of a finite double: ties in later rounding are real ties. A
 // double is an integer mantissa times a power of two, so it has no more decimals than that
 // power's negative exponent, and the fixed form with that many decimals is exact.
-Decimal ExactDecimal(double value) {
+// With `keepDecimals` (0 or more) a value with more than one decimal beyond them comes already
+// rounded to them: its last decimal is a 5 further on, so it is never halfway, and the
+// correctly rounded fixed form is what rounding the exact expansion would give, only faster.
+Decimal ExactDecimal(double value, long long keepDecimals = -1) {
   Decimal d;
   d.negative = std::signbit(value);
   if (value == 0.0) return d;
@@ -36,7 +39,8 @@ Decimal ExactDecimal(double value) {
   const double fraction = std::frexp(magnitude, &exponent);
   // magnitude = mantissa × 2^(exponent - 53), the mantissa a whole number below 2^53.
   const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int decimals = std::max(0, 53 - exponent - std::countr_zero(mantissa));
+  int decimals = std::max(0, 53 - exponent - std::countr_zero(mantissa));
+  if (keepDecimals >= 0 && decimals > keepDecimals + 1) decimals = static_cast<int>(keepDecimals);
   // Up to 309 integer digits, up to 1074 decimals.
   std::array<char, 1400> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
@@ -225,7 +229,7 @@ std::string Format(double value, std::string_view pattern) {
     if (c == '0') minDecimals = maxDecimals;
   }
 
-  Decimal d = ExactDecimal(value);
+  Decimal d = ExactDecimal(value, maxDecimals);
   RoundToDigits(d, d.point + maxDecimals);
 
   std::string integer;

@@ -19,6 +19,7 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/entry/list_box.h"
 #include "app/shell/frmpref.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/shell_fixture.h"
@@ -363,11 +364,13 @@ TEST_F(EconomicWindowTest, ButtonsShowTheOtherWindowsWhereTheyStandAndHelp) {
   EXPECT_FALSE(pg.IsShown());
   EXPECT_TRUE(Shown(ProjectWindow::Profile));
 
-  // No results: the analysis window would open, which the program does not have yet.
+  // No results: the three data windows go and the analysis window would open; until the program
+  // has one, the notice and the general data again.
   window_.mnuEconomic_Click();
   scripted_.ExpectMessage(kNotYet);
   pg.sscResults->click();
-  EXPECT_TRUE(pg.IsShown());
+  EXPECT_FALSE(pg.IsShown());
+  EXPECT_TRUE(Shown(ProjectWindow::General));
   pg.sscHelp->click();
   EXPECT_EQ(scripted_.help_topics(), (std::vector<int>{3070}));
 }

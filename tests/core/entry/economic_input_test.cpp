@@ -81,14 +81,6 @@ TEST(EnableEconomicInput, OptionsSetEveryControlAndTheFlag) {
   }
 }
 
-TEST(NumericKeyPasses, DigitsPointBackspaceAndEnterOnly) {
-  for (int code = 0; code < 256; ++code) {
-    const bool passes = (code >= '0' && code <= '9') || code == '.' || code == 8 || code == 13;
-    EXPECT_EQ(NumericKeyPasses(code), passes) << code;
-  }
-  EXPECT_FALSE(NumericKeyPasses(0x2212));  // a minus sign beyond ASCII
-}
-
 // A pump table of "1" everywhere, with one box changed.
 EconomicFormData PumpTable(const char* box = nullptr, std::size_t element = 0,
                            const std::string& text = "") {

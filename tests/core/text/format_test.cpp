@@ -85,6 +85,13 @@ TEST(Format, SingleValuesGoByTheirExactBinaryValue) {
   EXPECT_EQ(Format(0.125f, "#0.00"), "0.13");
 }
 
+TEST(Format, TheNeighboursOfATieRoundByTheirSide) {
+  EXPECT_EQ(Format(std::nextafter(0.125, 1.0), "#0.00"), "0.13");
+  EXPECT_EQ(Format(std::nextafter(0.125, 0.0), "#0.00"), "0.12");
+  EXPECT_EQ(Format(std::nextafter(-2.5, -3.0), "#0"), "-3");
+  EXPECT_EQ(Format(std::nextafter(-2.5, 0.0), "#0"), "-2");
+}
+
 // Away from exact ties the text is the correctly rounded one.
 TEST(Format, AgreesWithCorrectRoundingAwayFromTies) {
   std::mt19937_64 random(20261212);

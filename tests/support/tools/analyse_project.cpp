@@ -3,19 +3,26 @@
 // Opens a pipeline project through the core's open path, optionally checks its inputs as the
 // windows would hold them after the open, runs the computing half of an analysis run in the
 // current working directory (which receives the comment file) and prints what the run
-// returns as plain text in a stable order. A test driver: it only calls the core and prints.
+// returns as plain text in a stable order. With --optimize N it then presses Optimize N times,
+// quoting the unit and input texts the opened project's windows show, and prints the optimized
+// table and the optimisation's comment lines after each press. A test driver: it only calls
+// the core and prints.
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/analysis/analysis_run.h"
+#include "core/analysis/optimization.h"
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
+#include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 #include "support/core/form_readback.h"
@@ -33,7 +40,7 @@ struct Arguments {
   bool burst = false;
   bool drain = false;
   bool economic = false;
-  bool optimize = false;
+  int presses = 0;  // of Optimize
 };
 
 int Usage(const std::string& why) {
@@ -66,12 +73,14 @@ void PrintNotices(const Notices& notices) {
   }
 }
 
-// One row: the point, then each side's valve.
-void PrintRow(const AnalysisTable& t, int i) {
+// One row: the point, then each side's valve. The optimized table has no metre gradeline.
+void PrintRow(const AnalysisTable& t, int i, bool metreGradeline = true) {
   std::cout << i << " | " << text::Trim(t.AnalysisDescription[i]) << " | at "
             << Number(t.AnalysisChainage[i][1]) << " m | level " << Number(t.AnalysisLevel[i][1])
-            << " m | HGL " << Number(t.HGL[i]) << " m | HGL display " << Number(t.HGLDisplay[i])
-            << " | static " << Number(t.StaticGradeline[i]);
+            << " m";
+  if (metreGradeline) std::cout << " | HGL " << Number(t.HGL[i]) << " m";
+  std::cout << " | HGL display " << Number(t.HGLDisplay[i]) << " | static "
+            << Number(t.StaticGradeline[i]);
   for (int s = 1; s <= 2; ++s) {
     std::cout << " || " << (s == 1 ? "US" : "DS") << ": " << text::Trim(t.ValveDescription[i][s])
               << " | " << text::Trim(t.ValveSizeText[i][s]) << " | code "
@@ -121,6 +130,17 @@ void PrintEconomicStage(const EconomicStageResult& e) {
             << "saving frame: " << a.savingFrameCaption << "\n"
             << "change: " << a.changeCaption << "\n";
   for (const std::string& legend : a.legendCaptions) std::cout << "legend: " << legend << "\n";
+}
+
+// The texts the windows of the opened project show, as the Optimize button quotes them.
+OptimizationTexts WindowTexts(const PipelineForms& forms) {
+  OptimizationTexts texts;
+  texts.distanceUnit = ProfileLengthUnits().Text(forms.profile.comCoordinatesUnitX);
+  texts.allowablePressure = forms.general.txtDPressure;
+  texts.allowablePressureUnit = PressureUnits().Text(forms.general.comDPressure);
+  texts.fillingVelocity = forms.general.txtFillrate;
+  texts.fillingVelocityUnit = VelocityUnits().Text(forms.general.comFillrate);
+  return texts;
 }
 
 struct Session {
@@ -196,6 +216,25 @@ int Run(const Arguments& args) {
   for (int i = 1; i <= t.AnalysisPointCount; ++i) PrintRow(t, i);
   std::cout << "== comments (" << run.comments.size() << " lines)\n";
   for (const std::string& line : run.comments) std::cout << line << "\n";
+
+  const OptimizationTexts texts = WindowTexts(testing::FormsFromFill(opened.fill));
+  for (int press = 1; press <= args.presses; ++press) {
+    const OptimizationResult optimized =
+        OptimizeAirValvePositions(state, *session->si, t, *session->optimized, texts);
+    const OptimizedTable& o = *session->optimized;
+    std::cout << "== optimize, press " << press << "\n";
+    PrintNotices(optimized.notices);
+    if (!optimized.ok()) {
+      std::cout << "== failure\n" << optimized.failure->text << "\n";
+      return kRefused;
+    }
+    std::cout << "comment file: " << (optimized.commentFileWritten ? "written" : "not written")
+              << " | optimized results: " << state.OptimizedResultsAvailable << "\n"
+              << "== optimized table (" << o.AnalysisPointCount << " rows)\n";
+    for (int i = 1; i <= o.AnalysisPointCount; ++i) PrintRow(o, i, false);
+    std::cout << "== optimization comments (" << optimized.comments.size() << " lines)\n";
+    for (const std::string& line : optimized.comments) std::cout << line << "\n";
+  }
   return EXIT_SUCCESS;
 }
 
@@ -214,9 +253,13 @@ int main(int argc, char** argv) {
     } else if (arg == "--economic") {
       args.economic = true;
     } else if (arg == "--optimize") {
-      if (k + 1 >= argc) return Usage("--optimize needs a number");
+      const std::optional<double> presses =
+          k + 1 < argc ? text::ParseNumber(argv[k + 1]) : std::nullopt;
+      if (!presses || *presses < 1 || *presses > 100 || *presses != std::floor(*presses)) {
+        return Usage("--optimize needs a number of presses from 1 to 100");
+      }
       ++k;
-      args.optimize = true;
+      args.presses = static_cast<int>(*presses);
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else if (args.file.empty()) {
@@ -226,7 +269,5 @@ int main(int argc, char** argv) {
     }
   }
   if (args.file.empty()) return Usage("no project file");
-  // The optimisation is not part of the core yet.
-  if (args.optimize) return Usage("--optimize is not available yet");
   return Run(args);
 }

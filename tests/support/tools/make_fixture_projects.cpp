@@ -3,8 +3,10 @@
 // Writes the project files the golden analysis tests open, through the core's own save path
 // as the Save command stores a project from its windows: "pumping-20.qla", a 20-point rising
 // main from a pump station to a hill reservoir, "gravitation.qla", a 16-point supply line
-// from a dam to a town reservoir with its distances in kilometres, and "short-spacing.qla",
-// the rising main with a release spacing the input check refuses.
+// from a dam to a town reservoir with its distances in kilometres, "short-spacing.qla", the
+// rising main with a release spacing the input check refuses, and "ridges.qla", a short
+// rising main over a steep ridge and a nearly level crest on which the optimisation acts by
+// each of its rules.
 
 #include <filesystem>
 #include <iostream>
@@ -141,6 +143,44 @@ PipelineForms GravitationForms(const std::string& file) {
   return f;
 }
 
+PipelineForms RidgesForms(const std::string& file) {
+  PipelineForms f = CommonForms(file);
+  GeneralFormData& g = f.general;
+  g.txtProject = "Ridge and crest rising main";
+  g.txtDescription = "Steep ridge, level crest and a fall to the reservoir";
+  g.txtFlowrate = "50";
+  g.comFlowrate = 3;  // l/s
+  g.vscRupture = 100;
+  g.txtDPressure = "50";
+  g.comDPressure = 0;  // kPa
+  g.txtReleaseDistance = "1000";
+  g.comReleaseDistanceUnit = 0;  // m
+  g.txtElevation = "100";
+  g.comElevationUnits = 0;
+
+  EconomicFormData& e = f.economic;
+  e.txtPumphours = "12";
+  e.txtEnergyCost = "1.2";
+  e.txtH = {"80", "76", "70", "62", "50", "35"};
+  e.txtQ = {"0", "50", "100", "150", "200", "250"};
+  e.txtEfficiency = {"40", "60", "72", "75", "70", "60"};
+  e.comFlowUnits = 0;  // m³/h
+  e.comHeadUnits = 0;  // m
+  e.txtWaterCost = "0.5";
+
+  f.profile.rows = {
+      GridRow("Pump station", "0", "100", "300", "Pumpstation"),
+      GridRow("Ridge foot", "300", "160", "300", "Nothing"),
+      GridRow("Ridge top", "380", "160.8", "300", "Nothing"),
+      GridRow("Valley", "1400", "150", "300", "Nothing"),
+      GridRow("Crest", "2000", "150.00006", "300", "Nothing"),
+      GridRow("Crest end", "3000", "150", "300", "Nothing"),
+      GridRow("Fall foot", "3500", "110", "300", "Nothing"),
+      GridRow("Reservoir", "4000", "130", "300", "Reservoir", "134"),
+  };
+  return f;
+}
+
 bool Save(const std::filesystem::path& file, SystemKind kind, const PipelineForms& forms) {
   std::filesystem::remove(file);
   ProjectState state;
@@ -168,11 +208,13 @@ int main(int argc, char** argv) {
   const std::filesystem::path pumping = folder / "pumping-20.qla";
   const std::filesystem::path gravitation = folder / "gravitation.qla";
   const std::filesystem::path shortSpacing = folder / "short-spacing.qla";
+  const std::filesystem::path ridges = folder / "ridges.qla";
   PipelineForms refused = PumpingForms(shortSpacing.filename().string());
   refused.general.txtReleaseDistance = "50";
   const bool ok = Save(pumping, SystemKind::Pumping, PumpingForms(pumping.filename().string())) &&
                   Save(gravitation, SystemKind::Gravitation,
                        GravitationForms(gravitation.filename().string())) &&
-                  Save(shortSpacing, SystemKind::Pumping, refused);
+                  Save(shortSpacing, SystemKind::Pumping, refused) &&
+                  Save(ridges, SystemKind::Pumping, RidgesForms(ridges.filename().string()));
   return ok ? 0 : 1;
 }

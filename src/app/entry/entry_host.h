@@ -1,0 +1,66 @@
+#pragma once
+// What the data-entry windows use of the program around them: the project state, the
+// platform services, the main window's hint panel and menus, the other project windows and
+// the project procedures. The main window provides it in the program; tests provide their own.
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+namespace qkiro {
+
+struct Platform;
+struct ProjectState;
+struct RecordImages;
+class frmGeneral;
+class frmProfile;
+
+// The data windows the entry windows show and hide.
+enum class EntryWindow { General, Profile, Economic };
+
+class EntryHost {
+ public:
+  virtual ~EntryHost() = default;
+
+  virtual Platform& platform() = 0;
+  virtual ProjectState& state() = 0;
+  virtual RecordImages& images() = 0;
+
+  // Discards the results after an input edit (and closes the results window if it is open).
+  virtual void InvalidateResults() = 0;
+
+  // The hint panel of the main window's status bar.
+  // Focus on the control writes its tool tip (that of tipSource when given).
+  virtual void HintOnFocus(QWidget& control, const QWidget* tipSource = nullptr) = 0;
+  // The pointer over the control writes its tool tip.
+  virtual void HintOnPointer(QWidget& control) = 0;
+  // The pointer over the window's background writes the text.
+  virtual void HintOnBackground(QWidget& window, const QString& text) = 0;
+
+  // The main window's File menu and the grid's row menu, popped up at a screen position.
+  virtual void PopUpFileMenu(const QPoint& screenPosition) = 0;
+  virtual void PopUpGridRowsMenu(const QPoint& screenPosition) = 0;
+
+  // The data windows, created on first use.
+  virtual frmGeneral& General() = 0;
+  virtual frmProfile& Profile() = 0;
+  // Visible at top 0, left 0 of the main window's client area; or hidden.
+  virtual void ShowAtTopLeft(EntryWindow window) = 0;
+  virtual void Hide(EntryWindow window) = 0;
+
+  // The results window (results of the current inputs exist) or the analysis window (modal).
+  virtual void ShowResultsWindow() = 0;
+  virtual void ShowAnalysisWindow() = 0;
+
+  // The project procedures.
+  virtual void SaveProject() = 0;
+  virtual void SaveProjectAs() = 0;
+  virtual void ValidateAnalysisInput() = 0;
+  // The profile view window: closed if it is open; opened on the checked profile (false when
+  // it could not be).
+  virtual void CloseProfileView() = 0;
+  virtual bool OpenProfileView() = 0;
+};
+
+}  // namespace qkiro

@@ -1,0 +1,344 @@
+// The profile grid of the profile window: the profile arrays in and out, the row operations,
+// and the editing the grid itself lacks (the editor over the current cell, Enter and the arrow
+// keys, the numeric columns, the row menu).
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/entry/entry_host.h"
+#include "app/entry/frmprofile.h"
+#include "app/entry/typed_keys.h"
+#include "core/entry/grid_moves.h"
+#include "core/entry/grid_rows.h"
+#include "core/entry/key_filters.h"
+#include "core/model/profile_grid.h"
+#include "core/model/project_state.h"
+#include "core/model/session.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+const QColor kCurrentCell(255, 192, 192);
+
+// Virtual key codes of the keys the handlers look at.
+constexpr int kLeft = 37;
+constexpr int kUp = 38;
+constexpr int kRight = 39;
+constexpr int kDown = 40;
+constexpr int kEnterKey = 13;
+constexpr int kEscKey = 27;
+constexpr int kF2 = 113;
+
+int VirtualKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+      return kLeft;
+    case Qt::Key_Up:
+      return kUp;
+    case Qt::Key_Right:
+      return kRight;
+    case Qt::Key_Down:
+      return kDown;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kEnterKey;
+    case Qt::Key_Escape:
+      return kEscKey;
+    case Qt::Key_F2:
+      return kF2;
+    default:
+      return 0;
+  }
+}
+
+bool IsEnter(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// The profile arrays and the grid.
+
+void frmProfile::ShowProfileGrid() { ShowProfileGrid(qkiro::ShowProfileGrid(host_.state())); }
+
+void frmProfile::ShowProfileGrid(const ProfileGridContent& content) {
+  msgProfile->ClearTexts();
+  msgProfile->SetContent(content.rows);
+  for (int c = 0; c < ProfileGridColumns; ++c) {
+    msgProfile->SetColWidth(c, content.columnWidths[static_cast<std::size_t>(c)]);
+  }
+  msgProfile->SetCell(1, 1);
+}
+
+void frmProfile::ReadProfileGrid() {
+  qkiro::ReadProfileGrid(msgProfile->DataRows(), host_.state(), host_.images().project);
+  msgProfile->SetCell(1, 1);
+}
+
+void frmProfile::QueryProfileGrid() { (void)msgProfile->CurrentCellRect(); }
+
+void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
+
+void frmProfile::AddProfileRow() {
+  std::vector<ProfileGridRow> grid = msgProfile->Content();
+  if (!AppendProfileRow(grid)) {
+    host_.platform().messages.Show(ProfileFullNotice());
+    return;
+  }
+  PutRows(grid);
+  msgProfile->SetRow(msgProfile->LastRow());
+  QueryProfileGrid();
+  CloseCellEditor();
+  ReadProfileGrid();
+  ShowProfileGrid();
+}
+
+void frmProfile::InsertProfileRow() {
+  std::vector<ProfileGridRow> grid = msgProfile->Content();
+  if (!GridHasRoom(grid)) {
+    host_.platform().messages.Show(ProfileFullNotice());
+    return;
+  }
+  if (!qkiro::InsertProfileRow(grid, msgProfile->Row(), host_.state().SystemType)) return;
+  PutRows(grid);
+  CloseCellEditor();
+  ReadProfileGrid();
+  ShowProfileGrid();
+}
+
+void frmProfile::DeleteProfileRow() {
+  std::vector<ProfileGridRow> grid = msgProfile->Content();
+  if (!GridAllowsDelete(grid)) return;
+  const int r = msgProfile->Row();
+  if (r < 1 || r > msgProfile->LastRow()) return;
+  if (RowHoldsData(grid[static_cast<std::size_t>(r)])) {
+    const Notice question = DeleteRowQuestion(r);
+    if (!host_.platform().messages.Ask(question.title, question.text)) return;
+  }
+  const int last = msgProfile->LastRow();
+  RemoveProfileRow(grid, r);
+  if (r == last) msgProfile->SetRow(CurrentRowAfterRemoving(r, last));
+  PutRows(grid);
+}
+
+void frmProfile::DeleteLastProfileRow() {
+  std::vector<ProfileGridRow> grid = msgProfile->Content();
+  if (!GridAllowsDelete(grid)) return;
+  const int last = msgProfile->LastRow();
+  if (RowHoldsData(grid[static_cast<std::size_t>(last)])) {
+    const Notice question = DeleteRowQuestion(last);
+    if (!host_.platform().messages.Ask(question.title, question.text)) return;
+  }
+  if (msgProfile->Row() == last) msgProfile->SetRow(last - 1);
+  RemoveProfileRow(grid, last);
+  PutRows(grid);
+}
+
+// The grid's events.
+
+void frmProfile::msgProfile_EnterCell() {
+  msgProfile->Tag = msgProfile->Text();
+  msgProfile->SetCellBackColor(msgProfile->Row(), msgProfile->Col(), kCurrentCell);
+  if (const auto tip = CellEditorToolTip(msgProfile->Col(), host_.state().ExistingPipeline)) {
+    txtCell->setToolTip(QString::fromStdString(*tip));
+  }
+  Invalidate();
+}
+
+void frmProfile::msgProfile_LeaveCell() {
+  const QPalette::ColorRole role = msgProfile->Row() > 0 ? QPalette::Base : QPalette::Button;
+  msgProfile->SetCellBackColor(msgProfile->Row(), msgProfile->Col(),
+                               msgProfile->palette().color(role));
+}
+
+void frmProfile::msgProfile_LostFocus() {
+  msgProfile->SetCellBackColor(msgProfile->Row(), msgProfile->Col(),
+                               msgProfile->palette().color(QPalette::Base));
+}
+
+void frmProfile::msgProfile_KeyDown(int keyCode) {
+  if (keyCode == kF2) BeginCellEdit();
+  if (IsControlPointColumn(msgProfile->Col())) {
+    lblMessage->show();
+    tmrChange.start();
+  }
+}
+
+void frmProfile::msgProfile_KeyPress(int& character) {
+  const int col = msgProfile->Col();
+  if (IsNumericGridColumn(col) && !NumericGridColumnTakes(character)) {
+    character = 0;
+    return;
+  }
+  if (character == BackspaceChar) {
+    QString text = msgProfile->Text();
+    if (!text.isEmpty()) text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+    msgProfile->SetText(text);
+    BeginCellEdit();
+  } else if (character == EnterChar) {
+    character = 0;
+    AdvanceGridCell();
+  } else if (character == EscChar) {
+    // nothing further
+  } else if (IsControlPointColumn(col)) {
+    if (character == SpaceChar) {
+      OpenControlPointPanel();
+    } else {
+      sspControlPoint->hide();
+    }
+    character = 0;
+  } else {
+    const QString typed =
+        typedText_.isEmpty() ? QString(QChar(static_cast<char16_t>(character))) : typedText_;
+    msgProfile->SetText(typed);
+    txtCell->setText(typed);
+    BeginCellEdit();
+  }
+  Invalidate();
+}
+
+void frmProfile::msgProfile_KeyUp(int keyCode) {
+  if (keyCode != kEnterKey) return;
+  const bool entered = enterDown_;
+  enterDown_ = false;
+  if (!entered || msgProfile->Row() != msgProfile->LastRow()) return;
+  const int rows = msgProfile->Rows();
+  AddProfileRow();
+  if (msgProfile->Rows() == rows) return;  // refused: the profile is full
+  msgProfile->SetCol(1);
+  msgProfile->SetRow(msgProfile->LastRow());
+}
+
+void frmProfile::msgProfile_DblClick() {
+  if (IsControlPointColumn(msgProfile->Col())) {
+    OpenControlPointPanel();
+  } else {
+    sspControlPoint->hide();
+  }
+  Invalidate();
+}
+
+void frmProfile::msgProfile_MouseDown(Qt::MouseButton button, int column,
+                                      const QPoint& screenPosition) {
+  CloseCellEditor();
+  if (button == Qt::RightButton && column == 0) {
+    msgProfile->SetCol(1);
+    host_.PopUpGridRowsMenu(screenPosition);
+  }
+}
+
+void frmProfile::msgProfile_Scroll() { CloseCellEditor(); }
+
+void frmProfile::tmrChange_Timer() {
+  lblMessage->hide();
+  tmrChange.stop();
+}
+
+bool frmProfile::GridKeyPress(QKeyEvent& event) {
+  if (IsEnter(event)) enterDown_ = true;
+  const int keyCode = VirtualKey(event.key());
+  msgProfile_KeyDown(keyCode);
+  const std::optional<int> typed = TypedCharacter(event);
+  if (!typed) return keyCode == kF2;
+  int character = *typed;
+  // Control characters other than Backspace, Enter and Esc change nothing on the grid.
+  if (character < SpaceChar && character != BackspaceChar && character != EnterChar &&
+      character != EscChar) {
+    return true;
+  }
+  typedText_ = event.text();
+  msgProfile_KeyPress(character);
+  typedText_.clear();
+  return true;
+}
+
+void frmProfile::GridKeyRelease(QKeyEvent& event) {
+  if (event.isAutoRepeat()) return;
+  msgProfile_KeyUp(VirtualKey(event.key()));
+}
+
+// The editor.
+
+void frmProfile::BeginCellEdit() {
+  const QRect cell = msgProfile->CurrentCellRect();
+  txtCell->setGeometry(QRect(msgProfile->mapTo(this, cell.topLeft()), cell.size()));
+  editRow_ = msgProfile->Row();
+  editCol_ = msgProfile->Col();
+  txtCell->setText(msgProfile->Text());
+  editing_ = true;
+  txtCell->show();
+  txtCell->raise();
+  txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
+  txtCell->setFocus(Qt::OtherFocusReason);
+}
+
+void frmProfile::CloseCellEditor() {
+  editing_ = false;
+  txtCell->hide();
+}
+
+void frmProfile::AdvanceGridCell() {
+  const GridCell at{msgProfile->Row(), msgProfile->Col()};
+  const GridCell to = qkiro::AdvanceGridCell(at, msgProfile->LastRow());
+  if (to != at) msgProfile->SetCell(to.row, to.col);
+  QueryProfileGrid();
+}
+
+bool frmProfile::txtCell_KeyDown(int keyCode) {
+  std::optional<EditorArrow> arrow;
+  if (keyCode == kLeft) arrow = EditorArrow::Left;
+  if (keyCode == kUp) arrow = EditorArrow::Up;
+  if (keyCode == kRight) arrow = EditorArrow::Right;
+  if (keyCode == kDown) arrow = EditorArrow::Down;
+  bool done = false;
+  if (arrow) {
+    const EditorArrowResult result =
+        EditorArrowKey(*arrow, txtCell->cursorPosition(), static_cast<int>(txtCell->text().size()),
+                       GridCell{msgProfile->Row(), msgProfile->Col()}, msgProfile->LastRow());
+    if (result.close) {
+      msgProfile->setFocus(Qt::OtherFocusReason);
+      CloseCellEditor();
+      done = true;
+    }
+    if (result.moveTo) msgProfile->SetCell(result.moveTo->row, result.moveTo->col);
+  } else if (keyCode == kEscKey) {
+    txtCell->setText(msgProfile->Tag);
+    txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
+    done = true;
+  }
+  QueryProfileGrid();
+  return done;
+}
+
+void frmProfile::txtCell_KeyPress(int& character) {
+  if (IsNumericGridColumn(editCol_) && !NumericGridColumnTakes(character)) {
+    character = 0;
+    return;
+  }
+  if (character == EnterChar) {
+    character = 0;
+    msgProfile->setFocus(Qt::OtherFocusReason);
+    CloseCellEditor();
+    AdvanceGridCell();
+  } else if (character == EscChar) {
+    character = 0;  // the text is the entry text again already
+  }
+}
+
+bool frmProfile::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtCell && event->type() == QEvent::KeyPress) {
+    auto& key = *static_cast<QKeyEvent*>(event);
+    if (IsEnter(key)) enterDown_ = true;
+    if (txtCell_KeyDown(VirtualKey(key.key()))) return true;
+    if (const std::optional<int> typed = TypedCharacter(key)) {
+      int character = *typed;
+      txtCell_KeyPress(character);
+      if (character == 0) return true;
+    }
+    return false;
+  }
+  return ProjectForm::eventFilter(watched, event);
+}
+
+}  // namespace qkiro

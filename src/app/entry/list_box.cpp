@@ -1,0 +1,28 @@
+#include "app/entry/list_box.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace qkiro {
+
+ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    clickRan_ = true;
+    QTimer::singleShot(0, this, [this] { clickRan_ = false; });
+    emit Click();
+  });
+  connect(this, &QComboBox::activated, this, [this] {
+    if (!clickRan_) emit Click();
+    clickRan_ = false;
+  });
+}
+
+void ListBox::SetItems(const std::vector<std::string>& items) {
+  const QSignalBlocker blocker(this);
+  clear();
+  for (const std::string& item : items) addItem(QString::fromStdString(item));
+  setCurrentIndex(-1);
+}
+
+}  // namespace qkiro

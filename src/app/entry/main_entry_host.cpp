@@ -1,0 +1,95 @@
+#include "app/entry/main_entry_host.h"
+
+#include <QMenu>
+
+#include "app/common/project_form.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/hints.h"
+#include "app/shell/mdiproject.h"
+#include "app/shell/project_procedures.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+ProjectWindow Window(EntryWindow window) {
+  switch (window) {
+    case EntryWindow::General:
+      return ProjectWindow::General;
+    case EntryWindow::Profile:
+      return ProjectWindow::Profile;
+    default:
+      return ProjectWindow::Economic;
+  }
+}
+
+}  // namespace
+
+Platform& MainEntryHost::platform() { return main_.platform(); }
+ProjectState& MainEntryHost::state() { return main_.state(); }
+RecordImages& MainEntryHost::images() { return main_.images(); }
+void MainEntryHost::InvalidateResults() { main_.InvalidateResults(); }
+
+void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {
+  qkiro::HintOnFocus(control, main_, tipSource);
+}
+
+void MainEntryHost::HintOnPointer(QWidget& control) { qkiro::HintOnPointer(control, main_); }
+
+void MainEntryHost::HintOnBackground(QWidget& window, const QString& text) {
+  qkiro::HintOnBackground(window, main_, text);
+}
+
+void MainEntryHost::PopUpFileMenu(const QPoint& screenPosition) {
+  main_.platform().modal.PopUp(*main_.mnuFile, screenPosition);
+}
+
+void MainEntryHost::PopUpGridRowsMenu(const QPoint& screenPosition) {
+  main_.platform().modal.PopUp(*main_.mnuFGridRows, screenPosition);
+}
+
+frmGeneral& MainEntryHost::General() { return main_.General(); }
+frmProfile& MainEntryHost::Profile() { return main_.Profile(); }
+
+void MainEntryHost::ShowAtTopLeft(EntryWindow window) {
+  switch (window) {
+    case EntryWindow::General:
+      main_.General().ShowAtTopLeft();
+      break;
+    case EntryWindow::Profile:
+      main_.Profile().ShowAtTopLeft();
+      break;
+    case EntryWindow::Economic:
+      main_.PG().ShowAtTopLeft();
+      break;
+  }
+}
+
+void MainEntryHost::Hide(EntryWindow window) {
+  if (ProjectForm* form = main_.FormIfLoaded(Window(window))) form->HideForm();
+}
+
+void MainEntryHost::ShowResultsWindow() {
+  if (ProjectForm* results = main_.FormIfLoaded(ProjectWindow::Results)) results->ShowForm();
+}
+
+void MainEntryHost::ShowAnalysisWindow() {
+  // Until the program has its analysis window: the notice, then the general data again, as
+  // the analysis window's Cancel shows them.
+  main_.ShowNotYetAvailable();
+  main_.General().ShowAtTopLeft();
+}
+
+void MainEntryHost::SaveProject() { (void)main_.procedures().SaveProject(); }
+void MainEntryHost::SaveProjectAs() { main_.procedures().SaveProjectAs(); }
+void MainEntryHost::ValidateAnalysisInput() { (void)main_.procedures().ValidateAnalysisInput(); }
+void MainEntryHost::CloseProfileView() { main_.UnloadForm(ProjectWindow::ProfileView); }
+
+bool MainEntryHost::OpenProfileView() {
+  main_.ShowNotYetAvailable();  // the profile view comes with the profile graphs
+  return false;
+}
+
+}  // namespace qkiro

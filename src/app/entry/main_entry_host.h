@@ -1,0 +1,40 @@
+#pragma once
+// The data-entry windows' way into the main window: its state, hint panel, menus, project
+// windows and project procedures.
+
+#include "app/entry/entry_host.h"
+
+namespace qkiro {
+
+class MDIProject;
+
+class MainEntryHost : public EntryHost {
+ public:
+  explicit MainEntryHost(MDIProject& main) : main_(main) {}
+
+  Platform& platform() override;
+  ProjectState& state() override;
+  RecordImages& images() override;
+  void InvalidateResults() override;
+  void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
+  void HintOnPointer(QWidget& control) override;
+  void HintOnBackground(QWidget& window, const QString& text) override;
+  void PopUpFileMenu(const QPoint& screenPosition) override;
+  void PopUpGridRowsMenu(const QPoint& screenPosition) override;
+  frmGeneral& General() override;
+  frmProfile& Profile() override;
+  void ShowAtTopLeft(EntryWindow window) override;
+  void Hide(EntryWindow window) override;
+  void ShowResultsWindow() override;
+  void ShowAnalysisWindow() override;
+  void SaveProject() override;
+  void SaveProjectAs() override;
+  void ValidateAnalysisInput() override;
+  void CloseProfileView() override;
+  bool OpenProfileView() override;
+
+ private:
+  MDIProject& main_;
+};
+
+}  // namespace qkiro

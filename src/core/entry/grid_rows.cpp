@@ -1,0 +1,92 @@
+#include "core/entry/grid_rows.h"
+
+#include <cstddef>
+
+#include "core/model/project_state.h"
+
+namespace qkiro {
+namespace {
+
+constexpr std::size_t kDiameter = 4;
+constexpr std::size_t kKind = 5;
+constexpr std::size_t kValue = 6;
+
+std::size_t At(int row) { return static_cast<std::size_t>(row); }
+
+void Blank(ProfileGridRow& row) {
+  for (std::size_t c = 1; c < row.size(); ++c) row[c].clear();
+}
+
+}  // namespace
+
+int LastGridRow(const ProfileGridRows& grid) {
+  return grid.empty() ? 0 : static_cast<int>(grid.size()) - 1;
+}
+
+bool GridHasRoom(const ProfileGridRows& grid) { return LastGridRow(grid) < MaxProfilePoints; }
+
+Notice ProfileFullNotice() {
+  return {"QUELLAIR KIRO PROGRAM", "The profile can hold at most 400 points.", NoticeIcon::Warning};
+}
+
+bool AppendProfileRow(ProfileGridRows& grid) {
+  if (grid.empty() || !GridHasRoom(grid)) return false;
+  ProfileGridRow row;
+  row[0] = std::to_string(grid.size());
+  Blank(row);
+  if (grid.size() > 1) row[kDiameter] = grid.back()[kDiameter];
+  grid.push_back(std::move(row));
+  return true;
+}
+
+bool InsertProfileRow(ProfileGridRows& grid, int r, std::int16_t systemType) {
+  const int last = LastGridRow(grid);
+  if (r < 1 || r > last || !GridHasRoom(grid)) return false;
+  ProfileGridRow added;
+  added[0] = std::to_string(last + 1);
+  grid.push_back(std::move(added));
+  for (int i = last + 1; i > r; --i) {
+    for (std::size_t c = 1; c < ProfileGridColumns; ++c) grid[At(i)][c] = grid[At(i - 1)][c];
+  }
+  ProfileGridRow& row = grid[At(r)];
+  Blank(row);
+  row[kDiameter] = grid[At(r == 1 ? 2 : r - 1)][kDiameter];
+  if (r == 1 && systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+    row[kKind] = ControlKindName(static_cast<int>(ControlKind::Pumpstation));
+  } else if (r == 1 && systemType == static_cast<std::int16_t>(SystemKind::Gravitation)) {
+    row[kKind] = ControlKindName(static_cast<int>(ControlKind::Reservoir));
+    row[kValue] = "0";
+  } else {
+    row[kKind] = ControlKindName(static_cast<int>(ControlKind::Nothing));
+  }
+  return true;
+}
+
+bool RowHoldsData(const ProfileGridRow& row) {
+  for (std::size_t c = 1; c < row.size(); ++c) {
+    if (!row[c].empty()) return true;
+  }
+  return false;
+}
+
+Notice DeleteRowQuestion(int row) {
+  return {
+      "QUELLAIR KIRO PROGRAM : Delete row!",
+      "There is data in row " + std::to_string(row) + " ! Do you want to delete the row anyway?",
+      NoticeIcon::Question};
+}
+
+bool GridAllowsDelete(const ProfileGridRows& grid) { return grid.size() > 2; }
+
+void RemoveProfileRow(ProfileGridRows& grid, int r) {
+  const int last = LastGridRow(grid);
+  if (!GridAllowsDelete(grid) || r < 1 || r > last) return;
+  for (int i = r; i < last; ++i) {
+    for (std::size_t c = 1; c < ProfileGridColumns; ++c) grid[At(i)][c] = grid[At(i + 1)][c];
+  }
+  grid.pop_back();
+}
+
+int CurrentRowAfterRemoving(int r, int lastRow) { return r == lastRow ? r - 1 : r; }
+
+}  // namespace qkiro

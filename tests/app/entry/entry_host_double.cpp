@@ -1,0 +1,140 @@
+#include "entry_host_double.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "app/entry/fill_apply.h"
+#include "core/model/form_fill.h"
+
+namespace qkiro {
+namespace {
+
+const char* Name(EntryWindow window) {
+  switch (window) {
+    case EntryWindow::General:
+      return "frmGeneral";
+    case EntryWindow::Profile:
+      return "frmProfile";
+    default:
+      return "frmPG";
+  }
+}
+
+class Hook : public QObject {
+ public:
+  Hook(QWidget& control, QEvent::Type type, std::function<void()> action)
+      : QObject(&control), type_(type), action_(std::move(action)) {
+    control.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == type_) action_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> action_;
+};
+
+}  // namespace
+
+EntryHostDouble::EntryHostDouble() {
+  mnuFile.setObjectName(QStringLiteral("mnuFile"));
+  mnuFGridRows.setObjectName(QStringLiteral("mnuFGridRows"));
+  auto entry = [this](const char* name, const char* caption, std::function<void()> run) {
+    QAction* action = mnuFGridRows.addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    QObject::connect(action, &QAction::triggered, [run] { run(); });
+  };
+  entry("mnuFGridAddRow", "Add a row at the end of the profile",
+        [this] { Profile().AddProfileRow(); });
+  entry("mnuFGridInsRow", "Insert a row before the current row",
+        [this] { Profile().InsertProfileRow(); });
+  entry("mnuFGridDelRow", "Delete the last row of the profile",
+        [this] { Profile().DeleteLastProfileRow(); });
+  entry("mnuFGridExtrRow", "Delete the current row", [this] { Profile().DeleteProfileRow(); });
+}
+
+EntryHostDouble::~EntryHostDouble() {
+  profile_.reset();
+  general_.reset();
+}
+
+void EntryHostDouble::InvalidateResults() {
+  ++invalidations;
+  qkiro::InvalidateResults(projectState);
+}
+
+void EntryHostDouble::HintOnFocus(QWidget& control, const QWidget* tipSource) {
+  const QWidget* source = tipSource != nullptr ? tipSource : &control;
+  new Hook(control, QEvent::FocusIn, [this, source] { hint = source->toolTip(); });
+}
+
+void EntryHostDouble::HintOnPointer(QWidget& control) {
+  control.setMouseTracking(true);
+  new Hook(control, QEvent::MouseMove, [this, &control] { hint = control.toolTip(); });
+}
+
+void EntryHostDouble::HintOnBackground(QWidget& window, const QString& text) {
+  window.setMouseTracking(true);
+  new Hook(window, QEvent::MouseMove, [this, text] { hint = text; });
+}
+
+void EntryHostDouble::PopUpFileMenu(const QPoint& screenPosition) {
+  scripted.platform().modal.PopUp(mnuFile, screenPosition);
+}
+
+void EntryHostDouble::PopUpGridRowsMenu(const QPoint& screenPosition) {
+  scripted.platform().modal.PopUp(mnuFGridRows, screenPosition);
+}
+
+frmGeneral& EntryHostDouble::General() {
+  if (!general_) general_ = std::make_unique<frmGeneral>(area, *this);
+  return *general_;
+}
+
+frmProfile& EntryHostDouble::Profile() {
+  if (!profile_) profile_ = std::make_unique<frmProfile>(area, *this);
+  return *profile_;
+}
+
+void EntryHostDouble::ShowAtTopLeft(EntryWindow window) {
+  calls.push_back(std::string("Show ") + Name(window));
+  if (window == EntryWindow::General) General().ShowAtTopLeft();
+  if (window == EntryWindow::Profile) Profile().ShowAtTopLeft();
+}
+
+void EntryHostDouble::Hide(EntryWindow window) {
+  calls.push_back(std::string("Hide ") + Name(window));
+  if (window == EntryWindow::General && general_) general_->HideForm();
+  if (window == EntryWindow::Profile && profile_) profile_->HideForm();
+}
+
+void EntryHostDouble::SaveProject() { calls.push_back("SaveProject"); }
+
+void EntryHostDouble::SaveProjectAs() {
+  calls.push_back("SaveProjectAs");
+  if (onSaveProjectAs) onSaveProjectAs();
+}
+
+void EntryHostDouble::ValidateAnalysisInput() {
+  calls.push_back("ValidateAnalysisInput");
+  if (onValidate) onValidate();
+}
+
+void EntryHostDouble::ApplyFill(const FormFill& fill) {
+  for (const FillStep& step : fill.steps) {
+    if (step.action == FillAction::Flags) {
+      ApplyFlags(step.flags, projectState);
+    } else if (step.window == "frmGeneral") {
+      General().ApplyFillStep(step);
+    } else if (step.window == "frmProfile") {
+      Profile().ApplyFillStep(step);
+    }
+  }
+}
+
+}  // namespace qkiro

@@ -1,0 +1,80 @@
+#pragma once
+// A stand-in for the main window around the data-entry windows: it holds the state, the
+// record images and the two windows, records what the windows ask of it, and pops its menus
+// up through the scripted platform.
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/entry/entry_host.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
+#include "core/model/form_fill.h"
+#include "core/model/project_state.h"
+#include "core/model/session.h"
+#include "support/app/scripted_platform.h"
+
+namespace qkiro {
+
+class EntryHostDouble : public EntryHost {
+ public:
+  EntryHostDouble();
+  ~EntryHostDouble() override;
+
+  Platform& platform() override { return scripted.platform(); }
+  ProjectState& state() override { return projectState; }
+  RecordImages& images() override { return recordImages; }
+  void InvalidateResults() override;
+  void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
+  void HintOnPointer(QWidget& control) override;
+  void HintOnBackground(QWidget& window, const QString& text) override;
+  void PopUpFileMenu(const QPoint& screenPosition) override;
+  void PopUpGridRowsMenu(const QPoint& screenPosition) override;
+  frmGeneral& General() override;
+  frmProfile& Profile() override;
+  void ShowAtTopLeft(EntryWindow window) override;
+  void Hide(EntryWindow window) override;
+  void ShowResultsWindow() override { calls.push_back("ShowResultsWindow"); }
+  void ShowAnalysisWindow() override { calls.push_back("ShowAnalysisWindow"); }
+  void SaveProject() override;
+  void SaveProjectAs() override;
+  void ValidateAnalysisInput() override;
+  void CloseProfileView() override { calls.push_back("CloseProfileView"); }
+  bool OpenProfileView() override {
+    calls.push_back("OpenProfileView");
+    return viewOpens;
+  }
+
+  // Runs the steps of a fill that name the general-data or the profile window, in order;
+  // the flags step sets the flags.
+  void ApplyFill(const FormFill& fill);
+
+  ScriptedPlatform scripted;
+  ProjectState projectState;
+  RecordImages recordImages;
+  int invalidations = 0;
+  QString hint;
+  std::vector<std::string> calls;  // windows shown and hidden, procedures run, in order
+  // What the procedures do when run (the save-as may name a file, the check may pass).
+  std::function<void()> onSaveProjectAs;
+  std::function<void()> onValidate;
+  bool viewOpens = true;
+
+  // The main window's client area that holds the windows.
+  QMdiArea area;
+
+  QMenu mnuFile;
+  QMenu mnuFGridRows;
+
+ private:
+  std::unique_ptr<frmGeneral> general_;
+  std::unique_ptr<frmProfile> profile_;
+};
+
+}  // namespace qkiro

@@ -1,0 +1,383 @@
+#include "app/entry/frmgeneral.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/entry/frmprofile.h"
+#include "app/entry/list_box.h"
+#include "core/model/pipeline_project.h"
+#include "core/model/valve_lists.h"
+#include "entry_host_double.h"
+#include "support/app/gtest_qt.h"
+
+namespace qkiro {
+namespace {
+
+std::vector<std::string> Items(const QComboBox& list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list.count(); ++i) items.push_back(list.itemText(i).toStdString());
+  return items;
+}
+
+QColor TextColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
+
+// Runs the event loop until the condition holds, for at most a second.
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 100 && !condition(); ++i) QTest::qWait(10);
+  return condition();
+}
+
+class GeneralTest : public ::testing::Test {
+ protected:
+  GeneralTest() : general(host.General()) {}
+
+  // A new metric pumping project, filled into the window as the project model does.
+  void NewProject() {
+    host.projectState.SystemType = 0;
+    host.ApplyFill(NewPipelineProject(host.projectState, host.recordImages, {2024, 5, 6}));
+  }
+
+  // Results of the current inputs exist and the project counts as saved.
+  void PretendResults() {
+    host.projectState.ResultsAvailable = 1;
+    host.projectState.PipelineProjectSaved = 1;
+    host.invalidations = 0;
+  }
+
+  // Shows the window and waits until it has the focus, so that focus changes are real.
+  void ShowActive() {
+    host.area.resize(1000, 700);
+    host.area.show();
+    general.ShowAtTopLeft();
+    host.area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.area));
+  }
+
+  EntryHostDouble host;
+  frmGeneral& general;
+};
+
+TEST_F(GeneralTest, LoadsWithItsCaptionUnitListsAndHiddenPanels) {
+  EXPECT_EQ(general.windowTitle(), QStringLiteral("  GENERAL DATA"));
+  EXPECT_EQ(Items(*general.comFluidType), (std::vector<std::string>{" Water", " Sewage"}));
+  EXPECT_EQ(Items(*general.comDPressure),
+            (std::vector<std::string>{"kPa", "Bar", "Psi", "kg/cm\u00B2"}));
+  EXPECT_EQ(Items(*general.comFlowrate)[1], "m\u00B3/h");
+  EXPECT_EQ(Items(*general.comElevationUnits)[3], "yd");
+  EXPECT_EQ(general.comPipeMaterial->count(), 11);
+  EXPECT_EQ(general.comFlowrate->currentIndex(), -1);  // nothing chosen until a project fills it
+  EXPECT_EQ(general.comValveClass->count(), 0);
+  for (QFrame* panel : {general.sspADP, general.sspRupture, general.sspKValue}) {
+    EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
+  }
+  EXPECT_TRUE(general.fraNew->isHidden());
+  EXPECT_EQ(general.vscRupture->singleStep(), 5);
+  EXPECT_EQ(general.vscRupture->pageStep(), 10);
+  EXPECT_EQ(host.invalidations, 0);
+}
+
+TEST_F(GeneralTest, NumericBoxesTakeOnlyDigitsPointBackspaceAndEnter) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+  QLineEdit* box = general.txtFlowrate;
+  QTest::keyClicks(box, QStringLiteral("1a2-,.e3 %"));
+  EXPECT_EQ(box->text(), QStringLiteral("12.3"));
+  QTest::keyClicks(box, QStringLiteral(".4"));  // a second point is not refused
+  EXPECT_EQ(box->text(), QStringLiteral("12.3.4"));
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(box->text(), QStringLiteral("12.3."));
+  // Keys that type nothing pass: the caret moves and Delete deletes.
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_EQ(box->text(), QStringLiteral("2.3."));
+  // The clipboard shortcuts are dropped; the paste of the context menu is not filtered.
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("2.3."));
+  box->paste();
+  EXPECT_EQ(box->text(), QStringLiteral("992.3."));
+
+  QTest::keyClicks(general.txtProject, QStringLiteral("Pipe -1, a%"));
+  EXPECT_EQ(general.txtProject->text(), QStringLiteral("Pipe -1, a%"));
+}
+
+struct CapCase {
+  const char* name;
+  const char* text;
+  int unitBefore;
+  int unitAfter;  // -1: the box loses the focus instead
+  const char* expected;
+  bool note;
+};
+
+TEST_F(GeneralTest, CapsTheDifferentialPressureOnFocusOutAndOnAUnitClick) {
+  const CapCase cases[] = {
+      {"above the kPa cap", "40", 0, -1, "35", true},
+      {"the cap itself", "35", 0, -1, "35", false},
+      {"20 read in Bar", "20", 0, 1, "0.35", true},
+      {"0.2 read in kPa", "0.2", 1, 0, "0.2", false},
+      {"above the Psi cap", "6", 2, -1, "5.076", true},
+      {"above the kg/cm\u00B2 cap", "0.4", 3, -1, "0.3569", true},
+  };
+  for (const CapCase& c : cases) {
+    general.sspADP->hide();
+    general.comDPressure->SetListIndex(c.unitBefore);
+    general.txtDPressure->setText(QString::fromUtf8(c.text));
+    if (c.unitAfter < 0) {
+      general.txtDPressure_LostFocus();
+    } else {
+      general.comDPressure->SetListIndex(c.unitAfter);
+    }
+    EXPECT_EQ(general.txtDPressure->text(), QString::fromUtf8(c.expected)) << c.name;
+    EXPECT_EQ(!general.sspADP->isHidden(), c.note) << c.name;
+  }
+  QTest::mouseClick(general.sscOK, Qt::LeftButton);
+  EXPECT_TRUE(general.sspADP->isHidden());
+  EXPECT_FALSE(general.RefusalPending());
+}
+
+TEST_F(GeneralTest, AnEmptyPressureBoxIsRefusedWhenItLosesTheFocus) {
+  ShowActive();
+  general.txtDPressure->clear();
+  general.txtDPressure->setFocus();
+  general.txtDesigner->setFocus();  // the pressure box loses the focus for real
+  ASSERT_TRUE(general.RefusalPending());
+  host.scripted.ExpectMessage("Enter the allowable negative differential pressure");
+  ASSERT_TRUE(WaitUntil([&] { return !general.RefusalPending(); }));
+  EXPECT_EQ(host.scripted.messages().back().title, "Error !");
+  EXPECT_EQ(host.scripted.messages().back().icon, MessageIcon::Warning);
+  EXPECT_TRUE(general.txtDPressure->hasFocus());
+
+  // A unit picked while the box is empty shows nothing and still discards the results.
+  PretendResults();
+  general.comDPressure->SetListIndex(2);
+  EXPECT_EQ(host.invalidations, 1);
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
+  EXPECT_EQ(host.scripted.messages().size(), 1u);
+}
+
+TEST_F(GeneralTest, HidingTheWindowIsNoLeavingOfTheBox) {
+  ShowActive();
+  general.txtDPressure->clear();
+  general.txtDPressure->setFocus();
+  general.HideForm();
+  EXPECT_FALSE(general.RefusalPending());
+}
+
+TEST_F(GeneralTest, AFillingVelocityThatIsNoNumberGetsOneMessageAndTheFocusBack) {
+  ShowActive();
+  general.txtFillrate->setText(QStringLiteral("1.2.3"));
+  general.txtDPressure->clear();  // empty too: its own check must not follow
+  general.txtFillrate->setFocus();
+  general.txtDPressure->setFocus();
+  host.scripted.ExpectMessage("Please enter a value !");
+  ASSERT_TRUE(WaitUntil([&] { return !general.RefusalPending(); }));
+  QApplication::processEvents();
+  EXPECT_EQ(host.scripted.messages().size(), 1u);
+  EXPECT_EQ(host.scripted.messages().back().title, "QUELLAIR KIRO PROGRAM : ERROR");
+  EXPECT_TRUE(general.txtFillrate->hasFocus());
+
+  general.txtFillrate->setText(QStringLiteral("0"));  // any number is accepted
+  general.txtFillrate_Validate();
+  EXPECT_FALSE(general.RefusalPending());
+}
+
+TEST_F(GeneralTest, TheFluidRebuildsTheValveListsOnlyWhenItChanged) {
+  NewProject();
+  general.comValveClass->SetListIndex(3);
+  general.comStandarized->SetListIndex(2);
+
+  general.comFluidType->SetListIndex(0);  // the fluid it holds: choices kept
+  general.comFluidType_LostFocus();
+  EXPECT_EQ(general.comValveClass->currentIndex(), 3);
+  EXPECT_EQ(general.comStandarized->currentIndex(), 2);
+
+  general.comFluidType->SetListIndex(1);
+  EXPECT_EQ(general.comValveClass->count(), 5);  // not until the box loses the focus
+  PretendResults();
+  general.comFluidType_LostFocus();
+  EXPECT_EQ(Items(*general.comValveClass), ValveClassItems(0, 1));
+  EXPECT_EQ(Items(*general.comStandarized), StandardSizeItems(0, 1));
+  EXPECT_EQ(general.comValveClass->currentIndex(), 0);
+  EXPECT_EQ(general.comStandarized->currentIndex(), 0);
+  EXPECT_EQ(host.projectState.FluidType, 1);
+  EXPECT_GE(host.invalidations, 2);
+  // The profile window shows the sewage legend.
+  EXPECT_EQ(host.Profile().imgCP[6]->pixmap().toImage(), general.imgCPR[6]->pixmap().toImage());
+  EXPECT_NE(host.Profile().imgCP[6]->pixmap().toImage(), general.imgCP[6]->pixmap().toImage());
+
+  host.projectState.USUnits = 1;
+  general.comFluidType->SetListIndex(0);
+  general.comFluidType_LostFocus();
+  EXPECT_EQ(Items(*general.comValveClass), ValveClassItems(1, 0));
+  EXPECT_EQ(Items(*general.comStandarized)[1], "Standarize on 1''");
+  EXPECT_EQ(host.projectState.FluidType, 0);
+}
+
+TEST_F(GeneralTest, EveryEditDiscardsTheResultsAlsoWhenMadeByCode) {
+  NewProject();
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"txtProject", [&] { general.txtProject->setText(QStringLiteral("x")); }},
+      {"txtDesigner", [&] { general.txtDesigner->setText(QStringLiteral("x")); }},
+      {"txtDescription", [&] { general.txtDescription->setPlainText(QStringLiteral("x")); }},
+      {"txtFlowrate", [&] { general.txtFlowrate->setText(QStringLiteral("7")); }},
+      {"txtFillrate", [&] { general.txtFillrate->setText(QStringLiteral("7")); }},
+      {"txtTemperature", [&] { general.txtTemperature->setText(QStringLiteral("7")); }},
+      {"txtElevation", [&] { general.txtElevation->setText(QStringLiteral("7")); }},
+      {"txtKValue", [&] { general.txtKValue->setText(QStringLiteral("7")); }},
+      {"txtDPressure", [&] { general.txtDPressure->setText(QStringLiteral("7")); }},
+      {"txtReleaseDistance", [&] { general.txtReleaseDistance->setText(QStringLiteral("7")); }},
+      {"dtpDate", [&] { general.dtpDate->setDate(QDate(2030, 1, 2)); }},
+      {"vscRupture", [&] { general.vscRupture->setValue(40); }},
+      {"comFluidType", [&] { general.comFluidType->SetListIndex(1); }},
+      {"comFlowrate", [&] { general.comFlowrate->SetListIndex(5); }},
+      {"comFillrate", [&] { general.comFillrate->SetListIndex(2); }},
+      {"comTemperatureUnit", [&] { general.comTemperatureUnit->SetListIndex(1); }},
+      {"comElevationUnits", [&] { general.comElevationUnits->SetListIndex(3); }},
+      {"comKValueUnit", [&] { general.comKValueUnit->SetListIndex(1); }},
+      {"comDPressure", [&] { general.comDPressure->SetListIndex(1); }},
+      {"comReleaseDistanceUnit", [&] { general.comReleaseDistanceUnit->SetListIndex(4); }},
+      {"comValveClass", [&] { general.comValveClass->SetListIndex(2); }},
+      {"comStandarized", [&] { general.comStandarized->SetListIndex(2); }},
+      {"comPipeMaterial", [&] { general.comPipeMaterial->SetListIndex(7); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    PretendResults();
+    edit();
+    EXPECT_GE(host.invalidations, 1) << name;
+    EXPECT_EQ(host.projectState.ResultsAvailable, 0) << name;
+    EXPECT_EQ(host.projectState.PipelineProjectSaved, 0) << name;
+  }
+  EXPECT_EQ(general.lblRupture->text(), QStringLiteral("40%"));
+}
+
+TEST_F(GeneralTest, PickingAMaterialOffersItsTypicalRuptureThenRoughness) {
+  NewProject();
+  EXPECT_TRUE(general.sspRupture->isHidden());  // the fill hides the panel its material showed
+  general.comKValueUnit->SetListIndex(0);
+  general.comPipeMaterial->SetListIndex(3);  // Fibre Cement
+  EXPECT_FALSE(general.sspRupture->isHidden());
+  for (int k = 0; k < 11; ++k) {
+    const bool marked = k == 3;
+    EXPECT_EQ(general.lblTypicalRupture[k]->frameShape(), marked ? QFrame::Box : QFrame::NoFrame);
+    EXPECT_EQ(TextColour(*general.lblTypicalRupture[k]),
+              marked ? QColor(255, 0, 0) : QColor(0, 0, 128));
+    EXPECT_EQ(TextColour(*general.lblTRPercentage[k]),
+              marked ? QColor(255, 0, 0) : QColor(0, 0, 128));
+  }
+  EXPECT_EQ(general.lblTRPercentage[3]->text(), QStringLiteral("50 %"));
+  EXPECT_EQ(general.lblTypicalRupture[3]->text(), QStringLiteral("Fibre cement"));
+
+  QTest::mouseClick(general.sscYes, Qt::LeftButton);
+  EXPECT_EQ(general.vscRupture->value(), 50);
+  EXPECT_EQ(general.lblRupture->text(), QStringLiteral("50%"));
+  EXPECT_TRUE(general.sspRupture->isHidden());
+  EXPECT_FALSE(general.sspKValue->isHidden());
+  EXPECT_EQ(general.lblk[10]->text(), QStringLiteral("3.00 mm"));
+  EXPECT_EQ(general.lblTypicalKValue[3]->frameShape(), QFrame::Box);
+
+  // The unit changes while the panel is open: its texts stay, Yes writes the unit now chosen.
+  general.comKValueUnit->SetListIndex(1);
+  EXPECT_EQ(general.lblk[10]->text(), QStringLiteral("3.00 mm"));
+  QTest::mouseClick(general.sscYesK, Qt::LeftButton);
+  EXPECT_EQ(general.txtKValue->text(), QStringLiteral("0.0012"));
+  EXPECT_TRUE(general.sspKValue->isHidden());
+
+  // Another material, answered No and Yes: the rupture stays, the roughness is written.
+  general.comPipeMaterial->SetListIndex(5);  // Rubber lined
+  QTest::mouseClick(general.sscNo, Qt::LeftButton);
+  EXPECT_EQ(general.vscRupture->value(), 50);
+  EXPECT_EQ(general.lblk[5]->text(), QStringLiteral("0.0020''"));
+  EXPECT_EQ(general.lblTypicalKValue[3]->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(TextColour(*general.lblk[5]), QColor(255, 0, 0));
+  QTest::mouseClick(general.sscYesK, Qt::LeftButton);
+  EXPECT_EQ(general.txtKValue->text(), QStringLiteral("0.0020"));
+
+  general.comKValueUnit->SetListIndex(0);
+  general.comPipeMaterial->SetListIndex(8);  // Cast iron
+  QTest::mouseClick(general.sscYes, Qt::LeftButton);
+  EXPECT_EQ(general.vscRupture->value(), 15);
+  QTest::mouseClick(general.sscYesK, Qt::LeftButton);
+  EXPECT_EQ(general.txtKValue->text(), QStringLiteral("0.3"));
+
+  // Picking the same material again starts the sequence again; No on both keeps both values.
+  QApplication::processEvents();
+  emit general.comPipeMaterial->activated(8);  // the user picks it from the list again
+  EXPECT_FALSE(general.sspRupture->isHidden());
+  QTest::mouseClick(general.sscNo, Qt::LeftButton);
+  QTest::mouseClick(general.sscNoK, Qt::LeftButton);
+  EXPECT_EQ(general.txtKValue->text(), QStringLiteral("0.3"));
+  EXPECT_TRUE(general.sspKValue->isHidden());
+}
+
+TEST_F(GeneralTest, NavigationHelpAndTheFileMenuGoThroughTheMainWindow) {
+  QTest::mouseClick(general.sscProfile, Qt::LeftButton);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"Show frmProfile", "Hide frmGeneral"}));
+  host.calls.clear();
+  QTest::mouseClick(general.sscEconomic, Qt::LeftButton);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"Show frmPG", "Hide frmGeneral"}));
+  host.calls.clear();
+  QTest::mouseClick(general.sscResults, Qt::LeftButton);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"Hide frmGeneral", "Hide frmProfile",
+                                                  "Hide frmPG", "ShowAnalysisWindow"}));
+  host.calls.clear();
+  host.projectState.ResultsAvailable = 1;
+  QTest::mouseClick(general.sscResults, Qt::LeftButton);
+  EXPECT_EQ(host.calls.front(), "ShowResultsWindow");
+
+  QTest::mouseClick(general.sscHelp, Qt::LeftButton);
+  EXPECT_EQ(host.scripted.help_topics(), std::vector<int>{3050});
+
+  host.scripted.QueuePopUpChoice("");
+  QTest::mouseClick(&general, Qt::RightButton, Qt::NoModifier, QPoint(300, 122));
+  ASSERT_EQ(host.scripted.pop_ups().size(), 1u);
+  EXPECT_EQ(host.scripted.pop_ups()[0].menu, "mnuFile");
+  QTest::mouseClick(&general, Qt::LeftButton, Qt::NoModifier, QPoint(300, 122));
+  EXPECT_EQ(host.scripted.pop_ups().size(), 1u);
+}
+
+TEST_F(GeneralTest, FocusWritesTheControlsHintAndTheScrollBarThatOfItsLabel) {
+  ShowActive();
+  general.txtFlowrate->setFocus();
+  EXPECT_EQ(host.hint, QStringLiteral("Enter the operating flowrate"));
+  general.vscRupture->setFocus();
+  EXPECT_EQ(host.hint, QStringLiteral("Scroll to the estimated pipe rupture size"));
+  general.comValveClass->setFocus();
+  EXPECT_EQ(host.hint,
+            QStringLiteral("Select whether the valve class should be calculated or the selected"));
+}
+
+TEST_F(GeneralTest, ReadsBackWhatTheFillOfANewProjectPutIn) {
+  NewProject();
+  const GeneralFormData g = general.Snapshot();
+  EXPECT_EQ(g.lblFileName, NewProjectFileLabel);
+  EXPECT_EQ(g.txtFlowrate, "0");
+  EXPECT_EQ(g.comFlowrate, 1);
+  EXPECT_EQ(g.txtFillrate, "0.5");
+  EXPECT_EQ(g.txtDPressure, "20");
+  EXPECT_EQ(g.comPipeMaterial, 2);
+  EXPECT_EQ(g.txtKValue, "0.03");
+  EXPECT_EQ(g.vscRupture, 15);
+  EXPECT_EQ(g.comValveClass, 0);
+  EXPECT_EQ(g.comStandarized, 0);
+  EXPECT_EQ(g.txtReleaseDistance, "600");
+  EXPECT_EQ(g.dtpDate, (text::Date{2024, 5, 6}));
+  EXPECT_EQ(general.lblRupture->text(), QStringLiteral("15%"));
+  EXPECT_TRUE(general.sspRupture->isHidden());
+}
+
+}  // namespace
+}  // namespace qkiro

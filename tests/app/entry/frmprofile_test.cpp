@@ -1,0 +1,656 @@
+#include "app/entry/frmprofile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/common/twips.h"
+#include "app/entry/frmdeleterow.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/list_box.h"
+#include "core/model/general_form.h"
+#include "core/model/pipeline_project.h"
+#include "entry_host_double.h"
+#include "support/app/gtest_qt.h"
+
+namespace qkiro {
+namespace {
+
+const QColor kLightRed(255, 192, 192);
+
+std::string Pad(const std::string& text) { return text + std::string(25 - text.size(), ' '); }
+
+std::vector<std::string> Items(const QComboBox& list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list.count(); ++i) items.push_back(list.itemText(i).toStdString());
+  return items;
+}
+
+struct Point {
+  const char* description;
+  float length;
+  float level;
+  float diameter;
+  ControlKind kind;
+  float value = EmptyControlValue;
+};
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  ProfileTest() : profile(host.Profile()) {}
+
+  // The points into the working profile, then the grid built from them.
+  void Load(const std::vector<Point>& points) {
+    ProjectState& s = host.projectState;
+    s.PointCount = static_cast<std::int16_t>(points.size());
+    for (std::size_t i = 1; i <= points.size(); ++i) {
+      const Point& p = points[i - 1];
+      s.PointDescription[i] = Pad(p.description);
+      s.AccumulatedLength[i] = p.length;
+      s.InvertLevel[i] = p.level;
+      s.PipeDiameter[i] = p.diameter;
+      s.ControlPointKind[i] = static_cast<std::int16_t>(p.kind);
+      s.ControlPointValue[i] = p.value;
+      s.ExistingValveDescription[i] = Pad("");
+      s.OutletSize[i] = EmptyOutletSize;
+      s.IntakeSize[i] = EmptyIntakeSize;
+    }
+    profile.comDiameterUnits->SetListIndex(0);
+    profile.comCoordinatesUnitX->SetListIndex(0);
+    profile.comCoordinatesUnitY->SetListIndex(0);
+    profile.ShowProfileGrid();
+  }
+
+  // Five points: a pump station, a valley with a drain, an off-take, a summit, a reservoir.
+  void LoadFive() {
+    Load({{"Pump", 0, 100, 300, ControlKind::Pumpstation},
+          {"Valley", 120, 90, 300, ControlKind::Drainage, 80},
+          {"Town", 500, 110, 250, ControlKind::SupplyDemand, -40},
+          {"Summit", 900, 130, 250, ControlKind::Nothing},
+          {"Tank", 1500, 120, 200, ControlKind::Reservoir, 125}});
+  }
+
+  void ShowActive() {
+    host.area.resize(1000, 700);
+    host.area.show();
+    profile.ShowAtTopLeft();
+    host.area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.area));
+    profile.msgProfile->setFocus();
+  }
+
+  void PretendResults() {
+    host.projectState.ResultsAvailable = 1;
+    host.projectState.PipelineProjectSaved = 1;
+    host.invalidations = 0;
+  }
+
+  std::string Cell(int row, int col) const {
+    return profile.msgProfile->TextMatrix(row, col).toStdString();
+  }
+  std::pair<int, int> Current() const {
+    return {profile.msgProfile->Row(), profile.msgProfile->Col()};
+  }
+  QPoint CellCentre(int row, int col) const {
+    return profile.msgProfile->visualRect(profile.msgProfile->model()->index(row - 1, col))
+        .center();
+  }
+  void Key(Qt::Key key) { QTest::keyClick(profile.msgProfile, key); }
+  void EditorKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(profile.txtCell, key, modifiers);
+  }
+
+  EntryHostDouble host;
+  frmProfile& profile;
+};
+
+TEST_F(ProfileTest, LoadsWithItsLayoutUnitListsAndNewPipelineModeOnly) {
+  EXPECT_EQ(profile.windowTitle(), QStringLiteral("  PROFILE DATA"));
+  EXPECT_EQ(profile.msgProfile->geometry(), QRect(8, 16, 597, 241));
+  EXPECT_EQ(Items(*profile.comDiameterUnits), (std::vector<std::string>{"mm", "m", "in", "ft"}));
+  EXPECT_EQ(Items(*profile.comCoordinatesUnitX),
+            (std::vector<std::string>{"m", "km", "ft", "yards", "miles"}));
+  EXPECT_EQ(Items(*profile.comCoordinatesUnitY), Items(*profile.comCoordinatesUnitX));
+  EXPECT_FALSE(profile.optExisting->isEnabled());
+  EXPECT_TRUE(profile.sspControlPoint->isHidden());
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  EXPECT_TRUE(profile.lblMessage->isHidden());
+  EXPECT_EQ(profile.lblMessage->text(), QStringLiteral("Double click or press space bar to edit"));
+  EXPECT_EQ(profile.optCP[3]->text(), QStringLiteral(" Isolating +  drainage"));
+  EXPECT_EQ(profile.optCP[5]->text(), QStringLiteral(" Supply /      demand"));
+  EXPECT_EQ(profile.imgCP[5]->toolTip(), QStringLiteral("Off-take"));
+  EXPECT_EQ(profile.tmrChange.interval(), 1000);
+  EXPECT_FALSE(profile.tmrChange.isActive());
+}
+
+TEST_F(ProfileTest, ShowsTheProfileWithItsWidthsAndMakesTheFirstCellCurrent) {
+  LoadFive();
+  EXPECT_EQ(profile.msgProfile->Rows(), 6);
+  EXPECT_EQ(Cell(0, 1), "Point description");
+  EXPECT_EQ(Cell(2, 0), "2");
+  EXPECT_EQ(Cell(2, 1), Pad("Valley"));
+  EXPECT_EQ(Cell(2, 2), "120");
+  EXPECT_EQ(Cell(3, 5), Pad("Supply/demand"));
+  EXPECT_EQ(Cell(3, 6), "-40");
+  EXPECT_EQ(Cell(4, 6), "");
+  EXPECT_EQ(profile.msgProfile->ColWidth(5), 1900);
+  EXPECT_EQ(profile.msgProfile->ColWidth(8), 0);
+  EXPECT_TRUE(profile.msgProfile->isColumnHidden(8));
+  EXPECT_EQ(profile.msgProfile->columnWidth(1), TwipsToPixels(1600));
+  EXPECT_EQ(Current(), std::make_pair(1, 1));
+  EXPECT_EQ(profile.msgProfile->Tag.toStdString(), Pad("Pump"));
+  EXPECT_EQ(profile.msgProfile->CellBackColor(1, 1), kLightRed);
+  EXPECT_EQ(profile.txtCell->toolTip(), QStringLiteral("Enter the Point description"));
+
+  // The other layout hides and shows columns; the hidden texts survive every switch.
+  profile.msgProfile->SetTextMatrix(2, 7, QStringLiteral("AV 2"));
+  profile.optExisting_Click();
+  EXPECT_TRUE(profile.msgProfile->isColumnHidden(5));
+  EXPECT_FALSE(profile.msgProfile->isColumnHidden(8));
+  EXPECT_TRUE(profile.fraNew->isHidden());
+  EXPECT_FALSE(profile.fraOld->isHidden());
+  EXPECT_EQ(Cell(3, 5), Pad("Supply/demand"));
+  profile.optNew_Click();
+  EXPECT_EQ(Cell(2, 7), Pad("AV 2"));
+  EXPECT_EQ(profile.msgProfile->ColWidth(8), 0);
+  EXPECT_FALSE(profile.fraNew->isHidden());
+}
+
+TEST_F(ProfileTest, TheCellFollowsTheEditorWhereverTheCaretStands) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 1);
+  QTest::keyClick(profile.msgProfile, '7');  // a typed character replaces the cell's text
+  EXPECT_FALSE(profile.txtCell->isHidden());
+  EXPECT_EQ(profile.txtCell->text(), QStringLiteral("7"));
+  EXPECT_EQ(Cell(2, 1), "7");
+  EXPECT_EQ(profile.txtCell->cursorPosition(), 1);
+  EXPECT_TRUE(profile.txtCell->hasFocus());
+
+  QTest::keyClicks(profile.txtCell, QStringLiteral("89"));
+  EditorKey(Qt::Key_Left);  // inside the text: the caret moves, the editor stays
+  EXPECT_FALSE(profile.txtCell->isHidden());
+  QTest::keyClicks(profile.txtCell, QStringLiteral("x%"));
+  EXPECT_EQ(profile.txtCell->text(), QStringLiteral("78x%9"));
+  EXPECT_EQ(Cell(2, 1), "78x%9");
+  EditorKey(Qt::Key_Home);
+  EditorKey(Qt::Key_Delete);
+  EXPECT_EQ(Cell(2, 1), "8x%9");
+  profile.txtCell->selectAll();
+  profile.txtCell->insert(QStringLiteral("pasted"));
+  EXPECT_EQ(Cell(2, 1), "pasted");
+
+  // Esc brings back the text the cell had when it became current; the editor stays open.
+  EditorKey(Qt::Key_Escape);
+  EXPECT_EQ(profile.txtCell->text().toStdString(), Pad("Valley"));
+  EXPECT_EQ(Cell(2, 1), Pad("Valley"));
+  EXPECT_FALSE(profile.txtCell->isHidden());
+  EXPECT_EQ(profile.txtCell->cursorPosition(), 25);
+
+  // A mouse click on another cell closes the editor; the cell keeps what it shows.
+  QTest::keyClicks(profile.txtCell, QStringLiteral("!"));
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    CellCentre(4, 2));
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  EXPECT_EQ(Cell(2, 1), Pad("Valley") + "!");
+  EXPECT_EQ(Current(), std::make_pair(4, 2));
+}
+
+TEST_F(ProfileTest, NumericColumnsRefuseOtherCharactersWithoutDiscardingResults) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 2);
+  PretendResults();
+  for (char typed : {'a', '%', '-', ',', ' '}) QTest::keyClick(profile.msgProfile, typed);
+  EXPECT_EQ(Cell(2, 2), "120");
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  EXPECT_EQ(host.invalidations, 0);
+  EXPECT_EQ(host.projectState.ResultsAvailable, 1);
+
+  Key(Qt::Key_Backspace);  // the cell loses its last character and the editor opens on it
+  EXPECT_EQ(Cell(2, 2), "12");
+  EXPECT_EQ(profile.txtCell->text(), QStringLiteral("12"));
+  EXPECT_FALSE(profile.txtCell->isHidden());
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
+  QTest::keyClicks(profile.txtCell, QStringLiteral("a5-.5"));
+  EditorKey(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Cell(2, 2), "125.5");
+}
+
+TEST_F(ProfileTest, EnterMovesRightThenDownAndCommitsTheEditor) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(3, 4);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Current(), std::make_pair(3, 5));
+  profile.msgProfile->SetCell(3, 9);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Current(), std::make_pair(4, 9));
+  EXPECT_EQ(profile.msgProfile->Rows(), 6);
+
+  profile.msgProfile->SetCell(2, 1);
+  QTest::keyClick(profile.msgProfile, 'A');
+  EditorKey(Qt::Key_Return);
+  EXPECT_EQ(Cell(2, 1), "A");
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  EXPECT_EQ(Current(), std::make_pair(2, 2));
+  EXPECT_TRUE(profile.msgProfile->hasFocus());
+  EXPECT_EQ(profile.msgProfile->Tag, QStringLiteral("120"));
+}
+
+TEST_F(ProfileTest, EnterReleasedOnTheLastRowAppendsOneRow) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(5, 3);
+  // A held Enter repeats its press; only the last release counts.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                     true);
+  QApplication::sendEvent(profile.msgProfile, &press);
+  QApplication::sendEvent(profile.msgProfile, &repeated);
+  EXPECT_EQ(profile.msgProfile->Rows(), 6);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(profile.msgProfile, &release);
+  ASSERT_EQ(profile.msgProfile->Rows(), 7);
+  EXPECT_EQ(Current(), std::make_pair(6, 1));
+  EXPECT_EQ(Cell(6, 0), "6");
+  EXPECT_EQ(Cell(6, 1), Pad(""));
+  EXPECT_EQ(Cell(6, 2), "0");
+  EXPECT_EQ(Cell(6, 4), "200");  // the diameter of the row above
+  EXPECT_EQ(Cell(6, 5), Pad("Nothing"));
+  EXPECT_EQ(Cell(5, 5), Pad("Reservoir"));
+  EXPECT_EQ(host.projectState.PointCount, 6);
+
+  // From the editor too: the focus is back on the grid when Enter comes up.
+  QTest::keyClick(profile.msgProfile, 'E');
+  QTest::keyPress(profile.txtCell, Qt::Key_Return);
+  QTest::keyRelease(profile.msgProfile, Qt::Key_Return);
+  EXPECT_EQ(profile.msgProfile->Rows(), 8);
+  EXPECT_EQ(Cell(6, 1), Pad("E"));
+  EXPECT_EQ(Current(), std::make_pair(7, 1));
+
+  // An Enter that went down elsewhere appends nothing.
+  QTest::keyRelease(profile.msgProfile, Qt::Key_Return);
+  EXPECT_EQ(profile.msgProfile->Rows(), 8);
+}
+
+struct ArrowCase {
+  const char* name;
+  int row, col;
+  Qt::Key key;
+  bool caretAtStart;
+  std::pair<int, int> to;
+};
+
+TEST_F(ProfileTest, ArrowsAtTheEdgesOfTheTextCloseTheEditorAndMove) {
+  LoadFive();
+  ShowActive();
+  const ArrowCase cases[] = {
+      {"right at the end of column 9", 2, 9, Qt::Key_Right, false, {3, 1}},
+      {"right at the end of the last cell", 5, 9, Qt::Key_Right, false, {5, 9}},
+      {"up in row 1", 1, 3, Qt::Key_Up, false, {1, 3}},
+      {"down", 2, 3, Qt::Key_Down, true, {3, 3}},
+      {"left at 0 of column 1, row 2", 2, 1, Qt::Key_Left, true, {1, 9}},
+      {"left at 0 of the first cell", 1, 1, Qt::Key_Left, true, {1, 1}},
+      {"left at 0", 3, 4, Qt::Key_Left, true, {3, 3}},
+  };
+  for (const ArrowCase& c : cases) {
+    profile.msgProfile->SetCell(c.row, c.col);
+    Key(Qt::Key_F2);
+    ASSERT_FALSE(profile.txtCell->isHidden()) << c.name;
+    if (c.caretAtStart) profile.txtCell->setCursorPosition(0);
+    EditorKey(c.key);
+    EXPECT_TRUE(profile.txtCell->isHidden()) << c.name;
+    EXPECT_EQ(Current(), c.to) << c.name;
+    EXPECT_TRUE(profile.msgProfile->hasFocus()) << c.name;
+  }
+}
+
+TEST_F(ProfileTest, ControlPointColumnsTakeOnlySpaceOrADoubleClick) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(4, 5);
+  QTest::keyClick(profile.msgProfile, 'x');
+  EXPECT_EQ(Cell(4, 5), Pad("Nothing"));
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  EXPECT_FALSE(profile.lblMessage->isHidden());
+  EXPECT_TRUE(profile.tmrChange.isActive());
+  profile.tmrChange_Timer();
+  EXPECT_TRUE(profile.lblMessage->isHidden());
+  EXPECT_FALSE(profile.tmrChange.isActive());
+
+  PretendResults();
+  QTest::keyClick(profile.msgProfile, ' ');
+  EXPECT_FALSE(profile.sspControlPoint->isHidden());
+  EXPECT_FALSE(profile.msgProfile->isEnabled());
+  EXPECT_TRUE(profile.optCP[0]->isChecked());
+  EXPECT_EQ(profile.sspControlPoint->width(), TwipsToPixels(1755));
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
+  profile.sscOK_Click();  // OK with the row's own kind leaves the row as it was
+  EXPECT_TRUE(profile.sspControlPoint->isHidden());
+  EXPECT_TRUE(profile.msgProfile->isEnabled());
+  EXPECT_EQ(Cell(4, 5), "Nothing");
+  EXPECT_EQ(Cell(4, 6), "");
+
+  // A double click on column 6 of a supply/demand row takes its value into the panel.
+  // The first click of a double click makes the cell current; QTest's double click alone
+  // brings no press to the grid's viewport.
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    CellCentre(3, 6));
+  QTest::mouseDClick(profile.msgProfile->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     CellCentre(3, 6));
+  EXPECT_FALSE(profile.sspControlPoint->isHidden());
+  EXPECT_TRUE(profile.optCP[5]->isChecked());
+  EXPECT_EQ(profile.txtOfftake->text(), QStringLiteral("-40"));
+  EXPECT_EQ(profile.sspControlPoint->width(), TwipsToPixels(3675));
+  EXPECT_FALSE(profile.txtOfftake->isHidden());
+  EXPECT_EQ(profile.lblOfftake->text(), QStringLiteral("%"));
+  EXPECT_TRUE(profile.txtDrainage->isHidden());
+}
+
+TEST_F(ProfileTest, ThePanelChecksItsValueBeforeItWritesTheRow) {
+  LoadFive();
+  ShowActive();
+  profile.comDiameterUnits->SetListIndex(2);
+  profile.comCoordinatesUnitY->SetListIndex(3);
+  profile.msgProfile->SetCell(4, 6);
+  profile.msgProfile_DblClick();
+
+  profile.optCP[1]->setChecked(true);
+  EXPECT_EQ(profile.lblDrainage->text(), QStringLiteral("in"));
+  EXPECT_FALSE(profile.txtDrainage->isHidden());
+  host.scripted.ExpectMessage("The drainage valve diameter must be entered.");
+  profile.sscOK_Click();
+  EXPECT_EQ(host.scripted.messages().back().title, "QUELLAIR KIRO");
+  EXPECT_FALSE(profile.sspControlPoint->isHidden());
+  EXPECT_FALSE(profile.msgProfile->isEnabled());
+  EXPECT_EQ(Cell(4, 5), Pad("Nothing"));
+
+  QTest::keyClicks(profile.txtDrainage, QStringLiteral("0-"));
+  host.scripted.ExpectMessage("The drainage valve diameter must be larger than zero.");
+  profile.sscOK_Click();
+
+  // Another kind and back: each box keeps what was typed in it.
+  profile.optCP[6]->setChecked(true);
+  EXPECT_EQ(profile.lblReservoir->text(), QStringLiteral("yards"));
+  QTest::keyClicks(profile.txtReservoir, QStringLiteral("-1520.5"));
+  EXPECT_EQ(profile.txtReservoir->text(), QStringLiteral("1520.5"));
+  profile.optCP[1]->setChecked(true);
+  EXPECT_EQ(profile.txtDrainage->text(), QStringLiteral("0"));
+  profile.txtDrainage->setText(QStringLiteral(" 80 "));
+  profile.sscOK_Click();
+  EXPECT_TRUE(profile.sspControlPoint->isHidden());
+  EXPECT_TRUE(profile.msgProfile->isEnabled());
+  EXPECT_EQ(Cell(4, 5), "Drainage");
+  EXPECT_EQ(Cell(4, 6), "80");
+
+  // A supply or demand keeps its sign; a lone sign is refused; 20 characters at most.
+  profile.msgProfile_DblClick();
+  profile.optCP[5]->setChecked(true);
+  profile.txtOfftake->clear();
+  QTest::keyClicks(profile.txtOfftake, QStringLiteral("-"));
+  host.scripted.ExpectMessage(
+      "The supply/demand as a percentage of the operating flow rate should be entered (maximum "
+      "100 %).");
+  profile.sscOK_Click();
+  QTest::keyClicks(profile.txtOfftake, QStringLiteral("2a5"));
+  profile.sscOK_Click();
+  EXPECT_EQ(Cell(4, 5), "Supply/demand");
+  EXPECT_EQ(Cell(4, 6), "-25");
+  profile.msgProfile_DblClick();
+  profile.optCP[6]->setChecked(true);
+  profile.txtReservoir->setText(QStringLiteral("12345678901234567890123"));
+  profile.sscOK_Click();
+  EXPECT_EQ(Cell(4, 6), "12345678901234567890");
+
+  // A kind without a value empties the value cell.
+  profile.msgProfile_DblClick();
+  EXPECT_TRUE(profile.optCP[6]->isChecked());
+  profile.optCP[2]->setChecked(true);
+  EXPECT_EQ(profile.sspControlPoint->width(), TwipsToPixels(1755));
+  profile.sscOK_Click();
+  EXPECT_EQ(Cell(4, 5), "Isolating");
+  EXPECT_EQ(Cell(4, 6), "");
+}
+
+TEST_F(ProfileTest, ARightClickOnThePointNumbersPopsUpTheRowMenu) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 3);
+  Key(Qt::Key_F2);
+  host.scripted.QueuePopUpChoice("mnuFGridInsRow");
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::RightButton, Qt::NoModifier,
+                    CellCentre(4, 0));
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  ASSERT_EQ(host.scripted.pop_ups().size(), 1u);
+  EXPECT_EQ(host.scripted.pop_ups()[0].menu, "mnuFGridRows");
+  // The row inserted before row 2, which the click left current.
+  EXPECT_EQ(profile.msgProfile->Rows(), 7);
+  EXPECT_EQ(Cell(2, 1), Pad(""));
+  EXPECT_EQ(Cell(2, 4), "300");
+  EXPECT_EQ(Cell(2, 5), Pad("Nothing"));
+  EXPECT_EQ(Cell(3, 1), Pad("Valley"));
+  EXPECT_EQ(Current(), std::make_pair(1, 1));
+
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::RightButton, Qt::NoModifier,
+                    CellCentre(4, 2));
+  EXPECT_EQ(host.scripted.pop_ups().size(), 1u);
+}
+
+TEST_F(ProfileTest, InsertingAtTheFirstRowStartsThePipelineBySystemType) {
+  struct Case {
+    SystemKind system;
+    const char* kind;
+    const char* value;
+  };
+  for (const Case& c : {Case{SystemKind::Pumping, "Pumpstation", ""},
+                        Case{SystemKind::Gravitation, "Reservoir", "0"}}) {
+    LoadFive();
+    host.projectState.SystemType = static_cast<std::int16_t>(c.system);
+    profile.msgProfile->SetCell(1, 3);
+    QTest::mouseClick(profile.sscAdd, Qt::LeftButton);
+    EXPECT_EQ(Cell(1, 5), Pad(c.kind));
+    EXPECT_EQ(Cell(1, 6), c.value);
+    EXPECT_EQ(Cell(1, 4), "300");
+    EXPECT_EQ(Cell(2, 5), Pad("Pumpstation"));  // the former first row keeps its kind
+    EXPECT_EQ(Cell(6, 0), "6");
+  }
+}
+
+TEST_F(ProfileTest, DeletingARowWithDataAsksFirst) {
+  LoadFive();
+  profile.msgProfile->SetCell(2, 3);
+  host.scripted.ExpectMessage("There is data in row 2 ! Do you want to delete the row anyway?",
+                              MessageAnswer::No);
+  profile.DeleteProfileRow();
+  EXPECT_EQ(host.scripted.messages().back().title, "QUELLAIR KIRO PROGRAM : Delete row!");
+  EXPECT_EQ(profile.msgProfile->Rows(), 6);
+
+  // Through the delete-row window: it shows the row, Yes deletes it after the question.
+  host.scripted.QueueDialog("frmDeleteRow", [](QDialog& dialog) {
+    auto& window = static_cast<frmDeleteRow&>(dialog);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("  DELETE ROW"));
+    EXPECT_EQ(window.lblDelete[0]->text(), QStringLiteral("Valley"));
+    EXPECT_EQ(window.lblDelete[4]->text(), QStringLiteral("Drainage"));
+    EXPECT_EQ(window.lblDelete[5]->text(), QStringLiteral("80"));
+    QTest::mouseClick(window.sscYes, Qt::LeftButton);
+  });
+  host.scripted.ExpectMessage("There is data in row 2 ! Do you want to delete the row anyway?",
+                              MessageAnswer::Yes);
+  QTest::mouseClick(profile.sscDelete, Qt::LeftButton);
+  EXPECT_EQ(profile.msgProfile->Rows(), 5);
+  EXPECT_EQ(Cell(2, 1), Pad("Town"));
+  EXPECT_EQ(Cell(4, 0), "4");
+  EXPECT_EQ(Current(), std::make_pair(2, 3));
+
+  // The last row current: the row above becomes current.
+  profile.msgProfile->SetCell(4, 2);
+  host.scripted.QueueAnswer(MessageAnswer::Yes);
+  profile.DeleteProfileRow();
+  EXPECT_EQ(profile.msgProfile->Rows(), 4);
+  EXPECT_EQ(Current(), std::make_pair(3, 2));
+}
+
+TEST_F(ProfileTest, TheLastRowGoesWithoutAQuestionWhenEmptyAndNeverTheOnlyRow) {
+  LoadFive();
+  profile.AddProfileRow();
+  for (int c = 1; c <= 9; ++c) profile.msgProfile->SetTextMatrix(6, c, QString());
+  profile.msgProfile->SetCell(6, 2);
+  profile.DeleteLastProfileRow();  // no message scripted: none may come
+  EXPECT_EQ(profile.msgProfile->Rows(), 6);
+  EXPECT_EQ(Current(), std::make_pair(5, 2));
+
+  Load({{"Only", 0, 1, 100, ControlKind::Nothing}, {"", 0, 0, 0, ControlKind::Nothing}});
+  for (int c = 1; c <= 9; ++c) profile.msgProfile->SetTextMatrix(2, c, QString());
+  profile.DeleteLastProfileRow();
+  EXPECT_EQ(profile.msgProfile->Rows(), 2);
+  profile.DeleteLastProfileRow();
+  profile.DeleteProfileRow();
+  EXPECT_EQ(profile.msgProfile->Rows(), 2);
+}
+
+TEST_F(ProfileTest, TheProfileHoldsAtMostFourHundredPoints) {
+  std::vector<Point> points(400, Point{"p", 0, 0, 100, ControlKind::Nothing});
+  for (std::size_t i = 0; i < points.size(); ++i) points[i].length = static_cast<float>(i);
+  Load(points);
+  ShowActive();
+  const char* full = "The profile can hold at most 400 points.";
+  host.scripted.ExpectMessage(full);
+  profile.AddProfileRow();
+  EXPECT_EQ(host.scripted.messages().back().title, "QUELLAIR KIRO PROGRAM");
+  EXPECT_EQ(host.scripted.messages().back().icon, MessageIcon::Warning);
+  host.scripted.ExpectMessage(full);
+  profile.InsertProfileRow();
+  profile.msgProfile->SetCell(400, 2);
+  host.scripted.ExpectMessage(full);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(profile.msgProfile->Rows(), 401);
+  EXPECT_EQ(Cell(400, 2), "399");
+  profile.ReadProfileGrid();
+  EXPECT_EQ(host.projectState.PointCount, 400);
+}
+
+TEST_F(ProfileTest, ViewOfANeverSavedProjectOffersSaveAsAndEndsWhenItIsCancelled) {
+  LoadFive();
+  host.General().lblFileName->setText(QString::fromUtf8(NewProjectFileLabel.data()));
+  host.scripted.ExpectMessage("The project must first be saved before the profile can be viewed");
+  QTest::mouseClick(profile.sscView, Qt::LeftButton);
+  EXPECT_EQ(host.scripted.messages().back().title, "QUELLAIR KIRO PROJECT");
+  EXPECT_EQ(host.calls, std::vector<std::string>{"SaveProjectAs"});
+  EXPECT_EQ(host.projectState.ProfileViewReady, 0);
+
+  // Save As gives the project a file and the check passes: the view opens.
+  host.calls.clear();
+  host.onSaveProjectAs = [&] { host.General().lblFileName->setText(QStringLiteral("/p/a.qla")); };
+  host.onValidate = [&] { host.projectState.ProfileViewReady = 1; };
+  host.scripted.ExpectMessage("The project must first be saved before the profile can be viewed");
+  PretendResults();
+  profile.sscView_Click();
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"SaveProjectAs", "ValidateAnalysisInput", "CloseProfileView",
+                                      "Hide frmProfile", "OpenProfileView", "Hide frmGeneral"}));
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);  // View always ends discarding results
+
+  // A saved project whose check fails: saved, checked, no view, results discarded.
+  host.calls.clear();
+  host.onValidate = [] {};
+  PretendResults();
+  profile.sscView_Click();
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"SaveProject", "ValidateAnalysisInput", "CloseProfileView"}));
+  EXPECT_EQ(host.projectState.ProfileViewReady, 0);
+  EXPECT_EQ(host.invalidations, 1);
+}
+
+TEST_F(ProfileTest, ValveSizeOptionsRebuildTheirUnitListAndUnitsDiscardResults) {
+  PretendResults();
+  profile.optDiameter->setChecked(true);
+  EXPECT_EQ(profile.lblAD->text(), QStringLiteral("Select the valve diameter units"));
+  EXPECT_EQ(Items(*profile.comAD), (std::vector<std::string>{" mm", " in"}));
+  EXPECT_EQ(profile.comAD->currentIndex(), 0);
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
+  host.projectState.USUnits = 1;
+  profile.optArea->setChecked(true);
+  EXPECT_EQ(Items(*profile.comAD), (std::vector<std::string>{" mm\u00B2", " in\u00B2"}));
+  EXPECT_EQ(profile.comAD->currentIndex(), 1);
+
+  for (ListBox* list : {profile.comDiameterUnits, profile.comCoordinatesUnitX,
+                        profile.comCoordinatesUnitY, profile.comAD}) {
+    PretendResults();
+    list->SetListIndex(0);
+    EXPECT_EQ(host.invalidations, 1) << list->objectName().toStdString();
+  }
+}
+
+TEST_F(ProfileTest, MovingToACellByHandOrByCodeDiscardsTheResults) {
+  LoadFive();
+  ShowActive();
+  PretendResults();
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    CellCentre(3, 3));
+  EXPECT_EQ(Current(), std::make_pair(3, 3));
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
+  EXPECT_EQ(profile.msgProfile->CellBackColor(1, 1), profile.palette().color(QPalette::Base));
+  EXPECT_EQ(profile.msgProfile->CellBackColor(3, 3), kLightRed);
+
+  PretendResults();
+  profile.msgProfile->SetCell(3, 3);  // the same cell again
+  EXPECT_EQ(host.invalidations, 1);
+  PretendResults();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Current(), std::make_pair(4, 3));
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
+  PretendResults();
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Left);  // never into the point numbers
+  EXPECT_EQ(Current(), std::make_pair(4, 1));
+  // A cell of a hidden column leaves the editor's tool tip as it was.
+  profile.msgProfile->SetCell(4, 8);
+  EXPECT_EQ(profile.txtCell->toolTip(), QStringLiteral("Enter the Point description"));
+}
+
+TEST_F(ProfileTest, TheFillOfANewProjectReadsBack) {
+  host.projectState.SystemType = 1;
+  host.ApplyFill(NewPipelineProject(host.projectState, host.recordImages, {2024, 5, 6}));
+  const ProfileFormData p = profile.Snapshot();
+  ASSERT_EQ(p.rows.size(), 2u);
+  EXPECT_EQ(p.rows[0][5], Pad("Reservoir"));
+  EXPECT_EQ(p.rows[1][5], Pad("Nothing"));
+  EXPECT_EQ(p.comDiameterUnits, 0);
+  EXPECT_EQ(p.comCoordinatesUnitX, 0);
+  EXPECT_TRUE(p.optNew);
+  EXPECT_TRUE(p.optArea);
+  EXPECT_EQ(p.comAD, 0);
+  EXPECT_EQ(profile.lblAD->text(), QStringLiteral("Select the valve area units"));
+  EXPECT_EQ(profile.imgCP[7]->pixmap().toImage(), host.General().imgCP[7]->pixmap().toImage());
+  EXPECT_FALSE(profile.imgCP[7]->pixmap().isNull());
+}
+
+TEST_F(ProfileTest, NumbersKeepTheirPointWhateverTheLocale) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Load({{"a", 12.5f, 1000.25f, 300, ControlKind::Pumpstation},
+        {"b", 1500, -3.5f, 300, ControlKind::Reservoir, 7.5f}});
+  EXPECT_EQ(Cell(1, 2), "12.5");
+  EXPECT_EQ(Cell(1, 3), "1000.25");
+  EXPECT_EQ(Cell(2, 6), "7.5");
+  profile.ReadProfileGrid();
+  EXPECT_EQ(host.projectState.InvertLevel[2], -3.5f);
+  EXPECT_EQ(host.projectState.ControlPointValue[2], 7.5f);
+  QLocale::setDefault(before);
+}
+
+}  // namespace
+}  // namespace qkiro

@@ -1,0 +1,120 @@
+// The data windows inside the main window: its hint panel, its menus, its project windows and
+// its project procedures.
+#include <gtest/gtest.h>
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
+#include "app/entry/list_box.h"
+#include "app/shell/project_procedures.h"
+#include "app/shell/shell_fixture.h"
+#include "core/model/pipeline_project.h"
+#include "support/core/pipeline_forms_builder.h"
+#include "support/core/temp_folder.h"
+
+namespace qkiro::testing {
+namespace {
+
+void Focus(QWidget* control) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(control, &in);
+}
+
+constexpr char kNotYet[] = "This function is not yet available.";
+
+class MainWindowEntryTest : public ShellTest {
+ protected:
+  QPoint PointNumberOfRow(int row) {
+    CellGrid& grid = *window_.Profile().msgProfile;
+    return grid.visualRect(grid.model()->index(row - 1, 0)).center();
+  }
+};
+
+TEST_F(MainWindowEntryTest, TheDataWindowsWriteTheirHintsIntoTheStatusBar) {
+  NewProject();
+  Focus(window_.General().txtFlowrate);
+  EXPECT_EQ(window_.Hint(), QStringLiteral("Enter the operating flowrate"));
+  Focus(window_.General().vscRupture);
+  EXPECT_EQ(window_.Hint(), QStringLiteral("Scroll to the estimated pipe rupture size"));
+  Focus(window_.Profile().comCoordinatesUnitY);
+  EXPECT_EQ(window_.Hint(),
+            QStringLiteral("Select the level units (pipe invert, reservoir water level etc.)"));
+}
+
+TEST_F(MainWindowEntryTest, ARightClickOnThePointNumbersRunsTheMainWindowsRowMenu) {
+  NewProject();
+  frmProfile& profile = window_.Profile();
+  ASSERT_EQ(profile.msgProfile->Rows(), 3);
+  scripted_.QueuePopUpChoice("mnuFGridAddRow");
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::RightButton, Qt::NoModifier,
+                    PointNumberOfRow(1));
+  ASSERT_EQ(scripted_.pop_ups().size(), 1u);
+  EXPECT_EQ(scripted_.pop_ups()[0].menu, "mnuFGridRows");
+  EXPECT_EQ(profile.msgProfile->Rows(), 4);
+  EXPECT_EQ(state_.PointCount, 3);
+
+  // The new last row holds data after the refresh (its numbers and kind): the question first.
+  scripted_.ExpectMessage("There is data in row 3 ! Do you want to delete the row anyway?",
+                          MessageAnswer::Yes);
+  window_.mnuFGridDelRow->trigger();
+  EXPECT_EQ(profile.msgProfile->Rows(), 3);
+}
+
+TEST_F(MainWindowEntryTest, ResultsWithoutResultsGiveTheNoticeAndTheGeneralDataAgain) {
+  NewProject();
+  window_.Profile().ShowAtTopLeft();
+  window_.General().HideForm();
+  scripted_.ExpectMessage(kNotYet);
+  QTest::mouseClick(window_.Profile().sscResults, Qt::LeftButton);
+  EXPECT_TRUE(Shown(ProjectWindow::General));
+  EXPECT_FALSE(Shown(ProjectWindow::Profile));
+}
+
+TEST_F(MainWindowEntryTest, ViewOfANewProjectEndsWhenItsSaveAsIsCancelled) {
+  NewProject();
+  window_.Profile().ShowAtTopLeft();
+  scripted_.ExpectMessage("The project must first be saved before the profile can be viewed");
+  scripted_.QueueSaveFile("");
+  QTest::mouseClick(window_.Profile().sscView, Qt::LeftButton);
+  EXPECT_EQ(scripted_.file_dialogs().size(), 1u);
+  EXPECT_EQ(window_.General().lblFileName->text(), QStringLiteral("Quellair (New project file)"));
+  EXPECT_EQ(state_.ProfileViewReady, 0);
+}
+
+TEST_F(MainWindowEntryTest, ViewOfACheckedProjectSavesItAndKeepsTheProfileInFront) {
+  const TempFolder folder;
+  const std::string file = (folder / "checked.qla").string();
+  {
+    ProjectState state = StateFor(SystemKind::Pumping, file);
+    RecordImages images;
+    ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images).status,
+              SaveStatus::Written);
+  }
+  window_.procedures().OpenProjectFile(file);
+  ASSERT_EQ(state_.PipelineProjectOpen, 1);
+  window_.mnuProfile_Click();
+  scripted_.ExpectMessage(kNotYet);  // the profile view comes with the profile graphs
+  QTest::mouseClick(window_.Profile().sscView, Qt::LeftButton);
+  EXPECT_EQ(state_.ProfileViewReady, 1);
+  EXPECT_EQ(state_.PipelineProjectSaved, 0);  // View ends discarding the results
+  EXPECT_TRUE(Shown(ProjectWindow::Profile));
+  EXPECT_FALSE(Shown(ProjectWindow::General));
+}
+
+TEST_F(MainWindowEntryTest, HelpOpensTheTopicsOfTheDataWindows) {
+  NewProject();
+  QTest::mouseClick(window_.General().sscHelp, Qt::LeftButton);
+  QTest::mouseClick(window_.Profile().sscHelp, Qt::LeftButton);
+  EXPECT_EQ(scripted_.help_topics(), (std::vector<int>{3050, 3060}));
+}
+
+}  // namespace
+}  // namespace qkiro::testing
