@@ -20,6 +20,7 @@
 #include "app/common/pictures.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/main_entry_host.h"
@@ -592,7 +593,9 @@ void MDIProject::mnuDelete_Click() {
 void MDIProject::mnuImport_Click() {
   HideProjectForms();
   if (state_.PipelineProjectOpen == 1) {
-    NotYetAvailableAndRestore();
+    // Finish and Cancel both end with the general-data window shown.
+    frmImport wizard(*this);
+    platform_.modal.Exec(wizard);
   } else {
     platform_.messages.Show(
         Message{kProjectTitle,

@@ -131,6 +131,7 @@ FormFill NewFill(const ProjectState& s) {
   b.Select(kEconomic, economic ? "optNo" : "optYes", false);
   b.Call(kEconomic, "EnableEconomicInput");
   b.Caption(kEconomic, "lblCurrencyUnit", CurrencySymbol(s.CurrencyDollar));
+  b.Caption(kEconomic, "lblCurrencyUnit1", CurrencySymbol(s.CurrencyDollar));
 
   b.ListItems(kGeneral, "comStandarized", StandardSizeItems(s.USUnits, 0));
   b.ListIndex(kGeneral, "comStandarized", s.StandardisedSize);

@@ -98,6 +98,7 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   b.Progress(80);
 
   b.Caption(kEconomic, "lblCurrencyUnit", CurrencySymbol(s.CurrencyDollar));
+  b.Caption(kEconomic, "lblCurrencyUnit1", CurrencySymbol(s.CurrencyDollar));
   b.Caption(kEconomic, "lblPeriod", PeriodCaption(s.EconomicPeriod));
   b.ScrollValue(kEconomic, "vscPeriod", s.EconomicPeriod);
   b.Text(kEconomic, "txtEscalation", text::Format(s.EscalationRate, "#0.0"));

@@ -83,7 +83,6 @@ TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
   const Message notice{kProgram, "This function is not yet available.", MessageIcon::Information};
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"Print", [this] { window_.mnuPrint->trigger(); }},
-      {"Import", [this] { window_.mnuImport->trigger(); }},
       {"Calculator", [this] { window_.mnuCalculator->trigger(); }},
       {"Converter", [this] { window_.mnuConverter->trigger(); }},
   };

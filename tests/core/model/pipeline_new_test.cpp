@@ -132,6 +132,7 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
     EXPECT_EQ(fill.Step("frmGeneral", "lblFileName", FillAction::Caption)->text,
               "Quellair (New project file)");
     EXPECT_EQ(fill.Step("frmPG", "lblCurrencyUnit", FillAction::Caption)->text, "$");
+    EXPECT_EQ(fill.Step("frmPG", "lblCurrencyUnit1", FillAction::Caption)->text, "$");
     // Only the economic group of the system type is written.
     EXPECT_EQ(fill.Find("frmPG", "txtWaterCost", FillAction::Text) == FormFill::npos, c.pump);
     EXPECT_EQ(fill.Find("frmPG", "txtPumphours", FillAction::Text) == FormFill::npos, !c.pump);

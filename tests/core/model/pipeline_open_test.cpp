@@ -138,6 +138,7 @@ TEST_F(OpenProjectTest, AFileInUsUnitsAndDollarsSwitchesThePreferences) {
   EXPECT_EQ(outcome.fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items[1],
             "Standarize on 1''");
   EXPECT_EQ(outcome.fill.Step("frmPG", "lblCurrencyUnit", FillAction::Caption)->text, "$");
+  EXPECT_EQ(outcome.fill.Step("frmPG", "lblCurrencyUnit1", FillAction::Caption)->text, "$");
 }
 
 TEST_F(OpenProjectTest, SewageListsFollowTheFluidRead) {

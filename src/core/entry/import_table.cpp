@@ -1,0 +1,248 @@
+#include "core/entry/import_table.h"
+
+#include <cstddef>
+
+#include "core/model/box_number.h"
+#include "core/text/fixed_text.h"
+
+namespace qkiro {
+namespace {
+
+constexpr std::string_view kErrorTitle = "Error !";
+
+constexpr std::array<ImportHeading, 4> kColumnOneChoices = {
+    ImportHeading::PointDescription, ImportHeading::AccumulatedLength,
+    ImportHeading::PipeInvertLevel, ImportHeading::Diameter};
+constexpr std::array<ImportHeading, 5> kOtherColumnChoices = {
+    ImportHeading::Nothing, ImportHeading::PointDescription, ImportHeading::AccumulatedLength,
+    ImportHeading::PipeInvertLevel, ImportHeading::Diameter};
+// The heading each column shows when the wizard opens.
+constexpr std::array<ImportHeading, ImportColumnCount> kPresets = {
+    ImportHeading::PointDescription, ImportHeading::AccumulatedLength,
+    ImportHeading::PipeInvertLevel, ImportHeading::Diameter};
+
+std::string Cell(std::string_view raw) {
+  return text::Trim(text::FixedWidth(raw, static_cast<std::size_t>(ImportCellWidth)));
+}
+
+Notice Refusal(std::string text) { return {std::string(kErrorTitle), text, NoticeIcon::Warning}; }
+
+ImportParse Refused(std::string text) {
+  ImportParse parse;
+  parse.refusal = Refusal(std::move(text));
+  return parse;
+}
+
+template <typename Choices>
+int IndexOf(const Choices& choices, ImportHeading heading) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i] == heading) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+Notice NothingOnClipboardNotice() {
+  return {"QUELLAIR KIRO", "There was nothing on the clipboard to paste", NoticeIcon::Question};
+}
+
+Notice NothingPastedNotice() {
+  return Refusal("Nothing was pasted.  Select the data and click on the paste button.");
+}
+
+Notice WizardPictureNotice() {
+  return {"QUELLAIR KIRO PROGRAM",
+          "Could not load the intro graphics. Please check the graphics folder.",
+          NoticeIcon::Warning};
+}
+
+ImportParse ParseImportData(std::string_view text) {
+  ImportParse parse;
+  std::vector<ImportRow>& rows = parse.table.rows;
+  ImportRow row;
+  std::size_t column = 0;
+  std::size_t cellStart = 0;
+  bool rowOpen = false;  // characters seen since the last line end
+
+  auto endCell = [&](std::size_t end) {
+    row[column] = Cell(text.substr(cellStart, end - cellStart));
+  };
+  auto endRow = [&](std::size_t end) {
+    endCell(end);
+    rows.push_back(row);
+    row = ImportRow{};
+    column = 0;
+    rowOpen = false;
+  };
+
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!rowOpen && rows.size() == MaxProfilePoints) {
+      return Refused("The pasted data has more than " + std::to_string(MaxProfilePoints) +
+                     " rows; a profile holds at most " + std::to_string(MaxProfilePoints) +
+                     " points.");
+    }
+    if (c == '\t') {
+      endCell(i);
+      if (++column == ImportColumnCount) {
+        return Refused("Row " + std::to_string(rows.size() + 1) +
+                       " of the pasted data has more than four cells. Select at most four "
+                       "columns and paste again.");
+      }
+      cellStart = i + 1;
+      rowOpen = true;
+    } else if (c == '\r' || c == '\n') {
+      endRow(i);
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      cellStart = i + 1;
+    } else {
+      rowOpen = true;
+    }
+  }
+  if (rowOpen) endRow(text.size());
+  if (rows.empty()) {
+    return Refused("The pasted data holds no rows. Select the data and paste again.");
+  }
+  return parse;
+}
+
+int ImportPreviewRows(const ImportTable& table) {
+  const int rows = static_cast<int>(table.rows.size());
+  return rows > 7 ? rows : 8;
+}
+
+int ImportFinalRows(const ImportTable& table) {
+  const int rows = static_cast<int>(table.rows.size());
+  return rows > 7 ? rows + 1 : 9;
+}
+
+std::string_view ImportHeadingText(ImportHeading heading) {
+  switch (heading) {
+    case ImportHeading::PointDescription:
+      return "Point description";
+    case ImportHeading::AccumulatedLength:
+      return "Accumulated length";
+    case ImportHeading::PipeInvertLevel:
+      return "Pipe invert level";
+    case ImportHeading::Diameter:
+      return "Diameter";
+    case ImportHeading::Nothing:
+      break;
+  }
+  return "Nothing";
+}
+
+std::vector<std::string> ImportHeadingItems(int column) {
+  std::vector<std::string> items;
+  auto add = [&](const auto& choices) {
+    for (ImportHeading heading : choices) items.emplace_back(ImportHeadingText(heading));
+  };
+  if (column == 1) {
+    add(kColumnOneChoices);
+  } else {
+    add(kOtherColumnChoices);
+  }
+  return items;
+}
+
+int ImportHeadingPreset(int column) {
+  if (column < 1 || column > ImportColumnCount) return -1;
+  const ImportHeading preset = kPresets[static_cast<std::size_t>(column - 1)];
+  return column == 1 ? IndexOf(kColumnOneChoices, preset) : IndexOf(kOtherColumnChoices, preset);
+}
+
+ImportHeading ImportHeadingAt(int column, int listIndex) {
+  if (listIndex < 0) return ImportHeading::Nothing;
+  const auto index = static_cast<std::size_t>(listIndex);
+  if (column == 1) {
+    return index < kColumnOneChoices.size() ? kColumnOneChoices[index] : ImportHeading::Nothing;
+  }
+  return index < kOtherColumnChoices.size() ? kOtherColumnChoices[index] : ImportHeading::Nothing;
+}
+
+ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportColumnCount>& headings,
+                                       const ImportTable& table) {
+  ImportHeadingCheck check;
+  struct Field {
+    ImportHeading heading;
+    int* column;
+    bool number;
+  };
+  const std::array<Field, 4> fields = {{
+      {ImportHeading::PointDescription, &check.columns.description, false},
+      {ImportHeading::AccumulatedLength, &check.columns.length, true},
+      {ImportHeading::PipeInvertLevel, &check.columns.level, true},
+      {ImportHeading::Diameter, &check.columns.diameter, true},
+  }};
+  for (const Field& field : fields) {
+    int count = 0;
+    for (int c = 1; c <= ImportColumnCount; ++c) {
+      if (headings[static_cast<std::size_t>(c - 1)] != field.heading) continue;
+      ++count;
+      *field.column = c;
+    }
+    if (count >= 2) {
+      check.refusal = Refusal("The same heading was selected for two or more of the columns (" +
+                              std::string(ImportHeadingText(field.heading)) + ")");
+      check.columns = {};
+      return check;
+    }
+  }
+  // A number column is read as a number; text that is none would silently become 0.
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    for (const Field& field : fields) {
+      if (!field.number || *field.column == 0) continue;
+      const std::string& cell = table.rows[r][static_cast<std::size_t>(*field.column - 1)];
+      if (cell.empty() || ReadSingle(cell)) continue;
+      check.refusal = Refusal("The cell in row " + std::to_string(r + 1) + ", column " +
+                              std::to_string(*field.column) + " is not a number (" +
+                              std::string(ImportHeadingText(field.heading)) + ").");
+      check.columns = {};
+      return check;
+    }
+  }
+  return check;
+}
+
+bool ApplyImportData(const ImportTable& table, const ImportColumns& columns, ProjectState& state) {
+  const std::size_t count = table.rows.size();
+  if (count == 0 || count > MaxProfilePoints) return false;
+
+  const std::string blank(PointTextWidth, ' ');
+  state.PointDescription.fill(blank);
+  state.AccumulatedLength.fill(0);
+  state.InvertLevel.fill(0);
+  state.PipeDiameter.fill(0);
+  state.ControlPointKind.fill(0);
+  state.ControlPointValue.fill(EmptyControlValue);
+  state.ExistingValveDescription.fill(blank);
+  state.OutletSize.fill(EmptyOutletSize);
+  state.IntakeSize.fill(EmptyIntakeSize);
+  state.PointCount = static_cast<std::int16_t>(count);
+
+  auto cell = [&](std::size_t row, int column) -> std::string_view {
+    if (column < 1 || column > ImportColumnCount) return {};
+    return table.rows[row][static_cast<std::size_t>(column - 1)];
+  };
+  auto number = [&](std::size_t row, int column) {
+    const std::string_view text = cell(row, column);
+    return text.empty() ? 0.0f : ReadSingle(text).value_or(0.0f);
+  };
+  const auto firstKind = state.SystemType == static_cast<std::int16_t>(SystemKind::Pumping)
+                             ? ControlKind::Pumpstation
+                             : ControlKind::Reservoir;
+  for (std::size_t i = 1; i <= count; ++i) {
+    state.PointDescription[i] = text::FixedWidth(cell(i - 1, columns.description), PointTextWidth);
+    state.AccumulatedLength[i] = number(i - 1, columns.length);
+    state.InvertLevel[i] = number(i - 1, columns.level);
+    state.PipeDiameter[i] = number(i - 1, columns.diameter);
+    ControlKind kind = ControlKind::Nothing;
+    if (i == 1) kind = firstKind;
+    if (i == count) kind = ControlKind::Reservoir;
+    state.ControlPointKind[i] = static_cast<std::int16_t>(kind);
+  }
+  return true;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmimport.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/shell_fixture.h"
+#include "core/model/profile_grid.h"
+#include "core/text/fixed_text.h"
+#include "support/app/gtest_qt.h"
+
+namespace qkiro {
+namespace {
+
+// The program folder whose Graphics folder holds the wizard picture.
+std::string Resources() {
+  return QDir::cleanPath(QStringLiteral(QKIRO_FIXTURES "/../../resources")).toStdString();
+}
+
+// Four spreadsheet columns of three rows as a spreadsheet copies them.
+constexpr char kThreeRows[] =
+    "Start\t0\t100\t200\r\n"
+    "  Ridge  \t500\t112.5\t200\r\n"
+    "End\t1200\t90\t150\r\n";
+
+QStringList Row(const QTableWidget& grid, int row) {
+  QStringList cells;
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    const QTableWidgetItem* item = grid.item(row, c);
+    cells << (item == nullptr ? QString() : item->text());
+  }
+  return cells;
+}
+
+QStringList Headings(const QTableWidget& grid) {
+  QStringList titles;
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    const QTableWidgetItem* item = grid.horizontalHeaderItem(c);
+    titles << (item == nullptr ? QString() : item->text());
+  }
+  return titles;
+}
+
+class ImportWizardTest : public testing::ShellTest {
+ protected:
+  ImportWizardTest() {
+    scripted_.set_program_folder(Resources());
+    NewProject(SystemKind::Pumping);
+    state_.PointDescription[1] = std::string(25, 'o');
+    state_.AccumulatedLength[2] = 77;
+    state_.DiscountRate = 5;
+    state_.OperatingFlowRate = 12;
+    window_.HideProjectForms();
+  }
+
+  frmImport& Wizard() {
+    if (!wizard_) wizard_ = std::make_unique<frmImport>(window_);
+    return *wizard_;
+  }
+  void Paste(const std::string& text) {
+    scripted_.platform().clipboard.SetText(text);
+    Wizard().sscPaste->click();
+  }
+  // From step 1 to step 3 with the text pasted.
+  void ToStep3(const std::string& text) {
+    Wizard().sscNext->click();
+    Paste(text);
+    Wizard().sscNext->click();
+    ASSERT_EQ(Wizard().VisibleStep(), 3);
+  }
+  void ExpectProfileKept() {
+    EXPECT_EQ(state_.PointCount, 2);
+    EXPECT_EQ(state_.PointDescription[1], std::string(25, 'o'));
+    EXPECT_EQ(state_.AccumulatedLength[2], 77.0f);
+  }
+
+  std::unique_ptr<frmImport> wizard_;
+};
+
+TEST_F(ImportWizardTest, OpensAtStepOneWithThePresetHeadings) {
+  frmImport& wizard = Wizard();
+  EXPECT_EQ(wizard.windowTitle(), QStringLiteral("  IMPORT PROFILE DATA WIZARD"));
+  EXPECT_EQ(wizard.palette().color(QPalette::Window), QColor(192, 192, 255));
+  EXPECT_EQ(wizard.minimumSize(), wizard.maximumSize());
+  EXPECT_EQ(wizard.VisibleStep(), 1);
+  EXPECT_FALSE(wizard.fraStep2->isVisibleTo(&wizard));
+  EXPECT_FALSE(wizard.sscPrevious->isEnabled());
+  EXPECT_EQ(wizard.sscNext->text(), QStringLiteral("&Next"));
+  EXPECT_TRUE(wizard.lblPaste->isHidden());
+  EXPECT_FALSE(wizard.GdViewerWizard->pixmap().isNull());
+  const QStringList presets = {"Point description", "Accumulated length", "Pipe invert level",
+                               "Diameter"};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(wizard.comCol[static_cast<std::size_t>(c)]->currentText(), presets[c]);
+  }
+  EXPECT_EQ(wizard.comCol[0]->count(), 4);
+  EXPECT_EQ(wizard.comCol[1]->itemText(0), QStringLiteral("Nothing"));
+  EXPECT_EQ(wizard.sscPaste->text(), QStringLiteral("         PASTE"));
+  EXPECT_EQ(wizard.lblInstruction->text(),
+            QStringLiteral("Goto your spreadsheet, select the data and click on the paste "
+                           "button below. "));
+  EXPECT_TRUE(scripted_.messages().empty());
+}
+
+TEST_F(ImportWizardTest, AMissingPictureIsReportedAndTheSetUpCompletes) {
+  scripted_.set_program_folder("/nowhere");
+  scripted_.ExpectMessage("Could not load the intro graphics. Please check the graphics folder.");
+  frmImport& wizard = Wizard();
+  EXPECT_EQ(scripted_.messages().at(0).title, "QUELLAIR KIRO PROGRAM");
+  EXPECT_EQ(wizard.VisibleStep(), 1);
+  EXPECT_EQ(wizard.comCol[3]->currentText(), QStringLiteral("Diameter"));
+}
+
+TEST_F(ImportWizardTest, StepsMoveOneAtATimeBothWays) {
+  frmImport& wizard = Wizard();
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 2);
+  EXPECT_TRUE(wizard.sscPrevious->isEnabled());
+  wizard.sscPrevious->click();
+  EXPECT_EQ(wizard.VisibleStep(), 1);
+  EXPECT_FALSE(wizard.sscPrevious->isEnabled());
+
+  wizard.sscNext->click();
+  Paste(kThreeRows);
+  EXPECT_FALSE(wizard.lblPaste->isHidden());
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 3);
+  EXPECT_EQ(wizard.msgImport->rowCount(), 8);
+  EXPECT_EQ(wizard.msgImport->columnWidth(0), 117);
+  EXPECT_EQ(Row(*wizard.msgImport, 1), (QStringList{"Ridge", "500", "112.5", "200"}));
+  EXPECT_EQ(Row(*wizard.msgImport, 3), (QStringList{"", "", "", ""}));
+
+  // Back to step 2 the paste is kept, and Next parses it again.
+  wizard.sscPrevious->click();
+  EXPECT_EQ(wizard.VisibleStep(), 2);
+  EXPECT_FALSE(wizard.lblPaste->isHidden());
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 3);
+
+  wizard.comCol[3]->setCurrentIndex(0);  // "Nothing"
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 4);
+  EXPECT_EQ(wizard.sscNext->text(), QStringLiteral("&Finish"));
+  EXPECT_EQ(Headings(*wizard.msgFImport), (QStringList{"Point description", "Accumulated length",
+                                                       "Pipe invert level", "Nothing"}));
+  EXPECT_EQ(wizard.msgFImport->rowCount() + 1, 9);  // with the heading row
+  EXPECT_EQ(wizard.msgFImport->horizontalHeader()->height(), 33);
+  EXPECT_EQ(Row(*wizard.msgFImport, 2), (QStringList{"End", "1200", "90", "150"}));
+
+  wizard.sscPrevious->click();
+  EXPECT_EQ(wizard.VisibleStep(), 3);
+  EXPECT_EQ(wizard.sscNext->text(), QStringLiteral("&Next"));
+  ExpectProfileKept();
+}
+
+TEST_F(ImportWizardTest, PasteAndParseRefusalsKeepStepTwo) {
+  frmImport& wizard = Wizard();
+  wizard.sscNext->click();
+  scripted_.ExpectMessage("Nothing was pasted.  Select the data and click on the paste button.");
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 2);
+  EXPECT_EQ(scripted_.messages().back().title, "Error !");
+
+  scripted_.ExpectMessage("There was nothing on the clipboard to paste");
+  Paste("");
+  EXPECT_EQ(scripted_.messages().back(),
+            (Message{"QUELLAIR KIRO", "There was nothing on the clipboard to paste",
+                     MessageIcon::Question, MessageButtons::Ok}));
+  EXPECT_TRUE(wizard.lblPaste->isHidden());
+
+  std::string tooMany;
+  for (int i = 0; i < 401; ++i) tooMany += "P\t1\n";
+  const std::vector<std::string> refused = {"A\t1\t2\t3\t4\r\n", tooMany};
+  for (const std::string& text : refused) {
+    Paste(text);
+    scripted_.QueueAnswer(MessageAnswer::Ok);
+    wizard.sscNext->click();
+    EXPECT_EQ(wizard.VisibleStep(), 2);
+    EXPECT_EQ(scripted_.messages().back().title, "Error !");
+    EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Warning);
+    EXPECT_TRUE(wizard.lblPaste->isHidden());  // paste again
+    EXPECT_EQ(wizard.msgImport->item(0, 0), nullptr);
+  }
+  ExpectProfileKept();
+}
+
+TEST_F(ImportWizardTest, HeadingAndNumberRefusalsKeepStepThree) {
+  ToStep3("A\t1\t2\t3\r\nB\t2\tx\t3\r\n");
+  frmImport& wizard = Wizard();
+  wizard.comCol[2]->setCurrentIndex(2);  // "Accumulated length" twice
+  scripted_.ExpectMessage(
+      "The same heading was selected for two or more of the columns (Accumulated length)");
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 3);
+
+  wizard.comCol[2]->setCurrentIndex(3);  // back to "Pipe invert level": "x" is no level
+  scripted_.ExpectMessage("The cell in row 2, column 3 is not a number (Pipe invert level).");
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 3);
+
+  wizard.comCol[2]->setCurrentIndex(0);  // "Nothing": the column is not read
+  wizard.sscNext->click();
+  EXPECT_EQ(wizard.VisibleStep(), 4);
+  ExpectProfileKept();
+}
+
+TEST_F(ImportWizardTest, FinishReplacesTheProfileRebuildsTheGridAndDiscardsResults) {
+  ToStep3(kThreeRows);
+  frmImport& wizard = Wizard();
+  wizard.sscNext->click();
+  state_.ResultsAvailable = 1;
+  wizard.sscNext->click();  // Finish
+
+  EXPECT_EQ(wizard.result(), QDialog::Accepted);
+  EXPECT_EQ(state_.PointCount, 3);
+  EXPECT_EQ(state_.PointDescription[2], "Ridge" + std::string(20, ' '));
+  EXPECT_EQ(state_.AccumulatedLength[3], 1200.0f);
+  EXPECT_EQ(state_.InvertLevel[2], 112.5f);
+  EXPECT_EQ(state_.PipeDiameter[3], 150.0f);
+  EXPECT_EQ(state_.ControlPointKind[1], 7);  // a pumping project starts at its pump station
+  EXPECT_EQ(state_.ControlPointKind[2], 0);
+  EXPECT_EQ(state_.ControlPointKind[3], 6);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+  EXPECT_TRUE(Shown(ProjectWindow::General));
+  EXPECT_EQ(state_.DiscountRate, 5.0f);
+  EXPECT_EQ(state_.OperatingFlowRate, 12.0f);
+  // The profile window shows the new profile; a save reads it back from there.
+  const std::vector<ProfileGridRow> rows = window_.Profile().Snapshot().rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(text::Trim(rows[1][1]), "Ridge");
+  EXPECT_EQ(rows[2][2], "1200");
+  EXPECT_EQ(text::Trim(rows[0][5]), "Pumpstation");
+}
+
+TEST_F(ImportWizardTest, CancelOnAnyStepKeepsTheProfileAndShowsTheGeneralWindow) {
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    wizard_.reset();
+    window_.HideProjectForms();
+    if (step >= 3) {
+      ToStep3(kThreeRows);
+    } else if (step == 2) {
+      Wizard().sscNext->click();
+    }
+    if (step == 4) Wizard().sscNext->click();
+    ASSERT_EQ(Wizard().VisibleStep(), step);
+    Wizard().sscCancel->click();
+    EXPECT_EQ(Wizard().result(), QDialog::Rejected);
+    EXPECT_TRUE(Shown(ProjectWindow::General));
+    ExpectProfileKept();
+  }
+}
+
+TEST_F(ImportWizardTest, HelpOpensTheImportTopic) {
+  Wizard().sscHelp->click();
+  EXPECT_EQ(scripted_.help_topics(), (std::vector<int>{3030}));
+}
+
+}  // namespace
+}  // namespace qkiro

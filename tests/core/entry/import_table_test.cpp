@@ -1,0 +1,308 @@
+#include "core/entry/import_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qkiro {
+namespace {
+
+ImportTable Table(std::vector<ImportRow> rows) { return ImportTable{std::move(rows)}; }
+
+std::string Pad(const std::string& text) { return text + std::string(25 - text.size(), ' '); }
+
+TEST(ParseImportData, RowsEndAtEveryKindOfLineEnd) {
+  const ImportTable two = Table({{"A", "1", "", ""}, {"B", "2", "", ""}});
+  struct Case {
+    const char* name;
+    std::string text;
+    ImportTable expected;
+  };
+  const Case cases[] = {
+      {"CR LF", "A\t1\r\nB\t2\r\n", two},
+      {"LF", "A\t1\nB\t2\n", two},
+      {"CR", "A\t1\rB\t2\r", two},
+      {"mixed", "A\t1\r\nB\t2\n", two},
+      {"mixed CR first", "A\t1\rB\t2\r\n", two},
+      {"missing last end", "A\t1\r\nB\t2", two},
+      {"blank line kept", "A\t1\n\nB\t2\n",
+       Table({{"A", "1", "", ""}, {"", "", "", ""}, {"B", "2", "", ""}})},
+      {"trailing TAB of three cells", "A\t1\t2\t\r\n", Table({{"A", "1", "2", ""}})},
+      {"four cells", "P1\t0\t100\t200\r\n", Table({{"P1", "0", "100", "200"}})},
+  };
+  for (const Case& c : cases) {
+    const ImportParse parse = ParseImportData(c.text);
+    EXPECT_FALSE(parse.refusal.has_value()) << c.name;
+    EXPECT_EQ(parse.table, c.expected) << c.name;
+  }
+}
+
+TEST(ParseImportData, CellsAreCutToThirtyCharactersThenTrimmed) {
+  const std::string long35 = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const ImportParse parse =
+      ParseImportData("  Start  \t" + long35 + "\t" + std::string(10, ' ') + long35 + "\t \r\n");
+  ASSERT_FALSE(parse.refusal.has_value());
+  ASSERT_EQ(parse.table.rows.size(), 1u);
+  const ImportRow& row = parse.table.rows[0];
+  EXPECT_EQ(row[0], "Start");
+  EXPECT_EQ(row[1], long35.substr(0, 30));
+  EXPECT_EQ(row[2], long35.substr(0, 20));  // the leading blanks count towards the 30
+  EXPECT_EQ(row[3], "");
+  // Characters, not bytes: "³" is one.
+  const ImportParse units = ParseImportData(std::string(29, 'x') + "³³\n");
+  EXPECT_EQ(units.table.rows.at(0)[0], std::string(29, 'x') + "³");
+}
+
+TEST(ParseImportData, RefusesAFifthCellTooManyRowsAndNoRows) {
+  auto rows = [](int n, const std::string& end) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) text += "P" + std::to_string(i) + "\t" + std::to_string(i) + end;
+    return text;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"fifth cell", "A\t1\t2\t3\r\nB\t1\t2\t3\t4\r\n",
+       "Row 2 of the pasted data has more than four cells. Select at most four columns and paste "
+       "again."},
+      {"trailing TAB of four cells", "A\t1\t2\t3\t\r\n",
+       "Row 1 of the pasted data has more than four cells. Select at most four columns and paste "
+       "again."},
+      {"LF-only text read as rows", "A\t1\t2\t3\nB\t1\t2\t3\t4\n",
+       "Row 2 of the pasted data has more than four cells. Select at most four columns and paste "
+       "again."},
+      {"401 rows", rows(401, "\r\n"),
+       "The pasted data has more than 400 rows; a profile holds at most 400 points."},
+      {"401st row without end", rows(400, "\n") + "x",
+       "The pasted data has more than 400 rows; a profile holds at most 400 points."},
+      {"empty", "", "The pasted data holds no rows. Select the data and paste again."},
+  };
+  for (const Case& c : cases) {
+    const ImportParse parse = ParseImportData(c.text);
+    ASSERT_TRUE(parse.refusal.has_value()) << c.name;
+    EXPECT_EQ(*parse.refusal, (Notice{"Error !", c.message, NoticeIcon::Warning})) << c.name;
+    EXPECT_TRUE(parse.table.rows.empty()) << c.name;
+  }
+  EXPECT_EQ(ParseImportData(rows(400, "\r\n")).table.rows.size(), 400u);
+}
+
+TEST(ImportGridRows, PreviewHasEightRowsAndFinalNineAtLeast) {
+  const ImportRow row{"a", "", "", ""};
+  const struct {
+    std::size_t rows;
+    int preview;
+    int final;
+  } cases[] = {{1, 8, 9}, {7, 8, 9}, {8, 8, 9}, {9, 9, 10}, {400, 400, 401}};
+  for (const auto& c : cases) {
+    const ImportTable table{std::vector<ImportRow>(c.rows, row)};
+    EXPECT_EQ(ImportPreviewRows(table), c.preview) << c.rows;
+    EXPECT_EQ(ImportFinalRows(table), c.final) << c.rows;
+  }
+}
+
+TEST(ImportHeadings, ListsAndPresets) {
+  const std::vector<std::string> first = {"Point description", "Accumulated length",
+                                          "Pipe invert level", "Diameter"};
+  std::vector<std::string> other = first;
+  other.insert(other.begin(), "Nothing");
+  EXPECT_EQ(ImportHeadingItems(1), first);
+  for (int column = 2; column <= 4; ++column) EXPECT_EQ(ImportHeadingItems(column), other);
+
+  const ImportHeading presets[] = {ImportHeading::PointDescription,
+                                   ImportHeading::AccumulatedLength, ImportHeading::PipeInvertLevel,
+                                   ImportHeading::Diameter};
+  for (int column = 1; column <= 4; ++column) {
+    EXPECT_EQ(ImportHeadingAt(column, ImportHeadingPreset(column)), presets[column - 1]);
+  }
+  EXPECT_EQ(ImportHeadingAt(2, 0), ImportHeading::Nothing);
+  EXPECT_EQ(ImportHeadingAt(1, 0), ImportHeading::PointDescription);
+  EXPECT_EQ(ImportHeadingAt(3, 9), ImportHeading::Nothing);
+  EXPECT_EQ(ImportHeadingAt(3, -1), ImportHeading::Nothing);
+}
+
+using H = ImportHeading;
+
+TEST(CheckImportHeadings, FirstDuplicateInFieldOrderIsNamed) {
+  const ImportTable table = Table({{"a", "1", "2", "3"}});
+  struct Case {
+    std::array<H, 4> headings;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{H::AccumulatedLength, H::Nothing, H::AccumulatedLength, H::Nothing}, "Accumulated length"},
+      {{H::Diameter, H::Diameter, H::PointDescription, H::PointDescription}, "Point description"},
+      {{H::PipeInvertLevel, H::PipeInvertLevel, H::PipeInvertLevel, H::Nothing},
+       "Pipe invert level"},
+      {{H::Diameter, H::AccumulatedLength, H::Nothing, H::Diameter}, "Diameter"},
+  };
+  for (const Case& c : cases) {
+    const ImportHeadingCheck check = CheckImportHeadings(c.headings, table);
+    ASSERT_TRUE(check.refusal.has_value()) << c.named;
+    EXPECT_EQ(
+        *check.refusal,
+        (Notice{"Error !",
+                std::string("The same heading was selected for two or more of the columns (") +
+                    c.named + ")",
+                NoticeIcon::Warning}));
+  }
+}
+
+TEST(CheckImportHeadings, RecordsTheColumnOfEachField) {
+  const ImportTable table = Table({{"1", "2", "3", "4"}});
+  struct Case {
+    std::array<H, 4> headings;
+    ImportColumns columns;
+  };
+  const Case cases[] = {
+      {{H::PointDescription, H::AccumulatedLength, H::PipeInvertLevel, H::Diameter}, {1, 2, 3, 4}},
+      {{H::AccumulatedLength, H::PointDescription, H::Nothing, H::Nothing}, {2, 1, 0, 0}},
+      {{H::Diameter, H::Nothing, H::Nothing, H::Nothing}, {0, 0, 0, 1}},
+      {{H::PipeInvertLevel, H::PointDescription, H::AccumulatedLength, H::Nothing}, {2, 3, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    const ImportHeadingCheck check = CheckImportHeadings(c.headings, table);
+    EXPECT_FALSE(check.refusal.has_value());
+    EXPECT_EQ(check.columns, c.columns);
+  }
+}
+
+TEST(CheckImportHeadings, RefusesTheFirstNumberCellThatIsNoNumber) {
+  const ImportTable table =
+      Table({{"A", "0", "100", "200"}, {"B", "", "abc", "12,5"}, {"C", "1.2.3", "", ""}});
+  const std::array<H, 4> all = {H::PointDescription, H::AccumulatedLength, H::PipeInvertLevel,
+                                H::Diameter};
+  ImportHeadingCheck check = CheckImportHeadings(all, table);
+  ASSERT_TRUE(check.refusal.has_value());
+  EXPECT_EQ(check.refusal->text,
+            "The cell in row 2, column 3 is not a number (Pipe invert level).");
+  EXPECT_EQ(check.refusal->title, "Error !");
+
+  // Columns taken as descriptions or not taken are not read as numbers.
+  check = CheckImportHeadings({H::PointDescription, H::AccumulatedLength, H::Nothing, H::Nothing},
+                              table);
+  ASSERT_TRUE(check.refusal.has_value());
+  EXPECT_EQ(check.refusal->text,
+            "The cell in row 3, column 2 is not a number (Accumulated length).");
+  check = CheckImportHeadings({H::PointDescription, H::Nothing, H::Nothing, H::Nothing}, table);
+  EXPECT_FALSE(check.refusal.has_value());
+}
+
+struct ApplyCase {
+  const char* name;
+  std::int16_t system;
+  std::size_t rows;
+};
+
+ProjectState StateWithOldProfile(std::int16_t system) {
+  ProjectState state;
+  state.SystemType = system;
+  state.PointCount = 5;
+  for (std::size_t i = 1; i <= 400; ++i) {
+    state.PointDescription[i] = Pad("old");
+    state.AccumulatedLength[i] = 9;
+    state.ControlPointKind[i] = 3;
+    state.ControlPointValue[i] = 4;
+    state.ExistingValveDescription[i] = Pad("old valve");
+    state.OutletSize[i] = 5;
+    state.IntakeSize[i] = 6;
+  }
+  state.DiscountRate = 7;
+  state.OperatingFlowRate = 11;
+  state.ExistingPipeline = 1;
+  return state;
+}
+
+TEST(ApplyImportData, ReplacesTheProfileWithKindsAtBothEnds) {
+  const ApplyCase cases[] = {
+      {"pumping, one row", 0, 1}, {"gravitation, one row", 1, 1}, {"pumping, two", 0, 2},
+      {"gravitation, two", 1, 2}, {"pumping, twenty", 0, 20},     {"gravitation, many", 1, 400},
+  };
+  for (const ApplyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportTable table;
+    for (std::size_t r = 1; r <= c.rows; ++r) {
+      table.rows.push_back(
+          {"P" + std::to_string(r), std::to_string(r * 10), std::to_string(r) + ".5", "200"});
+    }
+    ProjectState state = StateWithOldProfile(c.system);
+    ASSERT_TRUE(ApplyImportData(table, {1, 2, 3, 4}, state));
+
+    EXPECT_EQ(state.PointCount, static_cast<std::int16_t>(c.rows));
+    for (std::size_t i = 1; i <= c.rows; ++i) {
+      EXPECT_EQ(state.PointDescription[i], Pad("P" + std::to_string(i)));
+      EXPECT_EQ(state.AccumulatedLength[i], static_cast<float>(i * 10));
+      EXPECT_EQ(state.InvertLevel[i], static_cast<float>(i) + 0.5f);
+      EXPECT_EQ(state.PipeDiameter[i], 200.0f);
+      int kind = 0;
+      if (i == 1) kind = c.system == 0 ? 7 : 6;
+      if (i == c.rows) kind = 6;
+      EXPECT_EQ(state.ControlPointKind[i], kind) << i;
+    }
+    // Every point, imported or not, has no control value, existing valve or sizes.
+    for (std::size_t i = 1; i <= 400; ++i) {
+      EXPECT_EQ(state.ControlPointValue[i], EmptyControlValue);
+      EXPECT_EQ(state.ExistingValveDescription[i], Pad(""));
+      EXPECT_EQ(state.OutletSize[i], EmptyOutletSize);
+      EXPECT_EQ(state.IntakeSize[i], EmptyIntakeSize);
+    }
+    if (c.rows < 400) {
+      EXPECT_EQ(state.PointDescription[c.rows + 1], Pad(""));
+      EXPECT_EQ(state.AccumulatedLength[c.rows + 1], 0.0f);
+      EXPECT_EQ(state.ControlPointKind[c.rows + 1], 0);
+    }
+    // General and economic data and the grid mode stay.
+    EXPECT_EQ(state.DiscountRate, 7.0f);
+    EXPECT_EQ(state.OperatingFlowRate, 11.0f);
+    EXPECT_EQ(state.ExistingPipeline, 1);
+  }
+}
+
+TEST(ApplyImportData, ColumnsLeftOutGiveBlanksAndZeros) {
+  const ImportTable table = Table({{"  12 ", "A description of twenty-eight", "", "x"},
+                                   {"", "B", "", ""},
+                                   {"-3.5", "C", "", ""}});
+  ProjectState state = StateWithOldProfile(0);
+  ASSERT_TRUE(ApplyImportData(table, {2, 0, 1, 0}, state));
+  EXPECT_EQ(state.PointCount, 3);
+  EXPECT_EQ(state.PointDescription[1], "A description of twenty-e");
+  EXPECT_EQ(state.PointDescription[1].size(), 25u);
+  EXPECT_EQ(state.InvertLevel[1], 12.0f);
+  EXPECT_EQ(state.InvertLevel[2], 0.0f);  // an empty cell
+  EXPECT_EQ(state.InvertLevel[3], -3.5f);
+  for (std::size_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(state.AccumulatedLength[i], 0.0f);
+    EXPECT_EQ(state.PipeDiameter[i], 0.0f);
+  }
+  EXPECT_EQ(state.PointDescription[3], Pad("C"));
+}
+
+TEST(ApplyImportData, TableWithoutRowsOrTooManyChangesNothing) {
+  ProjectState state = StateWithOldProfile(1);
+  const ProjectState before = state;
+  EXPECT_FALSE(ApplyImportData(ImportTable{}, {1, 2, 3, 4}, state));
+  EXPECT_FALSE(
+      ApplyImportData(ImportTable{std::vector<ImportRow>(401, ImportRow{})}, {1, 2, 3, 4}, state));
+  EXPECT_EQ(state.PointCount, before.PointCount);
+  EXPECT_EQ(state.PointDescription, before.PointDescription);
+  EXPECT_EQ(state.ControlPointKind, before.ControlPointKind);
+}
+
+TEST(ImportNotices, TextsTitlesAndIcons) {
+  EXPECT_EQ(NothingOnClipboardNotice(),
+            (Notice{"QUELLAIR KIRO", "There was nothing on the clipboard to paste",
+                    NoticeIcon::Question}));
+  EXPECT_EQ(
+      NothingPastedNotice(),
+      (Notice{"Error !", "Nothing was pasted.  Select the data and click on the paste button.",
+              NoticeIcon::Warning}));
+  EXPECT_EQ(WizardPictureNotice(),
+            (Notice{"QUELLAIR KIRO PROGRAM",
+                    "Could not load the intro graphics. Please check the graphics folder.",
+                    NoticeIcon::Warning}));
+}
+
+}  // namespace
+}  // namespace qkiro

@@ -1,0 +1,42 @@
+// A pasted profile on arbitrary bytes, through the whole import: the parse either refuses with
+// no rows or gives 1 to 400 rows of at most 30-character trimmed cells; the heading check and
+// the apply then keep the profile within its 400 points.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/entry/import_table.h"
+#include "core/model/profile_grid.h"
+#include "core/text/fixed_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace qkiro;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const ImportParse parse = ParseImportData(bytes);
+  if (parse.refusal) {
+    if (!parse.table.rows.empty()) __builtin_trap();
+    return 0;
+  }
+  if (parse.table.rows.empty() || parse.table.rows.size() > MaxProfilePoints) __builtin_trap();
+  for (const ImportRow& row : parse.table.rows) {
+    for (const std::string& cell : row) {
+      if (text::CharacterCount(cell) > ImportCellWidth) __builtin_trap();
+      if (!cell.empty() && (cell.front() == ' ' || cell.back() == ' ')) __builtin_trap();
+    }
+  }
+
+  // Headings from the first byte: two bits a column.
+  const int pick = size > 0 ? data[0] : 0;
+  std::array<ImportHeading, ImportColumnCount> headings{};
+  for (int c = 1; c <= ImportColumnCount; ++c) {
+    headings[static_cast<std::size_t>(c - 1)] = ImportHeadingAt(c, (pick >> (2 * (c - 1))) & 3);
+  }
+  const ImportHeadingCheck check = CheckImportHeadings(headings, parse.table);
+  if (check.refusal) return 0;
+  ProjectState state;
+  if (!ApplyImportData(parse.table, check.columns, state)) __builtin_trap();
+  if (state.PointCount < 1 || state.PointCount > MaxProfilePoints) __builtin_trap();
+  (void)ShowProfileGrid(state);
+  return 0;
+}
