@@ -11,6 +11,8 @@
 
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
 #include "app/results/text_grid_view.h"
 #include "core/analysis/result_panels.h"
 #include "core/analysis/results_grid.h"
@@ -131,6 +133,30 @@ TEST_F(ResultsTest, AnEconomicRunShowsTheEconomicsDutyPointsAndCriteria) {
   EXPECT_EQ(scripted_.messages().back().title, "Quellair: Comment");
 }
 
+TEST_F(ResultsTest, AnAssessmentWithoutPresentValuesLeavesTheEconomicsTabDisabled) {
+  Open();
+  // As for curves that do not meet, or a duty point of zero flow or efficiency.
+  window_.analysis().runOptions.economicStage = [](const ProjectState& state, const SIValues& si,
+                                                   AnalysisTable& table) {
+    EconomicStageResult stage = RunEconomicStage(state, si, table);
+    stage.assessment.computed = false;
+    stage.resultsShown = false;
+    stage.progress.clear();
+    stage.economicsTabEnabled = false;
+    stage.economicsPage = TabChange::Keep;
+    stage.pumpCurvePage = TabChange::Keep;
+    stage.drawSystemCurves = false;
+    return stage;
+  };
+  AnalyseAndContinue(true, true, true);
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  EXPECT_FALSE(results->sstResults->isTabEnabled(3));
+  EXPECT_EQ(results->lblPeriod->text(), QString()) << "no criteria shown";
+  EXPECT_EQ(results->msgDutyPoint->Grid().cell(1, 1), "");
+  EXPECT_EQ(Drawn(*results), std::vector<std::string>{"DrawNewGraph"});
+}
+
 TEST_F(ResultsTest, AGravitationRunShowsEconomicsWithoutThePumpCurvesPage) {
   Open("gravitation.qla");
   scripted_.QueueAnswer(MessageAnswer::Ok);  // the gradeline's comment
@@ -214,6 +240,15 @@ TEST_F(ResultsTest, NavigationHidesTheWindowWithItsResultsAndWritesHints) {
   window_.mnuResults->trigger();
   EXPECT_TRUE(results->IsShown());
   EXPECT_EQ(results->frame()->pos(), QPoint(0, 0));
+
+  // The data windows' Results buttons bring it back while the results stand.
+  for (QPushButton* button :
+       {window_.General().sscResults, window_.Profile().sscResults, window_.PG().sscResults}) {
+    results->HideForm();
+    button->click();
+    EXPECT_TRUE(results->IsShown());
+    EXPECT_FALSE(Shown(ProjectWindow::General));
+  }
 
   results->sscHelp->click();
   EXPECT_EQ(scripted_.help_topics(), std::vector<int>{6000});
