@@ -52,6 +52,9 @@ class EntryHost {
   // The results window (results of the current inputs exist) or the analysis window (modal).
   virtual void ShowResultsWindow() = 0;
   virtual void ShowAnalysisWindow() = 0;
+  // The data windows' Results button: the results window when results of the current inputs
+  // exist, else the analysis window; the three data windows go either way.
+  void ShowResultsOrAnalysis();
 
   // The project procedures.
   virtual void SaveProject() = 0;

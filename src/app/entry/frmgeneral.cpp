@@ -562,14 +562,7 @@ void frmGeneral::sscEconomic_Click() {
   host_.Hide(EntryWindow::General);
 }
 
-void frmGeneral::sscResults_Click() {
-  const bool results = host_.state().ResultsAvailable == 1;
-  if (results) host_.ShowResultsWindow();
-  host_.Hide(EntryWindow::General);
-  host_.Hide(EntryWindow::Profile);
-  host_.Hide(EntryWindow::Economic);
-  if (!results) host_.ShowAnalysisWindow();
-}
+void frmGeneral::sscResults_Click() { host_.ShowResultsOrAnalysis(); }
 
 void frmGeneral::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kGeneralData); }
 

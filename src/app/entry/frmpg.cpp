@@ -410,14 +410,7 @@ void frmPG::sscProfile_Click() {
   host_.Profile().ShowForm();
 }
 
-void frmPG::sscResults_Click() {
-  const bool results = host_.state().ResultsAvailable == 1;
-  if (results) host_.ShowResultsWindow();
-  host_.Hide(EntryWindow::General);
-  host_.Hide(EntryWindow::Profile);
-  host_.Hide(EntryWindow::Economic);
-  if (!results) host_.ShowAnalysisWindow();
-}
+void frmPG::sscResults_Click() { host_.ShowResultsOrAnalysis(); }
 
 void frmPG::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kEconomicData); }
 

@@ -366,14 +366,7 @@ void frmProfile::sscEconomic_Click() {
   host_.Hide(EntryWindow::Profile);
 }
 
-void frmProfile::sscResults_Click() {
-  const bool results = host_.state().ResultsAvailable == 1;
-  if (results) host_.ShowResultsWindow();
-  host_.Hide(EntryWindow::General);
-  host_.Hide(EntryWindow::Profile);
-  host_.Hide(EntryWindow::Economic);
-  if (!results) host_.ShowAnalysisWindow();
-}
+void frmProfile::sscResults_Click() { host_.ShowResultsOrAnalysis(); }
 
 void frmProfile::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kProfile); }
 

@@ -1,0 +1,16 @@
+#include "app/entry/entry_host.h"
+
+#include "core/model/project_state.h"
+
+namespace qkiro {
+
+void EntryHost::ShowResultsOrAnalysis() {
+  const bool results = state().ResultsAvailable == 1;
+  if (results) ShowResultsWindow();
+  Hide(EntryWindow::General);
+  Hide(EntryWindow::Profile);
+  Hide(EntryWindow::Economic);
+  if (!results) ShowAnalysisWindow();
+}
+
+}  // namespace qkiro
