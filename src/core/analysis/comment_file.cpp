@@ -1,8 +1,8 @@
 #include "core/analysis/comment_file.h"
 
-#include <fstream>
 #include <string>
 
+#include "core/model/safe_file.h"
 #include "core/text/fixed_text.h"
 
 namespace qkiro {
@@ -14,10 +14,7 @@ std::optional<Notice> WriteCommentFile(const CommentList& lines,
     bytes += text::Utf8ToCp1252(line);
     bytes += "\r\n";
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) out.close();
-  if (!out) {
+  if (!ReplaceFileSafely(file, bytes).ok) {
     return Notice{"QUELLAIR KIRO PROGRAM",
                   "The comments could not be written to the file " + file.filename().string() + ".",
                   NoticeIcon::Warning};

@@ -15,8 +15,8 @@ namespace qkiro {
 inline constexpr std::string_view TheoreticCommentFile = "TempV1.rtf";
 inline constexpr std::string_view OptimizedCommentFile = "TempO1.rtf";
 
-// Creates or empties the file and writes every line in list order; an empty list gives an
-// empty file. A file that cannot be written gives the notice that names it.
+// Creates or replaces the file with every line in list order; an empty list gives an empty
+// file. A file that cannot be written gives the notice that names it and keeps what it held.
 [[nodiscard]] std::optional<Notice> WriteCommentFile(const CommentList& lines,
                                                      const std::filesystem::path& file);
 

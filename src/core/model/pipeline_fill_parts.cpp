@@ -2,6 +2,8 @@
 
 #include "core/model/profile_form.h"
 #include "core/model/project_state.h"
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
 
 namespace qkiro::pipeline_fill {
 
@@ -25,6 +27,31 @@ void ExistingValveUnits(FillBuilder& fill, bool asDiameter, int unit) {
   fill.Caption(kProfile, "lblAD", ExistingValveSizeCaption(asDiameter));
   fill.ListItems(kProfile, "comAD", ExistingValveSizeItems(asDiameter));
   fill.ListIndex(kProfile, "comAD", unit);
+}
+
+void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s, const std::string& fileLabel,
+                         const std::optional<text::Date>& date, bool valveSizeAsDiameter) {
+  auto number = [](float value) { return text::GeneralText(value); };
+  fill.Caption(kGeneral, "lblFileName", fileLabel);
+  fill.Text(kGeneral, "txtProject", text::Trim(s.ProjectName));
+  fill.Text(kGeneral, "txtDesigner", text::Trim(s.Designer));
+  if (date) fill.Date(kGeneral, "dtpDate", *date);
+  fill.Text(kGeneral, "txtDescription", text::Trim(s.ProjectDescription));
+  fill.ListIndex(kGeneral, "comFluidType", s.FluidType);
+  fill.ListIndex(kGeneral, "comPipeMaterial", s.PipeMaterial);
+  fill.Text(kGeneral, "txtKValue", number(s.Roughness));
+  fill.ListIndex(kGeneral, "comKValueUnit", s.RoughnessUnit);
+  fill.ScrollValue(kGeneral, "vscRupture", s.RupturePercent);
+  fill.Caption(kGeneral, "lblRupture", std::to_string(s.RupturePercent) + "%");
+  fill.Text(kGeneral, "txtFlowrate", number(s.OperatingFlowRate));
+  fill.ListIndex(kGeneral, "comFlowrate", s.FlowRateUnit);
+  fill.Text(kGeneral, "txtFillrate", number(s.FillingVelocity));
+  fill.ListIndex(kGeneral, "comFillrate", s.FillingVelocityUnit);
+
+  fill.ListIndex(kProfile, "comDiameterUnits", s.DiameterUnit);
+  fill.ListIndex(kProfile, "comCoordinatesUnitX", s.DistanceUnit);
+  fill.ListIndex(kProfile, "comCoordinatesUnitY", s.LevelUnit);
+  ExistingValveUnits(fill, valveSizeAsDiameter, s.ExistingValveSizeUnit);
 }
 
 }  // namespace qkiro::pipeline_fill

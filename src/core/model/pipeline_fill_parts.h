@@ -2,9 +2,12 @@
 // Pieces the fills of a new and an opened pipeline project share.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/model/form_fill.h"
+#include "core/model/project_state.h"
+#include "core/text/short_date.h"
 
 namespace qkiro::pipeline_fill {
 
@@ -25,5 +28,11 @@ void SystemLayout(FillBuilder& fill, std::int16_t systemType);
 
 // The existing-valve option, caption and unit list, then the unit's index.
 void ExistingValveUnits(FillBuilder& fill, bool asDiameter, int unit);
+
+// The general window from the file label to the filling velocity, then the profile window's
+// units and the existing-valve units, in the order the windows take them. Without a date the
+// date box is not written.
+void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s, const std::string& fileLabel,
+                         const std::optional<text::Date>& date, bool valveSizeAsDiameter);
 
 }  // namespace qkiro::pipeline_fill

@@ -72,27 +72,9 @@ FormFill NewFill(const ProjectState& s) {
 
   b.Caption(kMain, "", ProjectCaption(s.ProjectName));
   SystemLayout(b, s.SystemType);
-  b.Caption(kGeneral, "lblFileName", std::string(NewProjectFileLabel));
-  b.Text(kGeneral, "txtProject", text::Trim(s.ProjectName));
-  b.Text(kGeneral, "txtDesigner", text::Trim(s.Designer));
-  if (const auto date = text::ParseShortDate(s.ProjectDate)) b.Date(kGeneral, "dtpDate", *date);
-
-  b.Text(kGeneral, "txtDescription", text::Trim(s.ProjectDescription));
-  b.ListIndex(kGeneral, "comFluidType", s.FluidType);
-  b.ListIndex(kGeneral, "comPipeMaterial", s.PipeMaterial);
-  b.Text(kGeneral, "txtKValue", number(s.Roughness));
-  b.ListIndex(kGeneral, "comKValueUnit", s.RoughnessUnit);
-  b.ScrollValue(kGeneral, "vscRupture", s.RupturePercent);
-  b.Caption(kGeneral, "lblRupture", std::to_string(s.RupturePercent) + "%");
-  b.Text(kGeneral, "txtFlowrate", number(s.OperatingFlowRate));
-  b.ListIndex(kGeneral, "comFlowrate", s.FlowRateUnit);
-  b.Text(kGeneral, "txtFillrate", number(s.FillingVelocity));
-  b.ListIndex(kGeneral, "comFillrate", s.FillingVelocityUnit);
-
-  b.ListIndex(kProfile, "comDiameterUnits", s.DiameterUnit);
-  b.ListIndex(kProfile, "comCoordinatesUnitX", s.DistanceUnit);
-  b.ListIndex(kProfile, "comCoordinatesUnitY", s.LevelUnit);
-  ExistingValveUnits(b, false, s.ExistingValveSizeUnit);
+  // A date text that does not read leaves the date box as it is.
+  GeneralDataAndUnits(b, s, std::string(NewProjectFileLabel), text::ParseShortDate(s.ProjectDate),
+                      false);
 
   b.Text(kGeneral, "txtDPressure", number(s.AllowableDifferentialPressure));
   b.ListIndex(kGeneral, "comDPressure", s.DifferentialPressureUnit);

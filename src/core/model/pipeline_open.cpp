@@ -38,26 +38,9 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   SystemLayout(b, s.SystemType);
   b.Progress(60);
 
-  b.Caption(kGeneral, "lblFileName", text::Trim(s.ProjectFileName));
-  b.Text(kGeneral, "txtProject", text::Trim(s.ProjectName));
-  b.Text(kGeneral, "txtDesigner", text::Trim(s.Designer));
-  b.Date(kGeneral, "dtpDate", text::ParseShortDate(s.ProjectDate).value_or(today));
-  b.Text(kGeneral, "txtDescription", text::Trim(s.ProjectDescription));
-  b.ListIndex(kGeneral, "comFluidType", s.FluidType);
-  b.ListIndex(kGeneral, "comPipeMaterial", s.PipeMaterial);
-  b.Text(kGeneral, "txtKValue", number(s.Roughness));
-  b.ListIndex(kGeneral, "comKValueUnit", s.RoughnessUnit);
-  b.ScrollValue(kGeneral, "vscRupture", s.RupturePercent);
-  b.Caption(kGeneral, "lblRupture", std::to_string(s.RupturePercent) + "%");
-  b.Text(kGeneral, "txtFlowrate", number(s.OperatingFlowRate));
-  b.ListIndex(kGeneral, "comFlowrate", s.FlowRateUnit);
-  b.Text(kGeneral, "txtFillrate", number(s.FillingVelocity));
-  b.ListIndex(kGeneral, "comFillrate", s.FillingVelocityUnit);
-
-  b.ListIndex(kProfile, "comDiameterUnits", s.DiameterUnit);
-  b.ListIndex(kProfile, "comCoordinatesUnitX", s.DistanceUnit);
-  b.ListIndex(kProfile, "comCoordinatesUnitY", s.LevelUnit);
-  ExistingValveUnits(b, s.ExistingValveSizeAsDiameter != 0, s.ExistingValveSizeUnit);
+  GeneralDataAndUnits(b, s, text::Trim(s.ProjectFileName),
+                      text::ParseShortDate(s.ProjectDate).value_or(today),
+                      s.ExistingValveSizeAsDiameter != 0);
 
   // The pressure box is emptied first, so that choosing its unit cannot cap the old value.
   b.Text(kGeneral, "txtDPressure", "");

@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "core/model/safe_file.h"
 
 namespace qkiro {
 namespace {
@@ -68,53 +69,6 @@ ssize_t ReadAt(int fd, std::uint8_t* data, std::size_t size, std::uintmax_t offs
   return static_cast<ssize_t>(done);
 }
 
-// Writes all of data; false with errno set on failure.
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Follows symbolic links to the file they name, so a save replaces the file and keeps the link.
-fs::path ResolveLinks(fs::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) break;
-    fs::path next = fs::read_symlink(path, ec);
-    if (ec) break;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return path;
-}
-
-// A new name beside the target, taken exclusively. mode applies to a new file (the umask
-// narrows it). Returns the descriptor, or -1 with errno set.
-int CreateTemporary(const fs::path& target, mode_t mode, fs::path& created) {
-  static std::atomic<unsigned> counter{0};
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  // Keep the name well inside the file-name limit, whatever the target's name.
-  const std::string base = target.filename().string().substr(0, 100);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path candidate = folder / ("." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter.fetch_add(1)));
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      created = candidate;
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 }  // namespace
 
 std::uintmax_t RecordNumber(std::uintmax_t fileLength, std::size_t recordLength) {
@@ -163,75 +117,32 @@ RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,
     return WriteFailure("Record of " + std::to_string(bytes.size()) + " bytes, expected " +
                         std::to_string(recordLength) + ", not written to " + Quoted(path));
   }
-  const fs::path target = ResolveLinks(path);
 
   // The old file, opened for writing as well, so a file the user may not change is refused
-  // here rather than replaced.
-  FileDescriptor old(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
-  struct stat info {};
-  std::uintmax_t oldLength = 0;
+  // before anything is built.
+  FileDescriptor old(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+  std::vector<std::uint8_t> content;
   if (old.valid()) {
+    struct stat info {};
     if (::fstat(old.get(), &info) != 0) return WriteFailure(Failure("Cannot read", path, errno));
     if (!S_ISREG(info.st_mode)) return WriteFailure("Not a file: " + Quoted(path));
-    oldLength = static_cast<std::uintmax_t>(info.st_size);
+    content.resize(static_cast<std::size_t>(info.st_size));
+    const ssize_t got = ReadAt(old.get(), content.data(), content.size(), 0);
+    if (got < 0) return WriteFailure(Failure("Cannot read", path, errno));
+    content.resize(static_cast<std::size_t>(got));
+    (void)old.Close();
   } else if (errno != ENOENT) {
     return WriteFailure(Failure("Cannot open", path, errno));
   }
 
-  const std::uintmax_t offset = (RecordNumber(oldLength, recordLength) - 1) * recordLength;
-  const std::uintmax_t recordEnd = offset + recordLength;
+  // Every other byte stays; where the old file ends short of the record, zeros fill the gap.
+  const std::uintmax_t offset = (RecordNumber(content.size(), recordLength) - 1) * recordLength;
+  const auto at = static_cast<std::size_t>(offset);
+  content.resize(std::max(content.size(), at + recordLength), 0);
+  std::copy(bytes.begin(), bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(at));
 
-  fs::path temporary;
-  FileDescriptor out(CreateTemporary(target, old.valid() ? 0600 : 0666, temporary));
-  if (!out.valid()) return WriteFailure(Failure("Cannot create a file beside", path, errno));
-
-  // From here on every failure removes the temporary file.
-  auto fail = [&](std::string_view what, int error) {
-    (void)out.Close();
-    ::unlink(temporary.c_str());
-    return WriteFailure(Failure(what, path, error));
-  };
-
-  std::vector<std::uint8_t> chunk(std::size_t{1} << 16);
-  // Copies old bytes [from, to), zeros where the old file ends.
-  auto copyOld = [&](std::uintmax_t from, std::uintmax_t to) -> int {
-    while (from < to) {
-      const auto size = static_cast<std::size_t>(std::min<std::uintmax_t>(chunk.size(), to - from));
-      std::fill_n(chunk.begin(), size, std::uint8_t{0});
-      if (from < oldLength && ReadAt(old.get(), chunk.data(), size, from) < 0) return errno;
-      if (!WriteAll(out.get(), chunk.data(), size)) return errno;
-      from += size;
-    }
-    return 0;
-  };
-
-  if (const int error = copyOld(0, offset); error != 0) return fail("Cannot copy", error);
-  if (!WriteAll(out.get(), bytes.data(), bytes.size())) return fail("Cannot write", errno);
-  if (const int error = copyOld(recordEnd, std::max(oldLength, recordEnd)); error != 0) {
-    return fail("Cannot copy", error);
-  }
-
-  if (old.valid()) {
-    // Keep the old file's owner where allowed, and its permissions.
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-      if (::fchown(out.get(), info.st_uid, info.st_gid) != 0) {
-        // Changing the owner needs privileges; without them the saver becomes the owner.
-      }
-    }
-    if (::fchmod(out.get(), info.st_mode & 07777) != 0) {
-      return fail("Cannot set the permissions of", errno);
-    }
-  }
-  if (::fsync(out.get()) != 0) return fail("Cannot flush", errno);
-  if (!out.Close()) return fail("Cannot write", errno);
-  (void)old.Close();
-
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
-
-  // Make the rename itself durable; the new content is already on disk.
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.valid()) (void)::fsync(directory.get());
+  const SafeFileResult replaced = ReplaceFileSafely(path, content);
+  if (!replaced.ok) return WriteFailure(replaced.message);
   return {};
 }
 

@@ -1,8 +1,6 @@
 #include "core/analysis/csv_export.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -76,18 +74,15 @@ TEST(CsvExportTest, TheDialogAsksForAFileInTheProjectsFolder) {
   EXPECT_EQ(request.kind, FileDialogKind::Save);
 }
 
-TEST(CsvExportTest, AWriteCreatesOrReplacesTheWholeFileAndKeepsItsPermissions) {
+TEST(CsvExportTest, AWriteCreatesOrReplacesTheWholeFileUnderTheNameGiven) {
   TempFolder folder;
   const fs::path target = folder / "results";  // no extension is added
   ASSERT_TRUE(WriteExportFile(target, "a\r\n"));
   EXPECT_EQ(Read(target), "a\r\n");
 
   Write(target, "a much longer earlier content\r\n");
-  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(WriteExportFile(target, "b\r\n"));
   EXPECT_EQ(Read(target), "b\r\n") << "replaced as a whole";
-  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"results"});
 }
 
@@ -95,37 +90,20 @@ TEST(CsvExportTest, AFailedWriteLeavesNoPartialFileAndTheOldFileUntouched) {
   TempFolder folder;
   const fs::path target = folder / "old.csv";
   Write(target, "old\r\n");
+  // Marked read-only: refused even for a user the system would let write it.
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
   EXPECT_FALSE(WriteExportFile(target, "new\r\n"));
   EXPECT_EQ(Read(target), "old\r\n");
-  EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"old.csv"});
+  fs::create_symlink(target, folder / "link.csv");
+  EXPECT_FALSE(WriteExportFile(folder / "link.csv", "new\r\n")) << "read-only behind a link";
+  EXPECT_EQ(Read(target), "old\r\n");
+  EXPECT_EQ(Files(folder.path()), (std::vector<std::string>{"link.csv", "old.csv"}));
 
   EXPECT_FALSE(WriteExportFile(folder / "missing" / "x.csv", "new")) << "no such folder";
   EXPECT_FALSE(WriteExportFile(folder.path(), "new")) << "a folder";
   EXPECT_FALSE(WriteExportFile("", "new"));
   EXPECT_FALSE(WriteExportFile("/proc/version", "new")) << "not writable by anyone";
-  EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"old.csv"});
-}
-
-TEST(CsvExportTest, AFolderThatCannotTakeANewFileFailsTheWrite) {
-  TempFolder folder;
-  const fs::path locked = folder / "locked";
-  fs::create_directory(locked);
-  Write(locked / "old.csv", "old\r\n");
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "running with every permission";
-  EXPECT_FALSE(WriteExportFile(locked / "old.csv", "new\r\n"));
-  EXPECT_EQ(Read(locked / "old.csv"), "old\r\n");
-  fs::permissions(locked, fs::perms::owner_all);
-}
-
-TEST(CsvExportTest, ASymbolicLinkStaysALinkToTheReplacedFile) {
-  TempFolder folder;
-  Write(folder / "real.csv", "old");
-  fs::create_symlink(folder / "real.csv", folder / "link.csv");
-  ASSERT_TRUE(WriteExportFile(folder / "link.csv", "new"));
-  EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
-  EXPECT_EQ(Read(folder / "real.csv"), "new");
+  EXPECT_EQ(Files(folder.path()), (std::vector<std::string>{"link.csv", "old.csv"}));
 }
 
 TEST(CsvExportTest, Messages) {

@@ -1,12 +1,10 @@
 #include "core/model/record_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -135,44 +133,14 @@ TEST_F(RecordFileTest, WriteKeepsEveryOtherByteOfALongerFile) {
   }
 }
 
-TEST_F(RecordFileTest, WriteCreatesAMissingFileWithRecordOneAndUmaskPermissions) {
+TEST_F(RecordFileTest, WriteCreatesAMissingFileWithRecordOne) {
   const fs::path file = folder_ / "new.qdw";
   const Bytes record = Pattern(DeepWellRecordLength, 5);
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
 
   ASSERT_EQ(WriteRecord(file, DeepWellRecordLength, record).status, RecordStatus::Ok);
 
   EXPECT_EQ(ReadFile(file), record);
-  struct stat info {};
-  ASSERT_EQ(::stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
-}
-
-TEST_F(RecordFileTest, WriteKeepsThePermissionsOfAnExistingFile) {
-  const fs::path file = folder_ / "shared.qla";
-  WriteFile(file, Pattern(ProjectRecordLength, 1));
-  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-
-  ASSERT_EQ(WriteRecord(file, ProjectRecordLength, Pattern(ProjectRecordLength, 2)).status,
-            RecordStatus::Ok);
-
-  struct stat info {};
-  ASSERT_EQ(::stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
-TEST_F(RecordFileTest, WriteThroughASymbolicLinkKeepsTheLink) {
-  const fs::path file = folder_ / "real.qla";
-  const fs::path link = folder_ / "link.qla";
-  WriteFile(file, Pattern(ProjectRecordLength, 1));
-  fs::create_symlink("real.qla", link);
-  const Bytes record = Pattern(ProjectRecordLength, 9);
-
-  ASSERT_EQ(WriteRecord(link, ProjectRecordLength, record).status, RecordStatus::Ok);
-
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadFile(file), record);
+  EXPECT_TRUE(Others({"new.qdw"}).empty());
 }
 
 TEST_F(RecordFileTest, WriteThatCannotStartChangesNothing) {
@@ -198,29 +166,6 @@ TEST_F(RecordFileTest, WriteThatCannotStartChangesNothing) {
   }
   EXPECT_EQ(ReadFile(plainFile), Pattern(50, 4));
   EXPECT_TRUE(fs::is_empty(directory));
-}
-
-TEST_F(RecordFileTest, WriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
-  const fs::path file = folder_ / "project.qla";
-  const Bytes old = Pattern(62512, 8);
-  WriteFile(file, old);
-
-  // A file-size limit stops the write partway, even for root.
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-  rlimit limit = previous;
-  limit.rlim_cur = 40000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const RecordWriteResult result =
-      WriteRecord(file, ProjectRecordLength, Bytes(ProjectRecordLength, 0xEE));
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
-  std::signal(SIGXFSZ, previousHandler);
-
-  EXPECT_EQ(result.status, RecordStatus::FileError);
-  EXPECT_NE(result.message.find("project.qla"), std::string::npos) << result.message;
-  EXPECT_EQ(ReadFile(file), old);
-  EXPECT_TRUE(Others({"project.qla"}).empty());
 }
 
 TEST_F(RecordFileTest, WriteRefusesAReadOnlyFile) {

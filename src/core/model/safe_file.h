@@ -1,0 +1,31 @@
+#pragma once
+// The safe replacement of a whole file: the new content goes to a temporary file beside the
+// target and replaces it only once it is complete and on disk, so a failed write leaves the
+// old file as it was and no partial file behind.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qkiro {
+
+struct [[nodiscard]] SafeFileResult {
+  bool ok = true;
+  std::string message;  // why it failed, naming the file; empty when ok
+};
+
+// Makes the file hold exactly bytes. A symbolic link is followed to the file it names, which is
+// replaced while the link stays. A replaced file keeps its permissions (and its owner where the
+// system allows). An existing file the user may not write, or that is no regular file, is
+// refused and left alone; so is an empty path. A new file gets the permissions the umask gives.
+SafeFileResult ReplaceFileSafely(const std::filesystem::path& path,
+                                 std::span<const std::uint8_t> bytes);
+
+inline SafeFileResult ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes) {
+  return ReplaceFileSafely(
+      path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace qkiro
