@@ -5,58 +5,24 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
+#include "bench_profiles.h"
 #include "core/analysis/air_valve_requirements.h"
 #include "core/analysis/burst_drain_flows.h"
 #include "core/analysis/comment_list.h"
-#include "core/analysis/valve_catalogue.h"
-#include "core/engine/analysis_table.h"
-#include "core/engine/gradeline.h"
-#include "core/engine/optimized_table.h"
 #include "core/engine/si_conversion.h"
-#include "core/engine/si_values.h"
-#include "core/model/project_state.h"
 
 namespace {
 
 using namespace qkiro;
+using bench::Require;
+using Analysis = bench::Workspace;
 
-struct Analysis {
-  ProjectState state;
-  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
-  std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
-  std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
-  std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
-  std::unique_ptr<ValveCatalogue> catalogue = std::make_unique<ValveCatalogue>();
-};
-
-void Require(bool ok) {
-  if (!ok) std::abort();
-}
-
-// 400 points 25 m apart; `level` gives the invert of point i.
+// The rising main with points 25 m apart; `level` gives the invert of point i.
 template <typename Level>
 Analysis Line(Level level) {
   Analysis a;
-  ProjectState& s = a.state;
-  s.SystemType = 0;
-  s.PointCount = MaxProfilePoints;
-  s.OperatingFlowRate = 350;
-  s.FlowRateUnit = 3;  // l/s
-  s.Roughness = 0.5f;
-  s.DiameterUnit = 0;  // mm
-  s.RupturePercent = 100;
-  s.AllowableDifferentialPressure = 0.2f;
-  s.DifferentialPressureUnit = 1;  // bar
-  for (int i = 1; i <= MaxProfilePoints; ++i) {
-    s.AccumulatedLength[i] = 25.0f * static_cast<float>(i - 1);
-    s.InvertLevel[i] = level(i);
-    s.PipeDiameter[i] = 400;
-  }
-  s.ControlPointKind[1] = 7;
-  s.ControlPointKind[MaxProfilePoints] = 2;
+  bench::FillRisingMain(a.state, 25.0f, level);
   Require(ConvertInputsToSI(a.state, *a.si, *a.table, *a.optimized).ok());
   Require(CalculateHydraulicGradeline(a.state, *a.si, *a.table, *a.gradeline).ok());
   BuildValveCatalogue(a.state, *a.si, *a.catalogue);

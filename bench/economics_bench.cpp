@@ -6,51 +6,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
-#include "core/engine/analysis_table.h"
+#include "bench_profiles.h"
 #include "core/engine/duty_points.h"
 #include "core/engine/economic_assessment.h"
-#include "core/engine/gradeline.h"
 #include "core/engine/gravity_flow_with_air.h"
-#include "core/engine/optimized_table.h"
 #include "core/engine/si_conversion.h"
-#include "core/engine/si_values.h"
-#include "core/model/project_state.h"
 
 namespace {
 
 using namespace qkiro;
+using bench::Require;
+using Engine = bench::Workspace;
 
-struct Engine {
-  ProjectState state;
-  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
-  std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
-  std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
-  std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
-};
-
-void Require(bool ok) {
-  if (!ok) std::abort();
-}
-
-// 400 points 25 m apart undulating along a slope; every 37th point raised by `bump`.
+// The undulating line with economic data: 20 years, 5 % discount, 6 % escalation.
 void FillLine(ProjectState& state, float start, float slope, float bump) {
-  state.PointCount = MaxProfilePoints;
-  state.OperatingFlowRate = 350;
-  state.FlowRateUnit = 3;  // l/s
-  state.Roughness = 0.5f;
-  state.DiameterUnit = 0;  // mm
-  for (int i = 1; i <= MaxProfilePoints; ++i) {
-    const float x = 25.0f * static_cast<float>(i - 1);
-    float z = start + slope * x + 4 * std::sin(0.3f * static_cast<float>(i));
-    if (i % 37 == 19) z += bump;
-    state.AccumulatedLength[i] = x;
-    state.InvertLevel[i] = z;
-    state.PipeDiameter[i] = 400;
-    state.ControlPointKind[i] = 0;
-  }
+  bench::FillUndulatingLine(state, start, slope, bump);
   state.EconomicPeriod = 20;
   state.EscalationRate = 6;
   state.DiscountRate = 5;

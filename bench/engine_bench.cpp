@@ -3,50 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 
+#include "bench_profiles.h"
 #include "core/engine/analysis_sort.h"
-#include "core/engine/analysis_table.h"
-#include "core/engine/gradeline.h"
-#include "core/engine/optimized_table.h"
 #include "core/engine/si_conversion.h"
-#include "core/engine/si_values.h"
-#include "core/model/project_state.h"
 
 namespace {
 
 using namespace qkiro;
+using bench::Require;
+using Engine = bench::Workspace;
 
-struct Engine {
-  ProjectState state;
-  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
-  std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
-  std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
-  std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
-};
-
-void Require(bool ok) {
-  if (!ok) std::abort();
-}
-
-// 400 points 25 m apart undulating along a slope; every 37th point raised by `bump`.
+// The undulating line with an off-take at point 150 and an isolating valve at point 300.
 void FillLine(ProjectState& state, float start, float slope, float bump) {
-  state.PointCount = MaxProfilePoints;
-  state.OperatingFlowRate = 350;
-  state.FlowRateUnit = 3;  // l/s
-  state.Roughness = 0.5f;
-  state.DiameterUnit = 0;  // mm
-  for (int i = 1; i <= MaxProfilePoints; ++i) {
-    const float x = 25.0f * static_cast<float>(i - 1);
-    float z = start + slope * x + 4 * std::sin(0.3f * static_cast<float>(i));
-    if (i % 37 == 19) z += bump;
-    state.AccumulatedLength[i] = x;
-    state.InvertLevel[i] = z;
-    state.PipeDiameter[i] = 400;
-    state.ControlPointKind[i] = 0;
-  }
+  bench::FillUndulatingLine(state, start, slope, bump);
   state.ControlPointKind[150] = 5;
   state.ControlPointValue[150] = -30;
   state.ControlPointKind[300] = 2;

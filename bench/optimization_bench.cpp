@@ -6,57 +6,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "bench_profiles.h"
 #include "core/analysis/analysis_run.h"
 #include "core/analysis/optimization.h"
-#include "core/model/project_state.h"
 
 namespace {
 
 using namespace qkiro;
-
-struct Session {
-  ProjectState state;
-  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
-  std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
-  std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
-  std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
-  std::unique_ptr<ValveCatalogue> catalogue = std::make_unique<ValveCatalogue>();
-};
-
-void Require(bool ok) {
-  if (!ok) std::abort();
-}
+using bench::Require;
+using Session = bench::Workspace;
 
 // The rising main of the analysis-run benchmark, analysed.
 std::unique_ptr<Session> AnalysedMain400(const std::filesystem::path& folder) {
   auto session = std::make_unique<Session>();
   ProjectState& s = session->state;
-  s.SystemType = 0;
-  s.PointCount = MaxProfilePoints;
-  s.OperatingFlowRate = 350;
-  s.FlowRateUnit = 3;  // l/s
-  s.Roughness = 0.5f;
-  s.DiameterUnit = 0;  // mm
-  s.RupturePercent = 100;
-  s.AllowableDifferentialPressure = 0.2f;
-  s.DifferentialPressureUnit = 1;  // bar
+  bench::FillLongRisingMain(s);
   s.FillingVelocity = 0.3f;
-  s.ReleaseDistance = 100;  // m
-  for (int i = 1; i <= MaxProfilePoints; ++i) {
-    const float x = static_cast<float>(i);
-    s.AccumulatedLength[i] = 150.0f * (x - 1);
-    s.InvertLevel[i] = 100 + 0.15f * x + 4 * std::sin(0.2f * x);
-    s.PipeDiameter[i] = 400;
-  }
-  s.ControlPointKind[1] = 7;
-  s.ControlPointKind[150] = 3;
-  s.ControlPointValue[150] = 100;
-  s.ControlPointKind[MaxProfilePoints] = 2;
   AnalysisRunOptions options;
   options.commentFolder = folder;
   const AnalysisRunResult run =

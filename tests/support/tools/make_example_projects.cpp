@@ -13,63 +13,27 @@
 
 #include "core/model/pipeline_project.h"
 #include "support/core/pipeline_forms_builder.h"
+#include "support/core/sample_project.h"
 
 namespace {
 
 using namespace qkiro;
 using testing::GridRow;
 
-PipelineForms CommonForms(const std::string& file) {
-  PipelineForms f;
-  GeneralFormData& g = f.general;
-  g.txtDesigner = "Example designer";
-  g.dtpDate = text::Date{2024, 6, 3};
-  g.comFluidType = 0;  // water
-  g.comPipeMaterial = 2;
-  g.txtKValue = "0.1";
-  g.comKValueUnit = 0;  // mm
-  g.txtFillrate = "0.3";
-  g.comFillrate = 0;  // m/s
-  g.txtTemperature = "20";
-  g.comTemperatureUnit = 0;
-  g.comValveClass = 0;
-  g.comStandarized = 0;
-  g.lblFileName = file;
-
-  EconomicFormData& e = f.economic;
-  e.txtDiscountRate = "8";
-  e.txtEscalation = "6";
-  e.vscPeriod = 20;
-  e.optYes = true;
-  e.optNo = false;
-  return f;
-}
+const testing::SampleAuthor kAuthor{"Example designer", text::Date{2024, 6, 3}, "20"};
 
 PipelineForms PumpingForms(const std::string& file) {
-  PipelineForms f = CommonForms(file);
-  GeneralFormData& g = f.general;
-  g.txtProject = "Example: hill reservoir rising main";
-  g.txtDescription =
-      "Pump station to the hill reservoir over five ridges, with a village and a farm off-take";
-  g.txtFlowrate = "250";
-  g.comFlowrate = 3;  // l/s
-  g.vscRupture = 20;
-  g.txtDPressure = "30";
-  g.comDPressure = 0;  // kPa
-  g.txtReleaseDistance = "800";
-  g.comReleaseDistanceUnit = 0;  // m
-  g.txtElevation = "1200";
-  g.comElevationUnits = 0;
-
-  EconomicFormData& e = f.economic;
-  e.txtPumphours = "20";
-  e.txtEnergyCost = "1.4";
-  e.txtH = {"230", "224", "214", "198", "176", "148"};
-  e.txtQ = {"0", "300", "600", "900", "1200", "1500"};
-  e.txtEfficiency = {"45", "66", "78", "82", "79", "70"};
-  e.comFlowUnits = 0;  // m³/h
-  e.comHeadUnits = 0;  // m
-  e.txtWaterCost = "0.5";
+  PipelineForms f = testing::SampleForms(
+      kAuthor,
+      testing::HillMain("Example: hill reservoir rising main",
+                        "Pump station to the hill reservoir over five ridges, with a village and a "
+                        "farm off-take"),
+      file);
+  testing::SetSamplePump(f, {.pumpHours = "20",
+                             .energyCost = "1.4",
+                             .head = {"230", "224", "214", "198", "176", "148"},
+                             .flow = {"0", "300", "600", "900", "1200", "1500"},
+                             .efficiency = {"45", "66", "78", "82", "79", "70"}});
 
   f.profile.rows = {
       GridRow("Pump station", "0", "1200", "450", "Pumpstation"),
@@ -107,69 +71,22 @@ PipelineForms PumpingForms(const std::string& file) {
 }
 
 PipelineForms GravitationForms(const std::string& file) {
-  PipelineForms f = CommonForms(file);
-  GeneralFormData& g = f.general;
-  g.txtProject = "Example: dam to town supply line";
-  g.txtDescription = "Gravity main from the dam outlet to the town reservoir";
-  g.txtFlowrate = "60";
-  g.comFlowrate = 0;  // Ml/day
-  g.vscRupture = 25;
-  g.txtDPressure = "0.25";
-  g.comDPressure = 1;  // bar
-  g.txtReleaseDistance = "1";
-  g.comReleaseDistanceUnit = 1;  // km
-  g.txtElevation = "1500";
-  g.comElevationUnits = 0;
-
-  EconomicFormData& e = f.economic;
-  e.txtWaterCost = "0.8";
-  e.comWaterVolumeUnit = 1;  // per m³
-  e.txtPumphours = "0";
-  e.txtEnergyCost = "0";
-  e.txtH = {"0", "0", "0", "0", "0", "0"};
-  e.txtQ = {"0", "0", "0", "0", "0", "0"};
-  e.txtEfficiency = {"0", "0", "0", "0", "0", "0"};
-
-  f.profile.comCoordinatesUnitX = 1;  // km
-  f.profile.rows = {
-      GridRow("Dam outlet", "0", "1500", "600", "Reservoir", "1512"),
-      GridRow("", "0.6", "1490", "600", "Nothing"),
-      GridRow("Scour", "1.5", "1462", "600", "Drainage", "150"),
-      GridRow("", "2.1", "1471", "600", "Nothing"),
-      GridRow("Ridge", "2.7", "1476", "600", "Nothing"),
-      GridRow("", "3.5", "1458", "600", "Nothing"),
-      GridRow("River crossing", "4.3", "1430", "600", "Isolating + Drainage", "200"),
-      GridRow("", "5", "1441", "600", "Nothing"),
-      GridRow("Isolating valve", "5.4", "1449", "600", "Isolating"),
-      GridRow("", "6.8", "1436", "600", "Nothing"),
-      GridRow("Farm off-take", "7.6", "1425", "600", "Off-take", "-10"),
-      GridRow("", "8.9", "1410", "500", "Nothing"),
-      GridRow("", "9.7", "1396", "500", "Nothing"),
-      GridRow("Low ridge", "10.4", "1404", "500", "Nothing"),
-      GridRow("", "11.3", "1392", "500", "Nothing"),
-      GridRow("Stream", "12.1", "1371", "500", "Drainage", "150"),
-      GridRow("", "12.9", "1378", "500", "Nothing"),
-      GridRow("Non-return valve", "13.6", "1374", "500", "Non-return"),
-      GridRow("", "14.5", "1366", "500", "Nothing"),
-      GridRow("Town reservoir", "15.2", "1358", "500", "Reservoir", "1364"),
-  };
-  return f;
+  return testing::DamLineForms(
+      kAuthor, "Example: dam to town supply line", "60",
+      {
+          GridRow("Low ridge", "10.4", "1404", "500", "Nothing"),
+          GridRow("", "11.3", "1392", "500", "Nothing"),
+          GridRow("Stream", "12.1", "1371", "500", "Drainage", "150"),
+          GridRow("", "12.9", "1378", "500", "Nothing"),
+          GridRow("Non-return valve", "13.6", "1374", "500", "Non-return"),
+          GridRow("", "14.5", "1366", "500", "Nothing"),
+          GridRow("Town reservoir", "15.2", "1358", "500", "Reservoir", "1364"),
+      },
+      file);
 }
 
 bool Save(const std::filesystem::path& file, SystemKind kind, const PipelineForms& forms) {
-  std::filesystem::remove(file);
-  ProjectState state;
-  state.SystemType = static_cast<std::int16_t>(kind);
-  state.ProjectFileName = file.string();
-  RecordImages images;
-  const SaveOutcome saved = SaveProject(forms, state, images);
-  if (saved.status != SaveStatus::Written) {
-    std::cerr << "make-example-projects: " << file.string() << " was not written";
-    if (saved.failure) std::cerr << ": " << saved.failure->text;
-    std::cerr << "\n";
-    return false;
-  }
-  return true;
+  return testing::SaveSampleProject(file, kind, forms, "make-example-projects");
 }
 
 }  // namespace

@@ -15,62 +15,26 @@
 
 #include "core/model/pipeline_project.h"
 #include "support/core/pipeline_forms_builder.h"
+#include "support/core/sample_project.h"
 
 namespace {
 
 using namespace qkiro;
 using testing::GridRow;
 
-PipelineForms CommonForms(const std::string& file) {
-  PipelineForms f;
-  GeneralFormData& g = f.general;
-  g.txtDesigner = "N. Dlamini";
-  g.dtpDate = text::Date{2024, 5, 20};
-  g.comFluidType = 0;
-  g.comPipeMaterial = 2;
-  g.txtKValue = "0.1";
-  g.comKValueUnit = 0;
-  g.txtFillrate = "0.3";
-  g.comFillrate = 0;
-  g.txtTemperature = "18";
-  g.comTemperatureUnit = 0;
-  g.comValveClass = 0;
-  g.comStandarized = 0;
-  g.lblFileName = file;
-
-  EconomicFormData& e = f.economic;
-  e.txtDiscountRate = "8";
-  e.txtEscalation = "6";
-  e.vscPeriod = 20;
-  e.optYes = true;
-  e.optNo = false;
-  return f;
-}
+const testing::SampleAuthor kAuthor{"N. Dlamini", text::Date{2024, 5, 20}, "18"};
 
 PipelineForms PumpingForms(const std::string& file) {
-  PipelineForms f = CommonForms(file);
-  GeneralFormData& g = f.general;
-  g.txtProject = "Hill reservoir rising main";
-  g.txtDescription = "Pump station to the hill reservoir, with a village off-take";
-  g.txtFlowrate = "250";
-  g.comFlowrate = 3;  // l/s
-  g.vscRupture = 20;
-  g.txtDPressure = "30";
-  g.comDPressure = 0;  // kPa
-  g.txtReleaseDistance = "800";
-  g.comReleaseDistanceUnit = 0;  // m
-  g.txtElevation = "1200";
-  g.comElevationUnits = 0;
-
-  EconomicFormData& e = f.economic;
-  e.txtPumphours = "18";
-  e.txtEnergyCost = "1.2";
-  e.txtH = {"150", "145", "138", "126", "110", "90"};
-  e.txtQ = {"0", "300", "600", "900", "1200", "1500"};
-  e.txtEfficiency = {"45", "65", "76", "80", "77", "68"};
-  e.comFlowUnits = 0;  // m³/h
-  e.comHeadUnits = 0;  // m
-  e.txtWaterCost = "0.5";
+  PipelineForms f = testing::SampleForms(
+      kAuthor,
+      testing::HillMain("Hill reservoir rising main",
+                        "Pump station to the hill reservoir, with a village off-take"),
+      file);
+  testing::SetSamplePump(f, {.pumpHours = "18",
+                             .energyCost = "1.2",
+                             .head = {"150", "145", "138", "126", "110", "90"},
+                             .flow = {"0", "300", "600", "900", "1200", "1500"},
+                             .efficiency = {"45", "65", "76", "80", "77", "68"}});
 
   f.profile.rows = {
       GridRow("Pump station", "0", "1200", "450", "Pumpstation"),
@@ -98,75 +62,35 @@ PipelineForms PumpingForms(const std::string& file) {
 }
 
 PipelineForms GravitationForms(const std::string& file) {
-  PipelineForms f = CommonForms(file);
-  GeneralFormData& g = f.general;
-  g.txtProject = "Dam to town supply line";
-  g.txtDescription = "Gravity main from the dam outlet to the town reservoir";
-  g.txtFlowrate = "40";
-  g.comFlowrate = 0;  // Ml/day
-  g.vscRupture = 25;
-  g.txtDPressure = "0.25";
-  g.comDPressure = 1;  // bar
-  g.txtReleaseDistance = "1";
-  g.comReleaseDistanceUnit = 1;  // km
-  g.txtElevation = "1500";
-  g.comElevationUnits = 0;
-
-  EconomicFormData& e = f.economic;
-  e.txtWaterCost = "0.8";
-  e.comWaterVolumeUnit = 1;  // per m³
-  e.txtPumphours = "0";
-  e.txtEnergyCost = "0";
-  e.txtH = {"0", "0", "0", "0", "0", "0"};
-  e.txtQ = {"0", "0", "0", "0", "0", "0"};
-  e.txtEfficiency = {"0", "0", "0", "0", "0", "0"};
-
-  f.profile.comCoordinatesUnitX = 1;  // km
-  f.profile.rows = {
-      GridRow("Dam outlet", "0", "1500", "600", "Reservoir", "1512"),
-      GridRow("", "0.6", "1490", "600", "Nothing"),
-      GridRow("Scour", "1.5", "1462", "600", "Drainage", "150"),
-      GridRow("", "2.1", "1471", "600", "Nothing"),
-      GridRow("Ridge", "2.7", "1476", "600", "Nothing"),
-      GridRow("", "3.5", "1458", "600", "Nothing"),
-      GridRow("River crossing", "4.3", "1430", "600", "Isolating + Drainage", "200"),
-      GridRow("", "5", "1441", "600", "Nothing"),
-      GridRow("Isolating valve", "5.4", "1449", "600", "Isolating"),
-      GridRow("", "6.8", "1436", "600", "Nothing"),
-      GridRow("Farm off-take", "7.6", "1425", "600", "Off-take", "-10"),
-      GridRow("", "8.9", "1410", "500", "Nothing"),
-      GridRow("", "9.7", "1396", "500", "Nothing"),
-      GridRow("", "10.4", "1404", "500", "Nothing"),
-      GridRow("", "11.3", "1392", "500", "Nothing"),
-      GridRow("Town reservoir", "12", "1380", "500", "Reservoir", "1386"),
-  };
-  return f;
+  return testing::DamLineForms(
+      kAuthor, "Dam to town supply line", "40",
+      {
+          GridRow("", "10.4", "1404", "500", "Nothing"),
+          GridRow("", "11.3", "1392", "500", "Nothing"),
+          GridRow("Town reservoir", "12", "1380", "500", "Reservoir", "1386"),
+      },
+      file);
 }
 
 PipelineForms RidgesForms(const std::string& file) {
-  PipelineForms f = CommonForms(file);
-  GeneralFormData& g = f.general;
-  g.txtProject = "Ridge and crest rising main";
-  g.txtDescription = "Steep ridge, level crest and a fall to the reservoir";
-  g.txtFlowrate = "50";
-  g.comFlowrate = 3;  // l/s
-  g.vscRupture = 100;
-  g.txtDPressure = "50";
-  g.comDPressure = 0;  // kPa
-  g.txtReleaseDistance = "1000";
-  g.comReleaseDistanceUnit = 0;  // m
-  g.txtElevation = "100";
-  g.comElevationUnits = 0;
-
-  EconomicFormData& e = f.economic;
-  e.txtPumphours = "12";
-  e.txtEnergyCost = "1.2";
-  e.txtH = {"80", "76", "70", "62", "50", "35"};
-  e.txtQ = {"0", "50", "100", "150", "200", "250"};
-  e.txtEfficiency = {"40", "60", "72", "75", "70", "60"};
-  e.comFlowUnits = 0;  // m³/h
-  e.comHeadUnits = 0;  // m
-  e.txtWaterCost = "0.5";
+  PipelineForms f =
+      testing::SampleForms(kAuthor,
+                           {.project = "Ridge and crest rising main",
+                            .description = "Steep ridge, level crest and a fall to the reservoir",
+                            .flowrate = "50",
+                            .flowrateUnit = 3,  // l/s
+                            .rupture = 100,
+                            .dPressure = "50",
+                            .dPressureUnit = 0,  // kPa
+                            .releaseDistance = "1000",
+                            .releaseDistanceUnit = 0,  // m
+                            .elevation = "100"},
+                           file);
+  testing::SetSamplePump(f, {.pumpHours = "12",
+                             .energyCost = "1.2",
+                             .head = {"80", "76", "70", "62", "50", "35"},
+                             .flow = {"0", "50", "100", "150", "200", "250"},
+                             .efficiency = {"40", "60", "72", "75", "70", "60"}});
 
   f.profile.rows = {
       GridRow("Pump station", "0", "100", "300", "Pumpstation"),
@@ -182,19 +106,7 @@ PipelineForms RidgesForms(const std::string& file) {
 }
 
 bool Save(const std::filesystem::path& file, SystemKind kind, const PipelineForms& forms) {
-  std::filesystem::remove(file);
-  ProjectState state;
-  state.SystemType = static_cast<std::int16_t>(kind);
-  state.ProjectFileName = file.string();
-  RecordImages images;
-  const SaveOutcome saved = SaveProject(forms, state, images);
-  if (saved.status != SaveStatus::Written) {
-    std::cerr << "make-fixture-projects: " << file.string() << " was not written";
-    if (saved.failure) std::cerr << ": " << saved.failure->text;
-    std::cerr << "\n";
-    return false;
-  }
-  return true;
+  return testing::SaveSampleProject(file, kind, forms, "make-fixture-projects");
 }
 
 }  // namespace
