@@ -65,6 +65,9 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
   imgBubbles = new QLabel(this);
   imgBubbles->setObjectName(QStringLiteral("imgBubbles"));
   imgBubbles->setFixedWidth(120);
+  // The strip takes the window's height; its picture never sets that height.
+  imgBubbles->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  imgBubbles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   GdViewerKTR = new QLabel(this);
   GdViewerKTR->setObjectName(QStringLiteral("GdViewerKTR"));
   GdViewerKTR->setFixedSize(90, 60);
@@ -124,7 +127,6 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(imgBubbles);
   layout->addLayout(right, 1);
-  resize(620, 400);
 
   connect(sscAccept, &QPushButton::clicked, this, &frmAgree::sscAccept_Click);
   connect(sscCancel, &QPushButton::clicked, this, &frmAgree::sscCancel_Click);
@@ -135,13 +137,15 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
     OnPointerMove(*neutral, [this] { Form_MouseMove(); });
   }
   Form_Load();
+  // As high as the texts need at this width, so the agreement frame holds no empty band.
+  resize(620, layout->totalHeightForWidth(620));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
 }
 
 void frmAgree::Form_Load() {
-  imgBubbles->setPixmap(Tiled(ResourcePicture("Bubble"), QSize(120, 400)));
+  imgBubbles->setPixmap(Tiled(ResourcePicture("Bubble"), QSize(120, 600)));
   const std::string folder = platform_.program.Folder();
   // A logo that cannot be shown skips the rest of the logos, silently.
   const QPixmap group = LoadPicture(PicturePath(folder, GroupLogoFile));

@@ -75,13 +75,18 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   EXPECT_EQ(window_.General().Snapshot().txtDesigner, "A. Engineer");
   EXPECT_EQ(state_.PipelineProjectSaved, 1);
 
-  // Delete asks, removes the file, closes the project and empties the banner.
+  // Delete asks, removes the file, closes the project, discards its results and empties the
+  // banner.
+  state_.ResultsAvailable = 1;
+  state_.OptimizedResultsAvailable = 1;
   scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
                           MessageAnswer::Yes);
   scripted_.ExpectMessage("The current project was successfully deleted");
   window_.mnuDelete->trigger();
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
+  EXPECT_EQ(state_.ResultsAvailable, 0) << "no results of a deleted project";
+  EXPECT_EQ(state_.OptimizedResultsAvailable, 0);
   EXPECT_FALSE(Shown(ProjectWindow::General));
   EXPECT_TRUE(window_.lblSystem->text().isEmpty());
   scripted_.ExpectMessage("No project has been opened.");
