@@ -1,7 +1,9 @@
 #include "app/shell/frmabout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/common/fonts.h"
 #include "app/common/twips.h"
@@ -35,11 +37,13 @@ void SetGeneralDataNormal(MDIProject& main) {
 frmAbout::frmAbout(MDIProject& main) : InformationWindow(main, nullptr) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("  ABOUT THE PROGRAM"));
-  setFixedSize(TwipsToPixels(6600), TwipsToPixels(3900));
+  Label2 = TitleLabel(this, "Label2", QColor(0, 0, 128));
+  // As wide as its design, or wider where the installed title font needs it.
+  const int titleWidth = QFontMetrics(Label2->font()).horizontalAdvance(Label2->text());
+  const int width = std::max(TwipsToPixels(6600), titleWidth + 32);
+  setFixedSize(width, TwipsToPixels(3900));
 
   imgBubbles = AddBubbleBackground();
-  const int width = TwipsToPixels(6600);
-  Label2 = TitleLabel(this, "Label2", QColor(0, 0, 128));
   Label2->setGeometry(0, 16, width, 40);
   Label3 = TitleLabel(this, "Label3", QColor(255, 255, 0));
   Label3->setGeometry(1, 17, width, 40);  // 10 twips right and below: the shadow
