@@ -262,5 +262,18 @@ TEST_F(ShellTest, ExitPutsTheStartPrinterBackOnce) {
   EXPECT_EQ(scripted.platform().printers.CurrentName(), "Office");
 }
 
+TEST_F(ShellTest, ClosingTheWindowPutsTheStartPrinterBackWithoutAQuestion) {
+  ScriptedPlatform scripted;
+  scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
+  ProjectState state;
+  RecordImages images;
+  MDIProject window(scripted, state, images);
+  window.show();
+  ASSERT_TRUE(scripted.platform().printers.Select("Office"));
+  window.close();
+  EXPECT_EQ(scripted.platform().printers.CurrentName(), "Plotter");
+  EXPECT_TRUE(scripted.messages().empty());
+}
+
 }  // namespace
 }  // namespace qkiro::testing
