@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QToolButton>
@@ -114,7 +116,13 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   // user moves to a control.
   mdiArea_->setFocusPolicy(Qt::StrongFocus);
   mdiArea_->setFocus();
-  resize(1000, 720);
+  // Never larger than the screen's free area, so that the status bar stays in view on a small
+  // screen.
+  QSize size(1000, 720);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size());
+  }
+  resize(size);
   procedures_ = std::make_unique<ProjectProcedures>(*this);
   analysis_ = std::make_unique<AnalysisSession>();
   entryHost_ = std::make_unique<MainEntryHost>(*this);
