@@ -390,6 +390,12 @@ TEST_F(InputCheckTest, AFileWithoutAWholeRecordIsNotWritten) {
   EXPECT_EQ(text::Trim(state.ProjectName), "Rising main 7");
   EXPECT_EQ(images.project, imageBefore);
 
+  // One byte more than half a record is position 1: the record goes there.
+  std::filesystem::resize_file(file, ProjectRecordLength / 2 + 1);
+  EXPECT_TRUE(Check().passed);
+  EXPECT_EQ(std::filesystem::file_size(file), ProjectRecordLength);
+  EXPECT_EQ(text::Trim(state.ProjectName), "Renamed");
+
   std::filesystem::remove(file);
   outcome = Check();
   EXPECT_TRUE(outcome.notice);
