@@ -13,6 +13,7 @@
 #include "core/model/general_form.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
+#include "support/core/fill_lines.h"
 #include "support/core/temp_folder.h"
 
 namespace qkiro {
@@ -20,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Bytes;
+using testing::FillLine;
+using testing::FillLines;
 using testing::ReadFileBytes;
 using testing::TempFolder;
 using testing::WriteFileBytes;
@@ -45,42 +48,6 @@ DeepWellFormData TypedForm() {
 }
 
 // A fill step as one line: window.control, action and what it writes.
-std::string Describe(const FillStep& step) {
-  static const char* const kActions[] = {
-      "Text", "Caption", "ListIndex", "ListItems", "ScrollValue", "Date", "Select", "Visible",
-      "Top",  "Left",    "Height",    "Width",     "Progress",    "Grid", "Call",   "Flags"};
-  std::string line =
-      step.window + "." + step.control + " " + kActions[static_cast<int>(step.action)];
-  switch (step.action) {
-    case FillAction::Text:
-    case FillAction::Caption:
-      return line + " \"" + step.text + "\"";
-    case FillAction::Date:
-      return line + " " + text::ShortDateText(step.date);
-    case FillAction::Flags: {
-      const FlagWrites& f = step.flags;
-      const auto put = [&line](const char* name, const std::optional<std::int16_t>& value) {
-        if (value) line += std::string(" ") + name + "=" + std::to_string(*value);
-      };
-      put("ResultsAvailable", f.ResultsAvailable);
-      put("DeepWellProjectOpen", f.DeepWellProjectOpen);
-      put("DeepWellProjectSaved", f.DeepWellProjectSaved);
-      put("SystemType", f.SystemType);
-      put("AnalysisState", f.AnalysisState);
-      put("PipelineProjectOpen", f.PipelineProjectOpen);
-      return line;
-    }
-    default:
-      return line + " " + std::to_string(step.value);
-  }
-}
-
-std::vector<std::string> Describe(const FormFill& fill) {
-  std::vector<std::string> lines;
-  for (const FillStep& step : fill.steps) lines.push_back(Describe(step));
-  return lines;
-}
-
 // Applies the flag steps, as the program does once the windows are filled.
 void ApplyFillFlags(const FormFill& fill, ProjectState& state) {
   for (const FillStep& step : fill.steps) {
@@ -295,7 +262,7 @@ TEST_F(DeepWellProjectTest, NewProjectTakesTheDefaultsOfTheUnitPreference) {
 
     const FormFill fill = NewDeepWellProject(state_, images_, kToday);
 
-    EXPECT_EQ(Describe(fill),
+    EXPECT_EQ(FillLines(fill),
               (std::vector<std::string>{
                   "MDIProject. Caption \"  QUELLAIR KIRO PROGRAM ()\"",
                   "MDIProject.lblSystem Caption \"DEEP WELL SYSTEM\"",
@@ -369,7 +336,7 @@ TEST_F(DeepWellProjectTest, SavedNewMetricProjectWritesTheRecordAndReloadsIt) {
   EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text,
             "  QUELLAIR KIRO PROGRAM (Borehole 7)");
   EXPECT_EQ(fill.Step("frmDeepWell", "txtWaterRestLevel", FillAction::Text)->text, "1420.5");
-  EXPECT_EQ(Describe(fill.steps.back()), ". Flags AnalysisState=1");
+  EXPECT_EQ(FillLine(fill.steps.back()), ". Flags AnalysisState=1");
   EXPECT_EQ(state_.DeepWellProjectOpen, 1);
   EXPECT_EQ(state_.DeepWellProjectSaved, 1);
   EXPECT_EQ(state_.SystemType, 2);
@@ -388,7 +355,7 @@ TEST_F(DeepWellProjectTest, OpenFillsTheWindowFromTheFileInOrder) {
 
   ASSERT_TRUE(outcome.opened) << outcome.reason;
   EXPECT_EQ(outcome.notice, std::nullopt);
-  EXPECT_EQ(Describe(outcome.fill),
+  EXPECT_EQ(FillLines(outcome.fill),
             (std::vector<std::string>{
                 "MDIProject.proProgressBar Progress 0",
                 "MDIProject.proProgressBar Visible 1",
@@ -557,13 +524,13 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
     EXPECT_EQ(outcome.notice, (Notice{"QUELLAIR KIRO PROGRAM",
                                       " Can't open the deep well project !", NoticeIcon::Warning}));
     EXPECT_FALSE(outcome.reason.empty());
-    EXPECT_EQ(Describe(outcome.fill), (std::vector<std::string>{
-                                          "MDIProject.proProgressBar Progress 0",
-                                          "MDIProject.proProgressBar Visible 1",
-                                          "MDIProject.proProgressBar Progress 10",
-                                          "MDIProject.lblProgessBar Visible 0",
-                                          "frmDeepWell. Visible 0",
-                                      }));
+    EXPECT_EQ(FillLines(outcome.fill), (std::vector<std::string>{
+                                           "MDIProject.proProgressBar Progress 0",
+                                           "MDIProject.proProgressBar Visible 1",
+                                           "MDIProject.proProgressBar Progress 10",
+                                           "MDIProject.lblProgessBar Visible 0",
+                                           "frmDeepWell. Visible 0",
+                                       }));
     EXPECT_TRUE(Observe(state_, images_) == before);
   }
 }

@@ -103,12 +103,21 @@ TEST_F(InputCheckTest, ReportsTheFirstFailureOfEachStageOfAPumpingProject) {
        "The operating flow rate must be greater than zero !"},
       {"zero filling velocity", [](PipelineForms& f) { f.general.txtFillrate = "0.0"; }, 2,
        "The filling velocity must be greater than zero !"},
+      {"negative filling velocity", [](PipelineForms& f) { f.general.txtFillrate = "-0.5"; }, 2,
+       "The filling velocity must be greater than zero !"},
+      {"filling velocity no number", [](PipelineForms& f) { f.general.txtFillrate = "0.5 m/s"; }, 2,
+       "Enter the filling velocity (must be greater than zero) !"},
       {"no elevation", [](PipelineForms& f) { f.general.txtElevation = ""; }, 2,
        "Enter the elevation above sea level with which the vacuum pressure will be calculated !"},
       {"blank elevation", [](PipelineForms& f) { f.general.txtElevation = " "; }, 2,
        "Enter the elevation above sea level with which the vacuum pressure will be calculated !"},
       {"no temperature", [](PipelineForms& f) { f.general.txtTemperature = ""; }, 2,
        "Enter the average temperature of the fluid !"},
+      {"temperature no number", [](PipelineForms& f) { f.general.txtTemperature = "2..0"; }, 2,
+       "Enter the average temperature of the fluid !"},
+      {"pressure no number", [](PipelineForms& f) { f.general.txtDPressure = "1.2.3"; }, 2,
+       "Enter the allowable negative differential pressure across the valves !"},
+      {"negative pressure passes", [](PipelineForms& f) { f.general.txtDPressure = "-5"; }, 1, ""},
       {"no pressure", [](PipelineForms& f) { f.general.txtDPressure = ""; }, 2,
        "Enter the allowable negative differential pressure across the valves !"},
       {"zero pressure passes", [](PipelineForms& f) { f.general.txtDPressure = "0"; }, 1, ""},
@@ -133,6 +142,10 @@ TEST_F(InputCheckTest, ReportsTheFirstFailureOfEachStageOfAPumpingProject) {
        "Enter the pumping hours per day !"},
       {"zero pumping hours", [](PipelineForms& f) { f.economic.txtPumphours = "0"; }, 3,
        "The pumping hours per day must be greater than zero !"},
+      {"pumping hours no number", [](PipelineForms& f) { f.economic.txtPumphours = "12h"; }, 3,
+       "Enter the pumping hours per day !"},
+      {"negative discount passes the zero test",
+       [](PipelineForms& f) { f.economic.txtDiscountRate = "-2"; }, 1, ""},
       {"zero energy cost", [](PipelineForms& f) { f.economic.txtEnergyCost = "0"; }, 3,
        "The average energy cost per hour must be greater than zero !"},
       {"blank pump flow", [](PipelineForms& f) { f.economic.txtQ[2] = " "; }, 3,
@@ -376,6 +389,12 @@ TEST_F(InputCheckTest, AFileWithoutAWholeRecordIsNotWritten) {
   EXPECT_EQ(std::filesystem::file_size(file), ProjectRecordLength / 2);
   EXPECT_EQ(text::Trim(state.ProjectName), "Rising main 7");
   EXPECT_EQ(images.project, imageBefore);
+
+  // One byte more than half a record is position 1: the record goes there.
+  std::filesystem::resize_file(file, ProjectRecordLength / 2 + 1);
+  EXPECT_TRUE(Check().passed);
+  EXPECT_EQ(std::filesystem::file_size(file), ProjectRecordLength);
+  EXPECT_EQ(text::Trim(state.ProjectName), "Renamed");
 
   std::filesystem::remove(file);
   outcome = Check();

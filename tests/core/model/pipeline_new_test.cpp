@@ -6,6 +6,7 @@
 #include "core/model/pipeline_project.h"
 #include "core/model/record_copy.h"
 #include "core/text/fixed_text.h"
+#include "support/core/fill_lines.h"
 
 namespace qkiro {
 namespace {
@@ -159,6 +160,81 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
     EXPECT_EQ(fill.steps.back().window, "frmPG");
     EXPECT_EQ(fill.steps.back().value, 0);
   }
+}
+
+// A metric gravitation project: every write of the new project, in order.
+TEST(NewPipelineProject, FillsEveryWindowInTheOrderOfItsWrites) {
+  ProjectState state;
+  state.SystemType = 1;
+  RecordImages images;
+  const FormFill fill = NewPipelineProject(state, images, kToday);
+  EXPECT_EQ(testing::FillLines(fill),
+            (std::vector<std::string>{
+                "MDIProject. Caption \"  QUELLAIR KIRO PROGRAM ()\"",
+                "MDIProject.lblSystem Caption \"GRAVITATION SYSTEM\"",
+                "frmPG.fraPump Visible 0",
+                "frmPG.fraGravitation Visible 1",
+                "frmPG.fraButtons Top 3420",
+                "frmPG. Height 4530",
+                "frmGeneral.lblFileName Caption \"Quellair (New project file)\"",
+                "frmGeneral.txtProject Text \"\"",
+                "frmGeneral.txtDesigner Text \"\"",
+                "frmGeneral.dtpDate Date 2026/12/12",
+                "frmGeneral.txtDescription Text \"\"",
+                "frmGeneral.comFluidType ListIndex 0",
+                "frmGeneral.comPipeMaterial ListIndex 2",
+                "frmGeneral.txtKValue Text \"0.03\"",
+                "frmGeneral.comKValueUnit ListIndex 0",
+                "frmGeneral.vscRupture ScrollValue 15",
+                "frmGeneral.lblRupture Caption \"15%\"",
+                "frmGeneral.txtFlowrate Text \"0\"",
+                "frmGeneral.comFlowrate ListIndex 1",
+                "frmGeneral.txtFillrate Text \"0.5\"",
+                "frmGeneral.comFillrate ListIndex 0",
+                "frmProfile.comDiameterUnits ListIndex 0",
+                "frmProfile.comCoordinatesUnitX ListIndex 0",
+                "frmProfile.comCoordinatesUnitY ListIndex 0",
+                "frmProfile.optArea Select 1",
+                "frmProfile.lblAD Caption \"Select the valve area units\"",
+                "frmProfile.comAD ListItems \" mm\u00B2\" \" in\u00B2\"",
+                "frmProfile.comAD ListIndex 0",
+                "frmGeneral.txtDPressure Text \"20\"",
+                "frmGeneral.comDPressure ListIndex 0",
+                "frmGeneral.txtReleaseDistance Text \"600\"",
+                "frmGeneral.comReleaseDistanceUnit ListIndex 0",
+                "frmGeneral.comTemperatureUnit ListIndex 0",
+                "frmGeneral.txtTemperature Text \"20\"",
+                "frmGeneral.txtElevation Text \"1000\"",
+                "frmGeneral.comElevationUnits ListIndex 0",
+                "frmGeneral.comValveClass ListItems \"Calculate automatically\" \"16 bar (232 "
+                "Psi)\" \"25 bar (363 Psi)\" \"40 bar (580 Psi)\" \"64 bar (928 Psi)\"",
+                "frmGeneral.comValveClass ListIndex 0",
+                "frmPG.comWaterVolumeUnit ListIndex 0",
+                "frmPG.txtWaterCost Text \"0\"",
+                "frmPG.txtDiscountRate Text \"5\"",
+                "frmPG.txtEscalation Text \"6\"",
+                "frmPG.vscPeriod ScrollValue 20",
+                "frmPG.optYes Select 1",
+                "frmPG.optNo Select 0",
+                "frmPG.EnableEconomicInput Call",
+                "frmPG.lblCurrencyUnit Caption \"R\"",
+                "frmPG.lblCurrencyUnit1 Caption \"R\"",
+                "frmGeneral.comStandarized ListItems \"Not Standardized\" \"Standarize on 25 mm\" "
+                "\"Standarize on 50 mm\" \"Standarize on 80 mm\" \"Standarize on 100 mm\" "
+                "\"Standarize on 150 mm\" \"Standarize on 200 mm\"",
+                "frmGeneral.comStandarized ListIndex 0",
+                "frmProfile.msgProfile Grid 3 rows",
+                "frmPG. Visible 0",
+                "frmGeneral. Visible 1",
+                "frmGeneral. Top 0",
+                "frmGeneral. Left 0",
+                ". Flags ExistingPipeline=0 PipelineProjectOpen=1 PipelineProjectSaved=0",
+                "frmProfile.optNew Select 1",
+                "frmGeneral.sspRupture Visible 0",
+                "frmProfile.SetProfilePictures Call",
+                "MDIProject.lblProgessBar Visible 0",
+                "frmPG. Visible 0",
+            }));
 }
 
 TEST(NewPipelineProject, KeepsNothingOfTheProjectBeforeButThePreferences) {

@@ -10,11 +10,13 @@
 
 #include "core/model/pipeline_project.h"
 #include "core/model/record_copy.h"
+#include "support/core/fill_lines.h"
 #include "support/core/pipeline_forms_builder.h"
 
 namespace qkiro {
 namespace {
 
+using testing::FillLines;
 using testing::ScratchFolder;
 using testing::StateFor;
 using testing::ValidPipelineForms;
@@ -290,6 +292,151 @@ TEST_F(OpenProjectTest, FillsInTheOrderTheControlsNeed) {
     if (step.action == FillAction::ProgressValue) progress.push_back(step.value);
   }
   EXPECT_EQ(progress, (std::vector<int>{0, 10, 20, 40, 50, 60, 70, 80, 100}));
+}
+
+// A US sewage pumping record with economic data switched off: every write of the open, in order.
+TEST_F(OpenProjectTest, FillsEveryWindowInTheOrderOfItsWrites) {
+  ProjectRecord record = SmallRecord();
+  record.USUnits = 1;
+  record.CurrencyDollar = 1;
+  record.Designer = RecordText("A. Naidoo", DesignerWidth);
+  record.ProjectDescription = RecordText("Sludge main", DescriptionWidth);
+  record.FluidType = 1;
+  record.PipeMaterial = 4;
+  record.RoughnessUnit = 1;
+  record.OperatingFlowRate = 12.5f;
+  record.FillingVelocityUnit = 2;
+  record.DiameterUnit = 2;
+  record.DistanceUnit = 2;
+  record.LevelUnit = 3;
+  record.ExistingValveSizeUnit = 1;
+  record.AllowableDifferentialPressure = 2.9f;
+  record.DifferentialPressureUnit = 2;
+  record.ReleaseDistanceUnit = 2;
+  record.FluidTemperature = 50;
+  record.TemperatureUnit = 1;
+  record.Elevation = 3280;
+  record.ElevationUnit = 2;
+  record.ValveClass = 2;
+  record.StandardisedSize = 3;
+  for (std::size_t i = 1; i <= 6; ++i) {
+    record.PumpHead[i] = 60.0f - static_cast<float>(i);
+    record.PumpFlow[i] = 10.0f * static_cast<float>(i - 1);
+    record.PumpEfficiency[i] = 50.0f + static_cast<float>(i);
+  }
+  record.PumpHeadUnit = 1;
+  record.PumpFlowUnit = 2;
+  record.PumpingHours = 16;
+  record.EnergyCost = 0.75f;
+  record.EconomicDataActive = 0;
+  record.DiscountRate = 7.5f;
+  record.EscalationRate = 4;
+  Write(record);
+  const OpenOutcome outcome = Open();
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(
+      FillLines(outcome.fill),
+      (std::vector<std::string>{
+          "MDIProject.proProgressBar Progress 0",
+          "MDIProject.proProgressBar Visible 1",
+          "MDIProject.proProgressBar Progress 10",
+          "MDIProject.proProgressBar Progress 20",
+          "MDIProject.proProgressBar Progress 40",
+          "MDIProject.proProgressBar Progress 50",
+          "MDIProject. Caption \"  QUELLAIR KIRO PROGRAM (Outfall sewer)\"",
+          "MDIProject.lblSystem Caption \"PUMPING SYSTEM\"",
+          "frmPG.fraPump Visible 1",
+          "frmPG.fraGravitation Visible 0",
+          "frmPG.fraButtons Top 4680",
+          "frmPG. Height 5820",
+          "MDIProject.proProgressBar Progress 60",
+          "frmGeneral.lblFileName Caption \"" + file.string() + "\"",
+          "frmGeneral.txtProject Text \"Outfall sewer\"",
+          "frmGeneral.txtDesigner Text \"A. Naidoo\"",
+          "frmGeneral.dtpDate Date 2023/11/02",
+          "frmGeneral.txtDescription Text \"Sludge main\"",
+          "frmGeneral.comFluidType ListIndex 1",
+          "frmGeneral.comPipeMaterial ListIndex 4",
+          "frmGeneral.txtKValue Text \"0.5\"",
+          "frmGeneral.comKValueUnit ListIndex 1",
+          "frmGeneral.vscRupture ScrollValue 20",
+          "frmGeneral.lblRupture Caption \"20%\"",
+          "frmGeneral.txtFlowrate Text \"12.5\"",
+          "frmGeneral.comFlowrate ListIndex 3",
+          "frmGeneral.txtFillrate Text \"0.3\"",
+          "frmGeneral.comFillrate ListIndex 2",
+          "frmProfile.comDiameterUnits ListIndex 2",
+          "frmProfile.comCoordinatesUnitX ListIndex 2",
+          "frmProfile.comCoordinatesUnitY ListIndex 3",
+          "frmProfile.optArea Select 1",
+          "frmProfile.lblAD Caption \"Select the valve area units\"",
+          "frmProfile.comAD ListItems \" mm\u00B2\" \" in\u00B2\"",
+          "frmProfile.comAD ListIndex 1",
+          "frmGeneral.txtDPressure Text \"\"",
+          "frmGeneral.comDPressure ListIndex 2",
+          "frmGeneral.txtDPressure Text \"2.9\"",
+          "frmGeneral.txtReleaseDistance Text \"800\"",
+          "frmGeneral.comReleaseDistanceUnit ListIndex 2",
+          "frmGeneral.comTemperatureUnit ListIndex 1",
+          "frmGeneral.txtTemperature Text \"50\"",
+          "frmGeneral.txtElevation Text \"3280\"",
+          "frmGeneral.comElevationUnits ListIndex 2",
+          "frmGeneral.comValveClass ListItems \"Calculate automatically\" \"PN10 (145 Psi)\" "
+          "\"PN19 (275 Psi)\" \"PN25 (363 Psi)\"",
+          "frmGeneral.comValveClass ListIndex 2",
+          "MDIProject.proProgressBar Progress 70",
+          "frmGeneral.comStandarized ListItems \"Not Standardized\" \"Standarize on 2''\" "
+          "\"Standarize on 3''\" \"Standarize on 4''\" \"Standarize on 6''\" \"Standarize on 8''\"",
+          "frmGeneral.comStandarized ListIndex 3",
+          "frmPG.txtH(0) Text \"59\"",
+          "frmPG.txtQ(0) Text \"0\"",
+          "frmPG.txtEfficiency(0) Text \"51\"",
+          "frmPG.txtH(1) Text \"58\"",
+          "frmPG.txtQ(1) Text \"10\"",
+          "frmPG.txtEfficiency(1) Text \"52\"",
+          "frmPG.txtH(2) Text \"57\"",
+          "frmPG.txtQ(2) Text \"20\"",
+          "frmPG.txtEfficiency(2) Text \"53\"",
+          "frmPG.txtH(3) Text \"56\"",
+          "frmPG.txtQ(3) Text \"30\"",
+          "frmPG.txtEfficiency(3) Text \"54\"",
+          "frmPG.txtH(4) Text \"55\"",
+          "frmPG.txtQ(4) Text \"40\"",
+          "frmPG.txtEfficiency(4) Text \"55\"",
+          "frmPG.txtH(5) Text \"54\"",
+          "frmPG.txtQ(5) Text \"50\"",
+          "frmPG.txtEfficiency(5) Text \"56\"",
+          "frmPG.comHeadUnits ListIndex 1",
+          "frmPG.comFlowUnits ListIndex 2",
+          "frmPG.txtPumphours Text \"16\"",
+          "frmPG.txtEnergyCost Text \"0.75\"",
+          "frmPG.optNo Select 1",
+          "frmPG.optYes Select 0",
+          "frmPG.EnableEconomicInput Call",
+          "MDIProject.proProgressBar Progress 80",
+          "frmPG.lblCurrencyUnit Caption \"$\"",
+          "frmPG.lblCurrencyUnit1 Caption \"$\"",
+          "frmPG.lblPeriod Caption \"10 years\"",
+          "frmPG.vscPeriod ScrollValue 10",
+          "frmPG.txtEscalation Text \"4.0\"",
+          "frmPG.txtDiscountRate Text \"7.5\"",
+          "frmProfile.msgProfile Grid 4 rows",
+          ". Flags ExistingPipeline=0",
+          "frmProfile.optNew Select 1",
+          "frmProfile.SetProfilePictures Call",
+          "frmPG. Visible 0",
+          "frmDeepWell. Visible 0",
+          "frmProfile. Visible 0",
+          "frmGeneral. Top 0",
+          "frmGeneral. Left 0",
+          "frmGeneral. Visible 1",
+          "frmGeneral.sspRupture Visible 0",
+          "MDIProject.proProgressBar Progress 100",
+          ". Flags ResultsAvailable=0 PipelineProjectOpen=1 PipelineProjectSaved=1 "
+          "ProfileViewReady=1",
+          "MDIProject.lblProgessBar Visible 0",
+          "MDIProject.proProgressBar Visible 0",
+      }));
 }
 
 TEST_F(OpenProjectTest, ShowsWhatTheSaveWrote) {

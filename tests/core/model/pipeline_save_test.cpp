@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -148,7 +150,14 @@ TEST(CheckBeforeSave, BlanksOnlyPassThePlainEmptinessTests) {
   forms.general.txtReleaseDistance = " ";
   forms.general.txtElevation = " ";
   forms.economic.txtDiscountRate = " ";
+  forms.economic.txtEscalation = "  ";
+  forms.economic.txtPumphours = " ";
+  forms.economic.txtEnergyCost = " ";
   EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+
+  PipelineForms gravitation = ValidPipelineForms(SystemKind::Gravitation);
+  gravitation.economic.txtWaterCost = " ";
+  EXPECT_FALSE(CheckBeforeSave(gravitation, 1).failure);
 }
 
 TEST(CheckBeforeSave, ABlankDescriptionBecomesASpaceAndTheChecksGoOn) {
@@ -293,6 +302,63 @@ TEST_F(SaveProjectTest, ReadsTheRatesFromTheirLeadingNumbers) {
   EXPECT_EQ(state.EscalationRate, 0.0f);
   EXPECT_EQ(state.DiscountRate, 7.5f);
   EXPECT_EQ(state.EconomicDataActive, 0);
+}
+
+// A machine whose numbers use a decimal comma: the C++ global locale always, and the C
+// numeric locale where such a locale is installed. Both are put back at the end.
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale() : before_(std::locale::global(std::locale(std::locale(), new Comma))) {
+    if (const char* current = std::setlocale(LC_NUMERIC, nullptr)) numericBefore_ = current;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+      if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
+    }
+  }
+  ~CommaDecimalLocale() {
+    std::locale::global(before_);
+    std::setlocale(LC_NUMERIC, numericBefore_.c_str());
+  }
+  CommaDecimalLocale(const CommaDecimalLocale&) = delete;
+  CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
+
+ private:
+  struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  std::locale before_;
+  std::string numericBefore_ = "C";
+};
+
+TEST_F(SaveProjectTest, NumbersAndTheDateKeepTheirFormWhateverTheLocale) {
+  const CommaDecimalLocale comma;
+  forms.general.txtKValue = "0.0015";
+  forms.general.txtReleaseDistance = "1968.5";
+  forms.economic.txtEscalation = "6.5";
+  forms.economic.txtEfficiency[2] = "70.25";
+  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  EXPECT_EQ(state.Roughness, 0.0015f);
+  EXPECT_EQ(state.ReleaseDistance, 1968.5f);
+  EXPECT_EQ(state.EscalationRate, 6.5f);
+  EXPECT_EQ(state.PumpEfficiency[3], 70.25f);
+
+  ProjectState reopened;
+  reopened.ProjectFileName = file.string();
+  RecordImages freshImages;
+  const OpenOutcome outcome = OpenProject(reopened, freshImages, text::Date{2026, 12, 12});
+  ASSERT_TRUE(outcome.opened);
+  const FormFill& fill = outcome.fill;
+  EXPECT_EQ(fill.Step("frmGeneral", "txtKValue", FillAction::Text)->text, "0.0015");
+  EXPECT_EQ(fill.Step("frmGeneral", "txtReleaseDistance", FillAction::Text)->text, "1968.5");
+  EXPECT_EQ(fill.Step("frmPG", "txtEfficiency", FillAction::Text, 2)->text, "70.25");
+  EXPECT_EQ(fill.Step("frmPG", "txtEscalation", FillAction::Text)->text, "6.5");
+  EXPECT_EQ(fill.Step("frmPG", "txtDiscountRate", FillAction::Text)->text, "5.0");
+  EXPECT_EQ(fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, forms.general.dtpDate);
+
+  // A comma is no decimal mark in a box: the copy stops there.
+  forms.general.txtFlowrate = "100,5";
+  EXPECT_EQ(SaveProject(forms, state, images).status, SaveStatus::Failed);
 }
 
 TEST_F(SaveProjectTest, ReportsAFileThatCannotBeWritten) {
