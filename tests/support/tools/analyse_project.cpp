@@ -120,6 +120,14 @@ void PrintEconomicStage(const EconomicStageResult& e) {
               << "duty point without de-aeration: " << Number(d.DutyFlowNoAir) << " m³/s | "
               << Number(d.DutyHeadNoAir) << " m | " << Number(d.DutyEfficiencyNoAir) << " %\n";
   }
+  // Rows: discount rates; columns: with and without de-aeration, then both at high escalation.
+  for (std::size_t k = 1; k <= PresentValueRows; ++k) {
+    std::cout << "present values " << k << ":";
+    for (std::size_t column = 1; column <= PresentValueColumns; ++column) {
+      std::cout << (column == 1 ? " " : " | ") << Number(a.PresentValue[k][column]);
+    }
+    std::cout << "\n";
+  }
   for (const auto& row : a.grid.text) {
     for (std::size_t column = 0; column < row.size(); ++column) {
       std::cout << (column == 0 ? "grid: " : " | ") << row[column];
