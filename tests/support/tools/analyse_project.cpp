@@ -113,7 +113,8 @@ void PrintEconomicStage(const EconomicStageResult& e) {
             << " | economics page: " << TabText(e.economicsPage)
             << " | pump curve page: " << TabText(e.pumpCurvePage)
             << " | system curves drawn: " << (e.drawSystemCurves ? "yes" : "no") << "\n";
-  if (e.drawSystemCurves) {
+  // A pumping line's duty points, also where the curves do not meet (0 there).
+  if (!a.duty.SystemCurveFlow.empty()) {
     const DutyPoints& d = a.duty;
     std::cout << "duty point: " << Number(d.DutyFlow) << " m³/s | " << Number(d.DutyHead) << " m | "
               << Number(d.DutyEfficiency) << " %\n"
