@@ -52,11 +52,11 @@ struct [[nodiscard]] OptimizationResult {
 void ListOptimizationText(CommentList& comments);
 
 // One press of Optimize. Reads the theoretic table's per-segment and per-side columns in
-// profile order (SegmentSlope, BurstAirFlow, DrainAirFlow, RequiredAirFlow,
-// GradientChangeMark) and its valve presence by chainage; writes the per-section columns
-// (SegmentSlope, FlowVelocity, SlopeAngle, CriticalVelocity, VelocityCheckText side 1) and the
-// valve columns of the optimized table; writes "TempO1.rtf" into `commentFolder` (empty: the
-// current working directory); sets OptimizedResultsAvailable as its last action.
+// profile order (SegmentSlope, BurstAirFlow, DrainAirFlow, GradientChangeMark) and its valve
+// presence by chainage; writes the per-section columns (SegmentSlope, FlowVelocity, SlopeAngle,
+// CriticalVelocity, VelocityCheckText side 1) and the valve columns of the optimized table; writes
+// "TempO1.rtf" into `commentFolder` (empty: the current working directory); sets
+// OptimizedResultsAvailable as its last action.
 //
 // Where the valve rules read profile point i against the table, point i is its own row: the
 // first later row at the point's chainage (or 0.0001 m beyond it, where the slopes analysis
@@ -64,9 +64,8 @@ void ListOptimizationText(CommentList& comments);
 // falling and level sections only. Rule 3 finds the next valve among the rows after the
 // point's row, with its presence read from the theoretic row of the same chainage (the
 // user's moves add rows to the theoretic table only), takes distance and rise from the rows'
-// own chainage and level, and keeps the valve when no row after it carries one. Rule 4 keeps
-// a valve whose side was sized for more than 5 m³/h (RequiredAirFlow), as where the other
-// side's flow was moved onto it, whatever the side's own burst flow.
+// own chainage and level, and keeps the valve when no row after it carries one. Rule 4 reads
+// the side's own burst and drain flows only, not the flow its valve was sized for.
 //
 // A profile or table the velocities or the filling time cannot be computed from is refused
 // before anything changes.

@@ -28,6 +28,11 @@ constexpr double kLargestHead = 1e30;
 // Beyond the single range a result becomes an infinity, never an undefined conversion.
 float Single(double value) { return engine_detail::RoundToSingle(value); }
 
+// The rounding of a loss or head while the curves are sampled: the line's bound (BuildLine)
+// keeps each within single range, so a plain conversion does, and the loops over a block of
+// flows become vector instructions.
+inline float Narrow(double value) { return static_cast<float>(value); }
+
 // What the system head needs of the line, per segment and point (1-based, entry 0 unused).
 struct SystemLine {
   int n = 0;
@@ -55,9 +60,9 @@ struct SystemLine {
 // head so far follows. The batch and the single-flow paths share it so they agree exactly.
 inline void GradelineStep(double frictionCoefficient, double fittingCoefficient, double level,
                           double q2, float& g, double& lowest) {
-  const float friction = Single(frictionCoefficient * q2);
-  const float fitting = Single(fittingCoefficient * q2);
-  g = Single(static_cast<double>(g) + friction + fitting);
+  const float friction = Narrow(frictionCoefficient * q2);
+  const float fitting = Narrow(fittingCoefficient * q2);
+  g = Narrow(static_cast<double>(g) + friction + fitting);
   const double head = static_cast<double>(g) - level;
   lowest = head < lowest ? head : lowest;
 }
@@ -118,8 +123,9 @@ void BlockStep(SampleBlock& b, double friction, double fitting, double level) {
   if (fitting == 0) {
     for (int t = 0; t < kBlock; ++t) {
       const auto s = static_cast<std::size_t>(t);
-      const float loss = Single(friction * b.q2[s]);
-      b.g[s] = Single(static_cast<double>(b.g[s]) + loss);
+      const float loss = Narrow(friction * b.q2[s]);
+      // The sum of two singles rounds to the same single in either precision.
+      b.g[s] += loss;
       const double head = static_cast<double>(b.g[s]) - level;
       b.lowest[s] = head < b.lowest[s] ? head : b.lowest[s];
     }

@@ -349,6 +349,33 @@ TEST_F(Optimizing, DifferentialPressureRuleFindsThePointsRowBehindInsertedReleas
   EXPECT_EQ(Side(O(), 2, 1), Side(*w->table, 2, 1)) << "row 2 is a release row, not point 2";
 }
 
+// The slopes analysis moves a point at the chainage of the one before 0.0001 m on; the third
+// point of the run, compared with that moved chainage, keeps its own. The marked points of the
+// run still find their rows.
+TEST_F(Optimizing, DifferentialPressureRuleFindsTheRowsOfAVerticalRun) {
+  Line(PipelineBuilder()
+           .Point(0, 100, 500)
+           .Point(500, 120, 500)
+           .Point(500, 121, 500)
+           .Point(500, 122, 500)
+           .Point(560, 123, 500)
+           .Point(2000, 150, 500));
+  for (const int row : {3, 4, 5}) Valve(row, 1, "100 mm");
+  w->table->GradientChangeMark[3][1] = 1;
+  w->table->GradientChangeMark[4][1] = 1;
+  Copy();
+  ASSERT_EQ(O().AnalysisChainage[3][1], 500.0001f);
+  ASSERT_EQ(O().AnalysisChainage[4][1], 500.0f);
+  const OptimizationResult result = Press();
+  ASSERT_TRUE(result.ok());
+  const std::string discarded = Row("500.000", "Discard this air valve");
+  EXPECT_EQ(DifferentialPressureLines(result.comments),
+            (std::vector<std::string>{discarded, discarded}));
+  EXPECT_EQ(Side(O(), 3, 1), (std::vector<std::string>{"--", "-", "-", "-", "-", "50", "1"}));
+  EXPECT_EQ(Side(O(), 4, 1), (std::vector<std::string>{"--", "-", "-", "-", "-", "50", "1"}));
+  EXPECT_EQ(Side(O(), 5, 1), kNext100);
+}
+
 // The user's moves add rows to the theoretic table only; presence is read by chainage.
 TEST_F(Optimizing, DifferentialPressureRuleReadsPresenceFromTheTheoreticRowOfTheSameChainage) {
   Line(PipelineBuilder()
@@ -432,8 +459,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BurstCase{"ReleaseValve", 1, 0.0001f, 0, ValveCode::ReleaseWater, false},
                       BurstCase{"SpecialAnalysis", 1, 0.0001f, 0, ValveCode::SpecialAnalysis,
                                 false},
-                      // The valve also serves the other side's 50 m³/h, or a pump's flow.
-                      BurstCase{"SizedForMore", 1, 0.0001f, 0, kTDAFamily, false, 0.0139f}),
+                      // Only the side's own burst and drain flows count, not the 50 m³/h
+                      // its valve was sized for after the other side's flow joined it.
+                      BurstCase{"SizedForMore", 1, 0.0001f, 0, kTDAFamily, true, 0.0139f}),
     [](const ::testing::TestParamInfo<BurstCase>& info) { return info.param.name; });
 
 // --- Sections, filling time, the comment lines and the file ---

@@ -93,6 +93,24 @@ TEST(CalculateDutyPoints, CurvesThatDoNotMeetGiveAMessagePerCurve) {
   }
 }
 
+// The pump crosses the system curve with effective de-aeration but passes below the one
+// without: one message, for the second curve only, and only that duty point stays 0.
+TEST(CalculateDutyPoints, OnlyTheCurveThatMissesThePumpGivesAMessage) {
+  const Computed c = DutyPointsOf(test::PocketMissLine());
+  ASSERT_TRUE(c.result.ok());
+  const DutyPoints& d = *c.duty;
+  EXPECT_GT(d.SystemCurveHeadNoAir[10000] - d.SystemCurveHead[10000], 0.1f) << "the pocket acts";
+  EXPECT_EQ(c.result.notices,
+            (Notices{{"Error", "The pump curve does not intersect the system curve!",
+                      NoticeIcon::Warning}}));
+  EXPECT_TRUE(d.NoIntersection);
+  EXPECT_GT(d.DutyFlow, 800.0f / 3600);
+  EXPECT_GT(d.DutyEfficiency, 0);
+  EXPECT_EQ(d.DutyFlowNoAir, 0);
+  EXPECT_EQ(d.DutyHeadNoAir, 0);
+  EXPECT_EQ(d.DutyEfficiencyNoAir, 0);
+}
+
 // Pump points at unequal flow steps, heads on 50 - 30 (q / 1000)². Each pump sample is
 // compared with the line's head at the next sample's own flow, so the duty point lies on the
 // line; pairing with the trial flows 800..1000 m³/h would put it 0.2 m off.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -153,6 +154,26 @@ TEST(CalculateEconomicAnalysis, GridShowsThePresentValuesInTheCurrency) {
   EXPECT_EQ(a.result.grid.text[3][2], "R95,963,840");
 }
 
+// A saving below zero keeps its sign after the currency, with the thousands grouped: the
+// entered 1 m³/s sells 15,768,000 m³ a year at 0.5, less than the 2.9759226 m³/s the line
+// carries with its pockets. At 5 % over two years with 6 % escalation the factor is
+// 1.06 / 1.05 + 1.06² / 1.05² = 2.0286621, so the loss is (1 − 2.9759226) × 15,768,000 ×
+// 2.0286621 = −63,205,702.
+TEST(CalculateEconomicAnalysis, NegativeSavingShowsItsSignAfterTheCurrency) {
+  for (const std::int16_t dollar : {0, 1}) {
+    ProjectState state = PocketGravitationLine();
+    state.OperatingFlowRate = 1;
+    state.CurrencyDollar = dollar;
+    const Assessed a = Assess(state);
+    ASSERT_TRUE(a.result.ok());
+    const float saving = a.result.PresentValue[3][1] - a.result.PresentValue[3][2];
+    EXPECT_NEAR(saving, (1 - 2.9759226) * 15768000 * 2.0286621, 300);
+    const std::string prefix = dollar == 0 ? "R" : "$";
+    EXPECT_EQ(a.result.savingCaption, prefix + text::Format(saving, "###,###,###,###,##0"));
+    EXPECT_EQ(a.result.savingCaption.substr(0, 6), prefix + "-63,2");
+  }
+}
+
 // The level line (duty point 928.8 m³/h at 23.56 m and 68.56 %) delivering 0.2 m³/s for 10
 // hours a day, 7200 m³: 7200 / (0.258 × 3600) = 7.752 hours at
 // 9.81 × 0.258 × 23.56 / 0.6856 = 86.97 kW, 0.5 per kWh: 123,050 a year. Without
@@ -206,6 +227,30 @@ TEST(CalculateEconomicAnalysis, PumpingEnergyCostAtTheDutyPoints) {
             "R" + text::Format(r.PresentValue[3][2] - r.PresentValue[3][1], "###,###,###,###,##0"));
 }
 
+// The operating flow is quoted in its entered unit, named from the unit table; the demand is
+// the same 7200 m³ a day.
+TEST(CalculateEconomicAnalysis, OperatingFlowLineNamesTheEnteredUnit) {
+  struct Case {
+    std::int16_t unit;
+    float flow;
+    const char* line;
+  };
+  for (const Case& c : {Case{1, 720, "Entered operating flow rate : 720 m³/h"},
+                        Case{3, 200, "Entered operating flow rate : 200 l/s"},
+                        Case{0, 17.28f, "Entered operating flow rate : 17.28 Mega liters/day"}}) {
+    ProjectState state = LevelPumpingLine();
+    state.FlowRateUnit = c.unit;
+    state.OperatingFlowRate = c.flow;
+    SetEconomics(state, 1, 6, 5);
+    const Assessed a = Assess(state);
+    ASSERT_TRUE(a.result.computed) << c.line;
+    const std::vector<std::string>& lines = a.result.comments;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.line), 2) << c.line;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Demand per day: 7200.000 m³/day"), 2)
+        << c.line;
+  }
+}
+
 // Slow falling segments get "0.7", rising ones "0", and only the falling and level ones a
 // line: 0.05 m³/s in the 500 mm pipe is 0.2546 m/s, below the fall's
 //   Vc = 0.2178 √(9.81 × 0.5) 0.5729387^0.4007 = 0.3858792 m/s.
@@ -235,8 +280,7 @@ TEST(CalculateEconomicAnalysis, PumpingLeavesTheAirPocketCoefficients) {
 TEST(CalculateEconomicAnalysis, NoUsableDutyPointComputesNothing) {
   struct Case {
     const char* name;
-    float water;
-    std::array<float, 6> efficiencies;
+    ProjectState state;
     Notices notices;
   };
   const Notice noIntersection{"Quellair: Data input error",
@@ -247,19 +291,17 @@ TEST(CalculateEconomicAnalysis, NoUsableDutyPointComputesNothing) {
                         "No economic calculations could be performed since the duty point has "
                         "a zero flow rate or efficiency.",
                         NoticeIcon::Warning};
-  for (const Case& c : {Case{"curves apart",
-                             60,
-                             test::kPumpEfficiencies,
-                             {kNoIntersection, kNoIntersection, noIntersection}},
-                        Case{"zero efficiency", 20, {0, 0, 0, 0, 0, 0}, {zeroDuty}}}) {
-    ProjectState state = LevelPumpingLine(c.water);
-    state.PumpEfficiency = {0,
-                            c.efficiencies[0],
-                            c.efficiencies[1],
-                            c.efficiencies[2],
-                            c.efficiencies[3],
-                            c.efficiencies[4],
-                            c.efficiencies[5]};
+  ProjectState noEfficiency = LevelPumpingLine();
+  noEfficiency.PumpEfficiency = {};
+  const Case cases[] = {
+      {"curves apart", LevelPumpingLine(60), {kNoIntersection, kNoIntersection, noIntersection}},
+      {"only the curve with air pockets apart",
+       test::PocketMissLine(),
+       {kNoIntersection, noIntersection}},
+      {"zero efficiency", noEfficiency, {zeroDuty}},
+  };
+  for (const Case& c : cases) {
+    ProjectState state = c.state;
     SetEconomics(state, 20, 6, 5);
     const Assessed a = Assess(state);
     const EconomicResult& r = a.result;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/engine/analysis_table.h"
+#include "core/engine/duty_points.h"
 #include "engine_fixture.h"
 
 namespace qkiro::test {
@@ -65,6 +67,27 @@ inline constexpr std::array<float, 6> kPumpEfficiencies{40, 60, 75, 80, 75, 65};
 inline ProjectState LevelPumpingLine(float water = 20) {
   ProjectState state = Project(kPumping, {{0, 0, 0.5f, 7}, {1000, 0, 0.5f, 6, water}}, 0.2f);
   SetPumpCurve(state, kPumpFlows, kPumpHeads, kPumpEfficiencies);
+  return state;
+}
+
+// A pump station 10 m above a reservoir 10 m on, its water at 20 m: the line falls at 45°, so
+// at every pump flow (800 to 1400 m³/h in the 500 mm pipe, below 2.2 m/s) the fall keeps its
+// air pocket. The pump curve falls gently from halfway between the two system curves at its
+// first trial flow: it crosses the curve with effective de-aeration and stays below the one
+// without.
+inline ProjectState PocketMissLine() {
+  ProjectState state = Project(kPumping, {{0, 10, 0.5f, 7}, {10, 0, 0.5f, 6, 20}}, 0.2f);
+  SetPumpCurve(state, {800, 920, 1040, 1160, 1280, 1400}, {20, 19, 18, 17, 16, 15},
+               kPumpEfficiencies);
+  // The system curves do not depend on the pump heads.
+  EconomicEngine probe(state);
+  EXPECT_TRUE(probe.Prepare());
+  auto duty = std::make_unique<DutyPoints>();
+  EXPECT_TRUE(CalculateDutyPoints(probe.state, *probe.si, *probe.table, *duty).ok());
+  const float first = (duty->SystemCurveHead[1] + duty->SystemCurveHeadNoAir[1]) / 2;
+  for (std::size_t j = 1; j <= 6; ++j) {
+    state.PumpHead[j] = first - 0.002f * static_cast<float>(j - 1);
+  }
   return state;
 }
 

@@ -110,6 +110,16 @@ TEST(SolveGravityFlowWithAir, LoweringStopsAtNoFlow) {
   EXPECT_NEAR(search.result.loweringSteps, search.result.bracketFlow * 1e6, 2);
 }
 
+// The same high point on a 3 m pipe: the bracket finds about 88 m³/s, and the lowering gives
+// up after its 10,000,000 steps, 10 m³/s further down.
+TEST(SolveGravityFlowWithAir, LoweringStopsAfterItsLastStep) {
+  const Solved s = Solve({{0, 95, 3, 6, 100}, {300, 102, 3}, {1000, 45, 3, 6, 50}});
+  ASSERT_TRUE(s.result.ok());
+  EXPECT_GT(s.result.bracketFlow, 80);
+  EXPECT_EQ(s.result.loweringSteps, MaxGravityLoweringSteps);
+  EXPECT_FLOAT_EQ(s.result.flow, s.result.bracketFlow - 10);
+}
+
 // Lines whose lowering passes the critical velocities of steep falls (1.39 m/s in the 300 mm
 // pipe), so air pockets come and go along the way; a high point 0.5 m above the start water
 // decides where it ends. The search ends on the very step, flow and texts of the step-by-step

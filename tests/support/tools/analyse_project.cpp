@@ -113,12 +113,21 @@ void PrintEconomicStage(const EconomicStageResult& e) {
             << " | economics page: " << TabText(e.economicsPage)
             << " | pump curve page: " << TabText(e.pumpCurvePage)
             << " | system curves drawn: " << (e.drawSystemCurves ? "yes" : "no") << "\n";
-  if (e.drawSystemCurves) {
+  // A pumping line's duty points, also where the curves do not meet (0 there).
+  if (!a.duty.SystemCurveFlow.empty()) {
     const DutyPoints& d = a.duty;
     std::cout << "duty point: " << Number(d.DutyFlow) << " m³/s | " << Number(d.DutyHead) << " m | "
               << Number(d.DutyEfficiency) << " %\n"
               << "duty point without de-aeration: " << Number(d.DutyFlowNoAir) << " m³/s | "
               << Number(d.DutyHeadNoAir) << " m | " << Number(d.DutyEfficiencyNoAir) << " %\n";
+  }
+  // Rows: discount rates; columns: with and without de-aeration, then both at high escalation.
+  for (std::size_t k = 1; k <= PresentValueRows; ++k) {
+    std::cout << "present values " << k << ":";
+    for (std::size_t column = 1; column <= PresentValueColumns; ++column) {
+      std::cout << (column == 1 ? " " : " | ") << Number(a.PresentValue[k][column]);
+    }
+    std::cout << "\n";
   }
   for (const auto& row : a.grid.text) {
     for (std::size_t column = 0; column < row.size(); ++column) {
