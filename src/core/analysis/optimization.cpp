@@ -379,8 +379,10 @@ class Optimization {
     }
   }
 
-  // Rule 4: a valve on a side whose own burst air flow is at most 5 m³/h and whose drain flow
-  // is nil.
+  // Rule 4: a valve sized for a burst air flow of at most 5 m³/h and no drain flow. The side's
+  // required flow is what its valve was sized for: at a point without a closing valve it
+  // carries the other side's flows too, at a pump station at the start at least the operating
+  // flow, and a valve sized for more than 5 m³/h stays.
   void DiscardInsignificantBurstValves(CommentList& comments) {
     AddSectionTitle(comments, "AIR VALVES SIZED FOR INSIGNIFICANT BURST RATES");
     comments.emplace_back(
@@ -394,7 +396,8 @@ class Optimization {
     for (int i = 1; i <= points_ - 1; ++i) {
       for (int side = 1; side <= 2; ++side) {
         const float burst = table_.BurstAirFlow[i][side];
-        if (!(burst > 0 && burst <= kInsignificantBurst && table_.DrainAirFlow[i][side] == 0)) {
+        if (!(burst > 0 && burst <= kInsignificantBurst && table_.DrainAirFlow[i][side] == 0 &&
+              table_.RequiredAirFlow[i][side] <= kInsignificantBurst)) {
           continue;
         }
         ForRowsOfSection(i, [&](int j) {

@@ -459,9 +459,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BurstCase{"ReleaseValve", 1, 0.0001f, 0, ValveCode::ReleaseWater, false},
                       BurstCase{"SpecialAnalysis", 1, 0.0001f, 0, ValveCode::SpecialAnalysis,
                                 false},
-                      // Only the side's own burst and drain flows count, not the 50 m³/h
-                      // its valve was sized for after the other side's flow joined it.
-                      BurstCase{"SizedForMore", 1, 0.0001f, 0, kTDAFamily, true, 0.0139f}),
+                      // The valve also serves the other side's 50 m³/h, or a pump's flow.
+                      BurstCase{"SizedForMore", 1, 0.0001f, 0, kTDAFamily, false, 0.0139f}),
     [](const ::testing::TestParamInfo<BurstCase>& info) { return info.param.name; });
 
 // --- Sections, filling time, the comment lines and the file ---
