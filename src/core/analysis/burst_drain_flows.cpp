@@ -297,7 +297,9 @@ class Drain {
   // +1, up to row n - 1).
   bool Records(int d, int step, std::vector<HeadRecord>& records) const {
     float last = 0;
-    for (int k = step < 0 ? d : d + 1; k >= 2 && k <= n_ - 1; k += step) {
+    // A valve at the last point still walks upstream: the bounds end the walk, the summit
+    // test alone passes over the last point.
+    for (int k = step < 0 ? d : d + 1; step < 0 ? k >= 2 : k <= n_ - 1; k += step) {
       if (!IsSummit(k)) continue;
       const float h = Head(k, d);
       if (h > 0 && h > last) {

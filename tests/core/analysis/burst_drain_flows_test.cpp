@@ -16,6 +16,7 @@ using test::PipelineBuilder;
 constexpr auto kNothing = ControlKind::Nothing;
 constexpr auto kDrainage = ControlKind::Drainage;
 constexpr auto kIsolating = ControlKind::Isolating;
+constexpr auto kIsolatingDrainage = ControlKind::IsolatingDrainage;
 constexpr auto kReservoir = ControlKind::Reservoir;
 
 struct ProfilePoint {
@@ -208,7 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {2000, 30, kIsolating},
                    {3000, 5, kDrainage, 100},
                    {4000, 60, kIsolating}},
-                  {{1, 2, kQd40}, {3, 1, kQd20 / 2}, {3, 2, kQd25 / 2}, {5, 1, kQd55}}}),
+                  {{1, 2, kQd40}, {3, 1, kQd20 / 2}, {3, 2, kQd25 / 2}, {5, 1, kQd55}}},
+        // A valve at the last point walks upstream like any other: the summit 30 m above it
+        // is recorded before the section start 40 m above it.
+        DrainCase{
+            "ValveAtTheLastPoint",
+            {{0, 50, kIsolating}, {1000, 20}, {2000, 40}, {3000, 10, kIsolatingDrainage, 100}},
+            {{1, 2, kQd40}, {3, 2, kQd30}}}),
     [](const testing::TestParamInfo<DrainCase>& info) { return info.param.name; });
 
 TEST(CalculateDrainFlows, KeepsTheWorkingFlowsOfTheLastSection) {
