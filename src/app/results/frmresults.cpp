@@ -416,12 +416,15 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   FixedSize(msgEconomic);
 
   QGroupBox* legend = Frame(fraEconomics, "fraLegend", "Legend", 9000, 120, 3960, 2280);
+  // Under each entry A to D its escalation caption; the graph numbers them 0, 2, 1, 3.
+  constexpr std::array<std::size_t, 4> kEscalationOfEntry{0, 2, 1, 3};
   for (std::size_t i = 0; i < 4; ++i) {
     const int top = 270 + static_cast<int>(i) * 480;
     lblABCD[i] = Named(Label(legend, "", 120, top, 3720, 225),
                        QString::fromLatin1("lbl%1").arg(QChar(u'A' + static_cast<char16_t>(i))));
-    lblEscalationRates[i] = Named(Label(legend, "", 360, top + 225, 3480, 225),
-                                  QStringLiteral("lblEscalationRates(%1)").arg(i));
+    const std::size_t k = kEscalationOfEntry[i];
+    lblEscalationRates[k] = Named(Label(legend, "", 360, top + 225, 3480, 225),
+                                  QStringLiteral("lblEscalationRates(%1)").arg(k));
   }
   QGroupBox* criteria =
       Frame(fraEconomics, "fraCriteria", "User entered citeria", 9000, 2520, 3960, 1335);
