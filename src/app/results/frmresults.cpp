@@ -183,13 +183,14 @@ void frmResults::CreatePlotTab(QWidget* page) {
   auto redLabelOnWhite = [](QWidget* widget) {
     widget->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #ffffff;"));
   };
+  // The check boxes sit just inside the plot's border line, which their white would hide.
   chkHydraulic = Named(new QCheckBox(QStringLiteral("View HGL"), picGraph), "chkHydraulic");
   chkHydraulic->setToolTip(QStringLiteral("Select to view the hydraulic gradeline"));
-  Place(chkHydraulic, 10320, 0, 1140, 255);
+  Place(chkHydraulic, 10320, 15, 1140, 255);
   redLabelOnWhite(chkHydraulic);
   chkStatic = Named(new QCheckBox(QStringLiteral("View static"), picGraph), "chkStatic");
   chkStatic->setToolTip(QStringLiteral("Select to view the static gradeline"));
-  Place(chkStatic, 11520, 0, 1320, 255);
+  Place(chkStatic, 11520, 15, 1320, 255);
   redLabelOnWhite(chkStatic);
   lblKValue = Named(Label(picGraph, "", 330, 0, 3450, 255), "lblKValue");
   lblFlow = Named(Label(picGraph, "", 3870, 0, 4500, 255), "lblFlow");
