@@ -69,6 +69,19 @@ void WriteMarker(const QString& path) {
   if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n");
 }
 
+// Chooses the results tab asked for, then grabs the window and writes the marker.
+void ShowResultsTab(qkiro::frmResults* results, const TestOptions& options) {
+  if (options.tab >= 0) {
+    results->sstResults->setCurrentIndex(options.tab);
+    auto* inner = results->sstResults->currentWidget()->findChild<QTabWidget*>();
+    if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
+  }
+  QTimer::singleShot(700, results, [results = QPointer<qkiro::frmResults>(results), options] {
+    if (results != nullptr && !options.grabFile.isEmpty()) results->grab().save(options.grabFile);
+    if (!options.readyFile.isEmpty()) WriteMarker(options.readyFile);
+  });
+}
+
 // Shows the results window of the open project as a user gets there: Analyse in the analysis
 // window, then Continue once the summary is ticked; then the chosen tab, then the marker.
 void AnalyseOnScreen(qkiro::MDIProject& window, const TestOptions& options) {
@@ -93,18 +106,23 @@ void AnalyseOnScreen(qkiro::MDIProject& window, const TestOptions& options) {
       analysis->sscContinue->click();
       auto* results =
           qobject_cast<qkiro::frmResults*>(window.FormIfLoaded(qkiro::ProjectWindow::Results));
-      if (results != nullptr && options.tab >= 0) {
-        results->sstResults->setCurrentIndex(options.tab);
-        auto* inner = results->sstResults->currentWidget()->findChild<QTabWidget*>();
-        if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
+      if (results == nullptr) return;
+      if (!options.optimize) {
+        ShowResultsTab(results, options);
+        return;
       }
-      if (results != nullptr && options.optimize) results->sscOptimize->click();
-      QTimer::singleShot(700, &window, [results = QPointer<qkiro::frmResults>(results), options] {
-        if (results != nullptr && !options.grabFile.isEmpty()) {
-          results->grab().save(options.grabFile);
-        }
-        if (!options.readyFile.isEmpty()) WriteMarker(options.readyFile);
+      // Optimize, then Continue once the panel's bar is full, so the optimized tabs are open.
+      results->sscOptimize->click();
+      auto* ready = new QTimer(results);
+      ready->setInterval(100);
+      QObject::connect(ready, &QTimer::timeout, results, [results, options, ready] {
+        if (!results->sscContinueOptimize->isEnabled()) return;
+        ready->stop();
+        ready->deleteLater();
+        results->sscContinueOptimize->click();
+        ShowResultsTab(results, options);
       });
+      ready->start();
     });
     poll->start();
   });

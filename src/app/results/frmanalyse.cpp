@@ -139,11 +139,15 @@ void frmAnalyse::CreateChoice() {
   proBar->setTextVisible(false);
   Place(proBar, 3420, 1200, 315, 2655);
   proBar->hide();
+  // The captions are centred over the bar, so that "100 %" neither runs past the window's edge
+  // nor shows beside the summary panel that covers the window later.
   lbl100 = Named(new QLabel(QStringLiteral("100 %"), this), "lbl100");
-  Place(lbl100, 3420, 1020, 420, 195);
+  Place(lbl100, 3285, 1005, 510, 195);
+  lbl100->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   lbl100->hide();
   lbl0 = Named(new QLabel(QStringLiteral("0 %"), this), "lbl0");
-  Place(lbl0, 3420, 3840, 420, 195);
+  Place(lbl0, 3285, 3855, 510, 195);
+  lbl0->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lbl0->hide();
 
   sscCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "sscCancel");

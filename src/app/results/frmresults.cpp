@@ -183,13 +183,14 @@ void frmResults::CreatePlotTab(QWidget* page) {
   auto redLabelOnWhite = [](QWidget* widget) {
     widget->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #ffffff;"));
   };
+  // The check boxes sit just inside the plot's border line, which their white would hide.
   chkHydraulic = Named(new QCheckBox(QStringLiteral("View HGL"), picGraph), "chkHydraulic");
   chkHydraulic->setToolTip(QStringLiteral("Select to view the hydraulic gradeline"));
-  Place(chkHydraulic, 10320, 0, 1140, 255);
+  Place(chkHydraulic, 10320, 15, 1140, 255);
   redLabelOnWhite(chkHydraulic);
   chkStatic = Named(new QCheckBox(QStringLiteral("View static"), picGraph), "chkStatic");
   chkStatic->setToolTip(QStringLiteral("Select to view the static gradeline"));
-  Place(chkStatic, 11520, 0, 1320, 255);
+  Place(chkStatic, 11520, 15, 1320, 255);
   redLabelOnWhite(chkStatic);
   lblKValue = Named(Label(picGraph, "", 330, 0, 3450, 255), "lblKValue");
   lblFlow = Named(Label(picGraph, "", 3870, 0, 4500, 255), "lblFlow");
@@ -416,12 +417,15 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   FixedSize(msgEconomic);
 
   QGroupBox* legend = Frame(fraEconomics, "fraLegend", "Legend", 9000, 120, 3960, 2280);
+  // Under each entry A to D its escalation caption; the graph numbers them 0, 2, 1, 3.
+  constexpr std::array<std::size_t, 4> kEscalationOfEntry{0, 2, 1, 3};
   for (std::size_t i = 0; i < 4; ++i) {
     const int top = 270 + static_cast<int>(i) * 480;
     lblABCD[i] = Named(Label(legend, "", 120, top, 3720, 225),
                        QString::fromLatin1("lbl%1").arg(QChar(u'A' + static_cast<char16_t>(i))));
-    lblEscalationRates[i] = Named(Label(legend, "", 360, top + 225, 3480, 225),
-                                  QStringLiteral("lblEscalationRates(%1)").arg(i));
+    const std::size_t k = kEscalationOfEntry[i];
+    lblEscalationRates[k] = Named(Label(legend, "", 360, top + 225, 3480, 225),
+                                  QStringLiteral("lblEscalationRates(%1)").arg(k));
   }
   QGroupBox* criteria =
       Frame(fraEconomics, "fraCriteria", "User entered citeria", 9000, 2520, 3960, 1335);

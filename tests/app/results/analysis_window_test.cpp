@@ -29,6 +29,12 @@ TEST_F(ResultsTest, TheWindowOpensWithItsDesignChoiceAndTheEconomicChoiceByTheDa
       EXPECT_FALSE(analysis.proBar->isVisible());
       EXPECT_FALSE(analysis.lbl0->isVisible());
       EXPECT_FALSE(analysis.sspAnalyses->isVisible());
+      // The bar's captions show whole and stay under the summary panel that covers the window.
+      for (const QLabel* caption : {analysis.lbl100, analysis.lbl0}) {
+        EXPECT_LE(caption->sizeHint().width(), caption->width()) << caption->text().toStdString();
+        EXPECT_TRUE(analysis.sspAnalyses->geometry().contains(caption->geometry()))
+            << caption->text().toStdString();
+      }
       analysis.sscCancel->click();
     });
     EXPECT_EQ(state_.ResultsAvailable, 0);

@@ -122,6 +122,15 @@ TEST_F(ResultsTest, AnEconomicRunShowsTheEconomicsDutyPointsAndCriteria) {
   EXPECT_EQ(results->lblSaving->text().toStdString(), session.economic->assessment.savingCaption);
   EXPECT_EQ(results->fraEnergySaving->title(), QStringLiteral("Estimated saving"));
   EXPECT_EQ(results->lblABCD[0]->text(), QStringLiteral("(A) Cost without effective de-aeration"));
+  // The escalation captions the graph writes sit under entries A, B, C, D as 0, 2, 1, 3.
+  const std::size_t underEntry[] = {0, 2, 1, 3};
+  for (std::size_t entry = 0; entry < 4; ++entry) {
+    const QLabel* rate = results->lblEscalationRates[underEntry[entry]];
+    EXPECT_GT(rate->y(), results->lblABCD[entry]->y()) << entry;
+    if (entry < 3) {
+      EXPECT_LT(rate->y(), results->lblABCD[entry + 1]->y()) << entry;
+    }
+  }
   EXPECT_EQ(Drawn(*results), (std::vector<std::string>{"DrawNewGraph", "DrawEconomicComparison",
                                                        "DrawSystemCurveGraph"}));
   // The comments hold the economic stage's lines as well.

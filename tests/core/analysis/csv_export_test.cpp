@@ -81,8 +81,11 @@ TEST(CsvExportTest, AWriteCreatesOrReplacesTheWholeFileUnderTheNameGiven) {
   EXPECT_EQ(Read(target), "a\r\n");
 
   Write(target, "a much longer earlier content\r\n");
+  const auto kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(target, kept);
   ASSERT_TRUE(WriteExportFile(target, "b\r\n"));
   EXPECT_EQ(Read(target), "b\r\n") << "replaced as a whole";
+  EXPECT_EQ(fs::status(target).permissions(), kept) << "the replaced file keeps its permissions";
   EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"results"});
 }
 
