@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -144,6 +145,12 @@ TEST_F(ProfileTest, ShowsTheProfileWithItsWidthsAndMakesTheFirstCellCurrent) {
   EXPECT_EQ(Cell(3, 5), Pad("Supply/demand"));
   EXPECT_EQ(Cell(3, 6), "-40");
   EXPECT_EQ(Cell(4, 6), "");
+  // A padded name shows without its trailing blanks, so that it sits in the middle of its cell.
+  const auto* delegate = qobject_cast<QStyledItemDelegate*>(profile.msgProfile->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  EXPECT_EQ(delegate->displayText(QString::fromStdString(Pad("Supply/demand")), QLocale()),
+            QStringLiteral("Supply/demand"));
+  EXPECT_EQ(delegate->displayText(QStringLiteral("  a b "), QLocale()), QStringLiteral("  a b"));
   EXPECT_EQ(profile.msgProfile->ColWidth(5), 1900);
   EXPECT_EQ(profile.msgProfile->ColWidth(8), 0);
   EXPECT_TRUE(profile.msgProfile->isColumnHidden(8));
