@@ -154,6 +154,8 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void AdvanceGridCell();
   // Hides the editor; the cell already holds the editor's text.
   void CloseCellEditor();
+  // After a row went: an open editor at or below it no longer lies over the cell it writes.
+  void CloseEditorAfterRemoving(int removedRow);
   void OpenControlPointPanel();
   // The grid's rows as texts, changed by a row operation, put back.
   void PutRows(const std::vector<ProfileGridRow>& rows);

@@ -509,6 +509,41 @@ TEST_F(ProfileTest, DeletingARowWithDataAsksFirst) {
   EXPECT_EQ(Current(), std::make_pair(3, 2));
 }
 
+// The editor writes every change into its cell: once its row is gone or the grid rebuilt, it
+// must not stay open over a cell that holds another point.
+TEST_F(ProfileTest, RemovingItsRowOrRebuildingTheGridClosesTheEditor) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 1);
+  QTest::keyClick(profile.msgProfile, 'V');
+  ASSERT_FALSE(profile.txtCell->isHidden());
+  profile.sscDelete->setFocus();  // the editor stays open when the focus leaves it
+  host.scripted.QueueAnswer(MessageAnswer::Yes);
+  profile.DeleteProfileRow();
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  profile.txtCell->setText(QStringLiteral("stale"));
+  EXPECT_EQ(Cell(2, 1), Pad("Town"));
+
+  // Removing a row below it leaves the editor over its own cell.
+  profile.msgProfile->SetCell(3, 1);
+  QTest::keyClick(profile.msgProfile, 'W');
+  host.scripted.QueueAnswer(MessageAnswer::Yes);
+  profile.DeleteLastProfileRow();
+  EXPECT_FALSE(profile.txtCell->isHidden());
+  profile.msgProfile->SetCell(3, 1);
+  QTest::keyClick(profile.msgProfile, 'Y');
+  host.scripted.QueueAnswer(MessageAnswer::Yes);
+  profile.DeleteLastProfileRow();
+  EXPECT_TRUE(profile.txtCell->isHidden());
+
+  QTest::keyClick(profile.msgProfile, 'X');
+  ASSERT_FALSE(profile.txtCell->isHidden());
+  LoadFive();  // a project opened while the editor was open
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  profile.txtCell->setText(QStringLiteral("stale"));
+  EXPECT_EQ(Cell(1, 1), Pad("Pump"));
+}
+
 TEST_F(ProfileTest, TheLastRowGoesWithoutAQuestionWhenEmptyAndNeverTheOnlyRow) {
   LoadFive();
   profile.AddProfileRow();
