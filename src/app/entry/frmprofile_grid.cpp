@@ -63,8 +63,10 @@ bool IsEnter(const QKeyEvent& event) {
 void frmProfile::ShowProfileGrid() { ShowProfileGrid(qkiro::ShowProfileGrid(host_.state())); }
 
 void frmProfile::ShowProfileGrid(const ProfileGridContent& content) {
-  // An editor left open over the old grid would write its text into the new one.
+  // An editor or a control-point panel left open over the old grid would write into the new
+  // one.
   CloseCellEditor();
+  DropControlPointPanel();
   msgProfile->ClearTexts();
   msgProfile->SetContent(content.rows);
   for (int c = 0; c < ProfileGridColumns; ++c) {
@@ -143,6 +145,8 @@ void frmProfile::CloseEditorAfterRemoving(int removedRow) {
   // From the removed row down, the editor's cell now holds another point or is gone; its text
   // is in the cell already.
   if (editing_ && editRow_ >= removedRow) CloseCellEditor();
+  // The panel writes into the current row, which now holds another point.
+  DropControlPointPanel();
 }
 
 // The grid's events.

@@ -544,6 +544,30 @@ TEST_F(ProfileTest, RemovingItsRowOrRebuildingTheGridClosesTheEditor) {
   EXPECT_EQ(Cell(1, 1), Pad("Pump"));
 }
 
+// The panel writes into the current row: a row operation or a project opened while it is
+// open moves that row, so the panel closes without writing and the grid is usable again.
+TEST_F(ProfileTest, ARowOperationOrANewGridClosesAnOpenPanel) {
+  const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+      {"add row button", [&] { QTest::mouseClick(profile.sscAdd, Qt::LeftButton); }},
+      {"delete row",
+       [&] {
+         host.scripted.QueueAnswer(MessageAnswer::Yes);
+         profile.DeleteProfileRow();
+       }},
+      {"project opened", [&] { LoadFive(); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    LoadFive();
+    profile.msgProfile->SetCell(3, 5);
+    profile.msgProfile_DblClick();
+    ASSERT_FALSE(profile.sspControlPoint->isHidden()) << name;
+    operation();
+    EXPECT_TRUE(profile.sspControlPoint->isHidden()) << name;
+    EXPECT_TRUE(profile.msgProfile->isEnabled()) << name;
+    EXPECT_EQ(Cell(1, 5), Pad("Pumpstation")) << name;
+  }
+}
+
 TEST_F(ProfileTest, TheLastRowGoesWithoutAQuestionWhenEmptyAndNeverTheOnlyRow) {
   LoadFive();
   profile.AddProfileRow();
