@@ -4,10 +4,29 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include "app/common/twips.h"
 
 namespace qkiro {
+namespace {
+
+// Draws a cell's text without its trailing blanks: the kind names and descriptions are held
+// padded to their field, which would push a centred name off the middle of its cell.
+class TrimmedTextDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    QString text = QStyledItemDelegate::displayText(value, locale);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
+    text.truncate(end);
+    return text;
+  }
+};
+
+}  // namespace
 
 CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
   setColumnCount(ProfileGridColumns);
@@ -21,6 +40,7 @@ CellGrid::CellGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::NoSelection);
   setTabKeyNavigation(false);
   setWordWrap(false);
+  setItemDelegate(new TrimmedTextDelegate(this));
   for (int c = 0; c < ProfileGridColumns; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
   for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
     connect(bar, &QScrollBar::valueChanged, this, [this] {

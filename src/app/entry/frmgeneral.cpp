@@ -33,6 +33,9 @@ namespace qkiro {
 namespace {
 
 const QColor kNavy(0, 0, 128);
+// The frames under the flow and the pipe characteristics.
+constexpr QRect kLowerLeftFrame(6, 292, 290, 152);
+constexpr QRect kLowerRightFrame(302, 292, 280, 152);
 
 QLabel* Caption(QWidget* parent, const QString& text, const QRect& place, bool wrap = false) {
   auto* label = new QLabel(text, parent);
@@ -195,76 +198,86 @@ void frmGeneral::CreatePipeFrame() {
                        QRect(190, 116, 80, 22));
 }
 
+// The criteria frame and the navigation frame share the columns of the two frames above them,
+// so that the typical-value panels over the right column leave the criteria usable.
 void frmGeneral::CreateCriteriaFrame() {
   auto* frame = new QGroupBox(QStringLiteral("Air valve selection criteria"), this);
   frame->setObjectName(QStringLiteral("fraCriteria"));
-  frame->setGeometry(6, 292, 400, 146);
-  Caption(frame, QStringLiteral("Allowable negative differential pressure"), QRect(8, 22, 200, 21));
+  frame->setGeometry(kLowerLeftFrame);
+  Caption(frame, QStringLiteral("Allowable negative differential pressure"), QRect(8, 18, 128, 28),
+          true);
   txtDPressure =
       Box(frame, "txtDPressure", QStringLiteral("Enter the allowable differential pressure"),
-          QRect(214, 22, 64, 21));
+          QRect(140, 22, 56, 21));
   comDPressure =
       List(frame, "comDPressure", QStringLiteral("Select the differential pressure units"),
-           QRect(284, 22, 106, 22));
+           QRect(200, 22, 82, 22));
   Caption(frame,
           QStringLiteral("The spacing between valves releasing air under operating pressures is "
                          "set at"),
-          QRect(8, 47, 200, 34), true);
+          QRect(8, 48, 128, 54), true);
   txtReleaseDistance =
       Box(frame, "txtReleaseDistance",
-          QStringLiteral("Enter the default spacing between air valves"), QRect(214, 52, 64, 21));
+          QStringLiteral("Enter the default spacing between air valves"), QRect(140, 63, 56, 21));
   comReleaseDistanceUnit =
       List(frame, "comReleaseDistanceUnit", QStringLiteral("Select the spacing distance units"),
-           QRect(284, 52, 106, 22));
-  Caption(frame, QStringLiteral("Valve pressure class"), QRect(8, 87, 130, 21));
+           QRect(200, 63, 82, 22));
+  Caption(frame, QStringLiteral("Valve pressure class"), QRect(8, 102, 128, 21));
   comValveClass = List(frame, "comValveClass",
                        QStringLiteral("Select whether the valve class should be calculated or the "
                                       "selected"),
-                       QRect(150, 87, 240, 22));
-  Caption(frame, QStringLiteral("Standardize the valve size"), QRect(8, 115, 140, 21));
+                       QRect(140, 102, 142, 22));
+  Caption(frame, QStringLiteral("Standardize the valve size"), QRect(8, 126, 132, 21));
   comStandarized = List(frame, "comStandarized",
                         QStringLiteral("Select whether the valve size should be standarized"),
-                        QRect(150, 115, 240, 22));
+                        QRect(140, 126, 142, 22));
 }
 
 void frmGeneral::CreateNavigation() {
   auto* frame = new QGroupBox(this);
-  frame->setGeometry(412, 292, 170, 146);
+  frame->setGeometry(kLowerRightFrame);
   sscProfile = Button(frame, "sscProfile", QStringLiteral("&Profile Data"),
-                      QStringLiteral("Go to Profile Data Screen"), QRect(15, 14, 140, 34));
+                      QStringLiteral("Go to Profile Data Screen"), QRect(70, 14, 140, 34));
   sscEconomic = Button(frame, "sscEconomic", QStringLiteral("&Economic Data"),
-                       QStringLiteral("Go to Economic Data Screen"), QRect(15, 56, 140, 34));
+                       QStringLiteral("Go to Economic Data Screen"), QRect(70, 58, 140, 34));
   sscResults = Button(frame, "sscResults", QStringLiteral("&Results"),
-                      QStringLiteral("Go to Results Screen"), QRect(15, 98, 140, 34));
+                      QStringLiteral("Go to Results Screen"), QRect(70, 102, 140, 34));
 }
 
 void frmGeneral::CreateNotePanel() {
-  sspADP = Panel(this, "sspADP", QRect(6, 292, 400, 146));
-  auto* note = Caption(sspADP, QStringLiteral("Note:"), QRect(10, 8, 40, 18));
+  sspADP = Panel(this, "sspADP", kLowerLeftFrame);
+  auto* note = Caption(sspADP, QStringLiteral("Note:"), QRect(8, 5, 34, 16));
   QFont bold = note->font();
   bold.setBold(true);
   note->setFont(bold);
-  Caption(sspADP, QStringLiteral("Allowable negative differential pressure"), QRect(52, 8, 330, 18))
+  Caption(sspADP, QStringLiteral("Allowable negative differential pressure"), QRect(42, 5, 244, 16))
       ->setFont(bold);
+  // The note's texts in a smaller face, to fit the frame it covers.
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
   Caption(sspADP,
           QStringLiteral("Choked orifice conditions commence at approximately 0.35 bar     (5.076 "
                          "psi) differential pressure under vacuum conditions."),
-          QRect(10, 28, 380, 30), true);
+          QRect(8, 21, 274, 40), true)
+      ->setFont(small);
   Caption(sspADP,
           QStringLiteral("It is therefore imperative to ensure that the air valves are correctly "
                          "sized for vacuum conditions, taking the limitations of the air valve, "
                          "pipeline seals and pipeline material into account."),
-          QRect(10, 60, 380, 44), true);
+          QRect(8, 62, 274, 40), true)
+      ->setFont(small);
   Caption(sspADP,
           QStringLiteral("The maximum allowable negative differential pressure is set at 0.35 bar "
                          "(5.076 psi)"),
-          QRect(10, 106, 300, 32), true);
+          QRect(8, 106, 200, 40), true)
+      ->setFont(small);
   sscOK =
-      Button(sspADP, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), QRect(318, 110, 70, 26));
+      Button(sspADP, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), QRect(214, 113, 68, 26));
 }
 
 void frmGeneral::CreateTypicalPanels() {
-  const QRect place(302, 126, 280, 312);
+  // Over the pipe characteristics and the navigation buttons.
+  const QRect place(302, 126, 280, kLowerRightFrame.bottom() + 1 - 126);
   auto build = [&](const char* name, std::string_view title, std::string_view question,
                    const char* namesArray, std::array<QLabel*, 11>& names, const char* valuesArray,
                    std::array<QLabel*, 11>& values) {

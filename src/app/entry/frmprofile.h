@@ -154,7 +154,12 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void AdvanceGridCell();
   // Hides the editor; the cell already holds the editor's text.
   void CloseCellEditor();
+  // After a row went: an open editor at or below it no longer lies over the cell it writes, and
+  // an open control-point panel closes.
+  void CloseEditorAfterRemoving(int removedRow);
   void OpenControlPointPanel();
+  // The panel closed without writing, the grid enabled: its row changed under it.
+  void DropControlPointPanel();
   // The grid's rows as texts, changed by a row operation, put back.
   void PutRows(const std::vector<ProfileGridRow>& rows);
   [[nodiscard]] QLineEdit* ValueBox(int kind) const;

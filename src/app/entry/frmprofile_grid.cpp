@@ -63,6 +63,10 @@ bool IsEnter(const QKeyEvent& event) {
 void frmProfile::ShowProfileGrid() { ShowProfileGrid(qkiro::ShowProfileGrid(host_.state())); }
 
 void frmProfile::ShowProfileGrid(const ProfileGridContent& content) {
+  // An editor or a control-point panel left open over the old grid would write into the new
+  // one.
+  CloseCellEditor();
+  DropControlPointPanel();
   msgProfile->ClearTexts();
   msgProfile->SetContent(content.rows);
   for (int c = 0; c < ProfileGridColumns; ++c) {
@@ -120,6 +124,7 @@ void frmProfile::DeleteProfileRow() {
   RemoveProfileRow(grid, r);
   if (r == last) msgProfile->SetRow(CurrentRowAfterRemoving(r, last));
   PutRows(grid);
+  CloseEditorAfterRemoving(r);
 }
 
 void frmProfile::DeleteLastProfileRow() {
@@ -133,6 +138,15 @@ void frmProfile::DeleteLastProfileRow() {
   if (msgProfile->Row() == last) msgProfile->SetRow(last - 1);
   RemoveProfileRow(grid, last);
   PutRows(grid);
+  CloseEditorAfterRemoving(last);
+}
+
+void frmProfile::CloseEditorAfterRemoving(int removedRow) {
+  // From the removed row down, the editor's cell now holds another point or is gone; its text
+  // is in the cell already.
+  if (editing_ && editRow_ >= removedRow) CloseCellEditor();
+  // The panel writes into the current row, which now holds another point.
+  DropControlPointPanel();
 }
 
 // The grid's events.

@@ -227,6 +227,12 @@ void frmProfile::OpenControlPointPanel() {
   optCP[static_cast<std::size_t>(SelectedKind())]->setFocus(Qt::OtherFocusReason);
 }
 
+void frmProfile::DropControlPointPanel() {
+  if (sspControlPoint->isHidden()) return;
+  sspControlPoint->hide();
+  msgProfile->setEnabled(true);
+}
+
 void frmProfile::sscOK_Click() {
   const int kind = SelectedKind();
   const QLineEdit* box = ValueBox(kind);

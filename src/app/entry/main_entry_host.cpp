@@ -79,7 +79,10 @@ void MainEntryHost::ShowAnalysisWindow() { main_.ShowAnalysisWindow(); }
 
 void MainEntryHost::SaveProject() { (void)main_.procedures().SaveProject(); }
 void MainEntryHost::SaveProjectAs() { main_.procedures().SaveProjectAs(); }
-void MainEntryHost::ValidateAnalysisInput() { (void)main_.procedures().ValidateAnalysisInput(); }
+// The View button leaves the user at the field to correct.
+void MainEntryHost::ValidateAnalysisInput() {
+  (void)main_.procedures().ValidateAnalysisInput(true);
+}
 void MainEntryHost::CloseProfileView() { main_.UnloadForm(ProjectWindow::ProfileView); }
 
 bool MainEntryHost::OpenProfileView() {

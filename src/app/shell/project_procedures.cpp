@@ -104,11 +104,11 @@ SaveStatus ProjectProcedures::SaveProject() {
   return outcome.status;
 }
 
-bool ProjectProcedures::ValidateAnalysisInput() {
+bool ProjectProcedures::ValidateAnalysisInput(bool focusField) {
   const InputCheckOutcome outcome =
       qkiro::ValidateAnalysisInput(Snapshot(), main_.state(), main_.images());
   if (outcome.blankDescription) BlankDescription();
-  if (outcome.failure) ShowInputFailure(*outcome.failure, false);
+  if (outcome.failure) ShowInputFailure(*outcome.failure, focusField);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   return outcome.passed;
 }

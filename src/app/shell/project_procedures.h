@@ -41,8 +41,8 @@ class ProjectProcedures {
   // none, is refused.
   void DeleteProject();
   // The check of every input before an analysis; the first failure shows its message and the
-  // window of its group.
-  [[nodiscard]] bool ValidateAnalysisInput();
+  // window of its group, with the failed field focused when asked.
+  [[nodiscard]] bool ValidateAnalysisInput(bool focusField = false);
 
   // What the three data windows hold.
   [[nodiscard]] PipelineForms Snapshot();

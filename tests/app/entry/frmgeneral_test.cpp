@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
@@ -89,6 +90,28 @@ TEST_F(GeneralTest, LoadsWithItsCaptionUnitListsAndHiddenPanels) {
   EXPECT_EQ(general.vscRupture->singleStep(), 5);
   EXPECT_EQ(general.vscRupture->pageStep(), 10);
   EXPECT_EQ(host.invalidations, 0);
+}
+
+// The typical-value panels lie over the pipe characteristics and the navigation buttons only:
+// every other input stays usable while they are open. The note covers its criteria frame.
+TEST_F(GeneralTest, ThePanelsCoverOnlyTheGroupsTheyBelongTo) {
+  auto place = [&](const QWidget* control) {
+    return QRect(control->mapTo(&general, QPoint(0, 0)), control->size());
+  };
+  const QRect pipeFrame = place(general.comPipeMaterial->parentWidget());
+  const QRect navigation = place(general.sscProfile->parentWidget());
+  for (const QFrame* panel : {general.sspRupture, general.sspKValue}) {
+    EXPECT_TRUE(panel->geometry().contains(pipeFrame)) << panel->objectName().toStdString();
+    EXPECT_TRUE(panel->geometry().contains(navigation)) << panel->objectName().toStdString();
+  }
+  for (const QWidget* control : general.findChildren<QWidget*>()) {
+    const bool input = qobject_cast<const QLineEdit*>(control) != nullptr ||
+                       qobject_cast<const QComboBox*>(control) != nullptr;
+    if (!input || control->parentWidget() == general.comPipeMaterial->parentWidget()) continue;
+    EXPECT_FALSE(general.sspRupture->geometry().intersects(place(control)))
+        << control->objectName().toStdString();
+  }
+  EXPECT_EQ(general.sspADP->geometry(), place(general.txtDPressure->parentWidget()));
 }
 
 TEST_F(GeneralTest, NumericBoxesTakeOnlyDigitsPointBackspaceAndEnter) {

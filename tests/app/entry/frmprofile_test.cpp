@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -144,6 +145,12 @@ TEST_F(ProfileTest, ShowsTheProfileWithItsWidthsAndMakesTheFirstCellCurrent) {
   EXPECT_EQ(Cell(3, 5), Pad("Supply/demand"));
   EXPECT_EQ(Cell(3, 6), "-40");
   EXPECT_EQ(Cell(4, 6), "");
+  // A padded name shows without its trailing blanks, so that it sits in the middle of its cell.
+  const auto* delegate = qobject_cast<QStyledItemDelegate*>(profile.msgProfile->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  EXPECT_EQ(delegate->displayText(QString::fromStdString(Pad("Supply/demand")), QLocale()),
+            QStringLiteral("Supply/demand"));
+  EXPECT_EQ(delegate->displayText(QStringLiteral("  a b "), QLocale()), QStringLiteral("  a b"));
   EXPECT_EQ(profile.msgProfile->ColWidth(5), 1900);
   EXPECT_EQ(profile.msgProfile->ColWidth(8), 0);
   EXPECT_TRUE(profile.msgProfile->isColumnHidden(8));
@@ -500,6 +507,65 @@ TEST_F(ProfileTest, DeletingARowWithDataAsksFirst) {
   profile.DeleteProfileRow();
   EXPECT_EQ(profile.msgProfile->Rows(), 4);
   EXPECT_EQ(Current(), std::make_pair(3, 2));
+}
+
+// The editor writes every change into its cell: once its row is gone or the grid rebuilt, it
+// must not stay open over a cell that holds another point.
+TEST_F(ProfileTest, RemovingItsRowOrRebuildingTheGridClosesTheEditor) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 1);
+  QTest::keyClick(profile.msgProfile, 'V');
+  ASSERT_FALSE(profile.txtCell->isHidden());
+  profile.sscDelete->setFocus();  // the editor stays open when the focus leaves it
+  host.scripted.QueueAnswer(MessageAnswer::Yes);
+  profile.DeleteProfileRow();
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  profile.txtCell->setText(QStringLiteral("stale"));
+  EXPECT_EQ(Cell(2, 1), Pad("Town"));
+
+  // Removing a row below it leaves the editor over its own cell.
+  profile.msgProfile->SetCell(3, 1);
+  QTest::keyClick(profile.msgProfile, 'W');
+  host.scripted.QueueAnswer(MessageAnswer::Yes);
+  profile.DeleteLastProfileRow();
+  EXPECT_FALSE(profile.txtCell->isHidden());
+  profile.msgProfile->SetCell(3, 1);
+  QTest::keyClick(profile.msgProfile, 'Y');
+  host.scripted.QueueAnswer(MessageAnswer::Yes);
+  profile.DeleteLastProfileRow();
+  EXPECT_TRUE(profile.txtCell->isHidden());
+
+  QTest::keyClick(profile.msgProfile, 'X');
+  ASSERT_FALSE(profile.txtCell->isHidden());
+  LoadFive();  // a project opened while the editor was open
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  profile.txtCell->setText(QStringLiteral("stale"));
+  EXPECT_EQ(Cell(1, 1), Pad("Pump"));
+}
+
+// The panel writes into the current row: a row operation or a project opened while it is
+// open moves that row, so the panel closes without writing and the grid is usable again.
+TEST_F(ProfileTest, ARowOperationOrANewGridClosesAnOpenPanel) {
+  const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+      {"add row button", [&] { QTest::mouseClick(profile.sscAdd, Qt::LeftButton); }},
+      {"delete row",
+       [&] {
+         host.scripted.QueueAnswer(MessageAnswer::Yes);
+         profile.DeleteProfileRow();
+       }},
+      {"project opened", [&] { LoadFive(); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    LoadFive();
+    profile.msgProfile->SetCell(3, 5);
+    profile.msgProfile_DblClick();
+    ASSERT_FALSE(profile.sspControlPoint->isHidden()) << name;
+    operation();
+    EXPECT_TRUE(profile.sspControlPoint->isHidden()) << name;
+    EXPECT_TRUE(profile.msgProfile->isEnabled()) << name;
+    EXPECT_EQ(Cell(1, 5), Pad("Pumpstation")) << name;
+  }
 }
 
 TEST_F(ProfileTest, TheLastRowGoesWithoutAQuestionWhenEmptyAndNeverTheOnlyRow) {

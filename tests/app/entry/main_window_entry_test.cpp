@@ -112,6 +112,35 @@ TEST_F(MainWindowEntryTest, ViewOfACheckedProjectSavesItAndKeepsTheProfileInFron
   EXPECT_FALSE(Shown(ProjectWindow::General));
 }
 
+TEST_F(MainWindowEntryTest, ViewOfAProfileThatFailsTheCheckShowsTheGridToCorrect) {
+  const TempFolder folder;
+  const std::string file = (folder / "failing.qla").string();
+  {
+    ProjectState state = StateFor(SystemKind::Pumping, file);
+    RecordImages images;
+    ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images).status,
+              SaveStatus::Written);
+  }
+  window_.procedures().OpenProjectFile(file);
+  ASSERT_EQ(state_.PipelineProjectOpen, 1);
+  window_.mnuProfile_Click();
+  frmProfile& profile = window_.Profile();
+  // An off-take whose value was never entered.
+  profile.msgProfile->SetTextMatrix(2, 5, QStringLiteral("Supply/demand"));
+  profile.msgProfile->SetTextMatrix(2, 6, QString());
+  profile.msgProfile->SetCell(1, 1);
+  window_.General().txtProject->setFocus();
+  scripted_.ExpectMessage(
+      "There is an error in the profile data at point 2.  The supply or demand of the off-take is "
+      "empty: enter it as a percentage of the operating flow rate.");
+  QTest::mouseClick(profile.sscView, Qt::LeftButton);
+  EXPECT_EQ(scripted_.messages().size(), 1u);  // no profile view: no notice about it
+  EXPECT_EQ(state_.ProfileViewReady, 0);
+  EXPECT_EQ(state_.PipelineProjectSaved, 0);
+  EXPECT_TRUE(Shown(ProjectWindow::Profile));
+  EXPECT_EQ(profile.focusWidget(), profile.msgProfile);
+}
+
 TEST_F(MainWindowEntryTest, HelpOpensTheTopicsOfTheDataWindows) {
   NewProject();
   QTest::mouseClick(window_.General().sscHelp, Qt::LeftButton);
