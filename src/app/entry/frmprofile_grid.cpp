@@ -30,6 +30,16 @@ constexpr int kEnterKey = 13;
 constexpr int kEscKey = 27;
 constexpr int kF2 = 113;
 
+// A text as the editor takes it: a padded description without its padding, so that what is
+// typed stays within the width the save keeps.
+QString EditorText(int column, QString text) {
+  if (!IsPaddedTextColumn(column)) return text;
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1] == u' ') --end;
+  text.truncate(end);
+  return text;
+}
+
 int VirtualKey(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Left:
@@ -186,7 +196,7 @@ void frmProfile::msgProfile_KeyPress(int& character) {
     return;
   }
   if (character == BackspaceChar) {
-    QString text = msgProfile->Text();
+    QString text = EditableCellText();
     if (!text.isEmpty()) text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
     msgProfile->SetText(text);
     BeginCellEdit();
@@ -279,12 +289,18 @@ void frmProfile::BeginCellEdit() {
   txtCell->setGeometry(QRect(msgProfile->mapTo(this, cell.topLeft()), cell.size()));
   editRow_ = msgProfile->Row();
   editCol_ = msgProfile->Col();
-  txtCell->setText(msgProfile->Text());
+  const QString text = EditableCellText();
+  if (text != msgProfile->Text()) msgProfile->SetText(text);
+  txtCell->setText(text);
   editing_ = true;
   txtCell->show();
   txtCell->raise();
   txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
   txtCell->setFocus(Qt::OtherFocusReason);
+}
+
+QString frmProfile::EditableCellText() const {
+  return EditorText(msgProfile->Col(), msgProfile->Text());
 }
 
 void frmProfile::CloseCellEditor() {
@@ -317,7 +333,7 @@ bool frmProfile::txtCell_KeyDown(int keyCode) {
     }
     if (result.moveTo) msgProfile->SetCell(result.moveTo->row, result.moveTo->col);
   } else if (keyCode == kEscKey) {
-    txtCell->setText(msgProfile->Tag);
+    txtCell->setText(EditorText(editCol_, msgProfile->Tag));
     txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
     done = true;
   }

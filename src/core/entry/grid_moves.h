@@ -52,4 +52,8 @@ inline constexpr const char* ControlPointColumnHint = "Double click or press spa
 // Columns 5 and 6 are edited through the control-point panel.
 [[nodiscard]] inline bool IsControlPointColumn(int column) { return column == 5 || column == 6; }
 
+// The grid holds descriptions padded to their stored width; an editor opened on the padding
+// would put what is typed beyond the width, where the save cuts it off.
+[[nodiscard]] inline bool IsPaddedTextColumn(int column) { return column == 1 || column == 7; }
+
 }  // namespace qkiro

@@ -198,20 +198,44 @@ TEST_F(ProfileTest, TheCellFollowsTheEditorWhereverTheCaretStands) {
   profile.txtCell->insert(QStringLiteral("pasted"));
   EXPECT_EQ(Cell(2, 1), "pasted");
 
-  // Esc brings back the text the cell had when it became current; the editor stays open.
+  // Esc brings back the text the cell had when it became current, without the padding the
+  // stored description carries; the editor stays open.
   EditorKey(Qt::Key_Escape);
-  EXPECT_EQ(profile.txtCell->text().toStdString(), Pad("Valley"));
-  EXPECT_EQ(Cell(2, 1), Pad("Valley"));
+  EXPECT_EQ(profile.txtCell->text(), QStringLiteral("Valley"));
+  EXPECT_EQ(Cell(2, 1), "Valley");
   EXPECT_FALSE(profile.txtCell->isHidden());
-  EXPECT_EQ(profile.txtCell->cursorPosition(), 25);
+  EXPECT_EQ(profile.txtCell->cursorPosition(), 6);
 
   // A mouse click on another cell closes the editor; the cell keeps what it shows.
   QTest::keyClicks(profile.txtCell, QStringLiteral("!"));
   QTest::mouseClick(profile.msgProfile->viewport(), Qt::LeftButton, Qt::NoModifier,
                     CellCentre(4, 2));
   EXPECT_TRUE(profile.txtCell->isHidden());
-  EXPECT_EQ(Cell(2, 1), Pad("Valley") + "!");
+  EXPECT_EQ(Cell(2, 1), "Valley!");
   EXPECT_EQ(Current(), std::make_pair(4, 2));
+}
+
+// The grid holds descriptions padded to their stored width: F2 and Backspace open the editor
+// on the text without the padding, so what is typed is not cut off by the save.
+TEST_F(ProfileTest, TextTypedAfterADescriptionIsKeptBySavingTheGrid) {
+  LoadFive();
+  ShowActive();
+  ASSERT_EQ(Cell(2, 1), Pad("Valley"));
+  profile.msgProfile->SetCell(2, 1);
+  Key(Qt::Key_F2);
+  EXPECT_EQ(profile.txtCell->text(), QStringLiteral("Valley"));
+  EXPECT_EQ(profile.txtCell->cursorPosition(), 6);
+  QTest::keyClicks(profile.txtCell, QStringLiteral(" 2"));
+  EditorKey(Qt::Key_Return);
+
+  profile.msgProfile->SetCell(3, 1);
+  QTest::keyClick(profile.msgProfile, Qt::Key_Backspace);
+  const std::string third = profile.txtCell->text().toStdString();
+  ASSERT_FALSE(third.empty());
+  EXPECT_NE(third.back(), ' ');
+
+  profile.ReadProfileGrid();
+  EXPECT_EQ(host.projectState.PointDescription[2], Pad("Valley 2"));
 }
 
 TEST_F(ProfileTest, NumericColumnsRefuseOtherCharactersWithoutDiscardingResults) {
