@@ -194,9 +194,12 @@ void frmImport::CreateStep1() {
     Place(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
           line.height);
   }
-  nextStepHint_ =
-      NewLabel(fraStep1, QStringLiteral("To go to the next step click on the &Next button."));
-  Place(nextStepHint_, 2640, 4320, 4980, 255);
+  // "&Next" names the Next button's access key: drawn underlined, as the button shows it, but
+  // not a shortcut of its own, which would make Alt+N ambiguous and press nothing.
+  auto* nextStep =
+      NewLabel(fraStep1, QStringLiteral("To go to the next step click on the <u>N</u>ext button."));
+  nextStep->setTextFormat(Qt::RichText);
+  Place(nextStep, 2640, 4320, 4980, 255);
 }
 
 void frmImport::CreateStep2() {
@@ -275,8 +278,6 @@ void frmImport::CreateButtons() {
   sscHelp = NewButton(this, "sscHelp", QString(), "Help");
   sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
   Place(sscHelp, 7440, 5835, 540, 435);
-
-  nextStepHint_->setBuddy(sscNext);  // "&Next" reads as the button's access key
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
   connect(sscPrevious, &QPushButton::clicked, this, &frmImport::sscPrevious_Click);
