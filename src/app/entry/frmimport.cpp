@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTableWidget>
 
 #include "app/common/pictures.h"
@@ -74,6 +76,26 @@ QTableWidget* NewGrid(QWidget* parent, const char* name, const char* tip) {
   }
   return grid;
 }
+
+// A heading box narrower than its longest heading: the closed box ends the text with an
+// ellipsis instead of cutting it off; the open list is as wide as its entries.
+class HeadingBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+};
 
 // The small picture of steps 2 to 4: a wizard's hat under three stars, 32 x 32.
 QPixmap WizardBitmap() {
@@ -172,9 +194,12 @@ void frmImport::CreateStep1() {
     Place(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
           line.height);
   }
-  nextStepHint_ =
-      NewLabel(fraStep1, QStringLiteral("To go to the next step click on the &Next button."));
-  Place(nextStepHint_, 2640, 4320, 4980, 255);
+  // "&Next" names the Next button's access key: drawn underlined, as the button shows it, but
+  // not a shortcut of its own, which would make Alt+N ambiguous and press nothing.
+  auto* nextStep =
+      NewLabel(fraStep1, QStringLiteral("To go to the next step click on the <u>N</u>ext button."));
+  nextStep->setTextFormat(Qt::RichText);
+  Place(nextStep, 2640, 4320, 4980, 255);
 }
 
 void frmImport::CreateStep2() {
@@ -211,7 +236,7 @@ void frmImport::CreateStep3() {
   for (int c = 0; c < ImportColumnCount; ++c) {
     const int left = 255 + ImportGridColumnWidth * c;
     Place(NewLabel(fraStep3, QStringLiteral("Column %1").arg(c + 1)), left, 600, 1700, 255);
-    auto* box = new QComboBox(fraStep3);
+    auto* box = new HeadingBox(fraStep3);
     box->setObjectName(QStringLiteral("comCol%1").arg(c + 1));
     box->setToolTip(QString::fromUtf8(tips[c]));
     Place(box, left, 855, 1700, 315);
@@ -227,7 +252,12 @@ void frmImport::CreateStep3() {
 void frmImport::CreateStep4() {
   fraStep4 = NewStep(this, 4);
   msgFImport = NewGrid(fraStep4, "msgFImport", "Profile data to be imported");
-  msgFImport->horizontalHeader()->setFixedHeight(TwipsToPixels(ImportHeadingRowHeight));
+  QHeaderView* headings = msgFImport->horizontalHeader();
+  headings->setFixedHeight(TwipsToPixels(ImportHeadingRowHeight));
+  // Beside the four headings the header shows the headings' colour, not the window's.
+  QPalette plain = headings->palette();
+  plain.setColor(QPalette::Window, plain.color(QPalette::Button));
+  headings->setPalette(plain);
   Place(msgFImport, 240, 300, 7380, 4215);
   Place(NewLabel(fraStep4, QStringLiteral("The final step shows your imported data and if "
                                           "satisfied, the data will be imported into the existing "
@@ -248,8 +278,6 @@ void frmImport::CreateButtons() {
   sscHelp = NewButton(this, "sscHelp", QString(), "Help");
   sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
   Place(sscHelp, 7440, 5835, 540, 435);
-
-  nextStepHint_->setBuddy(sscNext);  // "&Next" reads as the button's access key
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
   connect(sscPrevious, &QPushButton::clicked, this, &frmImport::sscPrevious_Click);

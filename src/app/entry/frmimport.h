@@ -78,7 +78,6 @@ class frmImport : public QDialog {
   void FillGrid(QTableWidget& grid) const;
 
   MDIProject& main_;
-  QLabel* nextStepHint_ = nullptr;
 };
 
 }  // namespace qkiro

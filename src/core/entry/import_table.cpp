@@ -1,5 +1,6 @@
 #include "core/entry/import_table.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/model/box_number.h"
@@ -101,9 +102,11 @@ ImportParse ParseImportData(std::string_view text) {
     }
   }
   if (rowOpen) endRow(text.size());
-  if (rows.empty()) {
-    return Refused("The pasted data holds no rows. Select the data and paste again.");
-  }
+  // Blank lines alone are no table either: Finish would leave a profile of empty points.
+  const bool blank = std::ranges::all_of(rows, [](const ImportRow& r) {
+    return std::ranges::all_of(r, [](const std::string& cell) { return cell.empty(); });
+  });
+  if (blank) return Refused("The pasted data holds no rows. Select the data and paste again.");
   return parse;
 }
 

@@ -40,7 +40,7 @@ struct ImportParse {
 
 // Reads clipboard text: TAB between cells, a row ends at CR LF, LF or CR, and a last row
 // without a line end counts. Refuses a row with a fifth cell, more rows than a profile holds,
-// and a text without rows; a refused parse has no rows.
+// and a text without rows or with blank rows only; a refused parse has no rows.
 [[nodiscard]] ImportParse ParseImportData(std::string_view text);
 
 // Rows of the preview grid (8 at least) and of the final grid with its heading row (9 at least).

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,29 @@ TEST_F(ImportWizardTest, StepsMoveOneAtATimeBothWays) {
   EXPECT_EQ(wizard.VisibleStep(), 3);
   EXPECT_EQ(wizard.sscNext->text(), QStringLiteral("&Next"));
   ExpectProfileKept();
+}
+
+TEST_F(ImportWizardTest, AccessKeysPressTheButtonsOnEveryStep) {
+  frmImport& wizard = Wizard();
+  wizard.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+  // A button pressed by its access key clicks a moment later.
+  auto press = [&](Qt::Key key) {
+    QTest::keyClick(&wizard, key, Qt::AltModifier);
+    QTest::qWait(200);
+  };
+  // Step 1 names the Next button's access key in its text; the key still presses the button.
+  press(Qt::Key_N);
+  EXPECT_EQ(wizard.VisibleStep(), 2);
+  press(Qt::Key_P);
+  EXPECT_EQ(wizard.VisibleStep(), 1);
+  press(Qt::Key_N);
+  Paste(kThreeRows);
+  press(Qt::Key_N);
+  EXPECT_EQ(wizard.VisibleStep(), 3);
+  press(Qt::Key_C);
+  EXPECT_EQ(wizard.result(), QDialog::Rejected);
+  EXPECT_TRUE(Shown(ProjectWindow::General));
 }
 
 TEST_F(ImportWizardTest, PasteAndParseRefusalsKeepStepTwo) {

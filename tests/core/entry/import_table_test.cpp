@@ -79,6 +79,8 @@ TEST(ParseImportData, RefusesAFifthCellTooManyRowsAndNoRows) {
       {"401st row without end", rows(400, "\n") + "x",
        "The pasted data has more than 400 rows; a profile holds at most 400 points."},
       {"empty", "", "The pasted data holds no rows. Select the data and paste again."},
+      {"blank lines only", "\r\n  \t \n\n",
+       "The pasted data holds no rows. Select the data and paste again."},
   };
   for (const Case& c : cases) {
     const ImportParse parse = ParseImportData(c.text);
