@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -105,6 +107,42 @@ TEST(QtScreen, ReportsARealSize) {
   const ScreenSize size = QtScreen().Size();
   EXPECT_GT(size.width, 0);
   EXPECT_GT(size.height, 0);
+}
+
+TEST(QtModal, RunsTheDialogUntilItClosesAndAnswersItsResult) {
+  QtModal modal;
+  for (const int result : {int{QDialog::Accepted}, int{QDialog::Rejected}}) {
+    QDialog dialog;
+    bool shown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      shown = dialog.isVisible();
+      dialog.done(result);
+    });
+    EXPECT_EQ(modal.Exec(dialog), result);
+    EXPECT_TRUE(shown) << "the dialog is on the screen while it runs";
+    EXPECT_FALSE(dialog.isVisible());
+  }
+}
+
+TEST(QtModal, PopUpAnswersTheEntryChosenOrNothingWhenDismissed) {
+  QtModal modal;
+  QMenu menu;
+  menu.addAction(QStringLiteral("Remove valve"));
+  QAction* move = menu.addAction(QStringLiteral("Move valve"));
+  int triggered = 0;
+  QObject::connect(move, &QAction::triggered, [&] { ++triggered; });
+
+  QTimer::singleShot(0, &menu, [&] {
+    menu.setActiveAction(move);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&menu, &enter);
+  });
+  EXPECT_EQ(modal.PopUp(menu, QPoint(20, 20)), move);
+  EXPECT_EQ(triggered, 1) << "the entry is triggered before the pop-up returns";
+
+  QTimer::singleShot(0, &menu, [&] { menu.close(); });
+  EXPECT_EQ(modal.PopUp(menu, QPoint(20, 20)), nullptr);
+  EXPECT_EQ(triggered, 1);
 }
 
 TEST(QtPointer, GuardsPutThePointerBackOnEveryRoadOut) {
