@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <stdexcept>
 
@@ -101,6 +103,33 @@ TEST(QtProgram, FolderIsTheProgramsOwnFolder) {
   EXPECT_EQ(program.Folder(), QCoreApplication::applicationDirPath().toStdString());
   EXPECT_TRUE(QFileInfo(QString::fromStdString(program.Folder())).isDir());
   EXPECT_FALSE(program.Folder().ends_with('/'));
+}
+
+// Takes the addresses the desktop would hand to a mail program or browser.
+class AddressCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QStringList addresses;
+ public slots:
+  void Open(const QUrl& url) { addresses << url.toString(); }
+};
+
+TEST(QtShell, HandsMailAndWebAddressesToTheDesktop) {
+  AddressCatcher catcher;
+  for (const char* scheme : {"mailto", "http", "https"}) {
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
+  }
+  QtShell shell;
+  EXPECT_TRUE(shell.OpenAddress("mailto:info@example.org"));
+  EXPECT_TRUE(shell.OpenAddress("http://www.example.org"));
+  EXPECT_TRUE(shell.OpenAddress("www.example.org/help"));
+  EXPECT_FALSE(shell.OpenAddress("")) << "nothing to open";
+  for (const char* scheme : {"mailto", "http", "https"}) {
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  }
+  EXPECT_EQ(catcher.addresses, (QStringList{QStringLiteral("mailto:info@example.org"),
+                                            QStringLiteral("http://www.example.org"),
+                                            QStringLiteral("http://www.example.org/help")}));
 }
 
 TEST(QtScreen, ReportsARealSize) {
@@ -284,3 +313,5 @@ TEST(QtMessageBox, YesNoBoxClosedWithEscapeAnswersNo) {
 
 }  // namespace
 }  // namespace qkiro
+
+#include "qt_platform_test.moc"
