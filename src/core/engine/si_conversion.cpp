@@ -175,7 +175,9 @@ class Converter {
           }
           break;
         case 5:
-          table_.AnalysisControlValue[i] = value;
+          if (!StoreSingle(table_.AnalysisControlValue[i], value)) {
+            return Fail(PointText("The supply or demand", i));
+          }
           break;
         case 6:
           if (value == EmptyControlValue &&

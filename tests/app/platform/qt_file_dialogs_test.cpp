@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <string>
 
 #include "support/app/gtest_qt.h"
@@ -89,6 +94,54 @@ TEST(PrepareFileDialog, OpensExistingFilesAndTakesAnEntryNumberOutOfRangeAsTheNe
   request.filterIndex = 0;
   PrepareFileDialog(dialog, request, false);
   EXPECT_EQ(Shown(dialog).chosen, 0);
+}
+
+// Once the dialog is up, `act` works it as the user would.
+void WhenTheDialogShows(std::function<void(QFileDialog&)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(*dialog);
+    }
+  });
+  timer->start();
+}
+
+TEST(QtFileDialogs, AnswerTheChosenFileOrNothingOnCancel) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("Hill line.qla"));
+  QFile project(file);
+  ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+  project.close();
+  FileDialogRequest request;
+  request.title = "OPEN AN EXISTING QUELLAIR KIRO PROJECT";
+  request.startFolder = folder.path().toStdString();
+  request.filter = "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla";
+  request.filterIndex = 2;
+  QtFileDialogs dialogs;
+
+  QString title;
+  WhenTheDialogShows([&](QFileDialog& dialog) {
+    title = dialog.windowTitle();
+    dialog.selectFile(file);
+    static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, as the Open button
+  });
+  EXPECT_EQ(dialogs.GetOpenFileName(request), file.toStdString());
+  EXPECT_EQ(title.toStdString(), request.title);
+
+  WhenTheDialogShows([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(dialogs.GetOpenFileName(request), "") << "a cancel is an empty name";
+
+  const QString saved = folder.filePath(QStringLiteral("New line.qla"));
+  WhenTheDialogShows([&](QFileDialog& dialog) {
+    dialog.selectFile(saved);
+    static_cast<QDialog&>(dialog).accept();  // as the Save button
+  });
+  EXPECT_EQ(dialogs.GetSaveFileName(request), saved.toStdString());
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <stdexcept>
 
@@ -101,10 +105,73 @@ TEST(QtProgram, FolderIsTheProgramsOwnFolder) {
   EXPECT_FALSE(program.Folder().ends_with('/'));
 }
 
+// Takes the addresses the desktop would hand to a mail program or browser.
+class AddressCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QStringList addresses;
+ public slots:
+  void Open(const QUrl& url) { addresses << url.toString(); }
+};
+
+TEST(QtShell, HandsMailAndWebAddressesToTheDesktop) {
+  AddressCatcher catcher;
+  for (const char* scheme : {"mailto", "http", "https"}) {
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
+  }
+  QtShell shell;
+  EXPECT_TRUE(shell.OpenAddress("mailto:info@example.org"));
+  EXPECT_TRUE(shell.OpenAddress("http://www.example.org"));
+  EXPECT_TRUE(shell.OpenAddress("www.example.org/help"));
+  EXPECT_FALSE(shell.OpenAddress("")) << "nothing to open";
+  for (const char* scheme : {"mailto", "http", "https"}) {
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  }
+  EXPECT_EQ(catcher.addresses, (QStringList{QStringLiteral("mailto:info@example.org"),
+                                            QStringLiteral("http://www.example.org"),
+                                            QStringLiteral("http://www.example.org/help")}));
+}
+
 TEST(QtScreen, ReportsARealSize) {
   const ScreenSize size = QtScreen().Size();
   EXPECT_GT(size.width, 0);
   EXPECT_GT(size.height, 0);
+}
+
+TEST(QtModal, RunsTheDialogUntilItClosesAndAnswersItsResult) {
+  QtModal modal;
+  for (const int result : {int{QDialog::Accepted}, int{QDialog::Rejected}}) {
+    QDialog dialog;
+    bool shown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      shown = dialog.isVisible();
+      dialog.done(result);
+    });
+    EXPECT_EQ(modal.Exec(dialog), result);
+    EXPECT_TRUE(shown) << "the dialog is on the screen while it runs";
+    EXPECT_FALSE(dialog.isVisible());
+  }
+}
+
+TEST(QtModal, PopUpAnswersTheEntryChosenOrNothingWhenDismissed) {
+  QtModal modal;
+  QMenu menu;
+  menu.addAction(QStringLiteral("Remove valve"));
+  QAction* move = menu.addAction(QStringLiteral("Move valve"));
+  int triggered = 0;
+  QObject::connect(move, &QAction::triggered, [&] { ++triggered; });
+
+  QTimer::singleShot(0, &menu, [&] {
+    menu.setActiveAction(move);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&menu, &enter);
+  });
+  EXPECT_EQ(modal.PopUp(menu, QPoint(20, 20)), move);
+  EXPECT_EQ(triggered, 1) << "the entry is triggered before the pop-up returns";
+
+  QTimer::singleShot(0, &menu, [&] { menu.close(); });
+  EXPECT_EQ(modal.PopUp(menu, QPoint(20, 20)), nullptr);
+  EXPECT_EQ(triggered, 1);
 }
 
 TEST(QtPointer, GuardsPutThePointerBackOnEveryRoadOut) {
@@ -246,3 +313,5 @@ TEST(QtMessageBox, YesNoBoxClosedWithEscapeAnswersNo) {
 
 }  // namespace
 }  // namespace qkiro
+
+#include "qt_platform_test.moc"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,62 @@ TEST(ReduceGravitationFlow, EndsWhereTheStepByStepReductionEnds) {
     EXPECT_EQ(search.gradeline->FrictionLoss, steps.gradeline->FrictionLoss) << c.name;
     EXPECT_EQ(search.gradeline->MinorLoss, steps.gradeline->MinorLoss) << c.name;
   }
+}
+
+// Short random lines between two reservoirs, some with a point near or above the first
+// reservoir's water and some with a supply or demand on the way: the search must end where
+// the steps end, whatever the line.
+TEST(ReduceGravitationFlow, EndsWhereTheStepsEndOnRandomLines) {
+  std::mt19937 random(20261212);
+  auto uniform = [&random](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  int passedLater = 0;
+  int neverPassed = 0;
+  for (int round = 0; round < 60; ++round) {
+    const int count = std::uniform_int_distribution<int>(3, 7)(random);
+    const float top = 100;
+    const float end = uniform(20, 99);
+    std::vector<Point> points;
+    for (int k = 0; k < count; ++k) {
+      const float x = 500.0f * static_cast<float>(k);
+      const float z = k == 0 ? top - 5 : uniform(end - 20, top + 1.5f);
+      points.push_back({x, z, uniform(0.1f, 0.6f)});
+    }
+    points.front().kind = 6;
+    points.front().value = top;
+    points.back().kind = 6;
+    points.back().value = end;
+    points.back().level = end - 5;
+    if (count > 3) {
+      points[1].kind = 5;
+      points[1].value = uniform(-50, 50);
+    }
+    Engine search(Project(kGravitation, points, uniform(0.01f, 2), 2));
+    ASSERT_TRUE(search.Convert().ok()) << round;
+    Engine steps = search;
+
+    lastOutcome = ReductionOutcome{};
+    const EngineResult bySearch = search.Gradeline(RecordSearch);
+    const ReductionOutcome searched = lastOutcome;
+    lastOutcome = ReductionOutcome{};
+    const EngineResult bySteps = steps.Gradeline(RecordSteps);
+    const ReductionOutcome stepped = lastOutcome;
+    ASSERT_TRUE(bySearch.ok()) << round;
+    ASSERT_TRUE(bySteps.ok()) << round;
+    EXPECT_EQ(searched.steps, stepped.steps) << round;
+    EXPECT_EQ(bySearch.notices, bySteps.notices) << round;
+    EXPECT_EQ(search.si->OperatingFlowSI, steps.si->OperatingFlowSI) << round;
+    EXPECT_EQ(search.table->HGL, steps.table->HGL) << round;
+    EXPECT_EQ(search.table->HGLDisplay, steps.table->HGLDisplay) << round;
+    EXPECT_EQ(search.table->HydraulicGradient, steps.table->HydraulicGradient) << round;
+    EXPECT_EQ(search.gradeline->PointFlow, steps.gradeline->PointFlow) << round;
+
+    if (stepped.steps > 1 && stepped.steps < MaxReductionSteps) ++passedLater;
+    if (stepped.steps == MaxReductionSteps) ++neverPassed;
+  }
+  EXPECT_GT(passedLater, 0) << "the lines should include reductions of many steps";
+  EXPECT_GT(neverPassed, 0) << "and lines that never pass";
 }
 
 TEST(ReducedFlow, RemovesAGrowingFractionAndReachesZero) {

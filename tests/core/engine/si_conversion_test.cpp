@@ -214,6 +214,16 @@ TEST(ConvertInputsToSI, FirstFailureOfTheFlowsKeepsTheFactorsSecondIsReturned) {
     EXPECT_NE(result.failure->text.find("point 3"), std::string::npos) << result.failure->text;
     EXPECT_FLOAT_EQ(e.table->AnalysisChainage[2][1], 804672) << "points before it converted";
   }
+  {
+    // The last point's supply or demand value is not carried as a flow, but it is copied
+    // into the table: a value that is not a number is refused there too.
+    Engine e(ThreePoints());
+    e.state.ControlPointKind[3] = 5;
+    e.state.ControlPointValue[3] = std::numeric_limits<float>::quiet_NaN();
+    const EngineResult result = e.Convert();
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.failure->text.find("point 3"), std::string::npos) << result.failure->text;
+  }
 }
 
 TEST(ConvertInputsToSI, RefusesAPointCountOutsideTheProfileWithoutChangingAnything) {
