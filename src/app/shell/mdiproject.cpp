@@ -1,5 +1,6 @@
 #include "app/shell/mdiproject.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -19,6 +20,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "app/common/access_keys.h"
 #include "app/common/pictures.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
@@ -112,6 +114,7 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   CreateHiddenPictures();
   WireHints();
   mdiArea_->viewport()->installEventFilter(this);
+  qApp->installEventFilter(new ProjectWindowAccessKeys(this));
   // The window opens with the focus in its client area, so that the start hint stays until the
   // user moves to a control.
   mdiArea_->setFocusPolicy(Qt::StrongFocus);

@@ -49,6 +49,30 @@ TEST_F(MainWindowEntryTest, TheDataWindowsWriteTheirHintsIntoTheStatusBar) {
             QStringLiteral("Select the level units (pipe invert, reservoir water level etc.)"));
 }
 
+// A data window's own access key wins over the main menu's: Alt+P on the general data presses
+// "&Profile Data", not "User &Preferences".
+TEST_F(MainWindowEntryTest, TheActiveDataWindowsAccessKeysComeBeforeTheMenus) {
+  window_.resize(1000, 700);
+  window_.show();
+  NewProject();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  window_.General().txtFlowrate->setFocus();
+  ASSERT_TRUE(window_.General().txtFlowrate->hasFocus());
+  const std::vector<std::string> before = scripted_.dialogs();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(Shown(ProjectWindow::Profile));
+  EXPECT_FALSE(Shown(ProjectWindow::General));
+  EXPECT_EQ(scripted_.dialogs(), before);
+
+  // The profile window has no Alt+P of its own: the menu takes it.
+  window_.Profile().msgProfile->setFocus();
+  scripted_.QueueDialog("frmPref", [](QDialog& dialog) { dialog.reject(); });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+  ASSERT_EQ(scripted_.dialogs().size(), before.size() + 1);
+  EXPECT_EQ(scripted_.dialogs().back(), "frmPref");
+}
+
 TEST_F(MainWindowEntryTest, ARightClickOnThePointNumbersRunsTheMainWindowsRowMenu) {
   NewProject();
   frmProfile& profile = window_.Profile();
