@@ -14,7 +14,7 @@ std::optional<Notice> WriteCommentFile(const CommentList& lines,
     bytes += text::Utf8ToCp1252(line);
     bytes += "\r\n";
   }
-  if (!ReplaceFileSafely(file, bytes).ok) {
+  if (!ReplaceFileSafely(file, bytes, FileDurability::Scratch).ok) {
     return Notice{"QUELLAIR KIRO PROGRAM",
                   "The comments could not be written to the file " + file.filename().string() + ".",
                   NoticeIcon::Warning};

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/model/file_descriptor.h"
 #include "core/model/safe_file.h"
 
 namespace qkiro {
@@ -18,31 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Closes a descriptor on every road out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-  [[nodiscard]] bool valid() const { return fd_ >= 0; }
-  // Closes now and reports the failure a late write error can show up as.
-  [[nodiscard]] bool Close() {
-    const int fd = std::exchange(fd_, -1);
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
 std::string Failure(std::string_view what, const fs::path& path, int error) {
-  return std::string(what) + " " + Quoted(path) + ": " + std::generic_category().message(error);
+  return std::string(what) + " " + QuotedFileName(path) + ": " +
+         std::generic_category().message(error);
 }
 
 RecordReadResult ReadFailure(RecordStatus status, std::string message) {
@@ -98,7 +77,7 @@ RecordReadResult ReadRecord(const fs::path& path, std::size_t recordLength) {
     return ReadFailure(RecordStatus::FileError, Failure("Cannot read", path, errno));
   }
   if (!S_ISREG(info.st_mode)) {
-    return ReadFailure(RecordStatus::FileError, "Not a file: " + Quoted(path));
+    return ReadFailure(RecordStatus::FileError, "Not a file: " + QuotedFileName(path));
   }
   const auto length = static_cast<std::uintmax_t>(info.st_size);
   const std::uintmax_t offset = (RecordNumber(length, recordLength) - 1) * recordLength;
@@ -115,7 +94,7 @@ RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,
                               std::span<const std::uint8_t> bytes) {
   if (recordLength == 0 || bytes.size() != recordLength) {
     return WriteFailure("Record of " + std::to_string(bytes.size()) + " bytes, expected " +
-                        std::to_string(recordLength) + ", not written to " + Quoted(path));
+                        std::to_string(recordLength) + ", not written to " + QuotedFileName(path));
   }
 
   // The old file, opened for writing as well, so a file the user may not change is refused
@@ -125,7 +104,7 @@ RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,
   if (old.valid()) {
     struct stat info {};
     if (::fstat(old.get(), &info) != 0) return WriteFailure(Failure("Cannot read", path, errno));
-    if (!S_ISREG(info.st_mode)) return WriteFailure("Not a file: " + Quoted(path));
+    if (!S_ISREG(info.st_mode)) return WriteFailure("Not a file: " + QuotedFileName(path));
     content.resize(static_cast<std::size_t>(info.st_size));
     const ssize_t got = ReadAt(old.get(), content.data(), content.size(), 0);
     if (got < 0) return WriteFailure(Failure("Cannot read", path, errno));

@@ -9,38 +9,17 @@
 #include <system_error>
 #include <utility>
 
+#include "core/model/file_descriptor.h"
+
 namespace qkiro {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Closes a descriptor on every road out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-  [[nodiscard]] bool valid() const { return fd_ >= 0; }
-  // Closes now and reports the failure a late write error can show up as.
-  [[nodiscard]] bool Close() {
-    const int fd = std::exchange(fd_, -1);
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
-
 SafeFileResult Failure(std::string message) { return {false, std::move(message)}; }
 
 SafeFileResult Failure(std::string_view what, const fs::path& path, int error) {
-  return Failure(std::string(what) + " " + Quoted(path) + ": " +
+  return Failure(std::string(what) + " " + QuotedFileName(path) + ": " +
                  std::generic_category().message(error));
 }
 
@@ -97,7 +76,9 @@ int CreateTemporary(const fs::path& target, mode_t mode, fs::path& created) {
 
 }  // namespace
 
-SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint8_t> bytes) {
+SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint8_t> bytes,
+                                 FileDurability durability) {
+  const bool flushed = durability == FileDurability::Flushed;
   if (path.empty()) return Failure("No file named");
   const fs::path target = ResolveLinks(path);
 
@@ -108,7 +89,7 @@ SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint
   struct stat info {};
   if (old.valid()) {
     if (::fstat(old.get(), &info) != 0) return Failure("Cannot read", path, errno);
-    if (!S_ISREG(info.st_mode)) return Failure("Not a file: " + Quoted(path));
+    if (!S_ISREG(info.st_mode)) return Failure("Not a file: " + QuotedFileName(path));
   } else if (errno != ENOENT) {
     return Failure("Cannot open", path, errno);
   }
@@ -136,12 +117,13 @@ SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint
       return fail("Cannot set the permissions of", errno);
     }
   }
-  if (::fsync(out.get()) != 0) return fail("Cannot flush", errno);
+  if (flushed && ::fsync(out.get()) != 0) return fail("Cannot flush", errno);
   if (!out.Close()) return fail("Cannot write", errno);
   (void)old.Close();
 
   if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("Cannot replace", errno);
 
+  if (!flushed) return {};
   // Make the rename itself durable; the new content is already on disk.
   FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.valid()) (void)::fsync(folder.get());

@@ -16,16 +16,24 @@ struct [[nodiscard]] SafeFileResult {
   std::string message;  // why it failed, naming the file; empty when ok
 };
 
+// Whether the new content must be on disk before the call returns. A scratch file that the
+// program writes again at every run (the comment files) only needs the replacement to be whole,
+// not to outlast a power cut, and a flush costs more than the rest of a run.
+enum class FileDurability { Flushed, Scratch };
+
 // Makes the file hold exactly bytes. A symbolic link is followed to the file it names, which is
 // replaced while the link stays. A replaced file keeps its permissions (and its owner where the
 // system allows). An existing file the user may not write, or that is no regular file, is
 // refused and left alone; so is an empty path. A new file gets the permissions the umask gives.
 SafeFileResult ReplaceFileSafely(const std::filesystem::path& path,
-                                 std::span<const std::uint8_t> bytes);
+                                 std::span<const std::uint8_t> bytes,
+                                 FileDurability durability = FileDurability::Flushed);
 
-inline SafeFileResult ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes) {
+inline SafeFileResult ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                                        FileDurability durability = FileDurability::Flushed) {
   return ReplaceFileSafely(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+      path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+      durability);
 }
 
 }  // namespace qkiro
