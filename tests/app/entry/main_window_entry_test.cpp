@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
@@ -32,6 +33,15 @@ constexpr char kNotYet[] = "This function is not yet available.";
 
 class MainWindowEntryTest : public ShellTest {
  protected:
+  // A valid pumping project saved through the core, then opened in the main window.
+  void OpenValidProject(const std::filesystem::path& path) {
+    const std::string file = path.string();
+    ProjectState state = StateFor(SystemKind::Pumping, file);
+    RecordImages images;
+    ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images).status,
+              SaveStatus::Written);
+    window_.procedures().OpenProjectFile(file);
+  }
   QPoint PointNumberOfRow(int row) {
     CellGrid& grid = *window_.Profile().msgProfile;
     return grid.visualRect(grid.model()->index(row - 1, 0)).center();
@@ -118,14 +128,7 @@ TEST_F(MainWindowEntryTest, ViewOfANewProjectEndsWhenItsSaveAsIsCancelled) {
 
 TEST_F(MainWindowEntryTest, ViewOfACheckedProjectSavesItAndKeepsTheProfileInFront) {
   const TempFolder folder;
-  const std::string file = (folder / "checked.qla").string();
-  {
-    ProjectState state = StateFor(SystemKind::Pumping, file);
-    RecordImages images;
-    ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images).status,
-              SaveStatus::Written);
-  }
-  window_.procedures().OpenProjectFile(file);
+  OpenValidProject(folder / "checked.qla");
   ASSERT_EQ(state_.PipelineProjectOpen, 1);
   window_.mnuProfile_Click();
   scripted_.ExpectMessage(kNotYet);  // the profile view comes with the profile graphs
@@ -138,14 +141,7 @@ TEST_F(MainWindowEntryTest, ViewOfACheckedProjectSavesItAndKeepsTheProfileInFron
 
 TEST_F(MainWindowEntryTest, ViewOfAProfileThatFailsTheCheckShowsTheGridToCorrect) {
   const TempFolder folder;
-  const std::string file = (folder / "failing.qla").string();
-  {
-    ProjectState state = StateFor(SystemKind::Pumping, file);
-    RecordImages images;
-    ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images).status,
-              SaveStatus::Written);
-  }
-  window_.procedures().OpenProjectFile(file);
+  OpenValidProject(folder / "failing.qla");
   ASSERT_EQ(state_.PipelineProjectOpen, 1);
   window_.mnuProfile_Click();
   frmProfile& profile = window_.Profile();
