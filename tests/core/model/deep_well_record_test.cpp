@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "support/core/field_bytes.h"
+
 namespace qkiro {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Text(const std::string& text, std::size_t width) {
-  Bytes bytes(text.begin(), text.end());
-  bytes.resize(width, ' ');
-  return bytes;
-}
+using Bytes = testing::FieldByteValues;
+using testing::FieldBytes;
+using testing::TextBytes;
 
 DeepWellRecord FixtureRecord() {
   DeepWellRecord r;
@@ -40,19 +38,13 @@ DeepWellRecord FixtureRecord() {
   return r;
 }
 
-struct FieldBytes {
-  const char* field;
-  std::size_t offset;
-  Bytes bytes;
-};
-
 // Written by hand from the file layout.
 const std::vector<FieldBytes>& FixtureBytes() {
   static const std::vector<FieldBytes> table = {
-      {"DeepWellProjectName", 0, Text("Borehole 7", 80)},
-      {"DeepWellDesigner", 80, Text("Th\xE9o Mokoena", 80)},
-      {"DeepWellDate", 160, Text("2024/03/15", 20)},
-      {"DeepWellDescription", 180, Text("Farm supply", 500)},
+      {"DeepWellProjectName", 0, TextBytes("Borehole 7", 80)},
+      {"DeepWellDesigner", 80, TextBytes("Th\xE9o Mokoena", 80)},
+      {"DeepWellDate", 160, TextBytes("2024/03/15", 20)},
+      {"DeepWellDescription", 180, TextBytes("Farm supply", 500)},
       {"DeepWellFlowRate", 680, {0x00, 0x00, 0xC0, 0x3F}},
       {"DeepWellFlowRateUnit", 684, {0x01, 0x20}},
       {"DeepWellPumpHead", 686, {0x00, 0x00, 0x20, 0x40}},
@@ -72,18 +64,11 @@ const std::vector<FieldBytes>& FixtureBytes() {
 
 TEST(DeepWellRecord, EncodesEveryFieldAtItsFileOffset) {
   const auto bytes = EncodeDeepWellRecord(FixtureRecord());
-  for (const FieldBytes& f : FixtureBytes()) {
-    const Bytes actual(bytes.begin() + static_cast<std::ptrdiff_t>(f.offset),
-                       bytes.begin() + static_cast<std::ptrdiff_t>(f.offset + f.bytes.size()));
-    EXPECT_EQ(actual, f.bytes) << f.field << " at " << f.offset;
-  }
+  testing::ExpectFieldBytes(bytes, FixtureBytes());
 }
 
 TEST(DeepWellRecord, DecodesEveryFieldFromItsFileOffset) {
-  std::array<std::uint8_t, DeepWellRecordLength> bytes{};
-  for (const FieldBytes& f : FixtureBytes()) {
-    std::memcpy(bytes.data() + f.offset, f.bytes.data(), f.bytes.size());
-  }
+  const auto bytes = testing::RecordOfFieldBytes<DeepWellRecordLength>(FixtureBytes());
   DeepWellRecord expected = FixtureRecord();
   expected.DeepWellProjectName.resize(80, ' ');
   expected.DeepWellDesigner.resize(80, ' ');

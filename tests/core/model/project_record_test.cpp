@@ -7,22 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "support/core/field_bytes.h"
+
 namespace qkiro {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Text(const std::string& text, std::size_t width) {
-  Bytes bytes(text.begin(), text.end());
-  bytes.resize(width, ' ');
-  return bytes;
-}
-
-Bytes Slice(const std::array<std::uint8_t, ProjectRecordLength>& bytes, std::size_t offset,
-            std::size_t width) {
-  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-               bytes.begin() + static_cast<std::ptrdiff_t>(offset + width));
-}
+using Bytes = testing::FieldByteValues;
+using testing::FieldBytes;
+using testing::Slice;
+using testing::TextBytes;
 
 // Every field holds its own recognisable value; profile point i and pump point k carry values
 // that follow from i and k.
@@ -97,19 +90,13 @@ ProjectRecord FixtureRecord() {
   return r;
 }
 
-struct FieldBytes {
-  const char* field;
-  std::size_t offset;
-  Bytes bytes;
-};
-
 // Written by hand from the file layout: offsets, little-endian integers, IEEE floats.
 const std::vector<FieldBytes>& FixtureBytes() {
   static const std::vector<FieldBytes> table = {
-      {"ProjectName", 0, Text("Rising main 7", 80)},
-      {"Designer", 80, Text("Ren\xE9 Dlamini", 80)},
-      {"ProjectDate", 160, Text("2024/03/15", 20)},
-      {"ProjectDescription", 180, Text("From the works to reservoir B", 500)},
+      {"ProjectName", 0, TextBytes("Rising main 7", 80)},
+      {"Designer", 80, TextBytes("Ren\xE9 Dlamini", 80)},
+      {"ProjectDate", 160, TextBytes("2024/03/15", 20)},
+      {"ProjectDescription", 180, TextBytes("From the works to reservoir B", 500)},
       {"OperatingFlowRate", 680, {0x00, 0x00, 0xC0, 0x3F}},
       {"FlowRateUnit", 684, {0x01, 0x10}},
       {"FluidType", 686, {0x02, 0x10}},
@@ -132,9 +119,9 @@ const std::vector<FieldBytes>& FixtureBytes() {
       {"FluidTemperature", 728, {0x00, 0x00, 0xD0, 0x40}},
       {"TemperatureUnit", 732, {0x0E, 0x10}},
       {"StandardisedSize", 734, {0x0F, 0x10}},
-      {"PointDescription(1)", 736, Text("P1", 25)},
-      {"PointDescription(2)", 761, Text("P2", 25)},
-      {"PointDescription(400)", 10711, Text("P400", 25)},
+      {"PointDescription(1)", 736, TextBytes("P1", 25)},
+      {"PointDescription(2)", 761, TextBytes("P2", 25)},
+      {"PointDescription(400)", 10711, TextBytes("P400", 25)},
       {"AccumulatedLength(1)", 10736, {0x00, 0x00, 0x20, 0x41}},
       {"AccumulatedLength(2)", 10740, {0x00, 0x00, 0xA0, 0x41}},
       {"AccumulatedLength(400)", 12332, {0x00, 0x00, 0x7A, 0x45}},
@@ -156,9 +143,9 @@ const std::vector<FieldBytes>& FixtureBytes() {
       {"IntakeSize(1)", 19536, {0x00, 0x00, 0x00, 0x40}},
       {"IntakeSize(2)", 19540, {0x00, 0x00, 0x80, 0x40}},
       {"IntakeSize(400)", 21132, {0x00, 0x00, 0x48, 0x44}},
-      {"ExistingValveDescription(1)", 21136, Text("V1", 25)},
-      {"ExistingValveDescription(2)", 21161, Text("V2", 25)},
-      {"ExistingValveDescription(400)", 31111, Text("V400", 25)},
+      {"ExistingValveDescription(1)", 21136, TextBytes("V1", 25)},
+      {"ExistingValveDescription(2)", 21161, TextBytes("V2", 25)},
+      {"ExistingValveDescription(400)", 31111, TextBytes("V400", 25)},
       {"EconomicPeriod", 31136, {0x10, 0x10}},
       {"EscalationRate", 31138, {0x00, 0x00, 0xF0, 0x40}},
       {"DiscountRate", 31142, {0x00, 0x00, 0x08, 0x41}},
@@ -189,16 +176,11 @@ const std::vector<FieldBytes>& FixtureBytes() {
 
 TEST(ProjectRecord, EncodesEveryFieldAtItsFileOffset) {
   const auto bytes = EncodeProjectRecord(FixtureRecord());
-  for (const FieldBytes& f : FixtureBytes()) {
-    EXPECT_EQ(Slice(bytes, f.offset, f.bytes.size()), f.bytes) << f.field << " at " << f.offset;
-  }
+  testing::ExpectFieldBytes(bytes, FixtureBytes());
 }
 
 TEST(ProjectRecord, DecodesEveryFieldFromItsFileOffset) {
-  std::array<std::uint8_t, ProjectRecordLength> bytes{};
-  for (const FieldBytes& f : FixtureBytes()) {
-    std::memcpy(bytes.data() + f.offset, f.bytes.data(), f.bytes.size());
-  }
+  const auto bytes = testing::RecordOfFieldBytes<ProjectRecordLength>(FixtureBytes());
   // What the hand-written bytes hold: the fixture, texts at full width, and points 3 to 399
   // and pump points 2 to 5 all zero bytes.
   ProjectRecord expected = FixtureRecord();
@@ -321,13 +303,13 @@ TEST(ProjectRecord, TextsAreCutOrPaddedToTheirWidth) {
        160, Bytes(20, ' ')},
       {"25-character point description fills exactly",
        [](ProjectRecord& r, const std::string& v) { r.PointDescription[1] = v; },
-       "ABCDEFGHIJKLMNOPQRSTUVWXY", 736, Text("ABCDEFGHIJKLMNOPQRSTUVWXY", 25)},
+       "ABCDEFGHIJKLMNOPQRSTUVWXY", 736, TextBytes("ABCDEFGHIJKLMNOPQRSTUVWXY", 25)},
       {"26-character point description cut to 25",
        [](ProjectRecord& r, const std::string& v) { r.PointDescription[2] = v; },
-       "abcdefghijklmnopqrstuvwxyz", 761, Text("abcdefghijklmnopqrstuvwxy", 25)},
+       "abcdefghijklmnopqrstuvwxyz", 761, TextBytes("abcdefghijklmnopqrstuvwxy", 25)},
       {"short valve description padded",
        [](ProjectRecord& r, const std::string& v) { r.ExistingValveDescription[400] = v; }, "AV",
-       31111, Text("AV", 25)},
+       31111, TextBytes("AV", 25)},
   };
   for (const Case& c : cases) {
     ProjectRecord r;
