@@ -9,6 +9,10 @@
 #include "core/text/short_date.h"
 
 namespace qkiro {
+struct ProjectState;
+}
+
+namespace qkiro {
 
 // The file label of a project that has no file yet; the saves go through the save-as dialog
 // while the label reads it.
@@ -44,5 +48,9 @@ struct GeneralFormData {
 // Items of comFluidType and comPipeMaterial, code 0 first.
 [[nodiscard]] std::vector<std::string> FluidTypeItems();
 [[nodiscard]] std::vector<std::string> PipeMaterialItems();
+
+// The project name, designer, date and description into the working variables, trimmed and
+// held at their widths, as the saves and the input check store them.
+void CopyProjectTexts(const GeneralFormData& general, ProjectState& state);
 
 }  // namespace qkiro

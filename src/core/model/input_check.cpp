@@ -276,10 +276,7 @@ void CopyCheckedInputs(const PipelineForms& forms, ProjectState& s) {
   const EconomicFormData& e = forms.economic;
   auto number = [](const std::string& box) { return ReadSingle(box).value_or(0.0f); };
 
-  s.ProjectName = text::FixedWidth(text::Trim(g.txtProject), ProjectNameWidth);
-  s.Designer = text::FixedWidth(text::Trim(g.txtDesigner), DesignerWidth);
-  s.ProjectDate = text::FixedWidth(text::ShortDateText(g.dtpDate), ProjectDateWidth);
-  s.ProjectDescription = text::FixedWidth(text::Trim(g.txtDescription), DescriptionWidth);
+  CopyProjectTexts(g, s);
   s.FluidType = Code(g.comFluidType);
   s.PipeMaterial = Code(g.comPipeMaterial);
   // The roughness is checked here, so it is stored from here too.

@@ -122,10 +122,7 @@ bool CopyFormsToState(const PipelineForms& forms, ProjectState& s) {
     return value.has_value();
   };
 
-  s.ProjectName = text::FixedWidth(text::Trim(g.txtProject), ProjectNameWidth);
-  s.Designer = text::FixedWidth(text::Trim(g.txtDesigner), DesignerWidth);
-  s.ProjectDate = text::FixedWidth(text::ShortDateText(g.dtpDate), ProjectDateWidth);
-  s.ProjectDescription = text::FixedWidth(text::Trim(g.txtDescription), DescriptionWidth);
+  CopyProjectTexts(g, s);
   s.FluidType = Code(g.comFluidType);
   s.PipeMaterial = Code(g.comPipeMaterial);
   if (!number(g.txtKValue, s.Roughness)) return false;
