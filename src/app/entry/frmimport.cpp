@@ -11,6 +11,7 @@
 #include <QStylePainter>
 #include <QTableWidget>
 
+#include "app/common/command_button.h"
 #include "app/common/pictures.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
@@ -47,11 +48,7 @@ QLabel* NewLabel(QWidget* parent, const QString& text, bool bold = false) {
 }
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const char* tip) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(QString::fromUtf8(tip));
-  button->setAutoDefault(false);
-  return button;
+  return CommandButton(parent, QString::fromLatin1(name), caption, QString::fromUtf8(tip));
 }
 
 QGroupBox* NewStep(QWidget* parent, int step) {

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "app/common/command_button.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/fill_apply.h"
@@ -57,10 +58,7 @@ QLabel* Bordered(QLabel* label) {
 }
 
 QPushButton* NewButton(QWidget* parent, const char* caption, const char* tip) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setToolTip(QString::fromUtf8(tip));
-  button->setAutoDefault(false);
-  return button;
+  return CommandButton(parent, QString(), QString::fromUtf8(caption), QString::fromUtf8(tip));
 }
 
 QLineEdit* NewBox(QWidget* parent, const char* tip) {

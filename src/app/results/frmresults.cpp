@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/common/command_button.h"
 #include "app/common/fonts.h"
 #include "app/common/pictures.h"
 #include "app/common/twips.h"
@@ -64,9 +65,8 @@ QLabel* Label(QWidget* parent, const char* text, int left, int top, int width, i
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip,
                     int left, int top, int width, int height) {
-  auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), name);
-  if (tip != nullptr) button->setToolTip(QString::fromUtf8(tip));
-  button->setAutoDefault(false);
+  auto* button = CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+                               tip != nullptr ? QString::fromUtf8(tip) : QString());
   Place(button, left, top, width, height);
   return button;
 }

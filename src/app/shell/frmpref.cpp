@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/common/command_button.h"
 #include "app/entry/frmpg.h"
 #include "app/shell/hints.h"
 #include "app/shell/mdiproject.h"
@@ -39,11 +40,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QRadioB
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(QString::fromUtf8(tip));
-  button->setAutoDefault(false);
-  return button;
+  return CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+                       QString::fromUtf8(tip));
 }
 
 // A loudspeaker, 32 x 32.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/common/command_button.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/toolbar_glyphs.h"
@@ -29,11 +30,8 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, con
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(QString::fromUtf8(tip));
-  button->setAutoDefault(false);
-  return button;
+  return CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+                       QString::fromUtf8(tip));
 }
 
 }  // namespace
