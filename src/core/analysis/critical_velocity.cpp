@@ -267,6 +267,11 @@ int CapReleaseValveSize(const ProjectState& state, const AnalysisTable& table, i
   return size;
 }
 
+std::string SegmentVelocityCheck(bool rising, float flow, float critical) {
+  const char* check = rising ? "-" : critical > flow ? kTooSlow : kFastEnough;
+  return text::FixedWidth(check, VelocityCheckTextWidth);
+}
+
 EngineResult AnalyseCriticalVelocity(const ProjectState& state, const SIValues& si,
                                      const ValveCatalogue& catalogue, AnalysisTable& table,
                                      CommentList& comments) {
@@ -317,13 +322,11 @@ EngineResult AnalyseCriticalVelocity(const ProjectState& state, const SIValues& 
   for (int i = 1; i <= n - 1; ++i) {
     const SegmentVelocity& v = velocity[static_cast<std::size_t>(i)];
     table.FlowVelocity[i] = v.flow;
-    const char* check = "-";
     if (!v.rising) {
       table.SlopeAngle[i] = v.angle;
       table.CriticalVelocity[i] = v.critical;
-      check = v.critical > v.flow ? kTooSlow : kFastEnough;
     }
-    table.VelocityCheckText[i][1] = text::FixedWidth(check, VelocityCheckTextWidth);
+    table.VelocityCheckText[i][1] = SegmentVelocityCheck(v.rising, v.flow, v.critical);
   }
   ListCriticalVelocities(si, table, comments);
 

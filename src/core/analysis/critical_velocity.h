@@ -24,6 +24,10 @@ namespace qkiro {
 // slopeAngle degrees: 0.2178 √(9.81 d) slopeAngle^0.4007, m/s.
 [[nodiscard]] double CriticalVelocityFor(double diameter, double slopeAngle);
 
+// A segment's velocity check as the tables hold it: "-" for a rising segment, else whether its
+// flow is slower than the critical velocity, padded to the column's width.
+[[nodiscard]] std::string SegmentVelocityCheck(bool rising, float flow, float critical);
+
 // The size of the release valves before the cap by the chosen valves: the standardised size
 // when there is one, otherwise by the smallest pipe diameter (m), 25, 50 or 100 mm for water
 // (1, 2 or 4 in), 50, 80 or 100 mm for sewage (2, 3 or 4 in). Millimetres in metric units,

@@ -34,9 +34,6 @@ constexpr double kMetresPerBar = 10;
 // Rule 4: a burst air flow up to 5 m³/h is insignificant.
 constexpr float kInsignificantBurst = static_cast<float>(5.0 / 3600.0);
 
-constexpr const char* kTooSlow = "V < Vc";
-constexpr const char* kFastEnough = "V > Vc";
-
 EngineFailure Refused(const std::string& why) {
   return EngineFailure{"The valve positions cannot be optimized: " + why};
 }
@@ -145,13 +142,11 @@ class Optimization {
       const Section& s = At(i);
       t_.SegmentSlope[i] = s.slope;
       t_.FlowVelocity[i] = s.flow;
-      const char* check = "-";
       if (!s.rising) {
         t_.SlopeAngle[i] = s.angle;
         t_.CriticalVelocity[i] = s.critical;
-        check = s.critical > s.flow ? kTooSlow : kFastEnough;
       }
-      t_.VelocityCheckText[i][1] = text::FixedWidth(check, VelocityCheckTextWidth);
+      t_.VelocityCheckText[i][1] = SegmentVelocityCheck(s.rising, s.flow, s.critical);
     }
   }
 
