@@ -223,10 +223,6 @@ Notice MaximumAnalysisPointsNotice() {
                 NoticeIcon::Information};
 }
 
-double CriticalVelocityFor(double diameter, double slopeAngle) {
-  return 0.2178 * std::sqrt(diameter * 9.81) * std::pow(slopeAngle, 0.4007);
-}
-
 int ReleaseValveSizeFor(const ProjectState& state, float minimumDiameter) {
   const bool sewage = IsSewage(state);
   const bool us = state.USUnits != 0;
@@ -303,8 +299,7 @@ EngineResult AnalyseCriticalVelocity(const ProjectState& state, const SIValues& 
     }
     v.rising = table.SegmentSlope[i] > 0;
     if (v.rising) continue;
-    const double slope = std::fabs(static_cast<double>(table.SegmentSlope[i]));
-    if (!StoreSingle(v.angle, std::atan(slope) * 180 / kPi) ||
+    if (!StoreSingle(v.angle, SlopeAngleDegrees(table.SegmentSlope[i])) ||
         !StoreSingle(v.critical, CriticalVelocityFor(diameter, v.angle))) {
       return Failed("The critical velocity of segment " + text::Format(i, "0") +
                     " cannot be computed.");

@@ -9,6 +9,7 @@
 
 #include "core/analysis/comment_list.h"
 #include "core/analysis/valve_catalogue.h"
+#include "core/engine/air_removal.h"
 #include "core/engine/analysis_table.h"
 #include "core/engine/engine_result.h"
 #include "core/engine/si_values.h"
@@ -19,10 +20,6 @@ namespace qkiro {
 
 // Told once when the release valves would take the table beyond its capacity.
 [[nodiscard]] Notice MaximumAnalysisPointsNotice();
-
-// The critical velocity for hydraulic removal of air in a pipe of diameter d (m) falling at
-// slopeAngle degrees: 0.2178 √(9.81 d) slopeAngle^0.4007, m/s.
-[[nodiscard]] double CriticalVelocityFor(double diameter, double slopeAngle);
 
 // A segment's velocity check as the tables hold it: "-" for a rising segment, else whether its
 // flow is slower than the critical velocity, padded to the column's width.

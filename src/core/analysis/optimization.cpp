@@ -94,8 +94,7 @@ class Optimization {
       s.rising = s.slope > 0;
       if (s.rising) continue;
       // The angle is the analysis slope's, ±10 for a vertical segment.
-      const double analysisSlope = std::fabs(static_cast<double>(table_.SegmentSlope[i]));
-      if (!StoreSingle(s.angle, std::atan(analysisSlope) * 180 / kPi) ||
+      if (!StoreSingle(s.angle, SlopeAngleDegrees(table_.SegmentSlope[i])) ||
           !StoreSingle(s.critical, CriticalVelocityFor(diameter, s.angle))) {
         return Refused("the critical velocity of section " + text::Format(i, "0") +
                        " cannot be computed.");

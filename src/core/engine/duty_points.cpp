@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/air_removal.h"
 #include "core/engine/fitting_loss.h"
 #include "core/engine/single.h"
 #include "core/text/format.h"
@@ -352,10 +353,8 @@ std::string BuildLine(const ProjectState& state, const SIValues& si, const Analy
     line.fitting[s] = k / (kTwoG * (area * area));
     line.airFitting[s] = (k + kAirPocketCoefficient) / (kTwoG * (area * area));
     if (table.SegmentSlope[s] <= 0) {
-      const double angle =
-          std::atan(std::fabs(static_cast<double>(table.SegmentSlope[s]))) * 180 / kPi;
       line.canTrapAir[s] = true;
-      line.criticalVelocity[s] = 0.2178 * std::sqrt(9.81 * d) * std::pow(angle, 0.4007);
+      line.criticalVelocity[s] = CriticalVelocityFor(d, SlopeAngleDegrees(table.SegmentSlope[s]));
     }
   }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/engine/air_removal.h"
 #include "core/engine/gravity_flow_with_air.h"
 #include "core/engine/single.h"
 #include "core/model/units.h"
@@ -157,10 +158,9 @@ class Assessment {
       }
       const double radius = static_cast<double>(si_.PipeDiameterSI[s]) / 2;
       table_.FlowVelocity[s] = Single(si_.OperatingFlowSI[s] / (radius * radius * kPi));
-      table_.SlopeAngle[s] = Single(std::atan(std::fabs(static_cast<double>(slope))) * 180 / kPi);
+      table_.SlopeAngle[s] = Single(SlopeAngleDegrees(slope));
       table_.CriticalVelocity[s] =
-          Single(0.2178 * std::sqrt(9.81 * si_.PipeDiameterSI[s]) *
-                 std::pow(static_cast<double>(table_.SlopeAngle[s]), 0.4007));
+          Single(CriticalVelocityFor(si_.PipeDiameterSI[s], table_.SlopeAngle[s]));
       table_.VelocityCheckText[s][1] =
           table_.CriticalVelocity[s] > table_.FlowVelocity[s] ? kPocket : kNoPocket;
       Add(text::Format(i, "0") + "   " + General(slope) + "   " + General(table_.FlowVelocity[s]) +

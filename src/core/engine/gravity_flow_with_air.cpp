@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/air_removal.h"
 #include "core/engine/fitting_loss.h"
 #include "core/engine/single.h"
 #include "core/text/fixed_text.h"
@@ -248,10 +249,8 @@ std::string BuildLine(const ProjectState& state, const SIValues& si,
     line.friction[s] = Single(root * root);
     if (segmentSlope[s] <= 0) {
       line.canTrapAir[s] = true;
-      line.slopeAngle[s] =
-          Single(std::atan(std::fabs(static_cast<double>(segmentSlope[s]))) * 180 / kPi);
-      line.critical[s] = Single(0.2178 * std::sqrt(9.81 * line.diameter[s]) *
-                                std::pow(static_cast<double>(line.slopeAngle[s]), 0.4007));
+      line.slopeAngle[s] = Single(SlopeAngleDegrees(segmentSlope[s]));
+      line.critical[s] = Single(CriticalVelocityFor(line.diameter[s], line.slopeAngle[s]));
     }
   }
 
