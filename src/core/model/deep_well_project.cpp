@@ -198,45 +198,40 @@ std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
   return std::nullopt;
 }
 
+namespace {
+
+// The deep-well fields, in record order; From and To are the state and a record (or the other
+// way round), Text converts a text between them.
+template <typename From, typename To, typename TextCopy>
+void CopyDeepWellFields(const From& f, To& t, TextCopy text) {
+  t.DeepWellProjectName = text(f.DeepWellProjectName, ProjectNameWidth);
+  t.DeepWellDesigner = text(f.DeepWellDesigner, DesignerWidth);
+  t.DeepWellDate = text(f.DeepWellDate, ProjectDateWidth);
+  t.DeepWellDescription = text(f.DeepWellDescription, DescriptionWidth);
+  t.DeepWellFlowRate = f.DeepWellFlowRate;
+  t.DeepWellFlowRateUnit = f.DeepWellFlowRateUnit;
+  t.DeepWellPumpHead = f.DeepWellPumpHead;
+  t.DeepWellHeadUnit = f.DeepWellHeadUnit;
+  t.DeepWellFluidType = f.DeepWellFluidType;
+  t.DeepWellLevelUnit = f.DeepWellLevelUnit;
+  t.GroundLevel = f.GroundLevel;
+  t.WaterRestLevel = f.WaterRestLevel;
+  t.OperatingLevel = f.OperatingLevel;
+  t.PumpLevel = f.PumpLevel;
+  t.DeepWellDiameter = f.DeepWellDiameter;
+  t.DeepWellDiameterUnit = f.DeepWellDiameterUnit;
+  t.InstallationType = f.InstallationType;
+}
+
+}  // namespace
+
 void CopyDeepWellRecordToState(const DeepWellRecord& r, ProjectState& state) {
-  state.DeepWellProjectName = TextFromRecord(r.DeepWellProjectName, ProjectNameWidth);
-  state.DeepWellDesigner = TextFromRecord(r.DeepWellDesigner, DesignerWidth);
-  state.DeepWellDate = TextFromRecord(r.DeepWellDate, ProjectDateWidth);
-  state.DeepWellDescription = TextFromRecord(r.DeepWellDescription, DescriptionWidth);
-  state.DeepWellFlowRate = r.DeepWellFlowRate;
-  state.DeepWellFlowRateUnit = r.DeepWellFlowRateUnit;
-  state.DeepWellPumpHead = r.DeepWellPumpHead;
-  state.DeepWellHeadUnit = r.DeepWellHeadUnit;
-  state.DeepWellFluidType = r.DeepWellFluidType;
-  state.DeepWellLevelUnit = r.DeepWellLevelUnit;
-  state.GroundLevel = r.GroundLevel;
-  state.WaterRestLevel = r.WaterRestLevel;
-  state.OperatingLevel = r.OperatingLevel;
-  state.PumpLevel = r.PumpLevel;
-  state.DeepWellDiameter = r.DeepWellDiameter;
-  state.DeepWellDiameterUnit = r.DeepWellDiameterUnit;
-  state.InstallationType = r.InstallationType;
+  CopyDeepWellFields(r, state, TextFromRecord);
 }
 
 DeepWellRecord DeepWellRecordFromState(const ProjectState& state) {
   DeepWellRecord r;
-  r.DeepWellProjectName = TextToRecord(state.DeepWellProjectName, ProjectNameWidth);
-  r.DeepWellDesigner = TextToRecord(state.DeepWellDesigner, DesignerWidth);
-  r.DeepWellDate = TextToRecord(state.DeepWellDate, ProjectDateWidth);
-  r.DeepWellDescription = TextToRecord(state.DeepWellDescription, DescriptionWidth);
-  r.DeepWellFlowRate = state.DeepWellFlowRate;
-  r.DeepWellFlowRateUnit = state.DeepWellFlowRateUnit;
-  r.DeepWellPumpHead = state.DeepWellPumpHead;
-  r.DeepWellHeadUnit = state.DeepWellHeadUnit;
-  r.DeepWellFluidType = state.DeepWellFluidType;
-  r.DeepWellLevelUnit = state.DeepWellLevelUnit;
-  r.GroundLevel = state.GroundLevel;
-  r.WaterRestLevel = state.WaterRestLevel;
-  r.OperatingLevel = state.OperatingLevel;
-  r.PumpLevel = state.PumpLevel;
-  r.DeepWellDiameter = state.DeepWellDiameter;
-  r.DeepWellDiameterUnit = state.DeepWellDiameterUnit;
-  r.InstallationType = state.InstallationType;
+  CopyDeepWellFields(state, r, TextToRecord);
   return r;
 }
 
