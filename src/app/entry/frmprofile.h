@@ -151,8 +151,6 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void Wire();
   // Cell editing.
   void BeginCellEdit();
-  // The current cell's text as an editor takes it: a padded description without its padding.
-  [[nodiscard]] QString EditableCellText() const;
   void AdvanceGridCell();
   // Hides the editor; the cell already holds the editor's text.
   void CloseCellEditor();

@@ -196,7 +196,7 @@ void frmProfile::msgProfile_KeyPress(int& character) {
     return;
   }
   if (character == BackspaceChar) {
-    QString text = EditableCellText();
+    QString text = EditorText(msgProfile->Col(), msgProfile->Text());
     if (!text.isEmpty()) text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
     msgProfile->SetText(text);
     BeginCellEdit();
@@ -289,7 +289,7 @@ void frmProfile::BeginCellEdit() {
   txtCell->setGeometry(QRect(msgProfile->mapTo(this, cell.topLeft()), cell.size()));
   editRow_ = msgProfile->Row();
   editCol_ = msgProfile->Col();
-  const QString text = EditableCellText();
+  const QString text = EditorText(msgProfile->Col(), msgProfile->Text());
   if (text != msgProfile->Text()) msgProfile->SetText(text);
   txtCell->setText(text);
   editing_ = true;
@@ -297,10 +297,6 @@ void frmProfile::BeginCellEdit() {
   txtCell->raise();
   txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
   txtCell->setFocus(Qt::OtherFocusReason);
-}
-
-QString frmProfile::EditableCellText() const {
-  return EditorText(msgProfile->Col(), msgProfile->Text());
 }
 
 void frmProfile::CloseCellEditor() {
