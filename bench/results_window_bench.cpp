@@ -14,7 +14,7 @@
 #include "app/shell/mdiproject.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
+#include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "platform/qt_platform.h"
 

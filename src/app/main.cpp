@@ -16,7 +16,7 @@
 #include "app/shell/start_up.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
+#include "core/shell/session.h"
 #include "platform/qt_platform.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/model/deep_well_project.h"
+#include "core/deepwell/deep_well_project.h"
 #include "core/model/units.h"
+#include "core/shell/session.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qkiro::ProjectState state;
   qkiro::RecordImages images;
   const qkiro::DeepWellRecord before = qkiro::DeepWellRecordFromState(state);
-  const qkiro::DeepWellOpenOutcome outcome = qkiro::OpenDeepWellRecord(record, state, images);
+  const qkiro::DeepWellOpenOutcome outcome =
+      qkiro::OpenDeepWellRecord(record, state, images.deepWell);
   if (!outcome.opened) {
     if (!(qkiro::DeepWellRecordFromState(state) == before) || state.DeepWellProjectOpen != 0 ||
         !(images.deepWell == qkiro::DeepWellRecord{})) {

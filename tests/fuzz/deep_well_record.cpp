@@ -1,6 +1,6 @@
 // Decodes arbitrary bytes as a deep-well record and encodes it again: every byte must come back,
 // whatever the texts and floats hold.
-#include "core/model/deep_well_record.h"
+#include "core/deepwell/deep_well_record.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "core/model/project_record.h"
 #include "core/model/project_record_check.h"
 #include "core/model/record_copy.h"
+#include "core/shell/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::array<std::uint8_t, qkiro::ProjectRecordLength> bytes{};
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   state.ProjectName = "untouched";
   qkiro::RecordImages images;
   const qkiro::OpenOutcome outcome =
-      qkiro::OpenProjectRecord(record, state, images, qkiro::text::Date{2026, 12, 12});
+      qkiro::OpenProjectRecord(record, state, images.project, qkiro::text::Date{2026, 12, 12});
   if (!outcome.opened) {
     if (state.ProjectName != "untouched" || !(images.project == qkiro::ProjectRecord{})) {
       __builtin_trap();

@@ -10,9 +10,9 @@
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "core/analysis/analysis_session.h"
-#include "core/analysis/results_window_state.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
+#include "core/results/results_window_state.h"
 
 namespace qkiro {
 namespace {

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/analysis/analysis_choice.h"
+#include "core/results/analysis_choice.h"
 
 class QFrame;
 class QGroupBox;

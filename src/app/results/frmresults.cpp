@@ -29,8 +29,8 @@
 #include "app/shell/mdiproject.h"
 #include "app/shell/toolbar_glyphs.h"
 #include "core/analysis/analysis_session.h"
-#include "core/analysis/result_panels.h"
 #include "core/model/project_state.h"
+#include "core/results/result_panels.h"
 #include "platform/platform.h"
 
 namespace qkiro {

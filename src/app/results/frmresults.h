@@ -12,8 +12,8 @@
 #include "app/common/project_form.h"
 #include "app/results/results_drawings.h"
 #include "core/analysis/analysis_run.h"
-#include "core/analysis/csv_export.h"
-#include "core/analysis/results_window_state.h"
+#include "core/results/csv_export.h"
+#include "core/results/results_window_state.h"
 
 class QCheckBox;
 class QComboBox;

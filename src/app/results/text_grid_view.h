@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "core/analysis/results_grid.h"
+#include "core/results/results_grid.h"
 
 namespace qkiro {
 

@@ -13,6 +13,7 @@
 #include "core/model/form_fill.h"
 #include "core/model/input_check.h"
 #include "core/model/project_state.h"
+#include "core/shell/session.h"
 #include "core/text/short_date.h"
 #include "platform/platform.h"
 
@@ -73,7 +74,7 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
 }
 
 void ProjectProcedures::NewPipelineProject() {
-  ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images(), text::Today()));
+  ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images().project, text::Today()));
 }
 
 void ProjectProcedures::NewDeepWellProject() {
@@ -82,13 +83,14 @@ void ProjectProcedures::NewDeepWellProject() {
 }
 
 bool ProjectProcedures::OpenProject() {
-  const OpenOutcome outcome = qkiro::OpenProject(main_.state(), main_.images(), text::Today());
+  const OpenOutcome outcome =
+      qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
   ApplyFill(outcome.fill);
   return outcome.opened;
 }
 
 SaveStatus ProjectProcedures::SaveProject() {
-  const SaveOutcome outcome = qkiro::SaveProject(Snapshot(), main_.state(), main_.images());
+  const SaveOutcome outcome = qkiro::SaveProject(Snapshot(), main_.state(), main_.images().project);
   if (outcome.blankDescription) BlankDescription();
   switch (outcome.status) {
     case SaveStatus::Refused:
@@ -106,7 +108,7 @@ SaveStatus ProjectProcedures::SaveProject() {
 
 bool ProjectProcedures::ValidateAnalysisInput(bool focusField) {
   const InputCheckOutcome outcome =
-      qkiro::ValidateAnalysisInput(Snapshot(), main_.state(), main_.images());
+      qkiro::ValidateAnalysisInput(Snapshot(), main_.state(), main_.images().project);
   if (outcome.blankDescription) BlankDescription();
   if (outcome.failure) ShowInputFailure(*outcome.failure, focusField);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);

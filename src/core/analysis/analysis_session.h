@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/analysis/analysis_choice.h"
+#include "core/analysis/analysis_flags.h"
 #include "core/analysis/analysis_run.h"
 #include "core/analysis/economic_stage.h"
 #include "core/analysis/valve_catalogue.h"

@@ -16,6 +16,7 @@
 #include "core/engine/analysis_table.h"
 #include "core/engine/duty_points.h"
 #include "core/engine/engine_result.h"
+#include "core/engine/grid_alignment.h"
 #include "core/engine/si_values.h"
 #include "core/model/project_state.h"
 
@@ -36,9 +37,6 @@ inline constexpr const char* NoIntersectionEconomicText =
 inline constexpr const char* ZeroDutyPointText =
     "No economic calculations could be performed since the duty point has a zero flow rate or "
     "efficiency.";
-
-// Cell alignment codes of the results grids.
-enum class GridAlignment : std::int16_t { LeftCentre = 1, Centre = 4, RightCentre = 7 };
 
 // The economic grid of the results window: rows 0 (headings) to 5, columns 0 (discount rate)
 // to 4. Columns A to D show PresentValue columns 2, 1, 4 and 3.

@@ -1,9 +1,9 @@
 #include "core/entry/control_point_entry.h"
 
-#include "core/model/box_number.h"
 #include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 
 namespace qkiro {

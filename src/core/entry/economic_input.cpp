@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/model/box_number.h"
+#include "core/text/box_number.h"
 
 namespace qkiro {
 namespace {

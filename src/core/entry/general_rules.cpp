@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "core/model/box_number.h"
 #include "core/model/valve_lists.h"
+#include "core/text/box_number.h"
+#include "core/text/format.h"
 
 namespace qkiro {
 namespace {
@@ -52,6 +53,6 @@ FluidFocusOut FluidTypeLostFocus(int listIndex, std::int16_t fluidType, std::int
   return out;
 }
 
-std::string RuptureCaption(int percent) { return std::to_string(percent) + "%"; }
+std::string RuptureCaption(int percent) { return text::IntegerText(percent) + "%"; }
 
 }  // namespace qkiro

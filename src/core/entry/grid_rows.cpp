@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/model/project_state.h"
+#include "core/text/format.h"
 
 namespace qkiro {
 namespace {
@@ -32,7 +33,7 @@ Notice ProfileFullNotice() {
 bool AppendProfileRow(ProfileGridRows& grid) {
   if (grid.empty() || !GridHasRoom(grid)) return false;
   ProfileGridRow row;
-  row[0] = std::to_string(grid.size());
+  row[0] = text::IntegerText(grid.size());
   Blank(row);
   if (grid.size() > 1) row[kDiameter] = grid.back()[kDiameter];
   grid.push_back(std::move(row));
@@ -43,7 +44,7 @@ bool InsertProfileRow(ProfileGridRows& grid, int r, std::int16_t systemType) {
   const int last = LastGridRow(grid);
   if (r < 1 || r > last || !GridHasRoom(grid)) return false;
   ProfileGridRow added;
-  added[0] = std::to_string(last + 1);
+  added[0] = text::IntegerText(last + 1);
   grid.push_back(std::move(added));
   for (int i = last + 1; i > r; --i) {
     for (std::size_t c = 1; c < ProfileGridColumns; ++c) grid[At(i)][c] = grid[At(i - 1)][c];
@@ -72,7 +73,7 @@ bool RowHoldsData(const ProfileGridRow& row) {
 Notice DeleteRowQuestion(int row) {
   return {
       "QUELLAIR KIRO PROGRAM : Delete row!",
-      "There is data in row " + std::to_string(row) + " ! Do you want to delete the row anyway?",
+      "There is data in row " + text::IntegerText(row) + " ! Do you want to delete the row anyway?",
       NoticeIcon::Question};
 }
 

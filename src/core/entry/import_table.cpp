@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/model/box_number.h"
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
+#include "core/text/format.h"
 
 namespace qkiro {
 namespace {
@@ -80,14 +81,14 @@ ImportParse ParseImportData(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (!rowOpen && rows.size() == MaxProfilePoints) {
-      return Refused("The pasted data has more than " + std::to_string(MaxProfilePoints) +
-                     " rows; a profile holds at most " + std::to_string(MaxProfilePoints) +
+      return Refused("The pasted data has more than " + text::IntegerText(MaxProfilePoints) +
+                     " rows; a profile holds at most " + text::IntegerText(MaxProfilePoints) +
                      " points.");
     }
     if (c == '\t') {
       endCell(i);
       if (++column == ImportColumnCount) {
-        return Refused("Row " + std::to_string(rows.size() + 1) +
+        return Refused("Row " + text::IntegerText(rows.size() + 1) +
                        " of the pasted data has more than four cells. Select at most four "
                        "columns and paste again.");
       }
@@ -198,8 +199,8 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
       if (!field.number || *field.column == 0) continue;
       const std::string& cell = table.rows[r][static_cast<std::size_t>(*field.column - 1)];
       if (cell.empty() || ReadSingle(cell)) continue;
-      check.refusal = Refusal("The cell in row " + std::to_string(r + 1) + ", column " +
-                              std::to_string(*field.column) + " is not a number (" +
+      check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
+                              text::IntegerText(*field.column) + " is not a number (" +
                               std::string(ImportHeadingText(field.heading)) + ").");
       check.columns = {};
       return check;

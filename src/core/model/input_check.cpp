@@ -5,11 +5,11 @@
 #include <system_error>
 #include <utility>
 
-#include "core/model/box_number.h"
 #include "core/model/general_form.h"
 #include "core/model/profile_grid.h"
 #include "core/model/record_copy.h"
 #include "core/model/record_file.h"
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -25,11 +25,11 @@ std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); 
 bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); }
 
 std::string Element(const char* array, std::size_t element) {
-  return std::string(array) + "(" + std::to_string(element) + ")";
+  return std::string(array) + "(" + text::IntegerText(element) + ")";
 }
 
 std::string PointError(int point) {
-  return "There is an error in the profile data at point " + std::to_string(point) + ".";
+  return "There is an error in the profile data at point " + text::IntegerText(point) + ".";
 }
 
 // The first refusal of the checks, or nothing.
@@ -159,11 +159,11 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
     return static_cast<ControlKind>(p.ControlPointKind[static_cast<std::size_t>(i)]);
   };
   const auto V = [&](int i) { return p.ControlPointValue[static_cast<std::size_t>(i)]; };
-  const std::string N = std::to_string(n);
+  const std::string N = text::IntegerText(n);
 
   for (int i = 1; i < n; ++i) {
-    const std::string at = std::to_string(i);
-    const std::string next = std::to_string(i + 1);
+    const std::string at = text::IntegerText(i);
+    const std::string next = text::IntegerText(i + 1);
     if (L(i) > L(i + 1)) {
       return refuse(PointError(i) + " The accumulated length of point " + at +
                     ", is larger than the next point, point " + next);
@@ -211,7 +211,7 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
     if (K(i) != ControlKind::Drainage && K(i) != ControlKind::IsolatingDrainage) continue;
     const std::string start =
         "There is an error in the profile data.  The drainage valve diameter at point " +
-        std::to_string(i);
+        text::IntegerText(i);
     if (V(i) > D(i)) return refuse(start + " is larger than the pipeline diameter.");
     if (V(i) == 0) {
       return refuse(start + " is zero (the diameter should be greater than zero).");
@@ -389,7 +389,7 @@ InputCheckOutcome CheckAnalysisInput(const PipelineForms& forms, const ProjectSt
 }
 
 InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState& state,
-                                        RecordImages& images) {
+                                        ProjectRecord& image) {
   InputCheckOutcome outcome;
   CheckStage stage = CheckStage::Idle;
   ProfileReading profile;
@@ -406,7 +406,7 @@ InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState
 
   // Stored on copies, so that a failed write leaves the state and the record image as they were.
   ProjectState stored = state;
-  ProjectRecord record = images.project;
+  ProjectRecord record = image;
   CopyCheckedInputs(forms, stored);
   CopyCheckedToRecord(stored, record);
   ApplyProfileReading(profile, stored, record);
@@ -417,7 +417,7 @@ InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState
   }
 
   state = std::move(stored);
-  images.project = std::move(record);
+  image = std::move(record);
   state.AnalysisState = Stage(CheckStage::Checked);
   state.ProfileViewReady = 1;
   outcome.passed = true;

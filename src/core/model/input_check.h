@@ -9,8 +9,8 @@
 #include "core/model/input_failure.h"
 #include "core/model/notice.h"
 #include "core/model/pipeline_project.h"
+#include "core/model/project_record.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
 
 namespace qkiro {
 
@@ -32,7 +32,7 @@ struct [[nodiscard]] InputCheckOutcome {
 // A project without a file of its own (file label "Quellair (New project file)") fails as in
 // the general data without a message, and nothing is written.
 InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState& state,
-                                        RecordImages& images);
+                                        ProjectRecord& image);
 
 // The same checks without the store: the first refused input, or passed. Nothing is copied
 // or written and the state is left as it was; a project without a file of its own neither

@@ -19,7 +19,7 @@ void SystemLayout(FillBuilder& fill, std::int16_t systemType) {
 std::string CurrencySymbol(std::int16_t currencyDollar) { return currencyDollar != 0 ? "$" : "R"; }
 
 std::string PeriodCaption(int years) {
-  return std::to_string(years) + (years == 1 ? " year" : " years");
+  return text::IntegerText(years) + (years == 1 ? " year" : " years");
 }
 
 void ExistingValveUnits(FillBuilder& fill, bool asDiameter, int unit) {
@@ -42,7 +42,7 @@ void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s, const std::st
   fill.Text(kGeneral, "txtKValue", number(s.Roughness));
   fill.ListIndex(kGeneral, "comKValueUnit", s.RoughnessUnit);
   fill.ScrollValue(kGeneral, "vscRupture", s.RupturePercent);
-  fill.Caption(kGeneral, "lblRupture", std::to_string(s.RupturePercent) + "%");
+  fill.Caption(kGeneral, "lblRupture", text::IntegerText(s.RupturePercent) + "%");
   fill.Text(kGeneral, "txtFlowrate", number(s.OperatingFlowRate));
   fill.ListIndex(kGeneral, "comFlowrate", s.FlowRateUnit);
   fill.Text(kGeneral, "txtFillrate", number(s.FillingVelocity));

@@ -140,16 +140,16 @@ FormFill NewFill(const ProjectState& s) {
 
 }  // namespace
 
-FormFill NewPipelineProject(ProjectState& state, RecordImages& images, const text::Date& today) {
-  ResetRecord(images.project, state, today);
+FormFill NewPipelineProject(ProjectState& state, ProjectRecord& image, const text::Date& today) {
+  ResetRecord(image, state, today);
 
   // The working preferences are the user's, whatever the record image holds.
   const std::int16_t usUnits = state.USUnits;
   const std::int16_t currencyDollar = state.CurrencyDollar;
   const std::int16_t soundOff = state.SoundOff;
   const std::int16_t preferenceReserved = state.PreferenceReserved;
-  CopyRecordToState(images.project, state);
-  CopyProfileToState(images.project, MaxProfilePoints, state);
+  CopyRecordToState(image, state);
+  CopyProfileToState(image, MaxProfilePoints, state);
   state.USUnits = usUnits;
   state.CurrencyDollar = currencyDollar;
   state.SoundOff = soundOff;

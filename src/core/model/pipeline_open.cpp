@@ -123,23 +123,23 @@ OpenOutcome Refused(const std::string& why) {
 
 }  // namespace
 
-OpenOutcome OpenProject(ProjectState& state, RecordImages& images, const text::Date& today) {
+OpenOutcome OpenProject(ProjectState& state, ProjectRecord& image, const text::Date& today) {
   if (state.ProjectFileName.empty()) return Refused("no file was named.");
   const RecordReadResult read = ReadRecord(state.ProjectFileName, ProjectRecordLength);
   if (read.status != RecordStatus::Ok) return Refused(read.message + ".");
   const ProjectRecord record = DecodeProjectRecord(
       std::span<const std::uint8_t, ProjectRecordLength>(read.bytes.data(), ProjectRecordLength));
-  return OpenProjectRecord(record, state, images, today);
+  return OpenProjectRecord(record, state, image, today);
 }
 
 OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
-                              RecordImages& images, const text::Date& today) {
+                              ProjectRecord& image, const text::Date& today) {
   const std::int16_t pointCount = OpenedPointCount(record);
   if (const std::optional<std::string> problem = CheckProjectRecord(record, pointCount)) {
     return Refused("the file is no pipeline project or it is damaged (" + *problem + ").");
   }
 
-  images.project = record;
+  image = record;
   CopyRecordToState(record, state);
   state.PointCount = pointCount;
   CopyProfileToState(record, pointCount, state);

@@ -12,8 +12,8 @@
 #include "core/model/input_failure.h"
 #include "core/model/notice.h"
 #include "core/model/profile_form.h"
+#include "core/model/project_record.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
 #include "core/text/short_date.h"
 
 namespace qkiro {
@@ -67,7 +67,7 @@ struct [[nodiscard]] SaveOutcome {
 // Checks, copies the windows into the working variables and the record image, reads the
 // profile grid, and writes the record to ProjectFileName. AnalysisState becomes 1 once the
 // file is written and keeps its value otherwise.
-SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, RecordImages& images);
+SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, ProjectRecord& image);
 
 struct [[nodiscard]] OpenOutcome {
   bool opened = false;
@@ -81,16 +81,16 @@ struct [[nodiscard]] OpenOutcome {
 // a file refused here changes nothing. Otherwise it becomes the record image, the working
 // variables (the preferences included) and the profile, and the fill shows it. A date text
 // that is no date shows as today.
-OpenOutcome OpenProject(ProjectState& state, RecordImages& images, const text::Date& today);
+OpenOutcome OpenProject(ProjectState& state, ProjectRecord& image, const text::Date& today);
 
 // The same for a record already read from ProjectFileName.
 OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
-                              RecordImages& images, const text::Date& today);
+                              ProjectRecord& image, const text::Date& today);
 
 // A new pumping or gravitation project (by SystemType) with the defaults of the unit
 // preference, dated today; the record image keeps its preference fields and the working
 // preferences stay.
-[[nodiscard]] FormFill NewPipelineProject(ProjectState& state, RecordImages& images,
+[[nodiscard]] FormFill NewPipelineProject(ProjectState& state, ProjectRecord& image,
                                           const text::Date& today);
 
 }  // namespace qkiro

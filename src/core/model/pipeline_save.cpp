@@ -2,12 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "core/model/box_number.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/profile_grid.h"
 #include "core/model/record_copy.h"
 #include "core/model/record_file.h"
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
+#include "core/text/format.h"
 
 namespace qkiro {
 namespace {
@@ -20,7 +21,7 @@ InputFailure Refusal(const char* window, std::string field, std::string text) {
 }
 
 std::string Element(const char* array, std::size_t element) {
-  return std::string(array) + "(" + std::to_string(element) + ")";
+  return std::string(array) + "(" + text::IntegerText(element) + ")";
 }
 
 bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); }
@@ -176,7 +177,7 @@ bool CopyFormsToState(const PipelineForms& forms, ProjectState& s) {
   return true;
 }
 
-SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, RecordImages& images) {
+SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, ProjectRecord& image) {
   SaveOutcome outcome;
   const SaveCheck check = CheckBeforeSave(forms, state.SystemType);
   outcome.blankDescription = check.blankDescription;
@@ -193,7 +194,7 @@ SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, RecordI
   };
   if (!CopyFormsToState(forms, state)) return fail();
 
-  ProjectRecord& record = images.project;
+  ProjectRecord& record = image;
   CopyStateToRecord(state, record);
   ReadProfileGrid(forms.profile.rows, state, record);
   CopyProfileToRecord(state, state.PointCount, record);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/model/box_number.h"
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -132,7 +132,7 @@ ProfileGridContent ShowProfileGrid(const ProjectState& state) {
   for (int i = 1; i <= count; ++i) {
     const auto p = static_cast<std::size_t>(i);
     ProfileGridRow& row = grid.rows[p];
-    row[0] = std::to_string(i);
+    row[0] = text::IntegerText(i);
     row[1] = text::FixedWidth(state.PointDescription[p], PointTextWidth);
     row[2] = text::GeneralText(state.AccumulatedLength[p]);
     row[3] = text::GeneralText(state.InvertLevel[p]);

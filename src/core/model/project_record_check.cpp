@@ -18,7 +18,7 @@ class Checker {
  public:
   // A code that must lie in 0 to count - 1.
   void Within(std::string_view field, int value, int count) {
-    if (!problem_ && (value < 0 || value >= count)) Fail(field, std::to_string(value));
+    if (!problem_ && (value < 0 || value >= count)) Fail(field, text::IntegerText(value));
   }
   void Flag(std::string_view field, int value) { Within(field, value, 2); }
   void Finite(std::string_view field, float value) {
@@ -34,7 +34,7 @@ class Checker {
 };
 
 std::string PointField(const char* name, int point) {
-  return std::string(name) + "(" + std::to_string(point) + ")";
+  return std::string(name) + "(" + text::IntegerText(point) + ")";
 }
 
 }  // namespace

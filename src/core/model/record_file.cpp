@@ -13,6 +13,7 @@
 
 #include "core/model/file_descriptor.h"
 #include "core/model/safe_file.h"
+#include "core/text/format.h"
 
 namespace qkiro {
 namespace {
@@ -93,8 +94,9 @@ RecordReadResult ReadRecord(const fs::path& path, std::size_t recordLength) {
 RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,
                               std::span<const std::uint8_t> bytes) {
   if (recordLength == 0 || bytes.size() != recordLength) {
-    return WriteFailure("Record of " + std::to_string(bytes.size()) + " bytes, expected " +
-                        std::to_string(recordLength) + ", not written to " + QuotedFileName(path));
+    return WriteFailure("Record of " + text::IntegerText(bytes.size()) + " bytes, expected " +
+                        text::IntegerText(recordLength) + ", not written to " +
+                        QuotedFileName(path));
   }
 
   // The old file, opened for writing as well, so a file the user may not change is refused

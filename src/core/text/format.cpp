@@ -373,4 +373,6 @@ double LeadingNumber(std::string_view text) {
   return value;
 }
 
+std::string IntegerText(long long value) { return std::to_string(value); }
+
 }  // namespace qkiro::text

@@ -26,6 +26,9 @@ namespace qkiro::text {
 // The same for a double, up to 15 significant digits.
 [[nodiscard]] std::string GeneralText(double value);
 
+// A whole number as the program shows it: digits with a leading minus sign, no grouping.
+[[nodiscard]] std::string IntegerText(long long value);
+
 // Graph-label form of a number: a leading blank for a non-negative value, and no zero before
 // the point between -1 and 1 (" .5", "-.25", " 12").
 [[nodiscard]] std::string ShortNumber(float value);   // up to 7 significant digits

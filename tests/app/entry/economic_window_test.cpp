@@ -381,7 +381,7 @@ TEST_F(EconomicWindowTest, ButtonsShowTheOtherWindowsWhereTheyStandAndHelp) {
 
 TEST_F(EconomicWindowTest, OpenedProjectShowsItsValuesAndReadsThemBack) {
   state_.SystemType = 0;
-  (void)NewPipelineProject(state_, images_, text::Date{2026, 3, 14});
+  (void)NewPipelineProject(state_, images_.project, text::Date{2026, 3, 14});
   ProjectRecord record = images_.project;
   record.DiscountRate = 7.25f;
   record.EscalationRate = 4;
@@ -391,7 +391,8 @@ TEST_F(EconomicWindowTest, OpenedProjectShowsItsValuesAndReadsThemBack) {
   record.PumpHead[2] = 42.5f;
   record.PumpFlowUnit = 3;
   record.PumpingHours = 16;
-  const OpenOutcome outcome = OpenProjectRecord(record, state_, images_, text::Date{2026, 3, 14});
+  const OpenOutcome outcome =
+      OpenProjectRecord(record, state_, images_.project, text::Date{2026, 3, 14});
   ASSERT_TRUE(outcome.opened);
   window_.procedures().ApplyFill(outcome.fill);
 

@@ -17,7 +17,7 @@
 #include "app/entry/frmprofile.h"
 #include "core/model/form_fill.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
+#include "core/shell/session.h"
 #include "support/app/scripted_platform.h"
 
 namespace qkiro {

@@ -54,7 +54,7 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   EntryHostDouble typed;
   typed.projectState.SystemType = 0;
   typed.projectState.EconomicDataActive = 1;
-  typed.ApplyFill(NewPipelineProject(typed.projectState, typed.recordImages, {2024, 5, 6}));
+  typed.ApplyFill(NewPipelineProject(typed.projectState, typed.recordImages.project, {2024, 5, 6}));
   frmGeneral& general = typed.General();
   frmProfile& profile = typed.Profile();
   typed.area.show();
@@ -106,12 +106,13 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
 
   const PipelineForms forms{general.Snapshot(), profile.Snapshot(), Economics()};
   typed.projectState.ProjectFileName = file;
-  const SaveOutcome saved = SaveProject(forms, typed.projectState, typed.recordImages);
+  const SaveOutcome saved = SaveProject(forms, typed.projectState, typed.recordImages.project);
   ASSERT_EQ(saved.status, SaveStatus::Written) << (saved.failure ? saved.failure->text : "");
 
   EntryHostDouble opened;
   opened.projectState.ProjectFileName = file;
-  const OpenOutcome outcome = OpenProject(opened.projectState, opened.recordImages, {2024, 5, 6});
+  const OpenOutcome outcome =
+      OpenProject(opened.projectState, opened.recordImages.project, {2024, 5, 6});
   ASSERT_TRUE(outcome.opened);
   opened.ApplyFill(outcome.fill);
   const GeneralFormData before = forms.general;

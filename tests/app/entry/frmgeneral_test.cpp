@@ -50,7 +50,7 @@ class GeneralTest : public ::testing::Test {
   // A new metric pumping project, filled into the window as the project model does.
   void NewProject() {
     host.projectState.SystemType = 0;
-    host.ApplyFill(NewPipelineProject(host.projectState, host.recordImages, {2024, 5, 6}));
+    host.ApplyFill(NewPipelineProject(host.projectState, host.recordImages.project, {2024, 5, 6}));
   }
 
   // Results of the current inputs exist and the project counts as saved.

@@ -713,7 +713,7 @@ TEST_F(ProfileTest, MovingToACellByHandOrByCodeDiscardsTheResults) {
 
 TEST_F(ProfileTest, TheFillOfANewProjectReadsBack) {
   host.projectState.SystemType = 1;
-  host.ApplyFill(NewPipelineProject(host.projectState, host.recordImages, {2024, 5, 6}));
+  host.ApplyFill(NewPipelineProject(host.projectState, host.recordImages.project, {2024, 5, 6}));
   const ProfileFormData p = profile.Snapshot();
   ASSERT_EQ(p.rows.size(), 2u);
   EXPECT_EQ(p.rows[0][5], Pad("Reservoir"));

@@ -18,6 +18,7 @@
 #include "app/shell/project_procedures.h"
 #include "app/shell/shell_fixture.h"
 #include "core/model/pipeline_project.h"
+#include "core/shell/session.h"
 #include "support/core/pipeline_forms_builder.h"
 #include "support/core/temp_folder.h"
 
@@ -38,8 +39,9 @@ class MainWindowEntryTest : public ShellTest {
     const std::string file = path.string();
     ProjectState state = StateFor(SystemKind::Pumping, file);
     RecordImages images;
-    ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images).status,
-              SaveStatus::Written);
+    ASSERT_EQ(
+        SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images.project).status,
+        SaveStatus::Written);
     window_.procedures().OpenProjectFile(file);
   }
   QPoint PointNumberOfRow(int row) {

@@ -7,7 +7,7 @@
 
 #include "app/entry/frmgeneral.h"
 #include "app/results/text_grid_view.h"
-#include "core/analysis/results_grid.h"
+#include "core/results/results_grid.h"
 #include "results_fixture.h"
 
 namespace qkiro::testing {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/results/text_grid_view.h"
-#include "core/analysis/csv_export.h"
+#include "core/results/csv_export.h"
 #include "results_fixture.h"
 
 namespace qkiro::testing {

@@ -30,7 +30,7 @@
 #include "app/shell/project_procedures.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
+#include "core/shell/session.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/scripted_platform.h"
 

@@ -14,8 +14,8 @@
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/results/text_grid_view.h"
-#include "core/analysis/result_panels.h"
-#include "core/analysis/results_grid.h"
+#include "core/results/result_panels.h"
+#include "core/results/results_grid.h"
 #include "results_fixture.h"
 
 namespace qkiro::testing {

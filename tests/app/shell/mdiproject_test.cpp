@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/model/project_state.h"
-#include "core/model/session.h"
+#include "core/shell/session.h"
 #include "platform/qt_platform.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/scripted_platform.h"

@@ -14,7 +14,7 @@
 #include "app/shell/frmtype.h"
 #include "app/shell/mdiproject.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
+#include "core/shell/session.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/scripted_platform.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/model/input_check.h"
+#include "core/shell/session.h"
 #include "support/core/form_readback.h"
 #include "support/core/pipeline_forms_builder.h"
 
@@ -56,11 +57,11 @@ TEST(CheckAnalysisInput, PassesWhatTheWindowsHoldAfterASavedProjectIsOpened) {
   const PipelineForms saved = ValidPipelineForms(SystemKind::Gravitation, file.string());
   ProjectState state = StateFor(SystemKind::Gravitation, file);
   RecordImages images;
-  ASSERT_EQ(SaveProject(saved, state, images).status, SaveStatus::Written);
+  ASSERT_EQ(SaveProject(saved, state, images.project).status, SaveStatus::Written);
 
   ProjectState opened;
   opened.ProjectFileName = file.string();
-  const OpenOutcome outcome = OpenProject(opened, images, text::Date{2024, 1, 1});
+  const OpenOutcome outcome = OpenProject(opened, images.project, text::Date{2024, 1, 1});
   ASSERT_TRUE(outcome.opened);
   const PipelineForms forms = testing::FormsFromFill(outcome.fill);
   EXPECT_EQ(forms.general.lblFileName, file.string());

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model/deep_well_project.h"
+#include "core/deepwell/deep_well_project.h"
+#include "core/shell/session.h"
 #include "support/core/temp_folder.h"
 
 namespace qkiro {
@@ -186,7 +187,7 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
   ProjectState state;
   RecordImages images;
   state.SystemType = 2;
-  (void)NewDeepWellProject(state, images, text::Date{2026, 12, 12});
+  (void)NewDeepWellProject(state, images.deepWell, text::Date{2026, 12, 12});
   DeepWellFormData form;
   form.txtProject = "Well";
   form.txtDesigner = "Me";
@@ -200,7 +201,7 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
   ASSERT_EQ(step.action, DialogFlowAction::ShowDialog);
   step = flow.DialogClosed(state, chosen);
   ASSERT_EQ(step.action, DialogFlowAction::Save);
-  const DeepWellSaveOutcome saved = SaveDeepWellProject(state, images, form);
+  const DeepWellSaveOutcome saved = SaveDeepWellProject(state, images.deepWell, form);
   ASSERT_EQ(saved.status, SaveStatus::Failed);
   step = flow.SaveFinished(state, SaveStatus::Failed);
   EXPECT_EQ(step.action, DialogFlowAction::ShowDialog);
@@ -208,7 +209,7 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
 
   form.txtDiameterDW = "0.3";
   step = flow.DialogClosed(state, chosen);
-  ASSERT_EQ(SaveDeepWellProject(state, images, form).status, SaveStatus::Written);
+  ASSERT_EQ(SaveDeepWellProject(state, images.deepWell, form).status, SaveStatus::Written);
   step = flow.SaveFinished(state, SaveStatus::Written);
   EXPECT_EQ(step, DialogFlowStep{});
   EXPECT_EQ(fs::file_size(chosen), 720u);

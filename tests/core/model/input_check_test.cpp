@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "support/core/pipeline_forms_builder.h"
 
@@ -40,10 +41,10 @@ class InputCheckTest : public ::testing::Test {
     state = StateFor(kind, file);
     forms = ValidPipelineForms(kind, file.string());
     state.AnalysisState = 6;
-    ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+    ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
   }
   void SetUp() override { Prepare(SystemKind::Pumping); }
-  InputCheckOutcome Check() { return ValidateAnalysisInput(forms, state, images); }
+  InputCheckOutcome Check() { return ValidateAnalysisInput(forms, state, images.project); }
 
   // Each case changes a freshly saved project and checks it.
   void RunCases(SystemKind kind, const std::vector<Case>& cases) {

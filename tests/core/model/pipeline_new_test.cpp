@@ -5,6 +5,7 @@
 
 #include "core/model/pipeline_project.h"
 #include "core/model/record_copy.h"
+#include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "support/core/fill_lines.h"
 
@@ -57,7 +58,7 @@ TEST(NewPipelineProject, FillsTheDefaultsOfEachUnitSystem) {
     state.USUnits = c.usUnits;
     state.SystemType = 0;
     RecordImages images;
-    const FormFill fill = NewPipelineProject(state, images, kToday);
+    const FormFill fill = NewPipelineProject(state, images.project, kToday);
 
     EXPECT_EQ(TextOf(fill, "frmGeneral", "txtFlowrate"), c.flow);
     EXPECT_EQ(IndexOf(fill, "frmGeneral", "comFlowrate"), c.flowUnit);
@@ -122,7 +123,7 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
     state.SystemType = c.systemType;
     state.CurrencyDollar = 1;
     RecordImages images;
-    const FormFill fill = NewPipelineProject(state, images, kToday);
+    const FormFill fill = NewPipelineProject(state, images.project, kToday);
 
     EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text, "  QUELLAIR KIRO PROGRAM ()");
     EXPECT_EQ(fill.Step("MDIProject", "lblSystem", FillAction::Caption)->text, c.banner);
@@ -167,7 +168,7 @@ TEST(NewPipelineProject, FillsEveryWindowInTheOrderOfItsWrites) {
   ProjectState state;
   state.SystemType = 1;
   RecordImages images;
-  const FormFill fill = NewPipelineProject(state, images, kToday);
+  const FormFill fill = NewPipelineProject(state, images.project, kToday);
   EXPECT_EQ(testing::FillLines(fill),
             (std::vector<std::string>{
                 "MDIProject. Caption \"  QUELLAIR KIRO PROGRAM ()\"",
@@ -256,7 +257,7 @@ TEST(NewPipelineProject, KeepsNothingOfTheProjectBeforeButThePreferences) {
   images.project.WaterSalesProfit = 3;
   images.project.OperatingFlowRate = 12;
 
-  (void)NewPipelineProject(state, images, kToday);
+  (void)NewPipelineProject(state, images.project, kToday);
 
   EXPECT_EQ(state.USUnits, 1);
   EXPECT_EQ(state.CurrencyDollar, 1);

@@ -10,6 +10,7 @@
 
 #include "core/model/pipeline_project.h"
 #include "core/model/record_copy.h"
+#include "core/shell/session.h"
 #include "support/core/fill_lines.h"
 #include "support/core/pipeline_forms_builder.h"
 
@@ -58,7 +59,7 @@ class OpenProjectTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
-  OpenOutcome Open() { return OpenProject(state, images, kToday); }
+  OpenOutcome Open() { return OpenProject(state, images.project, kToday); }
 
   ScratchFolder folder;
   std::filesystem::path file = folder / "outfall.qla";
@@ -444,12 +445,12 @@ TEST_F(OpenProjectTest, ShowsWhatTheSaveWrote) {
   forms.economic.txtEscalation = "6.25";
   forms.general.txtDescription = "  Works \u00E0 la carte  ";
   state = StateFor(SystemKind::Gravitation, file);
-  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
 
   ProjectState reopened;
   reopened.ProjectFileName = file.string();
   RecordImages freshImages;
-  const OpenOutcome outcome = OpenProject(reopened, freshImages, kToday);
+  const OpenOutcome outcome = OpenProject(reopened, freshImages.project, kToday);
   ASSERT_TRUE(outcome.opened);
   EXPECT_EQ(freshImages.project, images.project);
   const FormFill& fill = outcome.fill;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/model/pipeline_project.h"
+#include "core/shell/session.h"
 #include "support/core/pipeline_forms_builder.h"
 
 namespace qkiro {
@@ -184,7 +185,7 @@ TEST_F(SaveProjectTest, StopsTheCopyAtTheFirstBoxThatIsNoNumber) {
   state.OperatingFlowRate = 7;
   state.FlowRateUnit = 9;
   state.AnalysisState = 6;
-  const SaveOutcome outcome = SaveProject(forms, state, images);
+  const SaveOutcome outcome = SaveProject(forms, state, images.project);
 
   EXPECT_EQ(outcome.status, SaveStatus::Failed);
   ASSERT_TRUE(outcome.notice);
@@ -205,7 +206,7 @@ TEST_F(SaveProjectTest, StopsTheCopyAtTheFirstBoxThatIsNoNumber) {
 
 TEST_F(SaveProjectTest, ABlankPressureBoxPassesTheCheckAndFailsTheCopy) {
   forms.general.txtDPressure = " ";
-  const SaveOutcome outcome = SaveProject(forms, state, images);
+  const SaveOutcome outcome = SaveProject(forms, state, images.project);
   EXPECT_EQ(outcome.status, SaveStatus::Failed);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -213,7 +214,7 @@ TEST_F(SaveProjectTest, ABlankPressureBoxPassesTheCheckAndFailsTheCopy) {
 TEST_F(SaveProjectTest, ARefusedSaveChangesNothing) {
   forms.general.txtProject = "";
   const ProjectState before = state;
-  const SaveOutcome outcome = SaveProject(forms, state, images);
+  const SaveOutcome outcome = SaveProject(forms, state, images.project);
   EXPECT_EQ(outcome.status, SaveStatus::Refused);
   EXPECT_EQ(outcome.failure->text, "Enter the project name !");
   EXPECT_EQ(state.ProjectName, before.ProjectName);
@@ -224,7 +225,7 @@ TEST_F(SaveProjectTest, ARefusedSaveChangesNothing) {
 TEST_F(SaveProjectTest, WritesTheRecordFieldByField) {
   forms.general.txtDesigner = "Ren\u00E9 Dlamini";
   forms.general.txtDescription = "  ";
-  const SaveOutcome outcome = SaveProject(forms, state, images);
+  const SaveOutcome outcome = SaveProject(forms, state, images.project);
   ASSERT_EQ(outcome.status, SaveStatus::Written);
   EXPECT_TRUE(outcome.blankDescription);
 
@@ -265,12 +266,12 @@ TEST_F(SaveProjectTest, WritesTheRecordFieldByField) {
 
 TEST_F(SaveProjectTest, ReopensAfterAPlainSaveButNotForAnAnalysisRun) {
   state.AnalysisState = 0;
-  SaveOutcome outcome = SaveProject(forms, state, images);
+  SaveOutcome outcome = SaveProject(forms, state, images.project);
   EXPECT_TRUE(outcome.reopenDue);
   EXPECT_EQ(state.AnalysisState, 1);
 
   state.AnalysisState = 6;
-  outcome = SaveProject(forms, state, images);
+  outcome = SaveProject(forms, state, images.project);
   EXPECT_EQ(outcome.status, SaveStatus::Written);
   EXPECT_FALSE(outcome.reopenDue);
   EXPECT_EQ(state.AnalysisState, 1);
@@ -279,15 +280,16 @@ TEST_F(SaveProjectTest, ReopensAfterAPlainSaveButNotForAnAnalysisRun) {
 TEST_F(SaveProjectTest, KeepsTheOtherSystemTypesEconomicGroup) {
   state.WaterSalesProfit = 0.25f;
   state.WaterVolumeUnit = 3;
-  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
   EXPECT_EQ(images.project.WaterSalesProfit, 0.25f);
   EXPECT_EQ(images.project.WaterVolumeUnit, 3);
 
   ProjectState gravitation = StateFor(SystemKind::Gravitation, file);
   gravitation.PumpHead[2] = 77;
   gravitation.PumpingHours = 9;
-  ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Gravitation), gravitation, images).status,
-            SaveStatus::Written);
+  ASSERT_EQ(
+      SaveProject(ValidPipelineForms(SystemKind::Gravitation), gravitation, images.project).status,
+      SaveStatus::Written);
   EXPECT_EQ(images.project.PumpHead[2], 77.0f);
   EXPECT_EQ(images.project.PumpingHours, 9.0f);
   EXPECT_EQ(images.project.WaterSalesProfit, 0.01f);
@@ -298,7 +300,7 @@ TEST_F(SaveProjectTest, ReadsTheRatesFromTheirLeadingNumbers) {
   forms.economic.txtDiscountRate = "7.5%";
   forms.economic.optYes = false;
   forms.economic.optNo = true;
-  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
   EXPECT_EQ(state.EscalationRate, 0.0f);
   EXPECT_EQ(state.DiscountRate, 7.5f);
   EXPECT_EQ(state.EconomicDataActive, 0);
@@ -337,7 +339,7 @@ TEST_F(SaveProjectTest, NumbersAndTheDateKeepTheirFormWhateverTheLocale) {
   forms.general.txtReleaseDistance = "1968.5";
   forms.economic.txtEscalation = "6.5";
   forms.economic.txtEfficiency[2] = "70.25";
-  ASSERT_EQ(SaveProject(forms, state, images).status, SaveStatus::Written);
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
   EXPECT_EQ(state.Roughness, 0.0015f);
   EXPECT_EQ(state.ReleaseDistance, 1968.5f);
   EXPECT_EQ(state.EscalationRate, 6.5f);
@@ -346,7 +348,7 @@ TEST_F(SaveProjectTest, NumbersAndTheDateKeepTheirFormWhateverTheLocale) {
   ProjectState reopened;
   reopened.ProjectFileName = file.string();
   RecordImages freshImages;
-  const OpenOutcome outcome = OpenProject(reopened, freshImages, text::Date{2026, 12, 12});
+  const OpenOutcome outcome = OpenProject(reopened, freshImages.project, text::Date{2026, 12, 12});
   ASSERT_TRUE(outcome.opened);
   const FormFill& fill = outcome.fill;
   EXPECT_EQ(fill.Step("frmGeneral", "txtKValue", FillAction::Text)->text, "0.0015");
@@ -358,19 +360,19 @@ TEST_F(SaveProjectTest, NumbersAndTheDateKeepTheirFormWhateverTheLocale) {
 
   // A comma is no decimal mark in a box: the copy stops there.
   forms.general.txtFlowrate = "100,5";
-  EXPECT_EQ(SaveProject(forms, state, images).status, SaveStatus::Failed);
+  EXPECT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Failed);
 }
 
 TEST_F(SaveProjectTest, ReportsAFileThatCannotBeWritten) {
   state.ProjectFileName = folder.path().string();  // a folder, not a file
   state.AnalysisState = 6;
-  const SaveOutcome outcome = SaveProject(forms, state, images);
+  const SaveOutcome outcome = SaveProject(forms, state, images.project);
   EXPECT_EQ(outcome.status, SaveStatus::Failed);
   EXPECT_EQ(outcome.notice, CantSaveProjectNotice());
   EXPECT_EQ(state.AnalysisState, 6);
 
   state.ProjectFileName.clear();
-  EXPECT_EQ(SaveProject(forms, state, images).status, SaveStatus::Failed);
+  EXPECT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Failed);
 }
 
 }  // namespace

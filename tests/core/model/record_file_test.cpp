@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/deep_well_record.h"
+#include "core/deepwell/deep_well_record.h"
 #include "core/model/project_record.h"
 
 namespace qkiro {

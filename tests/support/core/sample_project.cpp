@@ -122,8 +122,8 @@ bool SaveSampleProject(const std::filesystem::path& file, SystemKind kind,
   ProjectState state;
   state.SystemType = static_cast<std::int16_t>(kind);
   state.ProjectFileName = file.string();
-  RecordImages images;
-  const SaveOutcome saved = SaveProject(forms, state, images);
+  ProjectRecord image;
+  const SaveOutcome saved = SaveProject(forms, state, image);
   if (saved.status != SaveStatus::Written) {
     std::cerr << tool << ": " << file.string() << " was not written";
     if (saved.failure) std::cerr << ": " << saved.failure->text;

@@ -23,6 +23,7 @@
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
+#include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 #include "support/core/form_readback.h"
@@ -152,16 +153,6 @@ OptimizationTexts WindowTexts(const PipelineForms& forms) {
   return texts;
 }
 
-struct Session {
-  ProjectState state;
-  RecordImages images;
-  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
-  std::unique_ptr<AnalysisTable> table = std::make_unique<AnalysisTable>();
-  std::unique_ptr<OptimizedTable> optimized = std::make_unique<OptimizedTable>();
-  std::unique_ptr<GradelineValues> gradeline = std::make_unique<GradelineValues>();
-  std::unique_ptr<ValveCatalogue> catalogue = std::make_unique<ValveCatalogue>();
-};
-
 int Run(const Arguments& args) {
   auto session = std::make_unique<Session>();
   ProjectState& state = session->state;
@@ -170,7 +161,7 @@ int Run(const Arguments& args) {
             << "\n";
 
   // A fixed date: the open shows it only where the file's date is no date.
-  const OpenOutcome opened = OpenProject(state, session->images, text::Date{2000, 1, 1});
+  const OpenOutcome opened = OpenProject(state, session->images.project, text::Date{2000, 1, 1});
   if (!opened.opened) {
     std::cout << "== open refused\n";
     if (opened.notice) PrintNotices({*opened.notice});
@@ -196,10 +187,7 @@ int Run(const Arguments& args) {
   choice.newBurst = args.burst || !args.drain;
   choice.newDrain = args.drain || !args.burst;
   choice.economic = args.economic;
-  const AnalysisRunResult run =
-      RunAnalysisStages(state, choice,
-                        {*session->si, *session->table, *session->optimized, *session->gradeline,
-                         *session->catalogue});
+  const AnalysisRunResult run = RunAnalysisStages(state, choice, session->analysis.data());
 
   PrintNotices(run.notices);
   std::cout << "== progress\n";
@@ -212,14 +200,14 @@ int Run(const Arguments& args) {
     return kRefused;
   }
 
-  const AnalysisTable& t = *session->table;
+  const AnalysisTable& t = *session->analysis.table;
   std::cout << "== results\n"
             << "theoretic pipeline: " << (run.newPipelineAnalysed ? "analysed" : "not analysed")
             << "\n"
             << "caption: " << run.analysesCaption << "\n"
             << "legend: " << (run.sewageLegend ? "sewage" : "water") << "\n"
             << "comment file: " << (run.commentFileWritten ? "written" : "not written") << "\n"
-            << "optimized points: " << session->optimized->AnalysisPointCount << "\n";
+            << "optimized points: " << session->analysis.optimized->AnalysisPointCount << "\n";
   if (run.economic) PrintEconomicStage(*run.economic);
   std::cout << "== analysis table (" << t.AnalysisPointCount << " rows)\n";
   for (int i = 1; i <= t.AnalysisPointCount; ++i) PrintRow(t, i);
@@ -228,9 +216,9 @@ int Run(const Arguments& args) {
 
   const OptimizationTexts texts = WindowTexts(testing::FormsFromFill(opened.fill));
   for (int press = 1; press <= args.presses; ++press) {
-    const OptimizationResult optimized =
-        OptimizeAirValvePositions(state, *session->si, t, *session->optimized, texts);
-    const OptimizedTable& o = *session->optimized;
+    const OptimizationResult optimized = OptimizeAirValvePositions(
+        state, *session->analysis.si, t, *session->analysis.optimized, texts);
+    const OptimizedTable& o = *session->analysis.optimized;
     std::cout << "== optimize, press " << press << "\n";
     PrintNotices(optimized.notices);
     if (!optimized.ok()) {

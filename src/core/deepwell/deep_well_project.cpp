@@ -1,4 +1,4 @@
-#include "core/model/deep_well_project.h"
+#include "core/deepwell/deep_well_project.h"
 
 #include <cmath>
 #include <limits>
@@ -176,8 +176,8 @@ std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
   };
   for (const Index& index : indexes) {
     if (!InList(index.value, index.count)) {
-      return std::string("the ") + index.field + " " + std::to_string(index.value) +
-             " is not one of the " + std::to_string(index.count) + " entries of its list";
+      return std::string("the ") + index.field + " " + text::IntegerText(index.value) +
+             " is not one of the " + text::IntegerText(index.count) + " entries of its list";
     }
   }
   struct Number {
@@ -267,9 +267,9 @@ void FillDeepWellWindow(FillBuilder& b, const ProjectState& s, const std::string
 
 }  // namespace
 
-FormFill NewDeepWellProject(ProjectState& state, RecordImages& images, const text::Date& today) {
-  images.deepWell = DeepWellDefaults(state.USUnits, today);
-  CopyDeepWellRecordToState(images.deepWell, state);
+FormFill NewDeepWellProject(ProjectState& state, DeepWellRecord& image, const text::Date& today) {
+  image = DeepWellDefaults(state.USUnits, today);
+  CopyDeepWellRecordToState(image, state);
 
   FormFill fill;
   FillBuilder b(fill);
@@ -292,7 +292,7 @@ namespace {
 
 // The open from its first progress value: outcome holds what was shown before the record.
 DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* record,
-                         std::string failure, ProjectState& state, RecordImages& images) {
+                         std::string failure, ProjectState& state, DeepWellRecord& image) {
   FillBuilder b(outcome.fill);
   if (record != nullptr) {
     b.Progress(10);
@@ -308,7 +308,7 @@ DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* reco
     return outcome;
   }
 
-  images.deepWell = *record;
+  image = *record;
   CopyDeepWellRecordToState(*record, state);
   outcome.opened = true;
   b.Progress(20);
@@ -349,22 +349,22 @@ DeepWellOpenOutcome Started() {
 
 }  // namespace
 
-DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, RecordImages& images) {
+DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, DeepWellRecord& image) {
   if (state.ProjectFileName.empty()) {
-    return Open(Started(), nullptr, "no file name is given", state, images);
+    return Open(Started(), nullptr, "no file name is given", state, image);
   }
   RecordReadResult read = ReadRecord(state.ProjectFileName, DeepWellRecordLength);
   if (read.status != RecordStatus::Ok) {
-    return Open(Started(), nullptr, std::move(read.message), state, images);
+    return Open(Started(), nullptr, std::move(read.message), state, image);
   }
   const DeepWellRecord record = DecodeDeepWellRecord(
       std::span<const std::uint8_t, DeepWellRecordLength>(read.bytes.data(), DeepWellRecordLength));
-  return Open(Started(), &record, {}, state, images);
+  return Open(Started(), &record, {}, state, image);
 }
 
 DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectState& state,
-                                       RecordImages& images) {
-  return Open(Started(), &record, {}, state, images);
+                                       DeepWellRecord& image) {
+  return Open(Started(), &record, {}, state, image);
 }
 
 SaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
@@ -405,7 +405,7 @@ SaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
   return check;
 }
 
-DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, RecordImages& images,
+DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, DeepWellRecord& image,
                                         const DeepWellFormData& form) {
   DeepWellSaveOutcome outcome;
   const SaveCheck check = CheckDeepWellForm(form);
@@ -436,9 +436,9 @@ DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, RecordImages& image
   if (written.status != RecordStatus::Ok) return fail(written.message);
 
   CopyInputsToState(*read.inputs, state);
-  images.deepWell = record;
+  image = record;
   outcome.status = SaveStatus::Written;
-  outcome.reload = OpenDeepWellProject(state, images);
+  outcome.reload = OpenDeepWellProject(state, image);
   FlagWrites checked;
   checked.AnalysisState = static_cast<std::int16_t>(CheckStage::Checked);
   FillBuilder(outcome.reload.fill).Flags(checked);

@@ -1,4 +1,4 @@
-#include "core/analysis/results_window_state.h"
+#include "core/results/results_window_state.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/analysis/result_panels.h"
+#include "core/results/result_panels.h"
 
 #include <algorithm>
 

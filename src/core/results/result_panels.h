@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/analysis/results_grid.h"
 #include "core/engine/analysis_table.h"
 #include "core/engine/duty_points.h"
+#include "core/engine/economic_assessment.h"
 #include "core/model/notice.h"
 #include "core/model/project_state.h"
+#include "core/results/results_grid.h"
 
 namespace qkiro {
 

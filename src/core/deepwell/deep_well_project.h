@@ -6,14 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "core/model/deep_well_form.h"
-#include "core/model/deep_well_record.h"
+#include "core/deepwell/deep_well_form.h"
+#include "core/deepwell/deep_well_record.h"
 #include "core/model/form_fill.h"
 #include "core/model/input_failure.h"
 #include "core/model/notice.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/project_state.h"
-#include "core/model/session.h"
 #include "core/text/short_date.h"
 
 namespace qkiro {
@@ -36,7 +35,7 @@ void CopyDeepWellRecordToState(const DeepWellRecord& record, ProjectState& state
 // A new, unsaved deep-well project with the defaults of the unit preference: the record image
 // and the working variables are set, and the fill shows them under the label "Quellair (New
 // project file)". The caller has set SystemType to 2; the preferences and ProjectFileName stay.
-[[nodiscard]] FormFill NewDeepWellProject(ProjectState& state, RecordImages& images,
+[[nodiscard]] FormFill NewDeepWellProject(ProjectState& state, DeepWellRecord& image,
                                           const text::Date& today);
 
 struct [[nodiscard]] DeepWellOpenOutcome {
@@ -53,11 +52,11 @@ struct [[nodiscard]] DeepWellOpenOutcome {
 // checked before anything is taken from it: a missing file, a read error or a record its fields
 // cannot hold leaves the state and the record image as they were. The preferences are never
 // touched; the units come from the file alone.
-DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, RecordImages& images);
+DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, DeepWellRecord& image);
 
 // The same for a record already read from ProjectFileName.
 DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectState& state,
-                                       RecordImages& images);
+                                       DeepWellRecord& image);
 
 // The save's refusals, in order, on the snapshot: the first empty required box. An empty
 // description is no refusal: blankDescription says the box is to read " " (one blank), which
@@ -81,7 +80,7 @@ struct [[nodiscard]] DeepWellSaveOutcome {
 // Saves the snapshot into the file named by ProjectFileName: the checks, the copy into the
 // working variables and the record image, the write at the record the file's length points at,
 // then the open of the file just written. Every box is converted before anything is changed.
-DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, RecordImages& images,
+DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, DeepWellRecord& image,
                                         const DeepWellFormData& form);
 
 }  // namespace qkiro

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/analysis/results_grid.h"
 #include "core/model/file_dialog.h"
 #include "core/model/notice.h"
+#include "core/results/results_grid.h"
 
 namespace qkiro {
 

@@ -1,4 +1,4 @@
-#include "core/analysis/results_grid.h"
+#include "core/results/results_grid.h"
 
 #include <gtest/gtest.h>
 

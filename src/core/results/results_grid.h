@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/engine/analysis_table.h"
-#include "core/engine/economic_assessment.h"
+#include "core/engine/grid_alignment.h"
+#include "core/model/project_state.h"
 
 namespace qkiro {
 

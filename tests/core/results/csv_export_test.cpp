@@ -1,4 +1,4 @@
-#include "core/analysis/csv_export.h"
+#include "core/results/csv_export.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/model/deep_well_record.h"
+#include "core/deepwell/deep_well_record.h"
 
 #include "core/model/record_codec.h"
 

@@ -1,4 +1,4 @@
-#include "core/analysis/analysis_choice.h"
+#include "core/results/analysis_choice.h"
 
 #include <limits>
 

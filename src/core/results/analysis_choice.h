@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/analysis/analysis_flags.h"
 #include "core/analysis/analysis_run.h"
 #include "core/model/notice.h"
 
@@ -26,17 +27,6 @@ inline constexpr int AnalysisKindCount = 6;
 
 // The ticked choice check boxes, index 0 for analysis 1.
 using AnalysisTicks = std::array<bool, AnalysisKindCount>;
-
-// The flags an Analyse click records, one per analysis (0 or 1); they stay until the next click.
-struct AnalysisFlags {
-  std::int16_t NewBurstSelected = 0;
-  std::int16_t NewDrainSelected = 0;
-  std::int16_t ExistingBurstSelected = 0;
-  std::int16_t ExistingDrainSelected = 0;
-  std::int16_t ExistingFillSelected = 0;
-  std::int16_t EconomicSelected = 0;
-  friend bool operator==(const AnalysisFlags&, const AnalysisFlags&) = default;
-};
 
 struct AnalysisChoiceOutcome {
   AnalysisFlags flags;

@@ -1,4 +1,4 @@
-#include "core/model/box_number.h"
+#include "core/text/box_number.h"
 
 #include <cmath>
 #include <limits>

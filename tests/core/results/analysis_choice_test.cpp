@@ -1,10 +1,10 @@
-#include "core/analysis/analysis_choice.h"
+#include "core/results/analysis_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/analysis/results_window_state.h"
+#include "core/results/results_window_state.h"
 
 namespace qkiro {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/analysis/results_grid.h"
+#include "core/results/results_grid.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ void WriteRow(TextGrid& grid, int row, const AnalysisTable& t, int point, int si
               float distanceFactor, float levelFactor) {
   const auto i = static_cast<std::size_t>(point);
   const auto s = static_cast<std::size_t>(side);
-  grid.set(row, 0, std::to_string(point));
+  grid.set(row, 0, text::IntegerText(point));
   grid.set(row, 1, text::Trim(t.AnalysisDescription[i]));
   grid.set(row, 2, DisplayLength(t.AnalysisChainage[i][s], distanceFactor));
   grid.set(row, 3, DisplayLength(t.AnalysisLevel[i][s], levelFactor));

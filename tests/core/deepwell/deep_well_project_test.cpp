@@ -1,4 +1,4 @@
-#include "core/model/deep_well_project.h"
+#include "core/deepwell/deep_well_project.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "core/model/general_form.h"
 #include "core/model/units.h"
+#include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "support/core/fill_lines.h"
 #include "support/core/temp_folder.h"
@@ -166,7 +167,7 @@ class DeepWellProjectTest : public ::testing::Test {
 
   // Saves and applies what the program would: the reload's flags, then the save's.
   DeepWellSaveOutcome Save(const DeepWellFormData& form) {
-    DeepWellSaveOutcome outcome = SaveDeepWellProject(state_, images_, form);
+    DeepWellSaveOutcome outcome = SaveDeepWellProject(state_, images_.deepWell, form);
     if (outcome.status == SaveStatus::Written) ApplyFillFlags(outcome.reload.fill, state_);
     return outcome;
   }
@@ -260,7 +261,7 @@ TEST_F(DeepWellProjectTest, NewProjectTakesTheDefaultsOfTheUnitPreference) {
     state_.GroundLevel = 77;
     const std::string fileBefore = state_.ProjectFileName;
 
-    const FormFill fill = NewDeepWellProject(state_, images_, kToday);
+    const FormFill fill = NewDeepWellProject(state_, images_.deepWell, kToday);
 
     EXPECT_EQ(FillLines(fill),
               (std::vector<std::string>{
@@ -303,7 +304,7 @@ TEST_F(DeepWellProjectTest, NewProjectTakesTheDefaultsOfTheUnitPreference) {
 }
 
 TEST_F(DeepWellProjectTest, SavedNewMetricProjectWritesTheRecordAndReloadsIt) {
-  (void)NewDeepWellProject(state_, images_, kToday);
+  (void)NewDeepWellProject(state_, images_.deepWell, kToday);
   const DeepWellSaveOutcome outcome = Save(TypedForm());
 
   ASSERT_EQ(outcome.status, SaveStatus::Written) << outcome.reason;
@@ -351,7 +352,7 @@ TEST_F(DeepWellProjectTest, OpenFillsTheWindowFromTheFileInOrder) {
   WriteFileBytes(state_.ProjectFileName, RecordBytes(SampleRecord()));
   state_.ResultsAvailable = 1;
 
-  DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+  DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
 
   ASSERT_TRUE(outcome.opened) << outcome.reason;
   EXPECT_EQ(outcome.notice, std::nullopt);
@@ -412,7 +413,7 @@ TEST_F(DeepWellProjectTest, OpenLeavesThePreferencesAlone) {
   state_.CurrencyDollar = 1;
   state_.SoundOff = 1;
   state_.PreferenceReserved = 9;
-  ASSERT_TRUE(OpenDeepWellProject(state_, images_).opened);
+  ASSERT_TRUE(OpenDeepWellProject(state_, images_.deepWell).opened);
   EXPECT_EQ(state_.USUnits, 1);
   EXPECT_EQ(state_.CurrencyDollar, 1);
   EXPECT_EQ(state_.SoundOff, 1);
@@ -427,7 +428,7 @@ TEST_F(DeepWellProjectTest, DiameterUnitOfMetresSurvivesOpenAndSave) {
   record.DeepWellDiameterUnit = 1;
   WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
 
-  DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
+  DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
   ASSERT_TRUE(opened.opened);
   EXPECT_EQ(opened.fill.Step("frmDeepWell", "comDiameterUnits", FillAction::ListIndex)->value, 1);
   ASSERT_EQ(Save(FormFromFill(opened.fill)).status, SaveStatus::Written);
@@ -451,7 +452,7 @@ TEST_F(DeepWellProjectTest, LongerFileIsReadAndWrittenAtTheRecordItsLengthGives)
               file.begin() + static_cast<std::ptrdiff_t>(c.offset));
     WriteFileBytes(state_.ProjectFileName, file);
 
-    DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
+    DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
     ASSERT_TRUE(opened.opened) << opened.reason;
     DeepWellFormData form = FormFromFill(opened.fill);
     form.txtProject = "Rewritten";
@@ -473,7 +474,7 @@ TEST_F(DeepWellProjectTest, ShortFileReadsItsMissingBytesAsBlanksAndZeros) {
   std::copy(name.begin(), name.end(), file.begin());  // the rest of the name field is zero bytes
   WriteFileBytes(state_.ProjectFileName, file);
 
-  DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_);
+  DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
 
   ASSERT_TRUE(opened.opened) << opened.reason;
   const FormFill& fill = opened.fill;
@@ -508,7 +509,7 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
       {"pump level -infinite",
        [](DeepWellRecord& r) { r.PumpLevel = -std::numeric_limits<float>::infinity(); }},
   };
-  (void)NewDeepWellProject(state_, images_, kToday);
+  (void)NewDeepWellProject(state_, images_.deepWell, kToday);
   state_.DeepWellProjectOpen = 1;
   state_.USUnits = 1;
   for (const Case& c : cases) {
@@ -518,7 +519,7 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
     WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
     const Observed before = Observe(state_, images_);
 
-    DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+    DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
 
     EXPECT_FALSE(outcome.opened);
     EXPECT_EQ(outcome.notice, (Notice{"QUELLAIR KIRO PROGRAM",
@@ -537,7 +538,7 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
 
 TEST_F(DeepWellProjectTest, MissingFileIsRefusedAndNotCreated) {
   const Observed before = Observe(state_, images_);
-  DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+  DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
   EXPECT_FALSE(outcome.opened);
   EXPECT_EQ(outcome.notice->text, " Can't open the deep well project !");
   EXPECT_EQ(outcome.fill.Find("MDIProject", "proProgressBar", FillAction::ProgressValue), 0u);
@@ -636,7 +637,7 @@ TEST_F(DeepWellProjectTest, StoredTextThatIsNoDateIsSkippedAndTheRestFilled) {
   DeepWellRecord record = SampleRecord();
   record.DeepWellDate = text::FixedWidth("15 March", ProjectDateWidth);
   WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
-  const DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_);
+  const DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
   ASSERT_TRUE(outcome.opened);
   EXPECT_EQ(outcome.fill.Find("frmDeepWell", "dtpDate", FillAction::Date), FormFill::npos);
   EXPECT_NE(outcome.fill.Find("frmDeepWell", "comInstallation", FillAction::ListIndex),
