@@ -42,9 +42,9 @@ void FullTable(AnalysisTable& t) {
 
 struct Window {
   QtPlatform platform;
-  ProjectState state;
-  RecordImages images;
-  MDIProject main{platform.platform(), state, images};
+  Session session;
+  ProjectState& state = session.state;
+  MDIProject main{platform.platform(), session};
   frmResults* results = nullptr;
 
   Window() {

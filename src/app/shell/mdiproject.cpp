@@ -38,7 +38,6 @@
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/toolbar_glyphs.h"
-#include "core/analysis/analysis_session.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
@@ -86,9 +85,8 @@ QLabel* HiddenPicture(QWidget* parent, const char* name) {
 
 }  // namespace
 
-MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& images,
-                       QWidget* parent)
-    : QMainWindow(parent), platform_(platform), state_(state), images_(images) {
+MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), session_(session), state_(session.state) {
   setObjectName(QStringLiteral("MDIProject"));
   setWindowTitle(QString());
 
@@ -127,7 +125,6 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   }
   resize(size);
   procedures_ = std::make_unique<ProjectProcedures>(*this);
-  analysis_ = std::make_unique<AnalysisSession>();
   entryHost_ = std::make_unique<MainEntryHost>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);

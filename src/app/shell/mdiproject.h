@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/common/project_form.h"
+#include "core/shell/session.h"
 #include "core/shell/title_animation.h"
 #include "core/shell/window_switching.h"
 
@@ -24,10 +25,7 @@ class QWidget;
 
 namespace qkiro {
 
-struct AnalysisSession;
 struct Platform;
-struct ProjectState;
-struct RecordImages;
 struct Notice;
 struct FillStep;
 class ProjectProcedures;
@@ -42,17 +40,17 @@ class frmPG;
 class MDIProject : public QMainWindow {
   Q_OBJECT
  public:
-  MDIProject(Platform& platform, ProjectState& state, RecordImages& images,
-             QWidget* parent = nullptr);
+  MDIProject(Platform& platform, Session& session, QWidget* parent = nullptr);
   ~MDIProject() override;
 
   QMdiArea* mdiArea() const { return mdiArea_; }
   Platform& platform() const { return platform_; }
+  Session& session() const { return session_; }
   ProjectState& state() const { return state_; }
-  RecordImages& images() const { return images_; }
+  RecordImages& images() const { return session_.images; }
   ProjectProcedures& procedures() const { return *procedures_; }
   // The analyses' working values and tables, and the choice of the last run.
-  AnalysisSession& analysis() const { return *analysis_; }
+  AnalysisSession& analysis() const { return session_.analysis; }
 
   // Panel 3 of the status bar: the hint for the control in use.
   void SetHint(const QString& text);
@@ -216,8 +214,8 @@ class MDIProject : public QMainWindow {
   Form& Load(ProjectWindow window);
 
   Platform& platform_;
+  Session& session_;
   ProjectState& state_;
-  RecordImages& images_;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* timePanel_ = nullptr;
   QLabel* datePanel_ = nullptr;
@@ -226,7 +224,6 @@ class MDIProject : public QMainWindow {
   QTimer clockTimer_;
   std::array<QPointer<ProjectForm>, 7> forms_;
   std::unique_ptr<ProjectProcedures> procedures_;
-  std::unique_ptr<AnalysisSession> analysis_;
   // What the data-entry windows use of this window.
   std::unique_ptr<MainEntryHost> entryHost_;
   bool printerRestored_ = false;

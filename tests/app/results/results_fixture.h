@@ -102,9 +102,9 @@ class ResultsTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   ScriptedPlatform scripted_;
-  ProjectState state_;
-  RecordImages images_;
-  MDIProject window_{scripted_, state_, images_};
+  Session session_;
+  ProjectState& state_ = session_.state;
+  MDIProject window_{scripted_, session_};
 };
 
 }  // namespace qkiro::testing

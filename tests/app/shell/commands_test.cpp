@@ -110,9 +110,9 @@ TEST_F(ShellTest, NewBuildsAPipelineProjectOfTheChosenKind) {
   for (const Case c : {Case{SystemKind::Pumping, "PUMPING SYSTEM"},
                        Case{SystemKind::Gravitation, "GRAVITATION SYSTEM"}}) {
     ScriptedPlatform scripted;
-    ProjectState state;
-    RecordImages images;
-    MDIProject window(scripted, state, images);
+    Session session;
+    ProjectState& state = session.state;
+    MDIProject window(scripted, session);
     scripted.QueueDialog("frmType", [&](QDialog& dialog) {
       auto& type = static_cast<frmType&>(dialog);
       EXPECT_TRUE(type.optPumping->isChecked());
@@ -247,9 +247,8 @@ TEST_F(ShellTest, FocusOnAToolbarButtonWritesItsTipAndThePointerOverItResets) {
 TEST_F(ShellTest, ExitPutsTheStartPrinterBackOnce) {
   ScriptedPlatform scripted;
   scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
-  ProjectState state;
-  RecordImages images;
-  MDIProject window(scripted, state, images);
+  Session session;
+  MDIProject window(scripted, session);
   ASSERT_EQ(window.DefaultPrinterName, "Plotter");
   ASSERT_TRUE(scripted.platform().printers.Select("Office"));
   scripted.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::Yes);
@@ -265,9 +264,8 @@ TEST_F(ShellTest, ExitPutsTheStartPrinterBackOnce) {
 TEST_F(ShellTest, ClosingTheWindowPutsTheStartPrinterBackWithoutAQuestion) {
   ScriptedPlatform scripted;
   scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
-  ProjectState state;
-  RecordImages images;
-  MDIProject window(scripted, state, images);
+  Session session;
+  MDIProject window(scripted, session);
   window.show();
   ASSERT_TRUE(scripted.platform().printers.Select("Office"));
   window.close();

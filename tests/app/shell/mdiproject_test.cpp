@@ -29,9 +29,9 @@ namespace {
 class MDIProjectTest : public ::testing::Test {
  protected:
   ScriptedPlatform scripted_;
-  ProjectState state_;
-  RecordImages images_;
-  MDIProject window_{scripted_, state_, images_};
+  Session session_;
+  ProjectState& state_ = session_.state;
+  MDIProject window_{scripted_, session_};
 };
 
 TEST_F(MDIProjectTest, OpensWithAnEmptyTitleAndTheStartHint) {
@@ -54,9 +54,8 @@ TEST_F(MDIProjectTest, OpensWithAnEmptyTitleAndTheStartHint) {
 TEST(MDIProject, RecordsTheCurrentPrinterWhenItLoads) {
   ScriptedPlatform scripted;
   scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
-  ProjectState state;
-  RecordImages images;
-  MDIProject window(scripted, state, images);
+  Session session;
+  MDIProject window(scripted, session);
   EXPECT_EQ(window.DefaultPrinterName, "Plotter");
 }
 
@@ -205,9 +204,8 @@ TEST(MDIProject, AnOpenHelpWindowDoesNotKeepTheProgramAlive) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QtPlatform qt(folder.path().toStdString());
-  ProjectState state;
-  RecordImages images;
-  MDIProject window(qt.platform(), state, images);
+  Session session;
+  MDIProject window(qt.platform(), session);
   window.show();
   window.mnuContents->trigger();
   EXPECT_EQ(RunUntilTheProgramEnds([&] { window.close(); }), 0);

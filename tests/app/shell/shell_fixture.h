@@ -47,9 +47,10 @@ class ShellTest : public ::testing::Test {
   }
 
   ScriptedPlatform scripted_;
-  ProjectState state_;
-  RecordImages images_;
-  MDIProject window_{scripted_, state_, images_};
+  Session session_;
+  ProjectState& state_ = session_.state;
+  RecordImages& images_ = session_.images;
+  MDIProject window_{scripted_, session_};
 };
 
 }  // namespace qkiro::testing

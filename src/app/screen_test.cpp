@@ -1,0 +1,156 @@
+#include "app/screen_test.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdint>
+
+#include "app/common/project_form.h"
+#include "app/results/frmanalyse.h"
+#include "app/results/frmresults.h"
+#include "app/shell/mdiproject.h"
+#include "app/shell/project_procedures.h"
+#include "core/model/project_state.h"
+
+namespace qkiro {
+namespace {
+
+void WriteMarker(const QString& path) {
+  QFile marker(path);
+  if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n");
+}
+
+// Chooses the results tab asked for, then grabs the window and writes the marker.
+void ShowResultsTab(frmResults* results, const ScreenTestOptions& options) {
+  if (options.tab >= 0) {
+    results->sstResults->setCurrentIndex(options.tab);
+    auto* inner = results->sstResults->currentWidget()->findChild<QTabWidget*>();
+    if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
+  }
+  QTimer::singleShot(700, results, [results = QPointer<frmResults>(results), options] {
+    if (results != nullptr && !options.grabFile.isEmpty()) results->grab().save(options.grabFile);
+    if (!options.readyFile.isEmpty()) WriteMarker(options.readyFile);
+  });
+}
+
+// Shows the results window of the open project as a user gets there: Analyse in the analysis
+// window, then Continue once the summary is ticked; then the chosen tab, then the marker.
+void AnalyseOnScreen(MDIProject& window, const ScreenTestOptions& options) {
+  QTimer::singleShot(300, &window, [&window, options] {
+    auto* analysis = qobject_cast<frmAnalyse*>(QApplication::activeModalWidget());
+    if (analysis == nullptr) return;
+    if (options.economic) analysis->chkEconomic->setChecked(true);
+    analysis->sscAnalyse->click();
+    if (analysis->stage() == frmAnalyse::Stage::Closed) return;
+    if (options.show == QStringLiteral("frmAnalyse-summary")) {
+      if (!options.readyFile.isEmpty()) {
+        QTimer::singleShot(1000, [file = options.readyFile] { WriteMarker(file); });
+      }
+      return;
+    }
+    auto* poll = new QTimer(&window);
+    poll->setInterval(100);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, analysis, poll] {
+      if (!analysis->sscContinue->isEnabled()) return;
+      poll->stop();
+      poll->deleteLater();
+      analysis->sscContinue->click();
+      auto* results = qobject_cast<frmResults*>(window.FormIfLoaded(ProjectWindow::Results));
+      if (results == nullptr) return;
+      if (!options.optimize) {
+        ShowResultsTab(results, options);
+        return;
+      }
+      // Optimize, then Continue once the panel's bar is full, so the optimized tabs are open.
+      results->sscOptimize->click();
+      auto* ready = new QTimer(results);
+      ready->setInterval(100);
+      QObject::connect(ready, &QTimer::timeout, results, [results, options, ready] {
+        if (!results->sscContinueOptimize->isEnabled()) return;
+        ready->stop();
+        ready->deleteLater();
+        results->sscContinueOptimize->click();
+        ShowResultsTab(results, options);
+      });
+      ready->start();
+    });
+    poll->start();
+  });
+  window.mnuAnalyse_Click();
+}
+
+}  // namespace
+
+ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
+  QCommandLineParser parser;
+  const QCommandLineOption skip(QStringLiteral("test-skip-start-up"));
+  const QCommandLineOption newProject(QStringLiteral("test-new"), QString(),
+                                      QStringLiteral("kind"));
+  const QCommandLineOption open(QStringLiteral("test-open"), QString(), QStringLiteral("file"));
+  const QCommandLineOption show(QStringLiteral("test-show"), QString(), QStringLiteral("window"));
+  const QCommandLineOption ready(QStringLiteral("test-ready"), QString(), QStringLiteral("file"));
+  const QCommandLineOption tab(QStringLiteral("test-tab"), QString(), QStringLiteral("index"));
+  const QCommandLineOption subTab(QStringLiteral("test-subtab"), QString(),
+                                  QStringLiteral("index"));
+  const QCommandLineOption economic(QStringLiteral("test-economic"));
+  const QCommandLineOption grab(QStringLiteral("test-grab"), QString(), QStringLiteral("png"));
+  const QCommandLineOption optimize(QStringLiteral("test-optimize"));
+  parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize});
+  parser.process(app);
+  return {parser.isSet(skip),
+          parser.value(newProject),
+          parser.value(open),
+          parser.value(show),
+          parser.value(ready),
+          parser.isSet(tab) ? parser.value(tab).toInt() : -1,
+          parser.isSet(subTab) ? parser.value(subTab).toInt() : -1,
+          parser.isSet(economic),
+          parser.value(grab),
+          parser.isSet(optimize)};
+}
+
+void MarkStartUpReady(const ScreenTestOptions& options) {
+  if (!options.readyFile.isEmpty()) {
+    QTimer::singleShot(1500, [file = options.readyFile] { WriteMarker(file); });
+  }
+}
+
+void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
+  ProjectState& state = window.state();
+  if (!options.newProject.isEmpty()) {
+    const SystemKind kind = options.newProject == QStringLiteral("gravitation")
+                                ? SystemKind::Gravitation
+                                : SystemKind::Pumping;
+    state.SystemType = static_cast<std::int16_t>(kind);
+    window.ShowProgressLabel(QStringLiteral("New project"));
+    window.procedures().NewPipelineProject();
+  }
+  if (!options.openFile.isEmpty()) {
+    window.procedures().OpenProjectFile(options.openFile.toStdString());
+  }
+  const QString& show = options.show;
+  if (show == QStringLiteral("frmResults") || show == QStringLiteral("frmAnalyse-summary")) {
+    AnalyseOnScreen(window, options);
+    return;
+  }
+  // Modal windows wait for the user: the marker is written from inside their event loop.
+  if (!options.readyFile.isEmpty()) {
+    QTimer::singleShot(1500, [file = options.readyFile] { WriteMarker(file); });
+  }
+  if (show == QStringLiteral("frmGeneral")) window.mnuGeneral_Click();
+  if (show == QStringLiteral("frmProfile")) window.mnuProfile_Click();
+  if (show == QStringLiteral("frmPG")) window.mnuEconomic_Click();
+  if (show == QStringLiteral("frmPref")) window.mnuPreferences_Click();
+  if (show == QStringLiteral("frmAbout")) window.mnuAbout_Click();
+  if (show == QStringLiteral("frmDisclaimer")) window.mnuDisclaimer_Click();
+  if (show == QStringLiteral("frmInfo")) window.mnuInfo_Click();
+  if (show == QStringLiteral("frmType")) window.mnuNew_Click();
+  if (show == QStringLiteral("frmAnalyse")) window.mnuAnalyse_Click();
+}
+
+}  // namespace qkiro

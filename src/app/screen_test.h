@@ -1,0 +1,36 @@
+#pragma once
+// Switches for the screen tests under a virtual X screen: they pass the start-up, open or create
+// a project, show one window (the results window through a real analysis), grab a picture and
+// write a marker file once the windows are on the screen. A user never passes them.
+
+#include <QString>
+
+class QApplication;
+
+namespace qkiro {
+
+class MDIProject;
+
+struct ScreenTestOptions {
+  bool skipStartUp = false;
+  QString newProject;  // "pumping" or "gravitation"
+  QString openFile;
+  QString show;  // object name of a window, or a main-window command
+  QString readyFile;
+  int tab = -1;  // frmResults: the tab to select, and the tab within it
+  int subTab = -1;
+  bool economic = false;  // frmResults: the economic assessment is ticked too
+  QString grabFile;       // frmResults: a picture of the window, written before the marker
+  bool optimize = false;  // frmResults: Optimize pressed once the window shows
+};
+
+// The switches of the command line; none set when the program runs for a user.
+[[nodiscard]] ScreenTestOptions ReadScreenTestOptions(const QApplication& app);
+
+// With the start-up shown: the marker once the splash is on the screen.
+void MarkStartUpReady(const ScreenTestOptions& options);
+
+// With the start-up passed: the project, the window and the marker the switches ask for.
+void RunScreenTest(MDIProject& window, const ScreenTestOptions& options);
+
+}  // namespace qkiro
