@@ -13,58 +13,103 @@ ProfileGridRow GridRow(const std::string& description, const std::string& length
   return ProfileGridRow{"", description, length, level, diameter, kind, value, "", "", ""};
 }
 
-PipelineForms ValidPipelineForms(SystemKind kind, const std::string& fileLabel) {
+std::vector<ProfileGridRow> GridRows(std::span<const GridPoint> points) {
+  std::vector<ProfileGridRow> rows;
+  rows.reserve(points.size());
+  for (const GridPoint& p : points) {
+    rows.push_back(GridRow(p.description, p.length, p.level, p.diameter,
+                           std::string(ControlKindName(static_cast<int>(p.kind))), p.value));
+  }
+  return rows;
+}
+
+PipelineForms EnteredForms(const ProjectAuthor& author, const LineEntries& line,
+                           const EconomyEntries& economy, const ProfileEntries& profile,
+                           const std::string& fileLabel) {
   PipelineForms f;
   GeneralFormData& g = f.general;
-  g.txtProject = "Rising main 7";
-  g.txtDesigner = "T. Mokoena";
-  g.txtDescription = "Works to the hill reservoir";
-  g.txtKValue = "0.03";
-  g.txtFlowrate = "100";
-  g.txtFillrate = "0.5";
-  g.txtDPressure = "20";
-  g.txtReleaseDistance = "600";
-  g.txtTemperature = "20";
-  g.txtElevation = "1000";
-  g.dtpDate = text::Date{2024, 3, 15};
-  g.comFluidType = 0;
+  g.txtProject = line.project;
+  g.txtDesigner = author.designer;
+  g.txtDescription = line.description;
+  g.dtpDate = author.date;
+  g.comFluidType = 0;  // water
   g.comPipeMaterial = 2;
-  g.comKValueUnit = 0;
-  g.comFlowrate = 1;
-  g.comFillrate = 0;
-  g.comDPressure = 0;
-  g.comReleaseDistanceUnit = 0;
-  g.comTemperatureUnit = 0;
-  g.comElevationUnits = 0;
+  g.txtKValue = line.kValue;
+  g.comKValueUnit = 0;  // mm
+  g.txtFlowrate = line.flowrate;
+  g.comFlowrate = line.flowrateUnit;
+  g.txtFillrate = line.fillrate;
+  g.comFillrate = 0;  // m/s
+  g.vscRupture = line.rupture;
+  g.txtDPressure = line.dPressure;
+  g.comDPressure = line.dPressureUnit;
+  g.txtReleaseDistance = line.releaseDistance;
+  g.comReleaseDistanceUnit = line.releaseDistanceUnit;
+  g.txtTemperature = author.temperature;
+  g.comTemperatureUnit = 0;  // °C
+  g.txtElevation = line.elevation;
+  g.comElevationUnits = 0;  // m
   g.comValveClass = 0;
   g.comStandarized = 0;
-  g.vscRupture = 15;
   g.lblFileName = fileLabel;
 
   EconomicFormData& e = f.economic;
-  e.txtDiscountRate = "5";
-  e.txtEscalation = "6";
-  e.txtPumphours = "12";
-  e.txtEnergyCost = "1.5";
-  e.txtWaterCost = "0.01";
-  e.txtH = {"50", "48", "45", "40", "33", "25"};
-  e.txtQ = {"0", "20", "40", "60", "80", "100"};
-  e.txtEfficiency = {"40", "60", "70", "75", "72", "65"};
-  e.vscPeriod = 20;
+  e.txtDiscountRate = economy.discountRate;
+  e.txtEscalation = economy.escalation;
+  e.vscPeriod = economy.period;
+  e.txtPumphours = economy.pumpHours;
+  e.txtEnergyCost = economy.energyCost;
+  e.txtH = economy.head;
+  e.txtQ = economy.flow;
+  e.txtEfficiency = economy.efficiency;
+  e.comFlowUnits = 0;  // m³/h
+  e.comHeadUnits = 0;  // m
+  e.txtWaterCost = economy.waterCost;
+  e.comWaterVolumeUnit = economy.waterVolumeUnit;
   e.optYes = true;
   e.optNo = false;
 
-  ProfileFormData& p = f.profile;
-  if (kind == SystemKind::Pumping) {
-    p.rows = {GridRow("Pump station", "0", "100", "200", "Pumpstation"),
-              GridRow("High point", "500", "120", "200", "Nothing"),
-              GridRow("Hill reservoir", "1200", "110", "200", "Reservoir", "115")};
-  } else {
-    p.rows = {GridRow("Dam", "0", "150", "300", "Reservoir", "155"),
-              GridRow("Valley", "800", "100", "300", "Drainage", "80"),
-              GridRow("Town reservoir", "2000", "90", "300", "Reservoir", "95")};
-  }
+  f.profile.rows = GridRows(profile.points);
+  f.profile.comCoordinatesUnitX = profile.distanceUnit;
   return f;
+}
+
+PipelineForms ValidPipelineForms(SystemKind kind, const std::string& fileLabel) {
+  using enum ControlKind;
+  ProfileEntries profile;
+  if (kind == SystemKind::Pumping) {
+    profile.points = {{"Pump station", "0", "100", "200", Pumpstation},
+                      {"High point", "500", "120", "200", Nothing},
+                      {"Hill reservoir", "1200", "110", "200", Reservoir, "115"}};
+  } else {
+    profile.points = {{"Dam", "0", "150", "300", Reservoir, "155"},
+                      {"Valley", "800", "100", "300", Drainage, "80"},
+                      {"Town reservoir", "2000", "90", "300", Reservoir, "95"}};
+  }
+  return EnteredForms(
+      {.designer = "T. Mokoena", .date = text::Date{2024, 3, 15}, .temperature = "20"},
+      {.project = "Rising main 7",
+       .description = "Works to the hill reservoir",
+       .kValue = "0.03",
+       .flowrate = "100",
+       .flowrateUnit = 1,
+       .fillrate = "0.5",
+       .rupture = 15,
+       .dPressure = "20",
+       .dPressureUnit = 0,
+       .releaseDistance = "600",
+       .releaseDistanceUnit = 0,
+       .elevation = "1000"},
+      {.discountRate = "5",
+       .escalation = "6",
+       .period = 20,
+       .pumpHours = "12",
+       .energyCost = "1.5",
+       .head = {"50", "48", "45", "40", "33", "25"},
+       .flow = {"0", "20", "40", "60", "80", "100"},
+       .efficiency = {"40", "60", "70", "75", "72", "65"},
+       .waterCost = "0.01"},
+      profile, fileLabel);
 }
 
 ProjectState StateFor(SystemKind kind, const std::filesystem::path& file) {

@@ -5,102 +5,123 @@
 // "Pumping example.qla", a 30-point rising main from a pump station over five ridges to a hill
 // reservoir, with drainage, isolating, non-return and off-take points and a pump curve that
 // meets both system curves; and "Gravitation example.qla", a 20-point supply line from a dam to
-// a town reservoir in kilometres, with its water-sales data.
+// a town reservoir in kilometres, with its water-sales data. The entries are these samples' own,
+// apart from the golden fixtures', so that an example can change without moving a golden file.
 
-#include <filesystem>
-#include <iostream>
-#include <string>
+#include <vector>
 
-#include "core/model/pipeline_project.h"
-#include "support/core/pipeline_forms_builder.h"
 #include "support/core/sample_project.h"
 
 namespace {
 
 using namespace qkiro;
-using testing::GridRow;
+using namespace qkiro::testing;
+using enum ControlKind;
 
-const testing::SampleAuthor kAuthor{"Example designer", text::Date{2024, 6, 3}, "20"};
+const ProjectAuthor kAuthor{"Example designer", text::Date{2024, 6, 3}, "20"};
 
-PipelineForms PumpingForms(const std::string& file) {
-  PipelineForms f = testing::SampleForms(
-      kAuthor,
-      testing::HillMain("Example: hill reservoir rising main",
-                        "Pump station to the hill reservoir over five ridges, with a village and a "
-                        "farm off-take"),
-      file);
-  testing::SetSamplePump(f, {.pumpHours = "20",
-                             .energyCost = "1.4",
-                             .head = {"230", "224", "214", "198", "176", "148"},
-                             .flow = {"0", "300", "600", "900", "1200", "1500"},
-                             .efficiency = {"45", "66", "78", "82", "79", "70"}});
-
-  f.profile.rows = {
-      GridRow("Pump station", "0", "1200", "450", "Pumpstation"),
-      GridRow("Road crossing", "350", "1206", "450", "Nothing"),
-      GridRow("Ridge A", "900", "1221", "450", "Nothing"),
-      GridRow("Stream", "1000", "1176", "450", "Drainage", "100"),
-      GridRow("", "1750", "1204", "450", "Nothing"),
-      GridRow("Isolating valve 1", "2300", "1232", "450", "Isolating"),
-      GridRow("", "2800", "1222", "450", "Nothing"),
-      GridRow("Long fall", "3900", "1190", "450", "Nothing"),
-      GridRow("Low point", "4300", "1184", "450", "Drainage", "100"),
-      GridRow("Non-return valve", "4700", "1196", "450", "Non-return"),
-      GridRow("", "5200", "1210", "450", "Nothing"),
-      GridRow("Village off-take", "5600", "1214", "450", "Off-take", "-20"),
-      GridRow("Ridge B", "6100", "1236", "400", "Nothing"),
-      GridRow("", "6500", "1230", "400", "Nothing"),
-      GridRow("Scour and valve", "7300", "1212", "400", "Isolating + Drainage", "100"),
-      GridRow("Railway", "7600", "1225", "400", "Nothing"),
-      GridRow("", "8100", "1241", "400", "Nothing"),
-      GridRow("Ridge C", "8600", "1252", "400", "Nothing"),
-      GridRow("", "9000", "1247", "400", "Nothing"),
-      GridRow("Farm off-take", "9400", "1250", "400", "Off-take", "-5"),
-      GridRow("", "9900", "1262", "400", "Nothing"),
-      GridRow("Ridge D", "10300", "1270", "400", "Nothing"),
-      GridRow("Gully", "10600", "1248", "400", "Drainage", "80"),
-      GridRow("", "11000", "1258", "400", "Nothing"),
-      GridRow("Isolating valve 2", "11400", "1266", "400", "Isolating"),
-      GridRow("", "11800", "1274", "400", "Nothing"),
-      GridRow("Ridge E", "12200", "1281", "400", "Nothing"),
-      GridRow("", "12500", "1276", "400", "Nothing"),
-      GridRow("", "12800", "1284", "400", "Nothing"),
-      GridRow("Hill reservoir", "13100", "1290", "400", "Reservoir", "1295"),
+SampleProject Pumping() {
+  return {
+      .fileName = "Pumping example.qla",
+      .kind = SystemKind::Pumping,
+      .line = {.project = "Example: hill reservoir rising main",
+               .description = "Pump station to the hill reservoir over five ridges, with a "
+                              "village and a farm off-take",
+               .flowrate = "250",
+               .flowrateUnit = 3,  // l/s
+               .rupture = 20,
+               .dPressure = "30",
+               .dPressureUnit = 0,  // kPa
+               .releaseDistance = "800",
+               .releaseDistanceUnit = 0,  // m
+               .elevation = "1200"},
+      .economy = {.pumpHours = "20",
+                  .energyCost = "1.4",
+                  .head = {"230", "224", "214", "198", "176", "148"},
+                  .flow = {"0", "300", "600", "900", "1200", "1500"},
+                  .efficiency = {"45", "66", "78", "82", "79", "70"},
+                  .waterCost = "0.5"},
+      .profile = {.points =
+                      {
+                          {"Pump station", "0", "1200", "450", Pumpstation},
+                          {"Road crossing", "350", "1206", "450", Nothing},
+                          {"Ridge A", "900", "1221", "450", Nothing},
+                          {"Stream", "1000", "1176", "450", Drainage, "100"},
+                          {"", "1750", "1204", "450", Nothing},
+                          {"Isolating valve 1", "2300", "1232", "450", Isolating},
+                          {"", "2800", "1222", "450", Nothing},
+                          {"Long fall", "3900", "1190", "450", Nothing},
+                          {"Low point", "4300", "1184", "450", Drainage, "100"},
+                          {"Non-return valve", "4700", "1196", "450", NonReturn},
+                          {"", "5200", "1210", "450", Nothing},
+                          {"Village off-take", "5600", "1214", "450", SupplyDemand, "-20"},
+                          {"Ridge B", "6100", "1236", "400", Nothing},
+                          {"", "6500", "1230", "400", Nothing},
+                          {"Scour and valve", "7300", "1212", "400", IsolatingDrainage, "100"},
+                          {"Railway", "7600", "1225", "400", Nothing},
+                          {"", "8100", "1241", "400", Nothing},
+                          {"Ridge C", "8600", "1252", "400", Nothing},
+                          {"", "9000", "1247", "400", Nothing},
+                          {"Farm off-take", "9400", "1250", "400", SupplyDemand, "-5"},
+                          {"", "9900", "1262", "400", Nothing},
+                          {"Ridge D", "10300", "1270", "400", Nothing},
+                          {"Gully", "10600", "1248", "400", Drainage, "80"},
+                          {"", "11000", "1258", "400", Nothing},
+                          {"Isolating valve 2", "11400", "1266", "400", Isolating},
+                          {"", "11800", "1274", "400", Nothing},
+                          {"Ridge E", "12200", "1281", "400", Nothing},
+                          {"", "12500", "1276", "400", Nothing},
+                          {"", "12800", "1284", "400", Nothing},
+                          {"Hill reservoir", "13100", "1290", "400", Reservoir, "1295"},
+                      }},
   };
-  return f;
 }
 
-PipelineForms GravitationForms(const std::string& file) {
-  return testing::DamLineForms(
-      kAuthor, "Example: dam to town supply line", "60",
-      {
-          GridRow("Low ridge", "10.4", "1404", "500", "Nothing"),
-          GridRow("", "11.3", "1392", "500", "Nothing"),
-          GridRow("Stream", "12.1", "1371", "500", "Drainage", "150"),
-          GridRow("", "12.9", "1378", "500", "Nothing"),
-          GridRow("Non-return valve", "13.6", "1374", "500", "Non-return"),
-          GridRow("", "14.5", "1366", "500", "Nothing"),
-          GridRow("Town reservoir", "15.2", "1358", "500", "Reservoir", "1364"),
-      },
-      file);
-}
-
-bool Save(const std::filesystem::path& file, SystemKind kind, const PipelineForms& forms) {
-  return testing::SaveSampleProject(file, kind, forms, "make-example-projects");
+SampleProject Gravitation() {
+  return {
+      .fileName = "Gravitation example.qla",
+      .kind = SystemKind::Gravitation,
+      .line = {.project = "Example: dam to town supply line",
+               .description = "Gravity main from the dam outlet to the town reservoir",
+               .flowrate = "60",
+               .flowrateUnit = 0,  // Ml/day
+               .rupture = 25,
+               .dPressure = "0.25",
+               .dPressureUnit = 1,  // bar
+               .releaseDistance = "1",
+               .releaseDistanceUnit = 1,  // km
+               .elevation = "1500"},
+      .economy = {.waterCost = "0.8", .waterVolumeUnit = 1},  // per m³, no pump
+      .profile = {.points =
+                      {
+                          {"Dam outlet", "0", "1500", "600", Reservoir, "1512"},
+                          {"", "0.6", "1490", "600", Nothing},
+                          {"Scour", "1.5", "1462", "600", Drainage, "150"},
+                          {"", "2.1", "1471", "600", Nothing},
+                          {"Ridge", "2.7", "1476", "600", Nothing},
+                          {"", "3.5", "1458", "600", Nothing},
+                          {"River crossing", "4.3", "1430", "600", IsolatingDrainage, "200"},
+                          {"", "5", "1441", "600", Nothing},
+                          {"Isolating valve", "5.4", "1449", "600", Isolating},
+                          {"", "6.8", "1436", "600", Nothing},
+                          {"Farm off-take", "7.6", "1425", "600", SupplyDemand, "-10"},
+                          {"", "8.9", "1410", "500", Nothing},
+                          {"", "9.7", "1396", "500", Nothing},
+                          {"Low ridge", "10.4", "1404", "500", Nothing},
+                          {"", "11.3", "1392", "500", Nothing},
+                          {"Stream", "12.1", "1371", "500", Drainage, "150"},
+                          {"", "12.9", "1378", "500", Nothing},
+                          {"Non-return valve", "13.6", "1374", "500", NonReturn},
+                          {"", "14.5", "1366", "500", Nothing},
+                          {"Town reservoir", "15.2", "1358", "500", Reservoir, "1364"},
+                      },
+                  .distanceUnit = 1},  // km
+  };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make-example-projects FOLDER\n";
-    return 2;
-  }
-  const std::filesystem::path folder = argv[1];
-  const std::filesystem::path pumping = folder / "Pumping example.qla";
-  const std::filesystem::path gravitation = folder / "Gravitation example.qla";
-  const bool ok =
-      Save(pumping, SystemKind::Pumping, PumpingForms(pumping.filename().string())) &&
-      Save(gravitation, SystemKind::Gravitation, GravitationForms(gravitation.filename().string()));
-  return ok ? 0 : 1;
+  const std::vector<SampleProject> samples = {Pumping(), Gravitation()};
+  return SampleWriterMain(argc, argv, "make-example-projects", kAuthor, samples);
 }

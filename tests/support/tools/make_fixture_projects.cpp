@@ -6,127 +6,150 @@
 // from a dam to a town reservoir with its distances in kilometres, "short-spacing.qla", the
 // rising main with a release spacing the input check refuses, and "ridges.qla", a short
 // rising main over a steep ridge and a nearly level crest on which the optimisation acts by
-// each of its rules.
+// each of its rules. The entries are these fixtures' own, apart from the examples', so that
+// the golden files stay where they are when an example changes.
 
-#include <filesystem>
-#include <iostream>
-#include <string>
 #include <vector>
 
-#include "core/model/pipeline_project.h"
-#include "support/core/pipeline_forms_builder.h"
 #include "support/core/sample_project.h"
 
 namespace {
 
 using namespace qkiro;
-using testing::GridRow;
+using namespace qkiro::testing;
+using enum ControlKind;
 
-const testing::SampleAuthor kAuthor{"N. Dlamini", text::Date{2024, 5, 20}, "18"};
+const ProjectAuthor kAuthor{"N. Dlamini", text::Date{2024, 5, 20}, "18"};
 
-PipelineForms PumpingForms(const std::string& file) {
-  PipelineForms f = testing::SampleForms(
-      kAuthor,
-      testing::HillMain("Hill reservoir rising main",
-                        "Pump station to the hill reservoir, with a village off-take"),
-      file);
-  testing::SetSamplePump(f, {.pumpHours = "18",
-                             .energyCost = "1.2",
-                             .head = {"150", "145", "138", "126", "110", "90"},
-                             .flow = {"0", "300", "600", "900", "1200", "1500"},
-                             .efficiency = {"45", "65", "76", "80", "77", "68"}});
-
-  f.profile.rows = {
-      GridRow("Pump station", "0", "1200", "450", "Pumpstation"),
-      GridRow("Road crossing", "350", "1206", "450", "Nothing"),
-      GridRow("Ridge A", "900", "1221", "450", "Nothing"),
-      GridRow("Stream", "1000", "1176", "450", "Drainage", "100"),
-      GridRow("", "1750", "1204", "450", "Nothing"),
-      GridRow("Isolating valve", "2300", "1232", "450", "Isolating"),
-      GridRow("", "2800", "1222", "450", "Nothing"),
-      GridRow("Long fall", "3900", "1190", "450", "Nothing"),
-      GridRow("Low point", "4300", "1184", "400", "Drainage", "100"),
-      GridRow("Non-return valve", "4700", "1196", "400", "Non-return"),
-      GridRow("", "5200", "1210", "400", "Nothing"),
-      GridRow("Village off-take", "5600", "1214", "400", "Off-take", "-20"),
-      GridRow("Ridge B", "6100", "1236", "400", "Nothing"),
-      GridRow("", "6500", "1230", "400", "Nothing"),
-      GridRow("", "7300", "1212", "400", "Nothing"),
-      GridRow("Railway", "7600", "1225", "400", "Nothing"),
-      GridRow("", "8100", "1241", "400", "Nothing"),
-      GridRow("Ridge C", "8600", "1252", "400", "Nothing"),
-      GridRow("", "9000", "1247", "400", "Nothing"),
-      GridRow("Hill reservoir", "9400", "1262", "400", "Reservoir", "1267"),
+SampleProject Pumping() {
+  return {
+      .fileName = "pumping-20.qla",
+      .kind = SystemKind::Pumping,
+      .line = {.project = "Hill reservoir rising main",
+               .description = "Pump station to the hill reservoir, with a village off-take",
+               .flowrate = "250",
+               .flowrateUnit = 3,  // l/s
+               .rupture = 20,
+               .dPressure = "30",
+               .dPressureUnit = 0,  // kPa
+               .releaseDistance = "800",
+               .releaseDistanceUnit = 0,  // m
+               .elevation = "1200"},
+      .economy = {.pumpHours = "18",
+                  .energyCost = "1.2",
+                  .head = {"150", "145", "138", "126", "110", "90"},
+                  .flow = {"0", "300", "600", "900", "1200", "1500"},
+                  .efficiency = {"45", "65", "76", "80", "77", "68"},
+                  .waterCost = "0.5"},
+      .profile = {.points =
+                      {
+                          {"Pump station", "0", "1200", "450", Pumpstation},
+                          {"Road crossing", "350", "1206", "450", Nothing},
+                          {"Ridge A", "900", "1221", "450", Nothing},
+                          {"Stream", "1000", "1176", "450", Drainage, "100"},
+                          {"", "1750", "1204", "450", Nothing},
+                          {"Isolating valve", "2300", "1232", "450", Isolating},
+                          {"", "2800", "1222", "450", Nothing},
+                          {"Long fall", "3900", "1190", "450", Nothing},
+                          {"Low point", "4300", "1184", "400", Drainage, "100"},
+                          {"Non-return valve", "4700", "1196", "400", NonReturn},
+                          {"", "5200", "1210", "400", Nothing},
+                          {"Village off-take", "5600", "1214", "400", SupplyDemand, "-20"},
+                          {"Ridge B", "6100", "1236", "400", Nothing},
+                          {"", "6500", "1230", "400", Nothing},
+                          {"", "7300", "1212", "400", Nothing},
+                          {"Railway", "7600", "1225", "400", Nothing},
+                          {"", "8100", "1241", "400", Nothing},
+                          {"Ridge C", "8600", "1252", "400", Nothing},
+                          {"", "9000", "1247", "400", Nothing},
+                          {"Hill reservoir", "9400", "1262", "400", Reservoir, "1267"},
+                      }},
   };
-  return f;
 }
 
-PipelineForms GravitationForms(const std::string& file) {
-  return testing::DamLineForms(
-      kAuthor, "Dam to town supply line", "40",
-      {
-          GridRow("", "10.4", "1404", "500", "Nothing"),
-          GridRow("", "11.3", "1392", "500", "Nothing"),
-          GridRow("Town reservoir", "12", "1380", "500", "Reservoir", "1386"),
-      },
-      file);
+// The rising main with releases every 50 m, closer than the input check allows.
+SampleProject ShortSpacing() {
+  SampleProject sample = Pumping();
+  sample.fileName = "short-spacing.qla";
+  sample.line.releaseDistance = "50";
+  return sample;
 }
 
-PipelineForms RidgesForms(const std::string& file) {
-  PipelineForms f =
-      testing::SampleForms(kAuthor,
-                           {.project = "Ridge and crest rising main",
-                            .description = "Steep ridge, level crest and a fall to the reservoir",
-                            .flowrate = "50",
-                            .flowrateUnit = 3,  // l/s
-                            .rupture = 100,
-                            .dPressure = "50",
-                            .dPressureUnit = 0,  // kPa
-                            .releaseDistance = "1000",
-                            .releaseDistanceUnit = 0,  // m
-                            .elevation = "100"},
-                           file);
-  testing::SetSamplePump(f, {.pumpHours = "12",
-                             .energyCost = "1.2",
-                             .head = {"80", "76", "70", "62", "50", "35"},
-                             .flow = {"0", "50", "100", "150", "200", "250"},
-                             .efficiency = {"40", "60", "72", "75", "70", "60"}});
-
-  f.profile.rows = {
-      GridRow("Pump station", "0", "100", "300", "Pumpstation"),
-      GridRow("Ridge foot", "300", "160", "300", "Nothing"),
-      GridRow("Ridge top", "380", "160.8", "300", "Nothing"),
-      GridRow("Valley", "1400", "150", "300", "Nothing"),
-      GridRow("Crest", "2000", "150.00006", "300", "Nothing"),
-      GridRow("Crest end", "3000", "150", "300", "Nothing"),
-      GridRow("Fall foot", "3500", "110", "300", "Nothing"),
-      GridRow("Reservoir", "4000", "130", "300", "Reservoir", "134"),
+SampleProject Gravitation() {
+  return {
+      .fileName = "gravitation.qla",
+      .kind = SystemKind::Gravitation,
+      .line = {.project = "Dam to town supply line",
+               .description = "Gravity main from the dam outlet to the town reservoir",
+               .flowrate = "40",
+               .flowrateUnit = 0,  // Ml/day
+               .rupture = 25,
+               .dPressure = "0.25",
+               .dPressureUnit = 1,  // bar
+               .releaseDistance = "1",
+               .releaseDistanceUnit = 1,  // km
+               .elevation = "1500"},
+      .economy = {.waterCost = "0.8", .waterVolumeUnit = 1},  // per m³, no pump
+      .profile = {.points =
+                      {
+                          {"Dam outlet", "0", "1500", "600", Reservoir, "1512"},
+                          {"", "0.6", "1490", "600", Nothing},
+                          {"Scour", "1.5", "1462", "600", Drainage, "150"},
+                          {"", "2.1", "1471", "600", Nothing},
+                          {"Ridge", "2.7", "1476", "600", Nothing},
+                          {"", "3.5", "1458", "600", Nothing},
+                          {"River crossing", "4.3", "1430", "600", IsolatingDrainage, "200"},
+                          {"", "5", "1441", "600", Nothing},
+                          {"Isolating valve", "5.4", "1449", "600", Isolating},
+                          {"", "6.8", "1436", "600", Nothing},
+                          {"Farm off-take", "7.6", "1425", "600", SupplyDemand, "-10"},
+                          {"", "8.9", "1410", "500", Nothing},
+                          {"", "9.7", "1396", "500", Nothing},
+                          {"", "10.4", "1404", "500", Nothing},
+                          {"", "11.3", "1392", "500", Nothing},
+                          {"Town reservoir", "12", "1380", "500", Reservoir, "1386"},
+                      },
+                  .distanceUnit = 1},  // km
   };
-  return f;
 }
 
-bool Save(const std::filesystem::path& file, SystemKind kind, const PipelineForms& forms) {
-  return testing::SaveSampleProject(file, kind, forms, "make-fixture-projects");
+SampleProject Ridges() {
+  return {
+      .fileName = "ridges.qla",
+      .kind = SystemKind::Pumping,
+      .line = {.project = "Ridge and crest rising main",
+               .description = "Steep ridge, level crest and a fall to the reservoir",
+               .flowrate = "50",
+               .flowrateUnit = 3,  // l/s
+               .rupture = 100,
+               .dPressure = "50",
+               .dPressureUnit = 0,  // kPa
+               .releaseDistance = "1000",
+               .releaseDistanceUnit = 0,  // m
+               .elevation = "100"},
+      .economy = {.pumpHours = "12",
+                  .energyCost = "1.2",
+                  .head = {"80", "76", "70", "62", "50", "35"},
+                  .flow = {"0", "50", "100", "150", "200", "250"},
+                  .efficiency = {"40", "60", "72", "75", "70", "60"},
+                  .waterCost = "0.5"},
+      .profile = {.points =
+                      {
+                          {"Pump station", "0", "100", "300", Pumpstation},
+                          {"Ridge foot", "300", "160", "300", Nothing},
+                          {"Ridge top", "380", "160.8", "300", Nothing},
+                          {"Valley", "1400", "150", "300", Nothing},
+                          {"Crest", "2000", "150.00006", "300", Nothing},
+                          {"Crest end", "3000", "150", "300", Nothing},
+                          {"Fall foot", "3500", "110", "300", Nothing},
+                          {"Reservoir", "4000", "130", "300", Reservoir, "134"},
+                      }},
+  };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make-fixture-projects FOLDER\n";
-    return 2;
-  }
-  const std::filesystem::path folder = argv[1];
-  const std::filesystem::path pumping = folder / "pumping-20.qla";
-  const std::filesystem::path gravitation = folder / "gravitation.qla";
-  const std::filesystem::path shortSpacing = folder / "short-spacing.qla";
-  const std::filesystem::path ridges = folder / "ridges.qla";
-  PipelineForms refused = PumpingForms(shortSpacing.filename().string());
-  refused.general.txtReleaseDistance = "50";
-  const bool ok = Save(pumping, SystemKind::Pumping, PumpingForms(pumping.filename().string())) &&
-                  Save(gravitation, SystemKind::Gravitation,
-                       GravitationForms(gravitation.filename().string())) &&
-                  Save(shortSpacing, SystemKind::Pumping, refused) &&
-                  Save(ridges, SystemKind::Pumping, RidgesForms(ridges.filename().string()));
-  return ok ? 0 : 1;
+  const std::vector<SampleProject> samples = {Pumping(), Gravitation(), ShortSpacing(), Ridges()};
+  return SampleWriterMain(argc, argv, "make-fixture-projects", kAuthor, samples);
 }
