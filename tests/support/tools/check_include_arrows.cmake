@@ -31,7 +31,7 @@ core/entry     | core/entry core/model core/text                                
 core/utilities | core/utilities core/model core/text                                  | utilities use only model and text
 core/shell     | core                                                                 | shell may use everything in core
 platform       | platform core                                                        | platform includes nothing from app/
-app            | app platform core                                                    | main.cpp may use every app folder
+app            | app platform core                                                    | the program's start (main.cpp) and its screen-test switches may use every app folder
 app/shell      | app platform core                                                    | app/shell may use every app folder
 app/common     | app/common platform core                                             | app/common includes only app/common, platform and core
 app/*          | <own> app/common platform core                                       | an app folder includes only its own folder, app/common, platform and core
