@@ -69,7 +69,7 @@ PipelineForms ValidPipelineForms(SystemKind kind, const std::string& fileLabel) 
 
 ProjectState StateFor(SystemKind kind, const std::filesystem::path& file) {
   ProjectState state;
-  state.SystemType = static_cast<std::int16_t>(kind);
+  state.SystemType = Stored(kind);
   state.EconomicDataActive = 1;
   state.ProjectFileName = file.string();
   return state;

@@ -120,7 +120,7 @@ bool SaveSampleProject(const std::filesystem::path& file, SystemKind kind,
                        const PipelineForms& forms, std::string_view tool) {
   std::filesystem::remove(file);
   ProjectState state;
-  state.SystemType = static_cast<std::int16_t>(kind);
+  state.SystemType = Stored(kind);
   state.ProjectFileName = file.string();
   ProjectRecord image;
   const SaveOutcome saved = SaveProject(forms, state, image);
