@@ -97,8 +97,9 @@ void RequiredAirFlows(const ProjectState& state, AnalysisTable& t, CommentList& 
       t.AnalysisValveCode[1][1] = 0;
     }
     if (i > 1 && i < n) {
-      const std::int16_t kind = state.ControlPointKind[i];
-      if (kind != 2 && kind != 3 && kind != 4) {
+      if (!IsOneOf(
+              state.ControlPointKind[i],
+              {ControlKind::Isolating, ControlKind::IsolatingDrainage, ControlKind::NonReturn})) {
         // Without a closing valve the point needs one air valve for both sides.
         required[1] = std::max(required[1], required[2]);
         required[2] = 0;
@@ -137,7 +138,7 @@ void ChooseValves(const ProjectState& state, const ValveCatalogue& catalogue,
 // operating flow, chosen without the high-pressure rule.
 void PumpStationValve(const ProjectState& state, const SIValues& si,
                       const ValveCatalogue& catalogue, AnalysisTable& t) {
-  if (state.ControlPointKind[1] != 7) return;
+  if (!Is(state.ControlPointKind[1], ControlKind::Pumpstation)) return;
   float& required = t.RequiredAirFlow[1][2];
   if (required < si.OperatingFlowSI[1]) required = si.OperatingFlowSI[1];
   SetValve(state, catalogue, FirstAdmitting(catalogue, required, false), t, 1, 2);

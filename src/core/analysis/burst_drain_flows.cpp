@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,11 +32,15 @@ bool RowsWithinProfile(const ProjectState& state, const AnalysisTable& table) {
 constexpr const char* kRowsBeyondProfile =
     "The air flows cannot be computed: the analysis table holds more rows than the profile.";
 
-bool IsKind(std::int16_t kind, std::initializer_list<int> kinds) {
-  for (int k : kinds) {
-    if (kind == k) return true;
-  }
-  return false;
+// An isolating valve, with or without drainage.
+bool IsIsolating(std::int16_t kind) {
+  return IsOneOf(kind, {ControlKind::Isolating, ControlKind::IsolatingDrainage});
+}
+
+// A valve that closes the line: isolating or non-return.
+bool IsClosingValve(std::int16_t kind) {
+  return IsOneOf(kind,
+                 {ControlKind::Isolating, ControlKind::IsolatingDrainage, ControlKind::NonReturn});
 }
 
 void RaiseTo(float& value, float to) {
@@ -187,7 +190,7 @@ class Burst {
   // Isolating valves close every stretch; a non-return valve closes a rising one.
   void ValveMarks() {
     for (int p = 2; p <= n_; ++p) {
-      if (IsKind(Kind(p), {2, 3}) || (Kind(p) == 4 && S(p - 1) > 0)) Mark(p);
+      if (IsIsolating(Kind(p)) || (Is(Kind(p), ControlKind::NonReturn) && S(p - 1) > 0)) Mark(p);
     }
   }
 
@@ -215,8 +218,8 @@ class Burst {
       if (!mark_[static_cast<std::size_t>(l)]) continue;
       if (f != 0) {
         const float m = LargestDischarge(f, l - 1);
-        if (IsKind(Kind(l), {2, 3, 4}) && S(l - 1) > 0) RaiseTo(Flow(l, 1), m);
-        if (IsKind(Kind(f), {2, 3}) && S(f) < 0) RaiseTo(Flow(f, 2), m);
+        if (IsClosingValve(Kind(l)) && S(l - 1) > 0) RaiseTo(Flow(l, 1), m);
+        if (IsIsolating(Kind(f)) && S(f) < 0) RaiseTo(Flow(f, 2), m);
       }
       f = l;
     }
@@ -260,9 +263,16 @@ class Drain {
       }
     }
     for (int p = 1; p <= n_; ++p) {
-      if (!IsKind(Kind(p), {2, 3, 6, 7})) continue;
+      if (!IsOneOf(Kind(p), {ControlKind::Isolating, ControlKind::IsolatingDrainage,
+                             ControlKind::Reservoir, ControlKind::Pumpstation})) {
+        continue;
+      }
       for (int q = p + 1; q <= n_; ++q) {
-        if (!IsKind(Kind(q), {2, 3, 4, 6, 7})) continue;
+        if (!IsOneOf(Kind(q),
+                     {ControlKind::Isolating, ControlKind::IsolatingDrainage,
+                      ControlKind::NonReturn, ControlKind::Reservoir, ControlKind::Pumpstation})) {
+          continue;
+        }
         for (int d = p; d <= q; ++d) {
           if (!IsDrainage(d)) continue;
           if (!Section(p, q, d, up[static_cast<std::size_t>(d)],
@@ -280,7 +290,9 @@ class Drain {
       "The drain analysis failed: a drainage valve's discharge is out of range.";
 
   std::int16_t Kind(int i) const { return state_.ControlPointKind[i]; }
-  bool IsDrainage(int i) const { return IsKind(Kind(i), {1, 3}); }
+  bool IsDrainage(int i) const {
+    return IsOneOf(Kind(i), {ControlKind::Drainage, ControlKind::IsolatingDrainage});
+  }
   float Z(int i) const { return t_.AnalysisLevel[i][1]; }
   float Head(int x, int d) const { return Single(static_cast<double>(Z(x)) - Z(d)); }
   bool IsSummit(int k) const {
@@ -415,7 +427,7 @@ std::string BurstDrainPointLine(const ProjectState& state, const AnalysisTable& 
   const int n = table.AnalysisPointCount;
   std::string number = text::Format(point, "0");
   if (point >= 2 && point <= n - 1 && point <= MaxProfilePoints &&
-      IsKind(state.ControlPointKind[point], {2, 3, 4}) && table.SegmentSlope[point - 1] > 0 &&
+      IsClosingValve(state.ControlPointKind[point]) && table.SegmentSlope[point - 1] > 0 &&
       table.SegmentSlope[point] < 0) {
     number += " *";
   }

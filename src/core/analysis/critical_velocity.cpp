@@ -44,7 +44,7 @@ void ClearRow(AnalysisTable& t, int k) {
   t.AnalysisDescription[k] = Blank(AnalysisDescriptionWidth);
   t.AnalysisChainage[k] = {0, 0, 0};
   t.AnalysisLevel[k] = {0, 0, 0};
-  t.AnalysisControlKind[k] = 0;
+  t.AnalysisControlKind[k] = Stored(ControlKind::Nothing);
   t.AnalysisControlValue[k] = 0;
   t.PipeDiameterSICopy[k] = 0;
   t.EnteredPointFlow[k] = 0;

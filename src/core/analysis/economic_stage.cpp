@@ -11,7 +11,7 @@ EconomicStageResult RunEconomicStage(const ProjectState& state, const SIValues& 
   stage.resultsShown = stage.assessment.ok() && stage.assessment.computed;
   if (!stage.resultsShown) return stage;
 
-  const bool pumping = state.SystemType == 0;
+  const bool pumping = Is(state.SystemType, SystemKind::Pumping);
   stage.progress = {80, 85};
   stage.economicsTabEnabled = true;
   stage.economicsPage = TabChange::Enable;

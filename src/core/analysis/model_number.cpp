@@ -37,8 +37,6 @@ constexpr std::array<ClassCode, 14> kClassCodes{{
     {"> 363 Psi", "??"},
 }};
 
-constexpr int kReservoir = static_cast<int>(ControlKind::Reservoir);
-
 }  // namespace
 
 std::string_view ModelSuffixLetters(ModelSuffix suffix) {
@@ -105,8 +103,9 @@ void BuildValveModelNumbers(const ProjectState& state, AnalysisTable& table) {
   const bool us = state.USUnits != 0;
   const int n = std::clamp<int>(table.AnalysisPointCount, 0, MaxAnalysisPoints);
   const int last = std::clamp<int>(state.PointCount, 1, MaxProfilePoints);
-  const bool startsAtReservoir = state.ControlPointKind[1] == kReservoir;
-  const bool endsAtReservoir = state.ControlPointKind[static_cast<std::size_t>(last)] == kReservoir;
+  const bool startsAtReservoir = Is(state.ControlPointKind[1], ControlKind::Reservoir);
+  const bool endsAtReservoir =
+      Is(state.ControlPointKind[static_cast<std::size_t>(last)], ControlKind::Reservoir);
   for (int s = 1; s <= 2; ++s) {
     for (int i = 1; i <= n; ++i) {
       const float head =

@@ -328,7 +328,7 @@ DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* reco
   FlagWrites opened;
   opened.DeepWellProjectOpen = 1;
   opened.DeepWellProjectSaved = 1;
-  opened.SystemType = static_cast<std::int16_t>(SystemKind::DeepWell);
+  opened.SystemType = Stored(SystemKind::DeepWell);
   b.Flags(opened);
   b.Progress(100);
   FlagWrites noResults;

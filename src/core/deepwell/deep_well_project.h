@@ -34,7 +34,8 @@ void CopyDeepWellRecordToState(const DeepWellRecord& record, ProjectState& state
 
 // A new, unsaved deep-well project with the defaults of the unit preference: the record image
 // and the working variables are set, and the fill shows them under the label "Quellair (New
-// project file)". The caller has set SystemType to 2; the preferences and ProjectFileName stay.
+// project file)". The caller has set SystemType to DeepWell; the preferences and ProjectFileName
+// stay.
 [[nodiscard]] FormFill NewDeepWellProject(ProjectState& state, DeepWellRecord& image,
                                           const text::Date& today);
 

@@ -56,8 +56,8 @@ struct AnalysisTable {
   PointSideArray<float> AnalysisChainage{};  // m
   PointSideArray<float> AnalysisLevel{};     // m, pipe invert
   PointArray<std::int16_t> AnalysisControlKind{};
-  // Drainage-valve diameter in m (kinds 1, 3), supply or demand in % (5), reservoir top water
-  // level in m (6), else 0.
+  // Drainage-valve diameter in m (Drainage, IsolatingDrainage), supply or demand in %
+  // (SupplyDemand), reservoir top water level in m (Reservoir), else 0.
   PointArray<float> AnalysisControlValue{};
   PointArray<float> PipeDiameterSICopy{};  // m, moves with the row when the table is sorted
   PointArray<float> EnteredPointFlow{};    // m³/s

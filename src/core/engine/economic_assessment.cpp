@@ -40,7 +40,7 @@ class Assessment {
   void Run() {
     Add(" ");
     Add("ECONOMIC ANALYSIS CALCULATIONS");
-    if (state_.SystemType == 0) {
+    if (Is(state_.SystemType, SystemKind::Pumping)) {
       if (!Pumping()) return;
     } else if (!Gravitation()) {
       return;
@@ -261,7 +261,7 @@ class Assessment {
       row[4] = Money(pv[r][3]);
     }
 
-    const bool pumping = state_.SystemType == 0;
+    const bool pumping = Is(state_.SystemType, SystemKind::Pumping);
     // Pumping saves the extra energy cost; gravitation loses water-sales income.
     const float saving = pumping ? Single(static_cast<double>(pv[3][2]) - pv[3][1])
                                  : Single(static_cast<double>(pv[3][1]) - pv[3][2]);

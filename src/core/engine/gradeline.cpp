@@ -46,12 +46,16 @@ double PipeArea(double diameter) {
   return kPi * (radius * radius);
 }
 
-bool IsEndKind(int kind) { return kind == 6 || kind == 2 || kind == 3; }
+bool IsEndKind(std::int16_t kind) {
+  return IsOneOf(kind,
+                 {ControlKind::Reservoir, ControlKind::Isolating, ControlKind::IsolatingDrainage});
+}
 
 // The level the line must arrive above: a reservoir's top water level, else the invert level.
 double EndLevel(const ProjectState& state, const AnalysisTable& table) {
   const int n = state.PointCount;
-  return state.ControlPointKind[n] == 6 ? table.AnalysisControlValue[n] : table.AnalysisLevel[n][1];
+  return Is(state.ControlPointKind[n], ControlKind::Reservoir) ? table.AnalysisControlValue[n]
+                                                               : table.AnalysisLevel[n][1];
 }
 
 // The gradeline level above the pipe invert, in metres.
@@ -105,12 +109,12 @@ bool CarryGradeline(const ProjectState& state, const SIValues& si, AnalysisTable
 // valve's invert; any other first point keeps whatever HGL(1) holds.
 bool GravitationGradeline(const ProjectState& state, const SIValues& si, AnalysisTable& table,
                           const GradelineValues& g) {
-  switch (state.ControlPointKind[1]) {
-    case 6:
+  switch (KindOf(state.ControlPointKind[1])) {
+    case ControlKind::Reservoir:
       table.HGL[1] = table.AnalysisControlValue[1];
       break;
-    case 2:
-    case 3:
+    case ControlKind::Isolating:
+    case ControlKind::IsolatingDrainage:
       table.HGL[1] = table.AnalysisLevel[1][1];
       break;
     default:
@@ -354,8 +358,8 @@ EngineResult CalculateHydraulicGradeline(const ProjectState& state, SIValues& si
   }
   if (!SumLosses(n, g)) return Failed(kOutOfRange);
 
-  const bool gravitation = state.SystemType == 1;
-  const bool pumping = state.SystemType == 0;
+  const bool gravitation = Is(state.SystemType, SystemKind::Gravitation);
+  const bool pumping = Is(state.SystemType, SystemKind::Pumping);
   if (gravitation) {
     if (!GravitationGradeline(state, si, table, g)) return Failed(kOutOfRange);
   } else {

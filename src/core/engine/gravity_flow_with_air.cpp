@@ -260,14 +260,17 @@ std::string BuildLine(const ProjectState& state, const SIValues& si,
   };
   const auto invert = [&state](int i) { return state.InvertLevel[static_cast<std::size_t>(i)]; };
   // A line that starts at an isolating valve starts from its invert, as its gradeline does.
-  if (kind(1) == 6) {
+  const auto isolating = [&kind](int i) {
+    return IsOneOf(kind(i), {ControlKind::Isolating, ControlKind::IsolatingDrainage});
+  };
+  if (Is(kind(1), ControlKind::Reservoir)) {
     line.start = Single(level * value(1));
-  } else if (kind(1) == 2 || kind(1) == 3) {
+  } else if (isolating(1)) {
     line.start = Single(level * invert(1));
   }
-  if (kind(n) == 6) {
+  if (Is(kind(n), ControlKind::Reservoir)) {
     line.end = Single(level * value(n));
-  } else if (kind(n) == 2 || kind(n) == 3) {
+  } else if (isolating(n)) {
     line.end = Single(level * invert(n));
   }
   line.head = Single(static_cast<double>(line.start) - line.end);

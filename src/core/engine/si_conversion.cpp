@@ -65,7 +65,7 @@ class Converter {
 
   bool SupplyDemand() {
     for (int i = 1; i <= n_ - 1; ++i) {
-      const bool supplyDemand = state_.ControlPointKind[i] == 5;
+      const bool supplyDemand = Is(state_.ControlPointKind[i], ControlKind::SupplyDemand);
       if (!StoreSingle(si_.SupplyDemandPercent[i],
                        supplyDemand ? state_.ControlPointValue[i] : 0.0)) {
         return Fail(PointText("The supply or demand", i));
@@ -165,21 +165,21 @@ class Converter {
       const std::int16_t kind = state_.ControlPointKind[i];
       table_.AnalysisControlKind[i] = kind;
       float& value = state_.ControlPointValue[i];
-      switch (kind) {
-        case 1:
-        case 3:
+      switch (KindOf(kind)) {
+        case ControlKind::Drainage:
+        case ControlKind::IsolatingDrainage:
           if (auto d = DiameterUnits().ToSI(state_.DiameterUnit, value)) {
             if (!StoreSingle(table_.AnalysisControlValue[i], *d)) {
               return Fail(PointText("The drainage valve diameter", i));
             }
           }
           break;
-        case 5:
+        case ControlKind::SupplyDemand:
           if (!StoreSingle(table_.AnalysisControlValue[i], value)) {
             return Fail(PointText("The supply or demand", i));
           }
           break;
-        case 6:
+        case ControlKind::Reservoir:
           if (value == EmptyControlValue &&
               !StoreSingle(value, static_cast<double>(state_.InvertLevel[i]) + 1)) {
             return Fail(PointText("The reservoir level", i));
@@ -197,14 +197,14 @@ class Converter {
   }
 
   bool EndLevel() {
-    switch (state_.ControlPointKind[n_]) {
-      case 2:
-      case 3:
-      case 4:
-      case 7:
+    switch (KindOf(state_.ControlPointKind[n_])) {
+      case ControlKind::Isolating:
+      case ControlKind::IsolatingDrainage:
+      case ControlKind::NonReturn:
+      case ControlKind::Pumpstation:
         si_.SystemEndLevel = table_.AnalysisLevel[n_][1];
         break;
-      case 6:
+      case ControlKind::Reservoir:
         if (!StoreSingle(si_.SystemEndLevel,
                          static_cast<double>(si_.LevelFactor) * state_.ControlPointValue[n_])) {
           return Fail(PointText("The reservoir level", n_));
@@ -217,7 +217,7 @@ class Converter {
   }
 
   bool PumpFactors() {
-    if (state_.SystemType != 0) return true;
+    if (!Is(state_.SystemType, SystemKind::Pumping)) return true;
     if (auto f = HeadUnits().Factor(state_.PumpHeadUnit)) {
       si_.PumpHeadFactor = static_cast<float>(*f);
     }
@@ -250,8 +250,8 @@ EngineResult ConvertInputsToSI(ProjectState& state, SIValues& si, AnalysisTable&
     table.AnalysisLevel[i] = {};
     si.ProfileChainageSI[i] = {};
     si.ProfileLevelSI[i] = {};
-    table.AnalysisControlKind[i] = 0;
-    optimized.AnalysisControlKind[i] = 0;
+    table.AnalysisControlKind[i] = Stored(ControlKind::Nothing);
+    optimized.AnalysisControlKind[i] = Stored(ControlKind::Nothing);
   }
 
   if (auto vacuum = PressureUnits().ToSI(state.DifferentialPressureUnit,

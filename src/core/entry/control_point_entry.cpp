@@ -26,7 +26,7 @@ std::string ValueText(std::string_view box) {
 }  // namespace
 
 bool ControlKindHasValue(int kind) {
-  switch (static_cast<ControlKind>(kind)) {
+  switch (KindOf(kind)) {
     case ControlKind::Drainage:
     case ControlKind::IsolatingDrainage:
     case ControlKind::SupplyDemand:
@@ -42,7 +42,7 @@ int ControlPointPanelWidth(int kind) {
 }
 
 std::optional<std::string> ControlPointUnitText(int kind, int diameterUnit, int levelUnit) {
-  switch (static_cast<ControlKind>(kind)) {
+  switch (KindOf(kind)) {
     case ControlKind::Drainage:
     case ControlKind::IsolatingDrainage:
       return UnitText(DiameterUnits(), diameterUnit);
@@ -61,7 +61,7 @@ ControlPointCheck CheckControlPoint(int kind, std::string_view valueBox) {
   if (!ControlKindHasValue(kind)) return check;
 
   const std::optional<float> value = ReadSingle(valueBox);
-  switch (static_cast<ControlKind>(kind)) {
+  switch (KindOf(kind)) {
     case ControlKind::Drainage:
     case ControlKind::IsolatingDrainage:
       if (!value) {

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 5> kPumpTail = {"txtPumphours", "txtEnerg
 std::vector<EconomicControl> EconomicInputControls(std::int16_t systemType) {
   std::vector<EconomicControl> controls;
   for (std::string_view name : kRateControls) controls.push_back({name});
-  if (systemType != static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (!Is(systemType, SystemKind::Pumping)) {
     for (std::string_view name : kGravitationControls) controls.push_back({name});
     return controls;
   }

@@ -52,13 +52,13 @@ bool InsertProfileRow(ProfileGridRows& grid, int r, std::int16_t systemType) {
   ProfileGridRow& row = grid[At(r)];
   Blank(row);
   row[kDiameter] = grid[At(r == 1 ? 2 : r - 1)][kDiameter];
-  if (r == 1 && systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
-    row[kKind] = ControlKindName(static_cast<int>(ControlKind::Pumpstation));
-  } else if (r == 1 && systemType == static_cast<std::int16_t>(SystemKind::Gravitation)) {
-    row[kKind] = ControlKindName(static_cast<int>(ControlKind::Reservoir));
+  if (r == 1 && Is(systemType, SystemKind::Pumping)) {
+    row[kKind] = ControlKindName(Stored(ControlKind::Pumpstation));
+  } else if (r == 1 && Is(systemType, SystemKind::Gravitation)) {
+    row[kKind] = ControlKindName(Stored(ControlKind::Reservoir));
     row[kValue] = "0";
   } else {
-    row[kKind] = ControlKindName(static_cast<int>(ControlKind::Nothing));
+    row[kKind] = ControlKindName(Stored(ControlKind::Nothing));
   }
   return true;
 }

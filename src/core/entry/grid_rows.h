@@ -29,9 +29,8 @@ using ProfileGridRows = std::vector<ProfileGridRow>;
 
 // Inserts a blank data row at row r, which moves down with every row below it. The new row
 // takes the pipe diameter of the row above it (of the former first row when r is 1); at row 1
-// it is the pump station of a pumping system (SystemType 0) or the reservoir, at level 0, of a
-// gravitation system. Refused (false, nothing changed) when the grid is full or r is not a
-// data row.
+// it is the pump station of a pumping system or the reservoir, at level 0, of a gravitation
+// system. Refused (false, nothing changed) when the grid is full or r is not a data row.
 [[nodiscard]] bool InsertProfileRow(ProfileGridRows& grid, int r, std::int16_t systemType);
 
 // Whether a row holds data: a cell of columns 1 to 9 that is not empty (hidden columns count,

@@ -218,7 +218,7 @@ bool ApplyImportData(const ImportTable& table, const ImportColumns& columns, Pro
   state.AccumulatedLength.fill(0);
   state.InvertLevel.fill(0);
   state.PipeDiameter.fill(0);
-  state.ControlPointKind.fill(0);
+  state.ControlPointKind.fill(Stored(ControlKind::Nothing));
   state.ControlPointValue.fill(EmptyControlValue);
   state.ExistingValveDescription.fill(blank);
   state.OutletSize.fill(EmptyOutletSize);
@@ -233,9 +233,8 @@ bool ApplyImportData(const ImportTable& table, const ImportColumns& columns, Pro
     const std::string_view text = cell(row, column);
     return text.empty() ? 0.0f : ReadSingle(text).value_or(0.0f);
   };
-  const auto firstKind = state.SystemType == static_cast<std::int16_t>(SystemKind::Pumping)
-                             ? ControlKind::Pumpstation
-                             : ControlKind::Reservoir;
+  const auto firstKind =
+      Is(state.SystemType, SystemKind::Pumping) ? ControlKind::Pumpstation : ControlKind::Reservoir;
   for (std::size_t i = 1; i <= count; ++i) {
     state.PointDescription[i] = text::FixedWidth(cell(i - 1, columns.description), PointTextWidth);
     state.AccumulatedLength[i] = number(i - 1, columns.length);
@@ -244,7 +243,7 @@ bool ApplyImportData(const ImportTable& table, const ImportColumns& columns, Pro
     ControlKind kind = ControlKind::Nothing;
     if (i == 1) kind = firstKind;
     if (i == count) kind = ControlKind::Reservoir;
-    state.ControlPointKind[i] = static_cast<std::int16_t>(kind);
+    state.ControlPointKind[i] = Stored(kind);
   }
   return true;
 }

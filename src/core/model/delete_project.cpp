@@ -24,8 +24,8 @@ DeleteCheck CheckDeleteProject(const ProjectState& state) {
 }
 
 std::string WindowAfterDeleteDeclined(const ProjectState& state) {
-  const bool pipeline = state.SystemType == static_cast<std::int16_t>(SystemKind::Pumping) ||
-                        state.SystemType == static_cast<std::int16_t>(SystemKind::Gravitation);
+  const bool pipeline =
+      Is(state.SystemType, SystemKind::Pumping) || Is(state.SystemType, SystemKind::Gravitation);
   return pipeline ? "frmGeneral" : "frmDeepWell";
 }
 

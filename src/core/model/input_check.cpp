@@ -113,7 +113,7 @@ Refusal CheckEconomic(const EconomicFormData& e, std::int16_t systemType) {
     return refuse("txtEscalation", "The escalation rate must be greater than zero !");
   }
 
-  if (systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (Is(systemType, SystemKind::Pumping)) {
     const std::optional<float> hours = ReadSingle(e.txtPumphours);
     if (!hours) return refuse("txtPumphours", "Enter the pumping hours per day !");
     if (*hours == 0) {
@@ -155,9 +155,7 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
   const auto L = [&](int i) { return p.AccumulatedLength[static_cast<std::size_t>(i)]; };
   const auto Z = [&](int i) { return p.InvertLevel[static_cast<std::size_t>(i)]; };
   const auto D = [&](int i) { return p.PipeDiameter[static_cast<std::size_t>(i)]; };
-  const auto K = [&](int i) {
-    return static_cast<ControlKind>(p.ControlPointKind[static_cast<std::size_t>(i)]);
-  };
+  const auto K = [&](int i) { return KindOf(p.ControlPointKind[static_cast<std::size_t>(i)]); };
   const auto V = [&](int i) { return p.ControlPointValue[static_cast<std::size_t>(i)]; };
   const std::string N = text::IntegerText(n);
 
@@ -177,7 +175,7 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
   for (int i = 1; i <= n; ++i) {
     if (!(D(i) > 0)) return refuse(PointError(i) + " The diameter must be larger than 0");
   }
-  if (systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (Is(systemType, SystemKind::Pumping)) {
     for (int i = 2; i <= n; ++i) {
       if (K(i) == ControlKind::Pumpstation) {
         return refuse(PointError(i) +
@@ -226,8 +224,8 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
     return refuse("There is an error in the profile data.  The reservoir water level at point " +
                   N + " is lower than the ground elevation at point " + N);
   }
-  if (systemType != static_cast<std::int16_t>(SystemKind::Pumping) &&
-      first == ControlKind::Reservoir && last == ControlKind::Reservoir && !(V(n) < V(1))) {
+  if (!Is(systemType, SystemKind::Pumping) && first == ControlKind::Reservoir &&
+      last == ControlKind::Reservoir && !(V(n) < V(1))) {
     return refuse(
         "There is an error in the profile data.  The reservoir water level at the beginning of "
         "the pipeline should have a higher water level than the reservoir at point " +
@@ -302,7 +300,7 @@ void CopyCheckedInputs(const PipelineForms& forms, ProjectState& s) {
   s.TemperatureUnit = Code(g.comTemperatureUnit);
 
   if (s.EconomicDataActive != 1) return;
-  if (s.SystemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (Is(s.SystemType, SystemKind::Pumping)) {
     for (std::size_t i = 1; i <= PumpPointCount; ++i) {
       s.PumpHead[i] = number(e.txtH[i - 1]);
       s.PumpFlow[i] = number(e.txtQ[i - 1]);

@@ -8,7 +8,7 @@
 namespace qkiro::pipeline_fill {
 
 void SystemLayout(FillBuilder& fill, std::int16_t systemType) {
-  const bool pumping = systemType == static_cast<std::int16_t>(SystemKind::Pumping);
+  const bool pumping = Is(systemType, SystemKind::Pumping);
   fill.Caption(kMain, "lblSystem", pumping ? "PUMPING SYSTEM" : "GRAVITATION SYSTEM");
   fill.Visible(kEconomic, "fraPump", pumping);
   fill.Visible(kEconomic, "fraGravitation", !pumping);

@@ -89,7 +89,7 @@ FormFill NewFill(const ProjectState& s) {
   b.ListItems(kGeneral, "comValveClass", ValveClassItems(s.USUnits, 0));
   b.ListIndex(kGeneral, "comValveClass", s.ValveClass);
 
-  if (s.SystemType != static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (!Is(s.SystemType, SystemKind::Pumping)) {
     b.ListIndex(kEconomic, "comWaterVolumeUnit", s.WaterVolumeUnit);
     b.Text(kEconomic, "txtWaterCost", number(s.WaterSalesProfit));
   } else {
@@ -155,9 +155,9 @@ FormFill NewPipelineProject(ProjectState& state, ProjectRecord& image, const tex
   state.SoundOff = soundOff;
   state.PreferenceReserved = preferenceReserved;
 
-  state.ControlPointKind[1] = static_cast<std::int16_t>(
-      state.SystemType == static_cast<std::int16_t>(SystemKind::Pumping) ? ControlKind::Pumpstation
-                                                                         : ControlKind::Reservoir);
+  state.ControlPointKind[1] =
+      Stored(Is(state.SystemType, SystemKind::Pumping) ? ControlKind::Pumpstation
+                                                       : ControlKind::Reservoir);
   state.PointCount = 2;
   return NewFill(state);
 }

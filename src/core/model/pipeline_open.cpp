@@ -59,7 +59,7 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   b.ListItems(kGeneral, "comStandarized", StandardSizeItems(s.USUnits, s.FluidType));
   b.ListIndex(kGeneral, "comStandarized", s.StandardisedSize);
 
-  if (s.SystemType != static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (!Is(s.SystemType, SystemKind::Pumping)) {
     b.Text(kEconomic, "txtWaterCost", number(s.WaterSalesProfit));
     b.ListIndex(kEconomic, "comWaterVolumeUnit", s.WaterVolumeUnit);
   } else {

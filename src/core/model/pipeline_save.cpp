@@ -86,7 +86,7 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
   if (e.txtEscalation.empty()) {
     return refuse(kEconomic, "txtEscalation", "Enter the escalation rate !");
   }
-  if (systemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (Is(systemType, SystemKind::Pumping)) {
     if (e.txtPumphours.empty()) {
       return refuse(kEconomic, "txtPumphours", "Enter the pumping hours per day !");
     }
@@ -151,7 +151,7 @@ bool CopyFormsToState(const PipelineForms& forms, ProjectState& s) {
   s.TemperatureUnit = Code(g.comTemperatureUnit);
 
   // Only the group of the system type; the other keeps what it was last opened or made with.
-  if (s.SystemType == static_cast<std::int16_t>(SystemKind::Pumping)) {
+  if (Is(s.SystemType, SystemKind::Pumping)) {
     for (std::size_t i = 1; i <= PumpPointCount; ++i) {
       if (!number(e.txtH[i - 1], s.PumpHead[i])) return false;
       if (!number(e.txtQ[i - 1], s.PumpFlow[i])) return false;

@@ -10,7 +10,8 @@
 namespace qkiro {
 namespace {
 
-constexpr std::array<std::string_view, 8> kKindNames = {
+// Indexed by ControlKind.
+constexpr std::array<std::string_view, ControlKindCount> kKindNames = {
     "Nothing",    "Drainage",      "Isolating", "Isolating + Drainage",
     "Non-return", "Supply/demand", "Reservoir", "Pumpstation",
 };
@@ -34,13 +35,13 @@ std::string OptionalCellText(float value, float marker) {
 }  // namespace
 
 std::string_view ControlKindName(int kind) {
-  if (kind < 0 || kind >= static_cast<int>(kKindNames.size())) return kKindNames[0];
-  return kKindNames[static_cast<std::size_t>(kind)];
+  const bool known = kind >= 0 && kind < ControlKindCount;
+  return kKindNames[static_cast<std::size_t>(known ? kind : Stored(ControlKind::Nothing))];
 }
 
 std::optional<std::int16_t> MatchControlKind(std::string_view text) {
   const std::string name = text::Trim(text);
-  if (name == kOffTake) return static_cast<std::int16_t>(ControlKind::SupplyDemand);
+  if (name == kOffTake) return Stored(ControlKind::SupplyDemand);
   for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
     if (name == kKindNames[kind]) return static_cast<std::int16_t>(kind);
   }
@@ -48,7 +49,7 @@ std::optional<std::int16_t> MatchControlKind(std::string_view text) {
 }
 
 std::int16_t ControlKindFromText(std::string_view cell) {
-  return MatchControlKind(cell).value_or(static_cast<std::int16_t>(ControlKind::Nothing));
+  return MatchControlKind(cell).value_or(Stored(ControlKind::Nothing));
 }
 
 ProfileReading ReadProfileRows(const std::vector<ProfileGridRow>& rows) {

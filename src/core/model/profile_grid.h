@@ -22,13 +22,13 @@ inline constexpr int ProfileGridColumns = 10;
 // One grid row as cell texts (UTF-8), columns 0 to 9, hidden columns included.
 using ProfileGridRow = std::array<std::string, ProfileGridColumns>;
 
-// The grid's texts of a control kind ("Nothing" to "Pumpstation"); a kind outside 0 to 7 has
-// the text of kind 0.
+// The grid's texts of a stored control kind ("Nothing" to "Pumpstation"); a value that is no
+// ControlKind has the text of Nothing.
 [[nodiscard]] std::string_view ControlKindName(int kind);
 // The kind a control-point text names: blanks around it are dropped, the comparison is exact
-// and case-sensitive, "Off-take" is kind 5; nothing for any other text.
+// and case-sensitive, "Off-take" is SupplyDemand; nothing for any other text.
 [[nodiscard]] std::optional<std::int16_t> MatchControlKind(std::string_view text);
-// The kind of a control-point cell: MatchControlKind, and kind 0 for any other text.
+// The kind of a control-point cell: MatchControlKind, and Nothing for any other text.
 [[nodiscard]] std::int16_t ControlKindFromText(std::string_view cell);
 
 // The nine profile arrays as read from the grid, with the point count.

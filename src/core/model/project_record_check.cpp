@@ -41,7 +41,8 @@ std::string PointField(const char* name, int point) {
 
 std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointCount) {
   Checker c;
-  c.Within("SystemType", r.SystemType, 2);  // pumping or gravitation
+  // A pipeline file is for pumping or gravitation, never a deep well.
+  c.Within("SystemType", r.SystemType, Stored(SystemKind::DeepWell));
   c.Flag("USUnits", r.USUnits);
   c.Flag("CurrencyDollar", r.CurrencyDollar);
   c.Flag("SoundOff", r.SoundOff);
@@ -76,7 +77,7 @@ std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointC
     c.Finite(PointField("AccumulatedLength", n), r.AccumulatedLength[i]);
     c.Finite(PointField("InvertLevel", n), r.InvertLevel[i]);
     c.Finite(PointField("PipeDiameter", n), r.PipeDiameter[i]);
-    c.Within(PointField("ControlPointKind", n), r.ControlPointKind[i], 8);
+    c.Within(PointField("ControlPointKind", n), r.ControlPointKind[i], ControlKindCount);
     c.Finite(PointField("ControlPointValue", n), r.ControlPointValue[i]);
     c.Finite(PointField("OutletSize", n), r.OutletSize[i]);
     c.Finite(PointField("IntakeSize", n), r.IntakeSize[i]);

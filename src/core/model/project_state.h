@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace qkiro {
@@ -28,6 +29,7 @@ inline constexpr float EmptyControlValue = 5000001.0f;
 inline constexpr float EmptyOutletSize = 5000002.0f;
 inline constexpr float EmptyIntakeSize = 5000003.0f;
 
+// Values of ControlPointKind (and of the analysis tables' AnalysisControlKind).
 enum class ControlKind : std::int16_t {
   Nothing = 0,
   Drainage = 1,
@@ -38,8 +40,11 @@ enum class ControlKind : std::int16_t {
   Reservoir = 6,
   Pumpstation = 7,
 };
+// Size of a table indexed by control kind.
+inline constexpr int ControlKindCount = 8;
 
 enum class Fluid : std::int16_t { Water = 0, Sewage = 1 };
+// Values of SystemType.
 enum class SystemKind : std::int16_t { Pumping = 0, Gravitation = 1, DeepWell = 2 };
 enum class MeasurementSystem : std::int16_t { Metric = 0, USCustomary = 1 };
 enum class CurrencyKind : std::int16_t { Rand = 0, Dollar = 1 };
@@ -54,6 +59,31 @@ enum class CheckStage : std::int16_t {
   ProfileFailed = 4,
   AnalysisSave = 6,
 };
+
+// Kinds and system types stay integers in the state, as in the files; code reads and writes
+// them by name through these.
+[[nodiscard]] constexpr std::int16_t Stored(ControlKind kind) {
+  return static_cast<std::int16_t>(kind);
+}
+[[nodiscard]] constexpr std::int16_t Stored(SystemKind system) {
+  return static_cast<std::int16_t>(system);
+}
+[[nodiscard]] constexpr ControlKind KindOf(std::int16_t stored) {
+  return static_cast<ControlKind>(stored);
+}
+[[nodiscard]] constexpr bool Is(std::int16_t stored, ControlKind kind) {
+  return stored == Stored(kind);
+}
+[[nodiscard]] constexpr bool Is(std::int16_t stored, SystemKind system) {
+  return stored == Stored(system);
+}
+[[nodiscard]] constexpr bool IsOneOf(std::int16_t stored,
+                                     std::initializer_list<ControlKind> kinds) {
+  for (const ControlKind kind : kinds) {
+    if (Is(stored, kind)) return true;
+  }
+  return false;
+}
 
 template <typename T>
 using ProfileArray = std::array<T, ProfileArraySize>;
@@ -86,7 +116,7 @@ struct ProjectState {
   float ReleaseDistance = 0;
   std::int16_t ReleaseDistanceUnit = 0;
   std::int16_t GeneralReserved = 0;
-  std::int16_t SystemType = 0;
+  std::int16_t SystemType = 0;  // a SystemKind
   float FluidTemperature = 0;
   std::int16_t TemperatureUnit = 0;
   std::int16_t StandardisedSize = 0;
@@ -96,7 +126,7 @@ struct ProjectState {
   ProfileArray<float> AccumulatedLength{};
   ProfileArray<float> InvertLevel{};
   ProfileArray<float> PipeDiameter{};
-  ProfileArray<std::int16_t> ControlPointKind{};
+  ProfileArray<std::int16_t> ControlPointKind{};  // a ControlKind
   ProfileArray<float> ControlPointValue{};
   ProfileArray<std::string> ExistingValveDescription{};
   ProfileArray<float> OutletSize{};

@@ -12,9 +12,8 @@ const std::string kEmpty;
 
 // An interior point of these kinds shows both its sides.
 bool ShowsBothSides(std::int16_t kind) {
-  return kind == static_cast<std::int16_t>(ControlKind::Isolating) ||
-         kind == static_cast<std::int16_t>(ControlKind::IsolatingDrainage) ||
-         kind == static_cast<std::int16_t>(ControlKind::NonReturn);
+  return IsOneOf(kind,
+                 {ControlKind::Isolating, ControlKind::IsolatingDrainage, ControlKind::NonReturn});
 }
 
 // A length in metres shown in a display unit: the quotient in single precision.

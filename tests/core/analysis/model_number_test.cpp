@@ -68,8 +68,8 @@ TEST(ModelSuffix, LaterRulesReplaceEarlierOnes) {
 TEST(BuildValveModelNumbers, MarksReservoirEndsOnBothSidesAndTheGradelineAtThePipe) {
   ProjectState state;
   state.PointCount = 2;
-  state.ControlPointKind[1] = static_cast<std::int16_t>(ControlKind::Reservoir);
-  state.ControlPointKind[2] = static_cast<std::int16_t>(ControlKind::Reservoir);
+  state.ControlPointKind[1] = Stored(ControlKind::Reservoir);
+  state.ControlPointKind[2] = Stored(ControlKind::Reservoir);
   auto t = std::make_unique<AnalysisTable>();
   t->AnalysisPointCount = 3;
   for (int i = 1; i <= 3; ++i) {
@@ -94,7 +94,7 @@ TEST(BuildValveModelNumbers, MarksReservoirEndsOnBothSidesAndTheGradelineAtThePi
 
   // Sewage, and only the start at a reservoir.
   state.FluidType = 1;
-  state.ControlPointKind[2] = static_cast<std::int16_t>(ControlKind::Isolating);
+  state.ControlPointKind[2] = Stored(ControlKind::Isolating);
   BuildValveModelNumbers(state, *t);
   EXPECT_EQ(t->ValveModelText[1][1], text::FixedWidth("080TDSbv16 1", 15));
   EXPECT_EQ(t->ValveModelText[3][1], text::FixedWidth("080TDS16 1", 15));

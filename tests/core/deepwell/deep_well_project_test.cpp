@@ -161,7 +161,7 @@ Observed Observe(const ProjectState& s, const RecordImages& images) {
 class DeepWellProjectTest : public ::testing::Test {
  protected:
   DeepWellProjectTest() {
-    state_.SystemType = 2;
+    state_.SystemType = Stored(SystemKind::DeepWell);
     state_.ProjectFileName = (folder_ / "well.qdw").string();
   }
 
@@ -340,7 +340,7 @@ TEST_F(DeepWellProjectTest, SavedNewMetricProjectWritesTheRecordAndReloadsIt) {
   EXPECT_EQ(FillLine(fill.steps.back()), ". Flags AnalysisState=1");
   EXPECT_EQ(state_.DeepWellProjectOpen, 1);
   EXPECT_EQ(state_.DeepWellProjectSaved, 1);
-  EXPECT_EQ(state_.SystemType, 2);
+  EXPECT_EQ(state_.SystemType, Stored(SystemKind::DeepWell));
   EXPECT_EQ(state_.AnalysisState, 1);
 
   // Saving what the window now shows overwrites record 1.

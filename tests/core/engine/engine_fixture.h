@@ -18,8 +18,8 @@
 
 namespace qkiro::test {
 
-inline constexpr std::int16_t kPumping = 0;
-inline constexpr std::int16_t kGravitation = 1;
+inline constexpr std::int16_t kPumping = Stored(SystemKind::Pumping);
+inline constexpr std::int16_t kGravitation = Stored(SystemKind::Gravitation);
 
 // One profile point in the project's units.
 struct Point {

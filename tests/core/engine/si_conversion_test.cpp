@@ -82,7 +82,7 @@ TEST(ConvertInputsToSI, ConvertsTheProfileByItsUnits) {
   e.state.LevelUnit = 2;     // ft
   e.state.DiameterUnit = 0;  // mm
   e.state.PipeDiameter[1] = 300;
-  e.state.ControlPointKind[2] = 3;  // isolating + drainage, drain valve of 80 mm
+  e.state.ControlPointKind[2] = Stored(ControlKind::IsolatingDrainage);  // drain valve of 80 mm
   e.state.ControlPointValue[2] = 80;
   e.state.ReleaseDistanceUnit = 4;  // miles
   e.state.FillingVelocityUnit = 1;  // km/h
@@ -120,16 +120,19 @@ TEST(ConvertInputsToSI, EmptyReservoirLevelBecomesOneLevelUnitAboveTheInvert) {
 
 TEST(ConvertInputsToSI, EndLevelFollowsTheLastPointsKind) {
   struct Case {
-    std::int16_t kind;
+    ControlKind kind;
     float expected;  // -7 stands for "left as it was"
   };
-  for (const Case c : {Case{2, 30.48f}, Case{3, 30.48f}, Case{4, 30.48f}, Case{7, 30.48f},
-                       Case{6, 36.576f}, Case{0, -7}, Case{1, -7}, Case{5, -7}}) {
-    Engine e(Project(kPumping, {{0, 0, 0.3f, 7}, {1000, 100, 0.3f, c.kind, 120}}));
+  for (const Case c :
+       {Case{ControlKind::Isolating, 30.48f}, Case{ControlKind::IsolatingDrainage, 30.48f},
+        Case{ControlKind::NonReturn, 30.48f}, Case{ControlKind::Pumpstation, 30.48f},
+        Case{ControlKind::Reservoir, 36.576f}, Case{ControlKind::Nothing, -7},
+        Case{ControlKind::Drainage, -7}, Case{ControlKind::SupplyDemand, -7}}) {
+    Engine e(Project(kPumping, {{0, 0, 0.3f, 7}, {1000, 100, 0.3f, Stored(c.kind), 120}}));
     e.state.LevelUnit = 2;  // ft
     e.si->SystemEndLevel = -7;
     ASSERT_TRUE(e.Convert().ok());
-    EXPECT_FLOAT_EQ(e.si->SystemEndLevel, c.expected) << "kind " << c.kind;
+    EXPECT_FLOAT_EQ(e.si->SystemEndLevel, c.expected) << "kind " << Stored(c.kind);
   }
 }
 
@@ -171,7 +174,7 @@ TEST(ConvertInputsToSI, ClearsTheRowsOfAnEarlierLongerProfile) {
   e.state.PointCount = 5;
   e.state.PointDescription[5] = "Old end";
   e.state.AccumulatedLength[5] = 2000;
-  e.state.ControlPointKind[5] = 6;
+  e.state.ControlPointKind[5] = Stored(ControlKind::Reservoir);
   e.state.PipeDiameter[4] = e.state.PipeDiameter[5] = 0.2f;
   ASSERT_TRUE(e.Convert().ok());
   e.state.PointCount = 3;
@@ -218,7 +221,7 @@ TEST(ConvertInputsToSI, FirstFailureOfTheFlowsKeepsTheFactorsSecondIsReturned) {
     // The last point's supply or demand value is not carried as a flow, but it is copied
     // into the table: a value that is not a number is refused there too.
     Engine e(ThreePoints());
-    e.state.ControlPointKind[3] = 5;
+    e.state.ControlPointKind[3] = Stored(ControlKind::SupplyDemand);
     e.state.ControlPointValue[3] = std::numeric_limits<float>::quiet_NaN();
     const EngineResult result = e.Convert();
     ASSERT_FALSE(result.ok());

@@ -69,7 +69,7 @@ TEST(InsertProfileRow, MovesTheRowsDownAndFillsTheNewRowByPlace) {
   };
   for (const Case& c : cases) {
     ProfileGridRows grid = ThreePoints();
-    ASSERT_TRUE(InsertProfileRow(grid, c.at, static_cast<std::int16_t>(c.system))) << c.name;
+    ASSERT_TRUE(InsertProfileRow(grid, c.at, Stored(c.system))) << c.name;
     ASSERT_EQ(grid.size(), 5u) << c.name;
     EXPECT_EQ(grid[static_cast<std::size_t>(c.at)], c.inserted) << c.name;
     // The rows from the insertion on moved down one row; the numbers still run 1 to 4.

@@ -194,18 +194,18 @@ TEST(CheckImportHeadings, RefusesTheFirstNumberCellThatIsNoNumber) {
 
 struct ApplyCase {
   const char* name;
-  std::int16_t system;
+  SystemKind system;
   std::size_t rows;
 };
 
-ProjectState StateWithOldProfile(std::int16_t system) {
+ProjectState StateWithOldProfile(SystemKind system) {
   ProjectState state;
-  state.SystemType = system;
+  state.SystemType = Stored(system);
   state.PointCount = 5;
   for (std::size_t i = 1; i <= 400; ++i) {
     state.PointDescription[i] = Pad("old");
     state.AccumulatedLength[i] = 9;
-    state.ControlPointKind[i] = 3;
+    state.ControlPointKind[i] = Stored(ControlKind::IsolatingDrainage);
     state.ControlPointValue[i] = 4;
     state.ExistingValveDescription[i] = Pad("old valve");
     state.OutletSize[i] = 5;
@@ -219,8 +219,12 @@ ProjectState StateWithOldProfile(std::int16_t system) {
 
 TEST(ApplyImportData, ReplacesTheProfileWithKindsAtBothEnds) {
   const ApplyCase cases[] = {
-      {"pumping, one row", 0, 1}, {"gravitation, one row", 1, 1}, {"pumping, two", 0, 2},
-      {"gravitation, two", 1, 2}, {"pumping, twenty", 0, 20},     {"gravitation, many", 1, 400},
+      {"pumping, one row", SystemKind::Pumping, 1},
+      {"gravitation, one row", SystemKind::Gravitation, 1},
+      {"pumping, two", SystemKind::Pumping, 2},
+      {"gravitation, two", SystemKind::Gravitation, 2},
+      {"pumping, twenty", SystemKind::Pumping, 20},
+      {"gravitation, many", SystemKind::Gravitation, 400},
   };
   for (const ApplyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,10 +242,12 @@ TEST(ApplyImportData, ReplacesTheProfileWithKindsAtBothEnds) {
       EXPECT_EQ(state.AccumulatedLength[i], static_cast<float>(i * 10));
       EXPECT_EQ(state.InvertLevel[i], static_cast<float>(i) + 0.5f);
       EXPECT_EQ(state.PipeDiameter[i], 200.0f);
-      int kind = 0;
-      if (i == 1) kind = c.system == 0 ? 7 : 6;
-      if (i == c.rows) kind = 6;
-      EXPECT_EQ(state.ControlPointKind[i], kind) << i;
+      ControlKind kind = ControlKind::Nothing;
+      if (i == 1) {
+        kind = c.system == SystemKind::Pumping ? ControlKind::Pumpstation : ControlKind::Reservoir;
+      }
+      if (i == c.rows) kind = ControlKind::Reservoir;
+      EXPECT_EQ(state.ControlPointKind[i], Stored(kind)) << i;
     }
     // Every point, imported or not, has no control value, existing valve or sizes.
     for (std::size_t i = 1; i <= 400; ++i) {
@@ -253,7 +259,7 @@ TEST(ApplyImportData, ReplacesTheProfileWithKindsAtBothEnds) {
     if (c.rows < 400) {
       EXPECT_EQ(state.PointDescription[c.rows + 1], Pad(""));
       EXPECT_EQ(state.AccumulatedLength[c.rows + 1], 0.0f);
-      EXPECT_EQ(state.ControlPointKind[c.rows + 1], 0);
+      EXPECT_EQ(state.ControlPointKind[c.rows + 1], Stored(ControlKind::Nothing));
     }
     // General and economic data and the grid mode stay.
     EXPECT_EQ(state.DiscountRate, 7.0f);
@@ -266,7 +272,7 @@ TEST(ApplyImportData, ColumnsLeftOutGiveBlanksAndZeros) {
   const ImportTable table = Table({{"  12 ", "A description of twenty-eight", "", "x"},
                                    {"", "B", "", ""},
                                    {"-3.5", "C", "", ""}});
-  ProjectState state = StateWithOldProfile(0);
+  ProjectState state = StateWithOldProfile(SystemKind::Pumping);
   ASSERT_TRUE(ApplyImportData(table, {2, 0, 1, 0}, state));
   EXPECT_EQ(state.PointCount, 3);
   EXPECT_EQ(state.PointDescription[1], "A description of twenty-e");
@@ -282,7 +288,7 @@ TEST(ApplyImportData, ColumnsLeftOutGiveBlanksAndZeros) {
 }
 
 TEST(ApplyImportData, TableWithoutRowsOrTooManyChangesNothing) {
-  ProjectState state = StateWithOldProfile(1);
+  ProjectState state = StateWithOldProfile(SystemKind::Gravitation);
   const ProjectState before = state;
   EXPECT_FALSE(ApplyImportData(ImportTable{}, {1, 2, 3, 4}, state));
   EXPECT_FALSE(

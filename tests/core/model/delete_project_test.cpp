@@ -52,9 +52,11 @@ TEST(CheckDeleteProject, RefusesUnsavedProjectsAndNoProjectBeforeAsking) {
 
 TEST(CheckDeleteProject, AnswerNoShowsTheProjectWindowAgain) {
   ProjectState state;
-  for (const auto& [systemType, window] : std::vector<std::pair<std::int16_t, std::string>>{
-           {0, "frmGeneral"}, {1, "frmGeneral"}, {2, "frmDeepWell"}}) {
-    state.SystemType = systemType;
+  for (const auto& [system, window] :
+       std::vector<std::pair<SystemKind, std::string>>{{SystemKind::Pumping, "frmGeneral"},
+                                                       {SystemKind::Gravitation, "frmGeneral"},
+                                                       {SystemKind::DeepWell, "frmDeepWell"}}) {
+    state.SystemType = Stored(system);
     EXPECT_EQ(WindowAfterDeleteDeclined(state), window);
   }
 }

@@ -186,7 +186,7 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
   testing::TempFolder folder("file_dialog_test");
   ProjectState state;
   RecordImages images;
-  state.SystemType = 2;
+  state.SystemType = Stored(SystemKind::DeepWell);
   (void)NewDeepWellProject(state, images.deepWell, text::Date{2026, 12, 12});
   DeepWellFormData form;
   form.txtProject = "Well";

@@ -56,7 +56,7 @@ TEST(NewPipelineProject, FillsTheDefaultsOfEachUnitSystem) {
   for (const Case& c : cases) {
     ProjectState state;
     state.USUnits = c.usUnits;
-    state.SystemType = 0;
+    state.SystemType = Stored(SystemKind::Pumping);
     RecordImages images;
     const FormFill fill = NewPipelineProject(state, images.project, kToday);
 
@@ -106,21 +106,23 @@ TEST(NewPipelineProject, FillsTheDefaultsOfEachUnitSystem) {
 
 TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
   struct Case {
-    std::int16_t systemType;
+    SystemKind system;
     const char* banner;
     bool pump;
     int buttonsTop;
     int height;
-    int firstKind;
+    ControlKind firstKind;
     const char* firstKindText;
   };
   const Case cases[] = {
-      {0, "PUMPING SYSTEM", true, 4680, 5820, 7, "Pumpstation"},
-      {1, "GRAVITATION SYSTEM", false, 3420, 4530, 6, "Reservoir"},
+      {SystemKind::Pumping, "PUMPING SYSTEM", true, 4680, 5820, ControlKind::Pumpstation,
+       "Pumpstation"},
+      {SystemKind::Gravitation, "GRAVITATION SYSTEM", false, 3420, 4530, ControlKind::Reservoir,
+       "Reservoir"},
   };
   for (const Case& c : cases) {
     ProjectState state;
-    state.SystemType = c.systemType;
+    state.SystemType = Stored(c.system);
     state.CurrencyDollar = 1;
     RecordImages images;
     const FormFill fill = NewPipelineProject(state, images.project, kToday);
@@ -140,8 +142,8 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
     EXPECT_EQ(fill.Find("frmPG", "txtPumphours", FillAction::Text) == FormFill::npos, !c.pump);
 
     EXPECT_EQ(state.PointCount, 2);
-    EXPECT_EQ(state.ControlPointKind[1], c.firstKind);
-    EXPECT_EQ(images.project.ControlPointKind[1], 0);  // the record keeps Nothing
+    EXPECT_EQ(state.ControlPointKind[1], Stored(c.firstKind));
+    EXPECT_EQ(images.project.ControlPointKind[1], Stored(ControlKind::Nothing)) << "in the record";
     const ProfileGridContent& grid =
         fill.Step("frmProfile", "msgProfile", FillAction::ShowProfileGrid)->grid;
     ASSERT_EQ(grid.rows.size(), 3u);
@@ -166,7 +168,7 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
 // A metric gravitation project: every write of the new project, in order.
 TEST(NewPipelineProject, FillsEveryWindowInTheOrderOfItsWrites) {
   ProjectState state;
-  state.SystemType = 1;
+  state.SystemType = Stored(SystemKind::Gravitation);
   RecordImages images;
   const FormFill fill = NewPipelineProject(state, images.project, kToday);
   EXPECT_EQ(testing::FillLines(fill),
@@ -240,7 +242,7 @@ TEST(NewPipelineProject, FillsEveryWindowInTheOrderOfItsWrites) {
 
 TEST(NewPipelineProject, KeepsNothingOfTheProjectBeforeButThePreferences) {
   ProjectState state;
-  state.SystemType = 0;
+  state.SystemType = Stored(SystemKind::Pumping);
   state.USUnits = 1;
   state.CurrencyDollar = 1;
   state.SoundOff = 1;

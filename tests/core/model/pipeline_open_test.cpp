@@ -46,8 +46,8 @@ ProjectRecord SmallRecord() {
     r.OutletSize[i] = EmptyOutletSize;
     r.IntakeSize[i] = EmptyIntakeSize;
   }
-  r.ControlPointKind[1] = 7;
-  r.ControlPointKind[3] = 2;
+  r.ControlPointKind[1] = Stored(ControlKind::Pumpstation);
+  r.ControlPointKind[3] = Stored(ControlKind::Isolating);
   return r;
 }
 
@@ -166,7 +166,8 @@ TEST_F(OpenProjectTest, RefusesADamagedRecordAndChangesNothing) {
     std::function<void(ProjectRecord&)> damage;
   };
   const Case cases[] = {
-      {"deep-well system type", [](ProjectRecord& r) { r.SystemType = 2; }},
+      {"deep-well system type",
+       [](ProjectRecord& r) { r.SystemType = Stored(SystemKind::DeepWell); }},
       {"flow unit past its list", [](ProjectRecord& r) { r.FlowRateUnit = 13; }},
       {"negative list index", [](ProjectRecord& r) { r.DiameterUnit = -1; }},
       {"sewage class past its list",

@@ -60,7 +60,7 @@ void ExpectRefusalsInOrder(SystemKind kind, const std::vector<Refusal>& cases) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     PipelineForms forms = ValidPipelineForms(kind);
     for (std::size_t k = i; k < cases.size(); ++k) cases[k].empty(forms);
-    const SaveCheck check = CheckBeforeSave(forms, static_cast<std::int16_t>(kind));
+    const SaveCheck check = CheckBeforeSave(forms, Stored(kind));
     ASSERT_TRUE(check.failure) << cases[i].message;
     EXPECT_EQ(check.failure->window, cases[i].window);
     EXPECT_EQ(check.failure->field, cases[i].field);

@@ -47,7 +47,7 @@ TEST(ReadProfileGrid, ReadsEveryColumnAndMarksEmptyOptionalCells) {
   EXPECT_EQ(state.AccumulatedLength[1], 0.0f);
   EXPECT_EQ(state.InvertLevel[1], 100.5f);
   EXPECT_EQ(state.PipeDiameter[1], 200.0f);
-  EXPECT_EQ(state.ControlPointKind[1], 6);
+  EXPECT_EQ(state.ControlPointKind[1], Stored(ControlKind::Reservoir));
   EXPECT_EQ(state.ControlPointValue[1], 105.0f);
   EXPECT_EQ(state.ExistingValveDescription[1], Pad("  old valve"));  // leading blanks stay
   EXPECT_EQ(state.OutletSize[1], 50.0f);
@@ -58,7 +58,7 @@ TEST(ReadProfileGrid, ReadsEveryColumnAndMarksEmptyOptionalCells) {
   EXPECT_EQ(state.AccumulatedLength[2], 0.0f);
   EXPECT_EQ(state.InvertLevel[2], 0.0f);
   EXPECT_EQ(state.PipeDiameter[2], 1000.0f);
-  EXPECT_EQ(state.ControlPointKind[2], 5);
+  EXPECT_EQ(state.ControlPointKind[2], Stored(ControlKind::SupplyDemand));
   EXPECT_EQ(state.ControlPointValue[2], EmptyControlValue);
   EXPECT_EQ(state.OutletSize[2], EmptyOutletSize);
   EXPECT_EQ(state.IntakeSize[2], EmptyIntakeSize);
@@ -67,7 +67,7 @@ TEST(ReadProfileGrid, ReadsEveryColumnAndMarksEmptyOptionalCells) {
   EXPECT_EQ(state.AccumulatedLength[3], 12.0f);
   EXPECT_EQ(state.InvertLevel[3], 0.0f);
   EXPECT_EQ(state.PipeDiameter[3], -5.0f);
-  EXPECT_EQ(state.ControlPointKind[3], 0);
+  EXPECT_EQ(state.ControlPointKind[3], Stored(ControlKind::Nothing));
   EXPECT_EQ(state.ControlPointValue[3], EmptyControlValue);  // blanks only
   EXPECT_EQ(state.OutletSize[3], 5000002.0f);
   EXPECT_EQ(state.IntakeSize[3], EmptyIntakeSize);
@@ -101,7 +101,7 @@ TEST(ShowProfileGrid, WritesCanonicalCellsAndTheLayoutWidths) {
   state.AccumulatedLength[1] = 1250;
   state.InvertLevel[1] = 12.5f;
   state.PipeDiameter[1] = 200;
-  state.ControlPointKind[1] = 5;
+  state.ControlPointKind[1] = Stored(ControlKind::SupplyDemand);
   state.ControlPointValue[1] = -40;
   state.OutletSize[1] = EmptyOutletSize;
   state.IntakeSize[1] = EmptyOutletSize;  // another column's marker is a number here

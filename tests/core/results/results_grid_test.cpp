@@ -17,7 +17,7 @@ std::unique_ptr<AnalysisTable> Table(const std::vector<ControlKind>& kinds) {
   auto t = std::make_unique<AnalysisTable>();
   t->AnalysisPointCount = static_cast<std::int16_t>(kinds.size());
   for (std::size_t i = 1; i <= kinds.size(); ++i) {
-    t->AnalysisControlKind[i] = static_cast<std::int16_t>(kinds[i - 1]);
+    t->AnalysisControlKind[i] = Stored(kinds[i - 1]);
     t->AnalysisDescription[i] = text::FixedWidth("Point " + std::to_string(i), 25);
     for (std::size_t s = 1; s <= 2; ++s) {
       t->AnalysisChainage[i][s] = static_cast<float>(i * 100);

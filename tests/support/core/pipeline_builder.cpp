@@ -11,7 +11,7 @@ namespace qkiro::test {
 
 PipelineBuilder::PipelineBuilder() {
   state_.PointCount = 0;
-  state_.SystemType = static_cast<std::int16_t>(SystemKind::Pumping);
+  state_.SystemType = Stored(SystemKind::Pumping);
   state_.FluidType = static_cast<std::int16_t>(Fluid::Water);
   state_.OperatingFlowRate = 0.1f;
   state_.FlowRateUnit = static_cast<std::int16_t>(FlowUnitCode::CubicMetresPerSecond);
@@ -41,7 +41,7 @@ PipelineBuilder& PipelineBuilder::Point(float chainage, float level, float diame
   state_.AccumulatedLength[i] = chainage;
   state_.InvertLevel[i] = level;
   state_.PipeDiameter[i] = diameter;
-  state_.ControlPointKind[i] = static_cast<std::int16_t>(kind);
+  state_.ControlPointKind[i] = Stored(kind);
   state_.ControlPointValue[i] = value;
   state_.PointDescription[i] = text::FixedWidth(description, PointTextWidth);
   state_.ExistingValveDescription[i] = std::string(PointTextWidth, ' ');
@@ -68,7 +68,7 @@ PipelineBuilder& PipelineBuilder::Liquid(Fluid fluid) {
 }
 
 PipelineBuilder& PipelineBuilder::System(SystemKind system) {
-  state_.SystemType = static_cast<std::int16_t>(system);
+  state_.SystemType = Stored(system);
   return *this;
 }
 

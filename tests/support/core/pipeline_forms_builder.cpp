@@ -18,7 +18,7 @@ std::vector<ProfileGridRow> GridRows(std::span<const GridPoint> points) {
   rows.reserve(points.size());
   for (const GridPoint& p : points) {
     rows.push_back(GridRow(p.description, p.length, p.level, p.diameter,
-                           std::string(ControlKindName(static_cast<int>(p.kind))), p.value));
+                           std::string(ControlKindName(Stored(p.kind))), p.value));
   }
   return rows;
 }
@@ -114,7 +114,7 @@ PipelineForms ValidPipelineForms(SystemKind kind, const std::string& fileLabel) 
 
 ProjectState StateFor(SystemKind kind, const std::filesystem::path& file) {
   ProjectState state;
-  state.SystemType = static_cast<std::int16_t>(kind);
+  state.SystemType = Stored(kind);
   state.EconomicDataActive = 1;
   state.ProjectFileName = file.string();
   return state;

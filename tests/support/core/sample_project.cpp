@@ -14,7 +14,7 @@ bool SaveSample(const std::filesystem::path& folder, const ProjectAuthor& author
   const std::filesystem::path file = folder / sample.fileName;
   std::filesystem::remove(file);
   ProjectState state;
-  state.SystemType = static_cast<std::int16_t>(sample.kind);
+  state.SystemType = Stored(sample.kind);
   state.ProjectFileName = file.string();
   ProjectRecord image;
   const PipelineForms forms =
