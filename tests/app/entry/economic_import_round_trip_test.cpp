@@ -41,7 +41,7 @@ class EconomicImportRoundTripTest : public ShellTest {
   void NameProject(const char* name) {
     for (const auto& [control, text] : {std::pair{"txtProject", name}, {"txtDesigner", "Me"}}) {
       FillStep step;
-      step.window = "frmGeneral";
+      step.window = ProjectWindow::General;
       step.control = control;
       step.action = FillAction::Text;
       step.text = text;

@@ -129,9 +129,9 @@ void EntryHostDouble::ApplyFill(const FormFill& fill) {
   for (const FillStep& step : fill.steps) {
     if (step.action == FillAction::Flags) {
       ApplyFlags(step.flags, projectState);
-    } else if (step.window == "frmGeneral") {
+    } else if (step.window == ProjectWindow::General) {
       General().ApplyFillStep(step);
-    } else if (step.window == "frmProfile") {
+    } else if (step.window == ProjectWindow::Profile) {
       Profile().ApplyFillStep(step);
     }
   }

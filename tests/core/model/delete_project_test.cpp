@@ -52,8 +52,10 @@ TEST(CheckDeleteProject, RefusesUnsavedProjectsAndNoProjectBeforeAsking) {
 
 TEST(CheckDeleteProject, AnswerNoShowsTheProjectWindowAgain) {
   ProjectState state;
-  for (const auto& [systemType, window] : std::vector<std::pair<std::int16_t, std::string>>{
-           {0, "frmGeneral"}, {1, "frmGeneral"}, {2, "frmDeepWell"}}) {
+  for (const auto& [systemType, window] :
+       std::vector<std::pair<std::int16_t, ProjectWindow>>{{0, ProjectWindow::General},
+                                                           {1, ProjectWindow::General},
+                                                           {2, ProjectWindow::DeepWell}}) {
     state.SystemType = systemType;
     EXPECT_EQ(WindowAfterDeleteDeclined(state), window);
   }
@@ -84,8 +86,10 @@ TEST_F(DeleteProjectTest, YesDeletesTheTrimmedFileAndClosesTheProject) {
   EXPECT_EQ(outcome.message,
             (Notice{"QUELLAIR KIRO PROGRAM", "The current project was successfully deleted",
                     NoticeIcon::Warning}));
-  EXPECT_EQ(outcome.hiddenWindows, (std::vector<std::string>{"frmGeneral", "frmProfile", "frmPG",
-                                                             "frmDeepWell", "frmResults"}));
+  EXPECT_EQ(outcome.hiddenWindows,
+            (std::vector<ProjectWindow>{ProjectWindow::General, ProjectWindow::Profile,
+                                        ProjectWindow::Economic, ProjectWindow::DeepWell,
+                                        ProjectWindow::Results}));
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
   EXPECT_EQ(state_.PipelineProjectSaved, 0);
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
@@ -120,7 +124,8 @@ TEST_F(DeleteProjectTest, ResultsWindowIsHiddenOnlyWhenResultsAreShown) {
   const DeleteOutcome outcome = DeleteProjectConfirmed(state_);
   ASSERT_TRUE(outcome.deleted);
   EXPECT_EQ(outcome.hiddenWindows,
-            (std::vector<std::string>{"frmGeneral", "frmProfile", "frmPG", "frmDeepWell"}));
+            (std::vector<ProjectWindow>{ProjectWindow::General, ProjectWindow::Profile,
+                                        ProjectWindow::Economic, ProjectWindow::DeepWell}));
 }
 
 }  // namespace
