@@ -29,34 +29,38 @@ PipelineForms ProjectProcedures::Snapshot() {
                        main_.PG().Snapshot()};
 }
 
-void ProjectProcedures::ApplyFill(const FormFill& fill) {
-  for (const FillStep& step : fill.steps) {
+std::vector<std::size_t> ProjectProcedures::ApplyFill(const FormFill& fill) {
+  std::vector<std::size_t> unapplied;
+  for (std::size_t i = 0; i < fill.steps.size(); ++i) {
+    const FillStep& step = fill.steps[i];
     if (step.action == FillAction::Flags) {
       ApplyFlags(step.flags, main_.state());
-      continue;
-    }
-    switch (step.window) {
-      case ProjectWindow::Main:
-        main_.ApplyFillStep(step);
-        break;
-      case ProjectWindow::General:
-        main_.General().ApplyFillStep(step);
-        break;
-      case ProjectWindow::Profile:
-        main_.Profile().ApplyFillStep(step);
-        break;
-      case ProjectWindow::Economic:
-        main_.PG().ApplyFillStep(step);
-        break;
-      case ProjectWindow::Results:
-      case ProjectWindow::ProfileView:
-      case ProjectWindow::PumpView:
-      case ProjectWindow::DeepWell:
-        // Windows a fill does not create; the deep-well window is not part of the program yet.
-        if (ProjectForm* form = main_.FormIfLoaded(step.window)) form->ApplyFillStep(step);
-        break;
+    } else if (!ApplyFillStep(step)) {
+      unapplied.push_back(i);
     }
   }
+  return unapplied;
+}
+
+bool ProjectProcedures::ApplyFillStep(const FillStep& step) {
+  switch (step.window) {
+    case ProjectWindow::Main:
+      return main_.ApplyFillStep(step);
+    case ProjectWindow::General:
+      return main_.General().ApplyFillStep(step);
+    case ProjectWindow::Profile:
+      return main_.Profile().ApplyFillStep(step);
+    case ProjectWindow::Economic:
+      return main_.PG().ApplyFillStep(step);
+    case ProjectWindow::Results:
+    case ProjectWindow::ProfileView:
+    case ProjectWindow::PumpView:
+    case ProjectWindow::DeepWell:
+      // Windows a fill does not create; the deep-well window is not part of the program yet.
+      if (ProjectForm* form = main_.FormIfLoaded(step.window)) return form->ApplyFillStep(step);
+      return false;
+  }
+  return false;
 }
 
 void ProjectProcedures::BlankDescription() {
@@ -65,7 +69,7 @@ void ProjectProcedures::BlankDescription() {
   blank.control = "txtDescription";
   blank.action = FillAction::Text;
   blank.text = " ";
-  main_.General().ApplyFillStep(blank);
+  (void)ApplyFillStep(blank);
 }
 
 void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus) {
@@ -93,7 +97,7 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
 }
 
 void ProjectProcedures::NewPipelineProject() {
-  ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images().project, text::Today()));
+  (void)ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images().project, text::Today()));
 }
 
 void ProjectProcedures::NewDeepWellProject() {
@@ -104,7 +108,7 @@ void ProjectProcedures::NewDeepWellProject() {
 bool ProjectProcedures::OpenProject() {
   const OpenOutcome outcome =
       qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
-  ApplyFill(outcome.fill);
+  (void)ApplyFill(outcome.fill);
   return outcome.opened;
 }
 

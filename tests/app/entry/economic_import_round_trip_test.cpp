@@ -45,7 +45,7 @@ class EconomicImportRoundTripTest : public ShellTest {
       step.control = control;
       step.action = FillAction::Text;
       step.text = text;
-      window_.General().ApplyFillStep(step);
+      EXPECT_TRUE(window_.General().ApplyFillStep(step)) << control;
     }
   }
 

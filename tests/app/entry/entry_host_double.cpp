@@ -1,5 +1,7 @@
 #include "entry_host_double.h"
 
+#include <gtest/gtest.h>
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -130,9 +132,9 @@ void EntryHostDouble::ApplyFill(const FormFill& fill) {
     if (step.action == FillAction::Flags) {
       ApplyFlags(step.flags, projectState);
     } else if (step.window == ProjectWindow::General) {
-      General().ApplyFillStep(step);
+      EXPECT_TRUE(General().ApplyFillStep(step)) << step.control;
     } else if (step.window == ProjectWindow::Profile) {
-      Profile().ApplyFillStep(step);
+      EXPECT_TRUE(Profile().ApplyFillStep(step)) << step.control;
     }
   }
 }

@@ -28,7 +28,7 @@ class ProjectFilesTest : public ShellTest {
     step.control = control;
     step.action = FillAction::Text;
     step.text = text;
-    window_.General().ApplyFillStep(step);
+    EXPECT_TRUE(window_.General().ApplyFillStep(step)) << control;
   }
 
   QTemporaryDir folder_;
