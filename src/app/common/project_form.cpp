@@ -64,11 +64,8 @@ void ProjectForm::SetFrameState(Qt::WindowStates state) {
   }
 }
 
-void ProjectForm::ApplyFillStep(const FillStep& step) {
-  if (!step.control.empty()) {
-    ApplyControlStep(step);
-    return;
-  }
+bool ProjectForm::ApplyFillStep(const FillStep& step) {
+  if (!step.control.empty()) return ApplyControlStep(step);
   switch (step.action) {
     case FillAction::Visible:
       if (step.value != 0) {
@@ -76,23 +73,22 @@ void ProjectForm::ApplyFillStep(const FillStep& step) {
       } else {
         HideForm();
       }
-      break;
+      return true;
     case FillAction::Top:
       frame_->move(frame_->x(), TwipsToPixels(step.value));
-      break;
+      return true;
     case FillAction::Left:
       frame_->move(TwipsToPixels(step.value), frame_->y());
-      break;
+      return true;
     case FillAction::Height:
       SetHeightTwips(step.value);
-      break;
+      return true;
     default:
-      ApplyControlStep(step);
-      break;
+      return ApplyControlStep(step);
   }
 }
 
-void ProjectForm::ApplyControlStep(const FillStep&) {}
+bool ProjectForm::ApplyControlStep(const FillStep&) { return false; }
 
 bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && event->type() == QEvent::Close) {

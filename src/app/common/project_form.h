@@ -38,8 +38,9 @@ class ProjectForm : public QWidget {
   void SetHeightTwips(int twips);
 
   // One step of a fill the project model returned for this window: the window's own visibility,
-  // place and height here, its controls in ApplyControlStep.
-  void ApplyFillStep(const FillStep& step);
+  // place and height here, its controls in ApplyControlStep. False when the window has no such
+  // control or does not take the step.
+  [[nodiscard]] bool ApplyFillStep(const FillStep& step);
 
   // The frame's minimised, maximised or normal state; changing it does not show the window.
   [[nodiscard]] Qt::WindowStates FrameState() const;
@@ -51,8 +52,9 @@ class ProjectForm : public QWidget {
   void InputEdited();
 
  protected:
-  // A fill step for a control of the window.
-  virtual void ApplyControlStep(const FillStep& step);
+  // A fill step for a control of the window; false when the window has no such control or the
+  // control does not take the step.
+  [[nodiscard]] virtual bool ApplyControlStep(const FillStep& step);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

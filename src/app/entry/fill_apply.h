@@ -16,6 +16,6 @@ struct FillStep;
 // frame's caption, a list's position or items, a scroll bar's value, a date, an option's
 // selection, a control's visibility. Every write fires the control's change handlers. False
 // when the window has no such control or the step is not a control write.
-bool ApplyStepToControl(QWidget& window, const FillStep& step);
+[[nodiscard]] bool ApplyStepToControl(QWidget& window, const FillStep& step);
 
 }  // namespace qkiro

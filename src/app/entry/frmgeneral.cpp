@@ -466,7 +466,7 @@ GeneralFormData frmGeneral::Snapshot() const {
   return g;
 }
 
-void frmGeneral::ApplyControlStep(const FillStep& step) { (void)ApplyStepToControl(*this, step); }
+bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
 void frmGeneral::Invalidate() { host_.InvalidateResults(); }
 

@@ -127,7 +127,7 @@ class frmGeneral : public ProjectForm {
 
  protected:
   // A fill step for a control of this window.
-  void ApplyControlStep(const FillStep& step) override;
+  [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

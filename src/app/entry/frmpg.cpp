@@ -319,24 +319,25 @@ QWidget* frmPG::Control(std::string_view name, int element) const {
   return found == controls_.end() ? nullptr : found->second;
 }
 
-void frmPG::ApplyControlStep(const FillStep& step) {
+bool frmPG::ApplyControlStep(const FillStep& step) {
   if (step.action == FillAction::Call) {
-    if (step.control == "EnableEconomicInput") EnableEconomicInput();
-    return;
+    if (step.control != "EnableEconomicInput") return false;
+    EnableEconomicInput();
+    return true;
   }
   // The spinner's own value runs the other way round (see CreateUnitsFrame).
   if (step.action == FillAction::ScrollValue && step.control == "vscPeriod") {
     SetPeriodValue(step.value);
-    return;
+    return true;
   }
   // The layout by system type places the button row.
   if (step.action == FillAction::Top) {
-    if (QWidget* control = Control(step.control, step.element)) {
-      control->move(control->x(), TwipsToPixels(step.value));
-    }
-    return;
+    QWidget* control = Control(step.control, step.element);
+    if (control == nullptr) return false;
+    control->move(control->x(), TwipsToPixels(step.value));
+    return true;
   }
-  (void)ApplyStepToControl(*this, step);
+  return ApplyStepToControl(*this, step);
 }
 
 int frmPG::PeriodValue() const { return -vscPeriod->value(); }

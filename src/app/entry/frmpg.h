@@ -105,7 +105,7 @@ class frmPG : public ProjectForm {
   QPushButton* sscResults = nullptr;
 
  protected:
-  void ApplyControlStep(const FillStep& step) override;
+  [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
 
  private:
   void CreateUnitsFrame();

@@ -246,14 +246,15 @@ ProfileFormData frmProfile::Snapshot() const {
   return p;
 }
 
-void frmProfile::ApplyControlStep(const FillStep& step) {
+bool frmProfile::ApplyControlStep(const FillStep& step) {
   if (step.action == FillAction::ShowProfileGrid) {
     ShowProfileGrid(step.grid);
-    return;
+    return true;
   }
   if (step.action == FillAction::Call) {
-    if (step.control == "SetProfilePictures") SetProfilePictures();
-    return;
+    if (step.control != "SetProfilePictures") return false;
+    SetProfilePictures();
+    return true;
   }
   if (step.action == FillAction::Select && step.value != 0) {
     // Selecting the option that is selected already runs its Click all the same.
@@ -263,10 +264,10 @@ void frmProfile::ApplyControlStep(const FillStep& step) {
       if (option == optExisting) optExisting_Click();
       if (option == optArea) optArea_Click();
       if (option == optDiameter) optDiameter_Click();
-      return;
+      return true;
     }
   }
-  (void)ApplyStepToControl(*this, step);
+  return ApplyStepToControl(*this, step);
 }
 
 void frmProfile::Invalidate() { host_.InvalidateResults(); }

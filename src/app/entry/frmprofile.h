@@ -138,7 +138,7 @@ class frmProfile : public ProjectForm, private CellGridListener {
 
  protected:
   // A fill step for a control of this window: control writes, the grid, SetProfilePictures.
-  void ApplyControlStep(const FillStep& step) override;
+  [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -444,21 +444,27 @@ void MDIProject::ShowNotYetAvailable() { ShowNotice(NotYetAvailableNotice()); }
 
 void MDIProject::ShowNotice(const Notice& notice) { platform_.messages.Show(notice); }
 
-void MDIProject::ApplyFillStep(const FillStep& step) {
+bool MDIProject::ApplyFillStep(const FillStep& step) {
   const QString text = QString::fromStdString(step.text);
-  if (step.control.empty()) {
-    if (step.action == FillAction::Caption) setWindowTitle(text);
-    return;
+  const auto is = [&step](const char* control, FillAction action) {
+    return step.control == control && step.action == action;
+  };
+  if (is("", FillAction::Caption)) {
+    setWindowTitle(text);
+  } else if (is("lblSystem", FillAction::Caption)) {
+    lblSystem->setText(text);
+  } else if (is("lblProgessBar", FillAction::Caption)) {
+    lblProgessBar->setText(text);
+  } else if (is("lblProgessBar", FillAction::Visible)) {
+    lblProgessBar->setVisible(step.value != 0);
+  } else if (is("proProgressBar", FillAction::ProgressValue)) {
+    proProgressBar->setValue(step.value);
+  } else if (is("proProgressBar", FillAction::Visible)) {
+    proProgressBar->setVisible(step.value != 0);
+  } else {
+    return false;
   }
-  if (step.control == "lblSystem" && step.action == FillAction::Caption) lblSystem->setText(text);
-  if (step.control == "lblProgessBar") {
-    if (step.action == FillAction::Caption) lblProgessBar->setText(text);
-    if (step.action == FillAction::Visible) lblProgessBar->setVisible(step.value != 0);
-  }
-  if (step.control == "proProgressBar") {
-    if (step.action == FillAction::ProgressValue) proProgressBar->setValue(step.value);
-    if (step.action == FillAction::Visible) proProgressBar->setVisible(step.value != 0);
-  }
+  return true;
 }
 
 // ---- Load, title animation, pop-up, end

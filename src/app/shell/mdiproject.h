@@ -84,8 +84,9 @@ class MDIProject : public QMainWindow {
   void ShowNotYetAvailable();
   // Shows a message the core returned.
   void ShowNotice(const Notice& notice);
-  // One step of a fill for the main window: its caption, banner, progress label and bar.
-  void ApplyFillStep(const FillStep& step);
+  // One step of a fill for the main window: its caption, banner, progress label and bar. False
+  // when the main window has no such control or the control does not take the step.
+  [[nodiscard]] bool ApplyFillStep(const FillStep& step);
 
   // Event handlers.
   void MDIForm_Load();

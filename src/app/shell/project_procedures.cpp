@@ -29,42 +29,65 @@ PipelineForms ProjectProcedures::Snapshot() {
                        main_.PG().Snapshot()};
 }
 
-void ProjectProcedures::ApplyFill(const FormFill& fill) {
-  for (const FillStep& step : fill.steps) {
+std::vector<std::size_t> ProjectProcedures::ApplyFill(const FormFill& fill) {
+  std::vector<std::size_t> unapplied;
+  for (std::size_t i = 0; i < fill.steps.size(); ++i) {
+    const FillStep& step = fill.steps[i];
     if (step.action == FillAction::Flags) {
       ApplyFlags(step.flags, main_.state());
-    } else if (step.window == "MDIProject") {
-      main_.ApplyFillStep(step);
-    } else if (step.window == "frmGeneral") {
-      main_.General().ApplyFillStep(step);
-    } else if (step.window == "frmProfile") {
-      main_.Profile().ApplyFillStep(step);
-    } else if (step.window == "frmPG") {
-      main_.PG().ApplyFillStep(step);
-    } else if (step.window == "frmDeepWell") {
-      if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
-        deepWell->ApplyFillStep(step);
-      }
+    } else if (!ApplyFillStep(step)) {
+      unapplied.push_back(i);
     }
   }
+  return unapplied;
+}
+
+bool ProjectProcedures::ApplyFillStep(const FillStep& step) {
+  switch (step.window) {
+    case ProjectWindow::Main:
+      return main_.ApplyFillStep(step);
+    case ProjectWindow::General:
+      return main_.General().ApplyFillStep(step);
+    case ProjectWindow::Profile:
+      return main_.Profile().ApplyFillStep(step);
+    case ProjectWindow::Economic:
+      return main_.PG().ApplyFillStep(step);
+    case ProjectWindow::Results:
+    case ProjectWindow::ProfileView:
+    case ProjectWindow::PumpView:
+    case ProjectWindow::DeepWell:
+      // Windows a fill does not create; the deep-well window is not part of the program yet.
+      if (ProjectForm* form = main_.FormIfLoaded(step.window)) return form->ApplyFillStep(step);
+      return false;
+  }
+  return false;
 }
 
 void ProjectProcedures::BlankDescription() {
   FillStep blank;
-  blank.window = "frmGeneral";
+  blank.window = ProjectWindow::General;
   blank.control = "txtDescription";
   blank.action = FillAction::Text;
   blank.text = " ";
-  main_.General().ApplyFillStep(blank);
+  (void)ApplyFillStep(blank);
 }
 
 void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus) {
   main_.platform().messages.Show(Message{failure.title, failure.text, MessageIcon::Warning});
   ProjectForm* form = nullptr;
-  if (failure.window == "frmGeneral") form = &main_.General();
-  if (failure.window == "frmProfile") form = &main_.Profile();
-  if (failure.window == "frmPG") form = &main_.PG();
-  if (form == nullptr) return;
+  switch (failure.window) {
+    case ProjectWindow::General:
+      form = &main_.General();
+      break;
+    case ProjectWindow::Profile:
+      form = &main_.Profile();
+      break;
+    case ProjectWindow::Economic:
+      form = &main_.PG();
+      break;
+    default:
+      return;  // the deep-well window is not part of the program yet
+  }
   form->ShowAtTopLeft();
   if (focus) {
     if (auto* field = form->findChild<QWidget*>(QString::fromStdString(failure.field))) {
@@ -74,7 +97,7 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
 }
 
 void ProjectProcedures::NewPipelineProject() {
-  ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images().project, text::Today()));
+  (void)ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images().project, text::Today()));
 }
 
 void ProjectProcedures::NewDeepWellProject() {
@@ -85,7 +108,7 @@ void ProjectProcedures::NewDeepWellProject() {
 bool ProjectProcedures::OpenProject() {
   const OpenOutcome outcome =
       qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
-  ApplyFill(outcome.fill);
+  (void)ApplyFill(outcome.fill);
   return outcome.opened;
 }
 
@@ -200,7 +223,7 @@ void ProjectProcedures::DeleteProject() {
     return;
   }
   if (!main_.platform().messages.Ask(check.question.title, check.question.text)) {
-    if (WindowAfterDeleteDeclined(state) == "frmGeneral") {
+    if (WindowAfterDeleteDeclined(state) == ProjectWindow::General) {
       main_.General().ShowForm();
     } else if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
       deepWell->ShowForm();
@@ -209,17 +232,8 @@ void ProjectProcedures::DeleteProject() {
   }
   const DeleteOutcome outcome = DeleteProjectConfirmed(state);
   if (outcome.deleted) {
-    const std::pair<const char*, ProjectWindow> windows[] = {
-        {"frmGeneral", ProjectWindow::General},
-        {"frmProfile", ProjectWindow::Profile},
-        {"frmPG", ProjectWindow::Economic},
-        {"frmDeepWell", ProjectWindow::DeepWell},
-        {"frmResults", ProjectWindow::Results}};
-    for (const std::string& name : outcome.hiddenWindows) {
-      for (const auto& [windowName, window] : windows) {
-        if (name != windowName) continue;
-        if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
-      }
+    for (const ProjectWindow window : outcome.hiddenWindows) {
+      if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
     }
     // The project is gone: none of its results may stay on show.
     main_.InvalidateResults();

@@ -2,7 +2,9 @@
 // The project procedures: they read the data windows into snapshots, hand them to the project
 // model, show the messages it returns and apply its fills to the windows, in order.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/model/file_dialog.h"
 #include "core/model/input_failure.h"
@@ -11,6 +13,7 @@
 namespace qkiro {
 
 class MDIProject;
+struct FillStep;
 struct FormFill;
 
 class ProjectProcedures {
@@ -46,10 +49,14 @@ class ProjectProcedures {
 
   // What the three data windows hold.
   [[nodiscard]] PipelineForms Snapshot();
-  // Every step of a fill, in order, on the windows and the flags.
-  void ApplyFill(const FormFill& fill);
+  // Every step of a fill, in order, on the windows and the flags. Answers the positions of the
+  // steps whose window or control does not exist; they change nothing, and the program goes on
+  // without them as it would without the control.
+  [[nodiscard]] std::vector<std::size_t> ApplyFill(const FormFill& fill);
 
  private:
+  // One step on its window; false when the window or the control does not exist.
+  [[nodiscard]] bool ApplyFillStep(const FillStep& step);
   void ShowInputFailure(const InputFailure& failure, bool focus);
   void BlankDescription();
   // The main window's progress bar through the values of a dialog step, and the end of a flow.

@@ -13,8 +13,8 @@
 namespace qkiro {
 namespace {
 
-constexpr const char* kMain = "MDIProject";
-constexpr const char* kDeepWell = "frmDeepWell";
+constexpr ProjectWindow kMain = ProjectWindow::Main;
+constexpr ProjectWindow kDeepWell = ProjectWindow::DeepWell;
 constexpr int kFluidCount = static_cast<int>(FluidTexts.size());
 constexpr int kInstallationCount = static_cast<int>(InstallationTexts.size());
 
@@ -283,8 +283,8 @@ FormFill NewDeepWellProject(ProjectState& state, DeepWellRecord& image, const te
   created.DeepWellProjectSaved = 0;
   b.Flags(created);
   b.Visible(kMain, "lblProgessBar", false);
-  b.Visible("frmPG", "", false);
-  b.Visible("frmGeneral", "", false);
+  b.Visible(ProjectWindow::Economic, "", false);
+  b.Visible(ProjectWindow::General, "", false);
   return fill;
 }
 
@@ -319,9 +319,9 @@ DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* reco
   b.Height(kDeepWell, "", DeepWellWindowHeight);
   b.Progress(60);
   FillDeepWellWindow(b, state, text::Trim(state.ProjectFileName));
-  b.Visible("frmPG", "", false);
-  b.Visible("frmProfile", "", false);
-  b.Visible("frmGeneral", "", false);
+  b.Visible(ProjectWindow::Economic, "", false);
+  b.Visible(ProjectWindow::Profile, "", false);
+  b.Visible(ProjectWindow::General, "", false);
   b.Top(kDeepWell, "", 0);
   b.Left(kDeepWell, "", 0);
   b.Visible(kDeepWell, "", true);

@@ -23,10 +23,10 @@ DeleteCheck CheckDeleteProject(const ProjectState& state) {
   return check;
 }
 
-std::string WindowAfterDeleteDeclined(const ProjectState& state) {
+ProjectWindow WindowAfterDeleteDeclined(const ProjectState& state) {
   const bool pipeline =
       Is(state.SystemType, SystemKind::Pumping) || Is(state.SystemType, SystemKind::Gravitation);
-  return pipeline ? "frmGeneral" : "frmDeepWell";
+  return pipeline ? ProjectWindow::General : ProjectWindow::DeepWell;
 }
 
 FileDeleteResult DeleteProjectFile(const std::filesystem::path& path) {
@@ -60,8 +60,9 @@ DeleteOutcome DeleteProjectConfirmed(ProjectState& state) {
   state.PipelineProjectSaved = 0;
   state.DeepWellProjectSaved = 0;
   state.DeepWellProjectOpen = 0;
-  outcome.hiddenWindows = {"frmGeneral", "frmProfile", "frmPG", "frmDeepWell"};
-  if (state.ResultsAvailable == 1) outcome.hiddenWindows.emplace_back("frmResults");
+  outcome.hiddenWindows = {ProjectWindow::General, ProjectWindow::Profile, ProjectWindow::Economic,
+                           ProjectWindow::DeepWell};
+  if (state.ResultsAvailable == 1) outcome.hiddenWindows.push_back(ProjectWindow::Results);
   outcome.message = {"QUELLAIR KIRO PROGRAM", "The current project was successfully deleted",
                      NoticeIcon::Warning};
   return outcome;

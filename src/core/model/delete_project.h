@@ -9,6 +9,7 @@
 
 #include "core/model/notice.h"
 #include "core/model/project_state.h"
+#include "core/model/project_window.h"
 
 namespace qkiro {
 
@@ -23,9 +24,9 @@ struct DeleteCheck {
 // its own is refused; so is a delete with no project open.
 [[nodiscard]] DeleteCheck CheckDeleteProject(const ProjectState& state);
 
-// The window shown again when the user answers No: "frmGeneral" for a pumping or gravitation
-// project, "frmDeepWell" otherwise.
-[[nodiscard]] std::string WindowAfterDeleteDeclined(const ProjectState& state);
+// The window shown again when the user answers No: the general-data window for a pumping or
+// gravitation project, the deep-well window otherwise.
+[[nodiscard]] ProjectWindow WindowAfterDeleteDeclined(const ProjectState& state);
 
 struct [[nodiscard]] FileDeleteResult {
   bool ok = false;
@@ -40,7 +41,7 @@ struct [[nodiscard]] DeleteOutcome {
   // "The current project was successfully deleted", or "Could not delete the project.".
   Notice message;
   // Deleted: the windows to hide (not unload); the open and saved flags are cleared.
-  std::vector<std::string> hiddenWindows;
+  std::vector<ProjectWindow> hiddenWindows;
   std::string reason;  // why the file could not be deleted, for the log
 };
 

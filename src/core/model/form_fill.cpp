@@ -5,7 +5,7 @@
 namespace qkiro {
 namespace {
 
-bool Matches(const FillStep& step, std::string_view window, std::string_view control,
+bool Matches(const FillStep& step, ProjectWindow window, std::string_view control,
              FillAction action, int element) {
   return step.action == action && step.window == window && step.control == control &&
          step.element == element;
@@ -25,7 +25,7 @@ void ApplyFlags(const FlagWrites& flags, ProjectState& state) {
   if (flags.AnalysisState) state.AnalysisState = *flags.AnalysisState;
 }
 
-std::size_t FormFill::Find(std::string_view window, std::string_view control, FillAction action,
+std::size_t FormFill::Find(ProjectWindow window, std::string_view control, FillAction action,
                            int element) const {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (Matches(steps[i], window, control, action, element)) return i;
@@ -33,7 +33,7 @@ std::size_t FormFill::Find(std::string_view window, std::string_view control, Fi
   return npos;
 }
 
-std::size_t FormFill::FindLast(std::string_view window, std::string_view control, FillAction action,
+std::size_t FormFill::FindLast(ProjectWindow window, std::string_view control, FillAction action,
                                int element) const {
   for (std::size_t i = steps.size(); i-- > 0;) {
     if (Matches(steps[i], window, control, action, element)) return i;
@@ -41,13 +41,13 @@ std::size_t FormFill::FindLast(std::string_view window, std::string_view control
   return npos;
 }
 
-const FillStep* FormFill::Step(std::string_view window, std::string_view control, FillAction action,
+const FillStep* FormFill::Step(ProjectWindow window, std::string_view control, FillAction action,
                                int element) const {
   const std::size_t at = Find(window, control, action, element);
   return at == npos ? nullptr : &steps[at];
 }
 
-FillStep& FillBuilder::Add(std::string_view window, std::string_view control, FillAction action) {
+FillStep& FillBuilder::Add(ProjectWindow window, std::string_view control, FillAction action) {
   FillStep& step = fill_.steps.emplace_back();
   step.window = window;
   step.control = control;
@@ -55,70 +55,72 @@ FillStep& FillBuilder::Add(std::string_view window, std::string_view control, Fi
   return step;
 }
 
-void FillBuilder::Text(std::string_view window, std::string_view control, std::string text,
+void FillBuilder::Text(ProjectWindow window, std::string_view control, std::string text,
                        int element) {
   FillStep& step = Add(window, control, FillAction::Text);
   step.text = std::move(text);
   step.element = element;
 }
 
-void FillBuilder::Caption(std::string_view window, std::string_view control, std::string text) {
+void FillBuilder::Caption(ProjectWindow window, std::string_view control, std::string text) {
   Add(window, control, FillAction::Caption).text = std::move(text);
 }
 
-void FillBuilder::ListIndex(std::string_view window, std::string_view control, int index) {
+void FillBuilder::ListIndex(ProjectWindow window, std::string_view control, int index) {
   Add(window, control, FillAction::ListIndex).value = index;
 }
 
-void FillBuilder::ListItems(std::string_view window, std::string_view control,
+void FillBuilder::ListItems(ProjectWindow window, std::string_view control,
                             std::vector<std::string> items) {
   Add(window, control, FillAction::ListItems).items = std::move(items);
 }
 
-void FillBuilder::ScrollValue(std::string_view window, std::string_view control, int value) {
+void FillBuilder::ScrollValue(ProjectWindow window, std::string_view control, int value) {
   Add(window, control, FillAction::ScrollValue).value = value;
 }
 
-void FillBuilder::Date(std::string_view window, std::string_view control, const text::Date& date) {
+void FillBuilder::Date(ProjectWindow window, std::string_view control, const text::Date& date) {
   Add(window, control, FillAction::Date).date = date;
 }
 
-void FillBuilder::Select(std::string_view window, std::string_view control, bool selected) {
+void FillBuilder::Select(ProjectWindow window, std::string_view control, bool selected) {
   Add(window, control, FillAction::Select).value = selected ? 1 : 0;
 }
 
-void FillBuilder::Visible(std::string_view window, std::string_view control, bool visible) {
+void FillBuilder::Visible(ProjectWindow window, std::string_view control, bool visible) {
   Add(window, control, FillAction::Visible).value = visible ? 1 : 0;
 }
 
-void FillBuilder::Top(std::string_view window, std::string_view control, int twips) {
+void FillBuilder::Top(ProjectWindow window, std::string_view control, int twips) {
   Add(window, control, FillAction::Top).value = twips;
 }
 
-void FillBuilder::Left(std::string_view window, std::string_view control, int twips) {
+void FillBuilder::Left(ProjectWindow window, std::string_view control, int twips) {
   Add(window, control, FillAction::Left).value = twips;
 }
 
-void FillBuilder::Height(std::string_view window, std::string_view control, int twips) {
+void FillBuilder::Height(ProjectWindow window, std::string_view control, int twips) {
   Add(window, control, FillAction::Height).value = twips;
 }
 
-void FillBuilder::Width(std::string_view window, std::string_view control, int twips) {
+void FillBuilder::Width(ProjectWindow window, std::string_view control, int twips) {
   Add(window, control, FillAction::Width).value = twips;
 }
 
 void FillBuilder::Progress(int value) {
-  Add("MDIProject", "proProgressBar", FillAction::ProgressValue).value = value;
+  Add(ProjectWindow::Main, "proProgressBar", FillAction::ProgressValue).value = value;
 }
 
 void FillBuilder::Grid(ProfileGridContent grid) {
-  Add("frmProfile", "msgProfile", FillAction::ShowProfileGrid).grid = std::move(grid);
+  Add(ProjectWindow::Profile, "msgProfile", FillAction::ShowProfileGrid).grid = std::move(grid);
 }
 
-void FillBuilder::Call(std::string_view window, std::string_view procedure) {
+void FillBuilder::Call(ProjectWindow window, std::string_view procedure) {
   Add(window, procedure, FillAction::Call);
 }
 
-void FillBuilder::Flags(const FlagWrites& flags) { Add("", "", FillAction::Flags).flags = flags; }
+void FillBuilder::Flags(const FlagWrites& flags) {
+  Add(ProjectWindow::Main, "", FillAction::Flags).flags = flags;
+}
 
 }  // namespace qkiro

@@ -3,7 +3,7 @@
 // ordered list of steps. The order is part of the data: every write fires the control's change
 // handler, and some handlers read other controls (the differential-pressure unit caps the
 // pressure box, the new-pipeline option rereads the grid), so the program applies the steps
-// exactly in list order. Windows and controls go by their names ("frmGeneral", "txtFlowrate").
+// exactly in list order. Windows go by ProjectWindow, controls by their names ("txtFlowrate").
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
+#include "core/model/project_window.h"
 #include "core/text/short_date.h"
 
 namespace qkiro {
@@ -54,7 +55,7 @@ struct FlagWrites {
 void ApplyFlags(const FlagWrites& flags, ProjectState& state);
 
 struct FillStep {
-  std::string window;   // "MDIProject", "frmGeneral", "frmProfile", "frmPG", "frmDeepWell"
+  ProjectWindow window = ProjectWindow::Main;  // a Flags step writes none and says Main
   std::string control;  // empty: the window itself; for Call the procedure's name
   int element = -1;     // element of a control array (txtH(0) is "txtH", 0); -1 otherwise
   FillAction action = FillAction::Text;
@@ -73,12 +74,12 @@ struct FormFill {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   // Position of the first (or last) step that writes the control with this action; npos if none.
-  [[nodiscard]] std::size_t Find(std::string_view window, std::string_view control,
-                                 FillAction action, int element = -1) const;
-  [[nodiscard]] std::size_t FindLast(std::string_view window, std::string_view control,
+  [[nodiscard]] std::size_t Find(ProjectWindow window, std::string_view control, FillAction action,
+                                 int element = -1) const;
+  [[nodiscard]] std::size_t FindLast(ProjectWindow window, std::string_view control,
                                      FillAction action, int element = -1) const;
   // The first such step, or nullptr.
-  [[nodiscard]] const FillStep* Step(std::string_view window, std::string_view control,
+  [[nodiscard]] const FillStep* Step(ProjectWindow window, std::string_view control,
                                      FillAction action, int element = -1) const;
 };
 
@@ -87,25 +88,25 @@ class FillBuilder {
  public:
   explicit FillBuilder(FormFill& fill) : fill_(fill) {}
 
-  void Text(std::string_view window, std::string_view control, std::string text, int element = -1);
-  void Caption(std::string_view window, std::string_view control, std::string text);
-  void ListIndex(std::string_view window, std::string_view control, int index);
-  void ListItems(std::string_view window, std::string_view control, std::vector<std::string> items);
-  void ScrollValue(std::string_view window, std::string_view control, int value);
-  void Date(std::string_view window, std::string_view control, const text::Date& date);
-  void Select(std::string_view window, std::string_view control, bool selected);
-  void Visible(std::string_view window, std::string_view control, bool visible);
-  void Top(std::string_view window, std::string_view control, int twips);
-  void Left(std::string_view window, std::string_view control, int twips);
-  void Height(std::string_view window, std::string_view control, int twips);
-  void Width(std::string_view window, std::string_view control, int twips);
+  void Text(ProjectWindow window, std::string_view control, std::string text, int element = -1);
+  void Caption(ProjectWindow window, std::string_view control, std::string text);
+  void ListIndex(ProjectWindow window, std::string_view control, int index);
+  void ListItems(ProjectWindow window, std::string_view control, std::vector<std::string> items);
+  void ScrollValue(ProjectWindow window, std::string_view control, int value);
+  void Date(ProjectWindow window, std::string_view control, const text::Date& date);
+  void Select(ProjectWindow window, std::string_view control, bool selected);
+  void Visible(ProjectWindow window, std::string_view control, bool visible);
+  void Top(ProjectWindow window, std::string_view control, int twips);
+  void Left(ProjectWindow window, std::string_view control, int twips);
+  void Height(ProjectWindow window, std::string_view control, int twips);
+  void Width(ProjectWindow window, std::string_view control, int twips);
   void Progress(int value);
   void Grid(ProfileGridContent grid);
-  void Call(std::string_view window, std::string_view procedure);
+  void Call(ProjectWindow window, std::string_view procedure);
   void Flags(const FlagWrites& flags);
 
  private:
-  FillStep& Add(std::string_view window, std::string_view control, FillAction action);
+  FillStep& Add(ProjectWindow window, std::string_view control, FillAction action);
   FormFill& fill_;
 };
 

@@ -16,9 +16,9 @@
 namespace qkiro {
 namespace {
 
-constexpr const char* kGeneral = "frmGeneral";
-constexpr const char* kEconomic = "frmPG";
-constexpr const char* kProfile = "frmProfile";
+constexpr ProjectWindow kGeneral = ProjectWindow::General;
+constexpr ProjectWindow kEconomic = ProjectWindow::Economic;
+constexpr ProjectWindow kProfile = ProjectWindow::Profile;
 
 std::int16_t Stage(CheckStage stage) { return static_cast<std::int16_t>(stage); }
 std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); }
@@ -35,7 +35,7 @@ std::string PointError(int point) {
 // The first refusal of the checks, or nothing.
 using Refusal = std::optional<InputFailure>;
 
-Refusal Refuse(const char* window, std::string field, std::string message) {
+Refusal Refuse(ProjectWindow window, std::string field, std::string message) {
   return InputFailure{window, std::move(field), std::move(message), std::string(InputErrorTitle)};
 }
 

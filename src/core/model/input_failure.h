@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/model/project_window.h"
+
 namespace qkiro {
 
 // The first input a check refuses: the window to show, the box to focus, and the message box
 // text and title.
 struct InputFailure {
-  std::string window;
+  ProjectWindow window = ProjectWindow::General;
   std::string field;
   std::string text;
   std::string title;

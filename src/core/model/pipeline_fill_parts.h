@@ -11,11 +11,11 @@
 
 namespace qkiro::pipeline_fill {
 
-inline constexpr const char* kMain = "MDIProject";
-inline constexpr const char* kGeneral = "frmGeneral";
-inline constexpr const char* kProfile = "frmProfile";
-inline constexpr const char* kEconomic = "frmPG";
-inline constexpr const char* kDeepWell = "frmDeepWell";
+inline constexpr ProjectWindow kMain = ProjectWindow::Main;
+inline constexpr ProjectWindow kGeneral = ProjectWindow::General;
+inline constexpr ProjectWindow kProfile = ProjectWindow::Profile;
+inline constexpr ProjectWindow kEconomic = ProjectWindow::Economic;
+inline constexpr ProjectWindow kDeepWell = ProjectWindow::DeepWell;
 
 // The banner and the economic window's frames, button row and height by system type.
 void SystemLayout(FillBuilder& fill, std::int16_t systemType);

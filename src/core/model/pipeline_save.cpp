@@ -13,10 +13,10 @@
 namespace qkiro {
 namespace {
 
-constexpr const char* kGeneral = "frmGeneral";
-constexpr const char* kEconomic = "frmPG";
+constexpr ProjectWindow kGeneral = ProjectWindow::General;
+constexpr ProjectWindow kEconomic = ProjectWindow::Economic;
 
-InputFailure Refusal(const char* window, std::string field, std::string text) {
+InputFailure Refusal(ProjectWindow window, std::string field, std::string text) {
   return InputFailure{window, std::move(field), std::move(text), std::string(InputErrorTitle)};
 }
 
@@ -42,7 +42,7 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
   const GeneralFormData& g = forms.general;
   const EconomicFormData& e = forms.economic;
   SaveCheck check;
-  auto refuse = [&](const char* window, std::string field, const char* message) {
+  auto refuse = [&](ProjectWindow window, std::string field, const char* message) {
     check.failure = Refusal(window, std::move(field), message);
     return check;
   };

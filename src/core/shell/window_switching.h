@@ -6,19 +6,9 @@
 #include <optional>
 
 #include "core/model/project_state.h"
+#include "core/model/project_window.h"
 
 namespace qkiro {
-
-// Values of VisibleProjectForm.
-enum class ProjectWindow : std::int16_t {
-  General = 0,      // frmGeneral
-  Profile = 1,      // frmProfile
-  Economic = 2,     // frmPG
-  Results = 3,      // frmResults
-  ProfileView = 4,  // frmView
-  PumpView = 5,     // frmPumpView
-  DeepWell = 6,     // frmDeepWell
-};
 
 // Which project windows exist and are visible right now; a window that does not exist is not
 // visible.

@@ -41,11 +41,11 @@ class EconomicImportRoundTripTest : public ShellTest {
   void NameProject(const char* name) {
     for (const auto& [control, text] : {std::pair{"txtProject", name}, {"txtDesigner", "Me"}}) {
       FillStep step;
-      step.window = "frmGeneral";
+      step.window = ProjectWindow::General;
       step.control = control;
       step.action = FillAction::Text;
       step.text = text;
-      window_.General().ApplyFillStep(step);
+      EXPECT_TRUE(window_.General().ApplyFillStep(step)) << control;
     }
   }
 

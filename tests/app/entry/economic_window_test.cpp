@@ -394,7 +394,7 @@ TEST_F(EconomicWindowTest, OpenedProjectShowsItsValuesAndReadsThemBack) {
   const OpenOutcome outcome =
       OpenProjectRecord(record, state_, images_.project, text::Date{2026, 3, 14});
   ASSERT_TRUE(outcome.opened);
-  window_.procedures().ApplyFill(outcome.fill);
+  (void)window_.procedures().ApplyFill(outcome.fill);
 
   frmPG& pg = PG();
   EXPECT_TRUE(pg.optNo->isChecked());

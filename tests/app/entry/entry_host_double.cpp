@@ -1,5 +1,7 @@
 #include "entry_host_double.h"
 
+#include <gtest/gtest.h>
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -129,10 +131,10 @@ void EntryHostDouble::ApplyFill(const FormFill& fill) {
   for (const FillStep& step : fill.steps) {
     if (step.action == FillAction::Flags) {
       ApplyFlags(step.flags, projectState);
-    } else if (step.window == "frmGeneral") {
-      General().ApplyFillStep(step);
-    } else if (step.window == "frmProfile") {
-      Profile().ApplyFillStep(step);
+    } else if (step.window == ProjectWindow::General) {
+      EXPECT_TRUE(General().ApplyFillStep(step)) << step.control;
+    } else if (step.window == ProjectWindow::Profile) {
+      EXPECT_TRUE(Profile().ApplyFillStep(step)) << step.control;
     }
   }
 }

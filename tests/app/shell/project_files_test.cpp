@@ -24,11 +24,11 @@ class ProjectFilesTest : public ShellTest {
   // Writes a text into a control of the general-data window, as a user edit would.
   void Type(const char* control, const char* text) {
     FillStep step;
-    step.window = "frmGeneral";
+    step.window = ProjectWindow::General;
     step.control = control;
     step.action = FillAction::Text;
     step.text = text;
-    window_.General().ApplyFillStep(step);
+    EXPECT_TRUE(window_.General().ApplyFillStep(step)) << control;
   }
 
   QTemporaryDir folder_;

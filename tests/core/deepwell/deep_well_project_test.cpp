@@ -61,7 +61,7 @@ DeepWellFormData FormFromFill(const FormFill& fill) {
   DeepWellFormData form;
   form.dtpDate = {2026, 12, 12};
   for (const FillStep& step : fill.steps) {
-    if (step.window != "frmDeepWell") continue;
+    if (step.window != ProjectWindow::DeepWell) continue;
     const std::string& c = step.control;
     if (step.action == FillAction::Date) form.dtpDate = step.date;
     if (step.action == FillAction::Caption && c == "lblFileName") form.lblFileName = step.text;
@@ -241,7 +241,8 @@ TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
       EXPECT_FALSE(check.failure.has_value());
     } else {
       ASSERT_TRUE(check.failure.has_value());
-      EXPECT_EQ(*check.failure, (InputFailure{"frmDeepWell", c.field, c.message, "Error !"}));
+      EXPECT_EQ(*check.failure,
+                (InputFailure{ProjectWindow::DeepWell, c.field, c.message, "Error !"}));
     }
     EXPECT_EQ(check.blankDescription, c.blankDescription);
   }
@@ -331,12 +332,13 @@ TEST_F(DeepWellProjectTest, SavedNewMetricProjectWritesTheRecordAndReloadsIt) {
 
   ASSERT_TRUE(outcome.reload.opened) << outcome.reload.reason;
   const FormFill& fill = outcome.reload.fill;
-  EXPECT_EQ(fill.Step("frmDeepWell", "txtDescription", FillAction::Text)->text, "");
-  EXPECT_EQ(fill.Step("frmDeepWell", "lblFileName", FillAction::Caption)->text,
+  EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtDescription", FillAction::Text)->text, "");
+  EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "lblFileName", FillAction::Caption)->text,
             state_.ProjectFileName);
-  EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text,
+  EXPECT_EQ(fill.Step(ProjectWindow::Main, "", FillAction::Caption)->text,
             "  QUELLAIR KIRO PROGRAM (Borehole 7)");
-  EXPECT_EQ(fill.Step("frmDeepWell", "txtWaterRestLevel", FillAction::Text)->text, "1420.5");
+  EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtWaterRestLevel", FillAction::Text)->text,
+            "1420.5");
   EXPECT_EQ(FillLine(fill.steps.back()), ". Flags AnalysisState=1");
   EXPECT_EQ(state_.DeepWellProjectOpen, 1);
   EXPECT_EQ(state_.DeepWellProjectSaved, 1);
@@ -430,7 +432,9 @@ TEST_F(DeepWellProjectTest, DiameterUnitOfMetresSurvivesOpenAndSave) {
 
   DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
   ASSERT_TRUE(opened.opened);
-  EXPECT_EQ(opened.fill.Step("frmDeepWell", "comDiameterUnits", FillAction::ListIndex)->value, 1);
+  EXPECT_EQ(
+      opened.fill.Step(ProjectWindow::DeepWell, "comDiameterUnits", FillAction::ListIndex)->value,
+      1);
   ASSERT_EQ(Save(FormFromFill(opened.fill)).status, SaveStatus::Written);
   EXPECT_EQ(IntegerAt(ReadFileBytes(state_.ProjectFileName), 716), 1);
 }
@@ -478,12 +482,13 @@ TEST_F(DeepWellProjectTest, ShortFileReadsItsMissingBytesAsBlanksAndZeros) {
 
   ASSERT_TRUE(opened.opened) << opened.reason;
   const FormFill& fill = opened.fill;
-  EXPECT_EQ(fill.Step("frmDeepWell", "txtProject", FillAction::Text)->text, "Old well");
-  EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text,
+  EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtProject", FillAction::Text)->text, "Old well");
+  EXPECT_EQ(fill.Step(ProjectWindow::Main, "", FillAction::Caption)->text,
             "  QUELLAIR KIRO PROGRAM (Old well)");
-  EXPECT_EQ(fill.Step("frmDeepWell", "txtDescription", FillAction::Text)->text, "");
-  EXPECT_EQ(fill.Find("frmDeepWell", "dtpDate", FillAction::Date), FormFill::npos);  // blank
-  EXPECT_EQ(fill.Step("frmDeepWell", "txtFlowrate", FillAction::Text)->text, "0");
+  EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtDescription", FillAction::Text)->text, "");
+  EXPECT_EQ(fill.Find(ProjectWindow::DeepWell, "dtpDate", FillAction::Date),
+            FormFill::npos);  // blank
+  EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtFlowrate", FillAction::Text)->text, "0");
   EXPECT_EQ(state_.DeepWellProjectName, text::FixedWidth("Old well", ProjectNameWidth));
   EXPECT_EQ(state_.DeepWellDescription, std::string(DescriptionWidth, ' '));
   EXPECT_EQ(ReadFileBytes(state_.ProjectFileName).size(), 200u);  // reading changes no byte
@@ -541,8 +546,10 @@ TEST_F(DeepWellProjectTest, MissingFileIsRefusedAndNotCreated) {
   DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
   EXPECT_FALSE(outcome.opened);
   EXPECT_EQ(outcome.notice->text, " Can't open the deep well project !");
-  EXPECT_EQ(outcome.fill.Find("MDIProject", "proProgressBar", FillAction::ProgressValue), 0u);
-  EXPECT_EQ(outcome.fill.FindLast("MDIProject", "proProgressBar", FillAction::ProgressValue), 0u);
+  EXPECT_EQ(outcome.fill.Find(ProjectWindow::Main, "proProgressBar", FillAction::ProgressValue),
+            0u);
+  EXPECT_EQ(outcome.fill.FindLast(ProjectWindow::Main, "proProgressBar", FillAction::ProgressValue),
+            0u);
   EXPECT_FALSE(fs::exists(state_.ProjectFileName));
   EXPECT_TRUE(Observe(state_, images_) == before);
 }
@@ -627,7 +634,8 @@ TEST_F(DeepWellProjectTest, DateWrittenReadsBackAsTheSameDate) {
     ASSERT_EQ(outcome.status, SaveStatus::Written);
     EXPECT_EQ(TextAt(ReadFileBytes(state_.ProjectFileName), 160, 20),
               text::FixedWidth(text::ShortDateText(date), 20));
-    const FillStep* shown = outcome.reload.fill.Step("frmDeepWell", "dtpDate", FillAction::Date);
+    const FillStep* shown =
+        outcome.reload.fill.Step(ProjectWindow::DeepWell, "dtpDate", FillAction::Date);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->date, date);
   }
@@ -639,8 +647,9 @@ TEST_F(DeepWellProjectTest, StoredTextThatIsNoDateIsSkippedAndTheRestFilled) {
   WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
   const DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
   ASSERT_TRUE(outcome.opened);
-  EXPECT_EQ(outcome.fill.Find("frmDeepWell", "dtpDate", FillAction::Date), FormFill::npos);
-  EXPECT_NE(outcome.fill.Find("frmDeepWell", "comInstallation", FillAction::ListIndex),
+  EXPECT_EQ(outcome.fill.Find(ProjectWindow::DeepWell, "dtpDate", FillAction::Date),
+            FormFill::npos);
+  EXPECT_NE(outcome.fill.Find(ProjectWindow::DeepWell, "comInstallation", FillAction::ListIndex),
             FormFill::npos);
   EXPECT_EQ(state_.DeepWellDate, text::FixedWidth("15 March", ProjectDateWidth));
 }

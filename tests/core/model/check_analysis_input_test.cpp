@@ -36,7 +36,7 @@ TEST(CheckAnalysisInput, NamesTheFirstRefusalAsTheFullCheckDoes) {
   const InputCheckOutcome outcome = CheckAnalysisInput(forms, StateFor(SystemKind::Pumping, file));
   EXPECT_FALSE(outcome.passed);
   ASSERT_TRUE(outcome.failure);
-  EXPECT_EQ(outcome.failure->window, "frmGeneral");
+  EXPECT_EQ(outcome.failure->window, ProjectWindow::General);
   EXPECT_EQ(outcome.failure->text, "The operating flow rate must be greater than zero !");
   EXPECT_EQ(outcome.failure->title, "Error !");
   EXPECT_FALSE(std::filesystem::exists(file));

@@ -52,10 +52,10 @@ TEST(CheckDeleteProject, RefusesUnsavedProjectsAndNoProjectBeforeAsking) {
 
 TEST(CheckDeleteProject, AnswerNoShowsTheProjectWindowAgain) {
   ProjectState state;
-  for (const auto& [system, window] :
-       std::vector<std::pair<SystemKind, std::string>>{{SystemKind::Pumping, "frmGeneral"},
-                                                       {SystemKind::Gravitation, "frmGeneral"},
-                                                       {SystemKind::DeepWell, "frmDeepWell"}}) {
+  for (const auto& [system, window] : std::vector<std::pair<SystemKind, ProjectWindow>>{
+           {SystemKind::Pumping, ProjectWindow::General},
+           {SystemKind::Gravitation, ProjectWindow::General},
+           {SystemKind::DeepWell, ProjectWindow::DeepWell}}) {
     state.SystemType = Stored(system);
     EXPECT_EQ(WindowAfterDeleteDeclined(state), window);
   }
@@ -86,8 +86,10 @@ TEST_F(DeleteProjectTest, YesDeletesTheTrimmedFileAndClosesTheProject) {
   EXPECT_EQ(outcome.message,
             (Notice{"QUELLAIR KIRO PROGRAM", "The current project was successfully deleted",
                     NoticeIcon::Warning}));
-  EXPECT_EQ(outcome.hiddenWindows, (std::vector<std::string>{"frmGeneral", "frmProfile", "frmPG",
-                                                             "frmDeepWell", "frmResults"}));
+  EXPECT_EQ(outcome.hiddenWindows,
+            (std::vector<ProjectWindow>{ProjectWindow::General, ProjectWindow::Profile,
+                                        ProjectWindow::Economic, ProjectWindow::DeepWell,
+                                        ProjectWindow::Results}));
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
   EXPECT_EQ(state_.PipelineProjectSaved, 0);
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
@@ -122,7 +124,8 @@ TEST_F(DeleteProjectTest, ResultsWindowIsHiddenOnlyWhenResultsAreShown) {
   const DeleteOutcome outcome = DeleteProjectConfirmed(state_);
   ASSERT_TRUE(outcome.deleted);
   EXPECT_EQ(outcome.hiddenWindows,
-            (std::vector<std::string>{"frmGeneral", "frmProfile", "frmPG", "frmDeepWell"}));
+            (std::vector<ProjectWindow>{ProjectWindow::General, ProjectWindow::Profile,
+                                        ProjectWindow::Economic, ProjectWindow::DeepWell}));
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ namespace {
 
 const text::Date kToday{2026, 12, 12};
 
-std::string TextOf(const FormFill& fill, const char* window, const char* control,
+std::string TextOf(const FormFill& fill, ProjectWindow window, const char* control,
                    int element = -1) {
   const FillStep* step = fill.Step(window, control, FillAction::Text, element);
   return step ? step->text : "<none>";
 }
 
-int IndexOf(const FormFill& fill, const char* window, const char* control) {
+int IndexOf(const FormFill& fill, ProjectWindow window, const char* control) {
   const FillStep* step = fill.Step(window, control, FillAction::ListIndex);
   return step ? step->value : -99;
 }
@@ -60,42 +60,42 @@ TEST(NewPipelineProject, FillsTheDefaultsOfEachUnitSystem) {
     RecordImages images;
     const FormFill fill = NewPipelineProject(state, images.project, kToday);
 
-    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtFlowrate"), c.flow);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comFlowrate"), c.flowUnit);
-    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtFillrate"), c.fill);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comFillrate"), c.fillUnit);
-    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtElevation"), c.elevation);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comElevationUnits"), c.lengthUnit);
-    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtDPressure"), c.pressure);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comDPressure"), c.pressureUnit);
-    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtReleaseDistance"), c.spacing);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comReleaseDistanceUnit"), c.lengthUnit);
-    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtTemperature"), c.temperature);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comTemperatureUnit"), c.temperatureUnit);
-    EXPECT_EQ(TextOf(fill, "frmGeneral", "txtKValue"), c.roughness);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comKValueUnit"), c.roughnessUnit);
-    EXPECT_EQ(IndexOf(fill, "frmGeneral", "comPipeMaterial"), 2);
-    EXPECT_EQ(fill.Step("frmGeneral", "vscRupture", FillAction::ScrollValue)->value, 15);
-    EXPECT_EQ(fill.Step("frmGeneral", "lblRupture", FillAction::Caption)->text, "15%");
-    EXPECT_EQ(IndexOf(fill, "frmProfile", "comCoordinatesUnitX"), c.lengthUnit);
-    EXPECT_EQ(IndexOf(fill, "frmProfile", "comCoordinatesUnitY"), c.lengthUnit);
-    EXPECT_EQ(IndexOf(fill, "frmProfile", "comDiameterUnits"), c.lengthUnit);
-    EXPECT_EQ(IndexOf(fill, "frmProfile", "comAD"), c.valveUnit);
-    EXPECT_EQ(fill.Step("frmProfile", "comAD", FillAction::ListItems)->items,
+    EXPECT_EQ(TextOf(fill, ProjectWindow::General, "txtFlowrate"), c.flow);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comFlowrate"), c.flowUnit);
+    EXPECT_EQ(TextOf(fill, ProjectWindow::General, "txtFillrate"), c.fill);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comFillrate"), c.fillUnit);
+    EXPECT_EQ(TextOf(fill, ProjectWindow::General, "txtElevation"), c.elevation);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comElevationUnits"), c.lengthUnit);
+    EXPECT_EQ(TextOf(fill, ProjectWindow::General, "txtDPressure"), c.pressure);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comDPressure"), c.pressureUnit);
+    EXPECT_EQ(TextOf(fill, ProjectWindow::General, "txtReleaseDistance"), c.spacing);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comReleaseDistanceUnit"), c.lengthUnit);
+    EXPECT_EQ(TextOf(fill, ProjectWindow::General, "txtTemperature"), c.temperature);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comTemperatureUnit"), c.temperatureUnit);
+    EXPECT_EQ(TextOf(fill, ProjectWindow::General, "txtKValue"), c.roughness);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comKValueUnit"), c.roughnessUnit);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::General, "comPipeMaterial"), 2);
+    EXPECT_EQ(fill.Step(ProjectWindow::General, "vscRupture", FillAction::ScrollValue)->value, 15);
+    EXPECT_EQ(fill.Step(ProjectWindow::General, "lblRupture", FillAction::Caption)->text, "15%");
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::Profile, "comCoordinatesUnitX"), c.lengthUnit);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::Profile, "comCoordinatesUnitY"), c.lengthUnit);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::Profile, "comDiameterUnits"), c.lengthUnit);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::Profile, "comAD"), c.valveUnit);
+    EXPECT_EQ(fill.Step(ProjectWindow::Profile, "comAD", FillAction::ListItems)->items,
               (std::vector<std::string>{" mm\u00B2", " in\u00B2"}));
-    EXPECT_EQ(fill.Step("frmProfile", "optArea", FillAction::Select)->value, 1);
-    EXPECT_EQ(IndexOf(fill, "frmPG", "comFlowUnits"), c.pumpFlowUnit);
-    EXPECT_EQ(IndexOf(fill, "frmPG", "comHeadUnits"), c.headUnit);
-    EXPECT_EQ(TextOf(fill, "frmPG", "txtH", 5), "0");
-    EXPECT_EQ(TextOf(fill, "frmPG", "txtDiscountRate"), "5");
-    EXPECT_EQ(TextOf(fill, "frmPG", "txtEscalation"), "6");
-    EXPECT_EQ(fill.Step("frmPG", "vscPeriod", FillAction::ScrollValue)->value, 20);
-    EXPECT_EQ(fill.Step("frmPG", "optYes", FillAction::Select)->value, 1);
-    EXPECT_EQ(fill.Step("frmGeneral", "comValveClass", FillAction::ListItems)->items[1],
+    EXPECT_EQ(fill.Step(ProjectWindow::Profile, "optArea", FillAction::Select)->value, 1);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::Economic, "comFlowUnits"), c.pumpFlowUnit);
+    EXPECT_EQ(IndexOf(fill, ProjectWindow::Economic, "comHeadUnits"), c.headUnit);
+    EXPECT_EQ(TextOf(fill, ProjectWindow::Economic, "txtH", 5), "0");
+    EXPECT_EQ(TextOf(fill, ProjectWindow::Economic, "txtDiscountRate"), "5");
+    EXPECT_EQ(TextOf(fill, ProjectWindow::Economic, "txtEscalation"), "6");
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "vscPeriod", FillAction::ScrollValue)->value, 20);
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "optYes", FillAction::Select)->value, 1);
+    EXPECT_EQ(fill.Step(ProjectWindow::General, "comValveClass", FillAction::ListItems)->items[1],
               c.secondClass);
-    EXPECT_EQ(fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items[1],
+    EXPECT_EQ(fill.Step(ProjectWindow::General, "comStandarized", FillAction::ListItems)->items[1],
               c.secondSize);
-    EXPECT_EQ(fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, kToday);
+    EXPECT_EQ(fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date, kToday);
 
     // The US water-sales unit is per gal (USA); the pumping project does not write it.
     EXPECT_EQ(state.WaterVolumeUnit, c.usUnits ? 4 : 0);
@@ -127,25 +127,35 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
     RecordImages images;
     const FormFill fill = NewPipelineProject(state, images.project, kToday);
 
-    EXPECT_EQ(fill.Step("MDIProject", "", FillAction::Caption)->text, "  QUELLAIR KIRO PROGRAM ()");
-    EXPECT_EQ(fill.Step("MDIProject", "lblSystem", FillAction::Caption)->text, c.banner);
-    EXPECT_EQ(fill.Step("frmPG", "fraPump", FillAction::Visible)->value, c.pump ? 1 : 0);
-    EXPECT_EQ(fill.Step("frmPG", "fraGravitation", FillAction::Visible)->value, c.pump ? 0 : 1);
-    EXPECT_EQ(fill.Step("frmPG", "fraButtons", FillAction::Top)->value, c.buttonsTop);
-    EXPECT_EQ(fill.Step("frmPG", "", FillAction::Height)->value, c.height);
-    EXPECT_EQ(fill.Step("frmGeneral", "lblFileName", FillAction::Caption)->text,
+    EXPECT_EQ(fill.Step(ProjectWindow::Main, "", FillAction::Caption)->text,
+              "  QUELLAIR KIRO PROGRAM ()");
+    EXPECT_EQ(fill.Step(ProjectWindow::Main, "lblSystem", FillAction::Caption)->text, c.banner);
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "fraPump", FillAction::Visible)->value,
+              c.pump ? 1 : 0);
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "fraGravitation", FillAction::Visible)->value,
+              c.pump ? 0 : 1);
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "fraButtons", FillAction::Top)->value,
+              c.buttonsTop);
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "", FillAction::Height)->value, c.height);
+    EXPECT_EQ(fill.Step(ProjectWindow::General, "lblFileName", FillAction::Caption)->text,
               "Quellair (New project file)");
-    EXPECT_EQ(fill.Step("frmPG", "lblCurrencyUnit", FillAction::Caption)->text, "$");
-    EXPECT_EQ(fill.Step("frmPG", "lblCurrencyUnit1", FillAction::Caption)->text, "$");
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "lblCurrencyUnit", FillAction::Caption)->text,
+              "$");
+    EXPECT_EQ(fill.Step(ProjectWindow::Economic, "lblCurrencyUnit1", FillAction::Caption)->text,
+              "$");
     // Only the economic group of the system type is written.
-    EXPECT_EQ(fill.Find("frmPG", "txtWaterCost", FillAction::Text) == FormFill::npos, c.pump);
-    EXPECT_EQ(fill.Find("frmPG", "txtPumphours", FillAction::Text) == FormFill::npos, !c.pump);
+    EXPECT_EQ(
+        fill.Find(ProjectWindow::Economic, "txtWaterCost", FillAction::Text) == FormFill::npos,
+        c.pump);
+    EXPECT_EQ(
+        fill.Find(ProjectWindow::Economic, "txtPumphours", FillAction::Text) == FormFill::npos,
+        !c.pump);
 
     EXPECT_EQ(state.PointCount, 2);
     EXPECT_EQ(state.ControlPointKind[1], Stored(c.firstKind));
     EXPECT_EQ(images.project.ControlPointKind[1], Stored(ControlKind::Nothing)) << "in the record";
     const ProfileGridContent& grid =
-        fill.Step("frmProfile", "msgProfile", FillAction::ShowProfileGrid)->grid;
+        fill.Step(ProjectWindow::Profile, "msgProfile", FillAction::ShowProfileGrid)->grid;
     ASSERT_EQ(grid.rows.size(), 3u);
     EXPECT_EQ(text::Trim(grid.rows[1][5]), c.firstKindText);
     EXPECT_EQ(text::Trim(grid.rows[2][5]), "Nothing");
@@ -153,14 +163,14 @@ TEST(NewPipelineProject, LaysOutEachSystemTypeWithItsFirstPoint) {
     EXPECT_EQ(grid.rows[2][6], "");  // the empty-cell marker shows as an empty cell
 
     // Flags after the windows; then the new-pipeline option and the last tidying.
-    const std::size_t flags = fill.Find("", "", FillAction::Flags);
+    const std::size_t flags = fill.Find(ProjectWindow::Main, "", FillAction::Flags);
     ASSERT_NE(flags, FormFill::npos);
     EXPECT_EQ(fill.steps[flags].flags.PipelineProjectOpen, 1);
     EXPECT_EQ(fill.steps[flags].flags.PipelineProjectSaved, 0);
     EXPECT_EQ(fill.steps[flags].flags.ExistingPipeline, 0);
-    EXPECT_GT(flags, fill.Find("frmGeneral", "", FillAction::Visible));
-    EXPECT_LT(flags, fill.Find("frmProfile", "optNew", FillAction::Select));
-    EXPECT_EQ(fill.steps.back().window, "frmPG");
+    EXPECT_GT(flags, fill.Find(ProjectWindow::General, "", FillAction::Visible));
+    EXPECT_LT(flags, fill.Find(ProjectWindow::Profile, "optNew", FillAction::Select));
+    EXPECT_EQ(fill.steps.back().window, ProjectWindow::Economic);
     EXPECT_EQ(fill.steps.back().value, 0);
   }
 }

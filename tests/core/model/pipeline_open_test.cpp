@@ -97,7 +97,8 @@ TEST_F(OpenProjectTest, OpensFourHundredPoints) {
   ASSERT_TRUE(outcome.opened);
   EXPECT_EQ(state.PointCount, 400);
   EXPECT_EQ(state.PointDescription[400], "Last" + std::string(21, ' '));
-  const FillStep* grid = outcome.fill.Step("frmProfile", "msgProfile", FillAction::ShowProfileGrid);
+  const FillStep* grid =
+      outcome.fill.Step(ProjectWindow::Profile, "msgProfile", FillAction::ShowProfileGrid);
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->grid.rows.size(), 401u);
 }
@@ -115,8 +116,11 @@ TEST_F(OpenProjectTest, APeriodOfZeroOpensAsOneYear) {
     const OpenOutcome outcome = Open();
     ASSERT_TRUE(outcome.opened);
     EXPECT_EQ(state.EconomicPeriod, c.period);
-    EXPECT_EQ(outcome.fill.Step("frmPG", "lblPeriod", FillAction::Caption)->text, c.caption);
-    EXPECT_EQ(outcome.fill.Step("frmPG", "vscPeriod", FillAction::ScrollValue)->value, c.period);
+    EXPECT_EQ(outcome.fill.Step(ProjectWindow::Economic, "lblPeriod", FillAction::Caption)->text,
+              c.caption);
+    EXPECT_EQ(
+        outcome.fill.Step(ProjectWindow::Economic, "vscPeriod", FillAction::ScrollValue)->value,
+        c.period);
   }
 }
 
@@ -132,16 +136,23 @@ TEST_F(OpenProjectTest, AFileInUsUnitsAndDollarsSwitchesThePreferences) {
   EXPECT_EQ(state.USUnits, 1);
   EXPECT_EQ(state.CurrencyDollar, 1);
   EXPECT_EQ(state.SoundOff, 1);
-  const FillStep* classes = outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListItems);
+  const FillStep* classes =
+      outcome.fill.Step(ProjectWindow::General, "comValveClass", FillAction::ListItems);
   ASSERT_NE(classes, nullptr);
   EXPECT_EQ(classes->items,
             (std::vector<std::string>{"Calculate automatically", "PN19 (275 Psi)", "PN25 (363 Psi)",
                                       "PN40 (580 Psi)", "PN64 (928 Psi)"}));
-  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListIndex)->value, 1);
-  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items[1],
-            "Standarize on 1''");
-  EXPECT_EQ(outcome.fill.Step("frmPG", "lblCurrencyUnit", FillAction::Caption)->text, "$");
-  EXPECT_EQ(outcome.fill.Step("frmPG", "lblCurrencyUnit1", FillAction::Caption)->text, "$");
+  EXPECT_EQ(
+      outcome.fill.Step(ProjectWindow::General, "comValveClass", FillAction::ListIndex)->value, 1);
+  EXPECT_EQ(
+      outcome.fill.Step(ProjectWindow::General, "comStandarized", FillAction::ListItems)->items[1],
+      "Standarize on 1''");
+  EXPECT_EQ(
+      outcome.fill.Step(ProjectWindow::Economic, "lblCurrencyUnit", FillAction::Caption)->text,
+      "$");
+  EXPECT_EQ(
+      outcome.fill.Step(ProjectWindow::Economic, "lblCurrencyUnit1", FillAction::Caption)->text,
+      "$");
 }
 
 TEST_F(OpenProjectTest, SewageListsFollowTheFluidRead) {
@@ -151,13 +162,15 @@ TEST_F(OpenProjectTest, SewageListsFollowTheFluidRead) {
   Write(record);
   const OpenOutcome outcome = Open();
   ASSERT_TRUE(outcome.opened);
-  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comValveClass", FillAction::ListItems)->items,
-            (std::vector<std::string>{"Calculate automatically", "10 bar (145 Psi)",
-                                      "16 bar (232 Psi)", "25 bar (363 Psi)"}));
-  EXPECT_EQ(outcome.fill.Step("frmGeneral", "comStandarized", FillAction::ListItems)->items,
-            (std::vector<std::string>{"Not Standardized", "Standarize on 50 mm",
-                                      "Standarize on 80 mm", "Standarize on 100 mm",
-                                      "Standarize on 150 mm", "Standarize on 200 mm"}));
+  EXPECT_EQ(
+      outcome.fill.Step(ProjectWindow::General, "comValveClass", FillAction::ListItems)->items,
+      (std::vector<std::string>{"Calculate automatically", "10 bar (145 Psi)", "16 bar (232 Psi)",
+                                "25 bar (363 Psi)"}));
+  EXPECT_EQ(
+      outcome.fill.Step(ProjectWindow::General, "comStandarized", FillAction::ListItems)->items,
+      (std::vector<std::string>{"Not Standardized", "Standarize on 50 mm", "Standarize on 80 mm",
+                                "Standarize on 100 mm", "Standarize on 150 mm",
+                                "Standarize on 200 mm"}));
 }
 
 TEST_F(OpenProjectTest, RefusesADamagedRecordAndChangesNothing) {
@@ -239,10 +252,10 @@ TEST_F(OpenProjectTest, AFileEndingInsideItsRecordReadsBlanksAndZeros) {
   EXPECT_EQ(state.ProjectName, "Short" + std::string(75, ' '));
   EXPECT_EQ(state.Designer, std::string(80, ' '));
   EXPECT_EQ(state.PointCount, 2);
-  EXPECT_EQ(outcome.fill.Step("MDIProject", "", FillAction::Caption)->text,
+  EXPECT_EQ(outcome.fill.Step(ProjectWindow::Main, "", FillAction::Caption)->text,
             "  QUELLAIR KIRO PROGRAM (Short)");
   // No date in the file: the picker shows today.
-  EXPECT_EQ(outcome.fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, kToday);
+  EXPECT_EQ(outcome.fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date, kToday);
 }
 
 TEST_F(OpenProjectTest, FillsInTheOrderTheControlsNeed) {
@@ -257,35 +270,35 @@ TEST_F(OpenProjectTest, FillsInTheOrderTheControlsNeed) {
   const FormFill& fill = outcome.fill;
 
   // The pressure box is emptied before its unit is chosen, then gets its value.
-  const std::size_t emptied = fill.Find("frmGeneral", "txtDPressure", FillAction::Text);
-  const std::size_t unit = fill.Find("frmGeneral", "comDPressure", FillAction::ListIndex);
-  const std::size_t value = fill.FindLast("frmGeneral", "txtDPressure", FillAction::Text);
+  const std::size_t emptied = fill.Find(ProjectWindow::General, "txtDPressure", FillAction::Text);
+  const std::size_t unit = fill.Find(ProjectWindow::General, "comDPressure", FillAction::ListIndex);
+  const std::size_t value = fill.FindLast(ProjectWindow::General, "txtDPressure", FillAction::Text);
   EXPECT_EQ(fill.steps[emptied].text, "");
   EXPECT_EQ(fill.steps[value].text, "0.2");
   EXPECT_LT(emptied, unit);
   EXPECT_LT(unit, value);
 
   // Lists are filled before their entry is chosen; the grid before the new-pipeline option.
-  EXPECT_LT(fill.Find("frmGeneral", "comValveClass", FillAction::ListItems),
-            fill.Find("frmGeneral", "comValveClass", FillAction::ListIndex));
-  EXPECT_LT(fill.Find("frmProfile", "comAD", FillAction::ListItems),
-            fill.Find("frmProfile", "comAD", FillAction::ListIndex));
-  EXPECT_EQ(fill.Step("frmProfile", "comAD", FillAction::ListItems)->items,
+  EXPECT_LT(fill.Find(ProjectWindow::General, "comValveClass", FillAction::ListItems),
+            fill.Find(ProjectWindow::General, "comValveClass", FillAction::ListIndex));
+  EXPECT_LT(fill.Find(ProjectWindow::Profile, "comAD", FillAction::ListItems),
+            fill.Find(ProjectWindow::Profile, "comAD", FillAction::ListIndex));
+  EXPECT_EQ(fill.Step(ProjectWindow::Profile, "comAD", FillAction::ListItems)->items,
             (std::vector<std::string>{" mm", " in"}));
-  EXPECT_EQ(fill.Step("frmProfile", "lblAD", FillAction::Caption)->text,
+  EXPECT_EQ(fill.Step(ProjectWindow::Profile, "lblAD", FillAction::Caption)->text,
             "Select the valve diameter units");
-  EXPECT_LT(fill.Find("frmProfile", "msgProfile", FillAction::ShowProfileGrid),
-            fill.Find("frmProfile", "optNew", FillAction::Select));
+  EXPECT_LT(fill.Find(ProjectWindow::Profile, "msgProfile", FillAction::ShowProfileGrid),
+            fill.Find(ProjectWindow::Profile, "optNew", FillAction::Select));
 
   // The open flags come after every window write; only the progress display follows.
-  const std::size_t flags = fill.FindLast("", "", FillAction::Flags);
+  const std::size_t flags = fill.FindLast(ProjectWindow::Main, "", FillAction::Flags);
   ASSERT_NE(flags, FormFill::npos);
   EXPECT_EQ(fill.steps[flags].flags.PipelineProjectOpen, 1);
   EXPECT_EQ(fill.steps[flags].flags.PipelineProjectSaved, 1);
   EXPECT_EQ(fill.steps[flags].flags.ProfileViewReady, 1);
   EXPECT_EQ(fill.steps[flags].flags.ResultsAvailable, 0);
   for (std::size_t i = flags + 1; i < fill.steps.size(); ++i) {
-    EXPECT_EQ(fill.steps[i].window, "MDIProject");
+    EXPECT_EQ(fill.steps[i].window, ProjectWindow::Main);
     EXPECT_EQ(fill.steps[i].action, FillAction::Visible);
   }
 
@@ -455,28 +468,31 @@ TEST_F(OpenProjectTest, ShowsWhatTheSaveWrote) {
   ASSERT_TRUE(outcome.opened);
   EXPECT_EQ(freshImages.project, images.project);
   const FormFill& fill = outcome.fill;
-  auto text = [&](const char* window, const char* control) {
+  auto text = [&](ProjectWindow window, const char* control) {
     return fill.Step(window, control, FillAction::Text)->text;
   };
-  EXPECT_EQ(text("frmGeneral", "txtProject"), "Rising main 7");
-  EXPECT_EQ(text("frmGeneral", "txtDescription"), "Works \u00E0 la carte");
-  EXPECT_EQ(text("frmGeneral", "txtKValue"), "0.03");
-  EXPECT_EQ(text("frmGeneral", "txtFlowrate"), "100");
-  EXPECT_EQ(text("frmGeneral", "txtFillrate"), "0.5");
-  EXPECT_EQ(text("frmPG", "txtWaterCost"), "0.01");
-  EXPECT_EQ(text("frmPG", "txtEscalation"), "6.3");  // "#0.0"
-  EXPECT_EQ(text("frmPG", "txtDiscountRate"), "5.0");
-  EXPECT_EQ(fill.Find("frmPG", "txtH", FillAction::Text, 0), FormFill::npos);
-  EXPECT_EQ(fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, (text::Date{2024, 3, 15}));
-  EXPECT_EQ(fill.Step("frmGeneral", "lblFileName", FillAction::Caption)->text, file.string());
-  EXPECT_EQ(fill.Step("frmGeneral", "lblRupture", FillAction::Caption)->text, "15%");
-  EXPECT_EQ(fill.Step("MDIProject", "lblSystem", FillAction::Caption)->text, "GRAVITATION SYSTEM");
-  EXPECT_EQ(fill.Step("frmPG", "fraButtons", FillAction::Top)->value, 3420);
-  EXPECT_EQ(fill.Step("frmPG", "", FillAction::Height)->value, 4530);
-  EXPECT_EQ(fill.Step("frmPG", "optYes", FillAction::Select)->value, 1);
+  EXPECT_EQ(text(ProjectWindow::General, "txtProject"), "Rising main 7");
+  EXPECT_EQ(text(ProjectWindow::General, "txtDescription"), "Works \u00E0 la carte");
+  EXPECT_EQ(text(ProjectWindow::General, "txtKValue"), "0.03");
+  EXPECT_EQ(text(ProjectWindow::General, "txtFlowrate"), "100");
+  EXPECT_EQ(text(ProjectWindow::General, "txtFillrate"), "0.5");
+  EXPECT_EQ(text(ProjectWindow::Economic, "txtWaterCost"), "0.01");
+  EXPECT_EQ(text(ProjectWindow::Economic, "txtEscalation"), "6.3");  // "#0.0"
+  EXPECT_EQ(text(ProjectWindow::Economic, "txtDiscountRate"), "5.0");
+  EXPECT_EQ(fill.Find(ProjectWindow::Economic, "txtH", FillAction::Text, 0), FormFill::npos);
+  EXPECT_EQ(fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date,
+            (text::Date{2024, 3, 15}));
+  EXPECT_EQ(fill.Step(ProjectWindow::General, "lblFileName", FillAction::Caption)->text,
+            file.string());
+  EXPECT_EQ(fill.Step(ProjectWindow::General, "lblRupture", FillAction::Caption)->text, "15%");
+  EXPECT_EQ(fill.Step(ProjectWindow::Main, "lblSystem", FillAction::Caption)->text,
+            "GRAVITATION SYSTEM");
+  EXPECT_EQ(fill.Step(ProjectWindow::Economic, "fraButtons", FillAction::Top)->value, 3420);
+  EXPECT_EQ(fill.Step(ProjectWindow::Economic, "", FillAction::Height)->value, 4530);
+  EXPECT_EQ(fill.Step(ProjectWindow::Economic, "optYes", FillAction::Select)->value, 1);
 
   const ProfileGridContent& grid =
-      fill.Step("frmProfile", "msgProfile", FillAction::ShowProfileGrid)->grid;
+      fill.Step(ProjectWindow::Profile, "msgProfile", FillAction::ShowProfileGrid)->grid;
   ASSERT_EQ(grid.rows.size(), 4u);
   EXPECT_EQ(grid.rows[1][1], "Dam" + std::string(22, ' '));
   EXPECT_EQ(grid.rows[2][6], "80");

@@ -49,7 +49,7 @@ std::string Padded(const std::string& text, std::size_t width) {
 }
 
 struct Refusal {
-  const char* window;
+  ProjectWindow window;
   const char* field;
   const char* message;
   std::function<void(PipelineForms&)> empty;
@@ -73,60 +73,62 @@ TEST(CheckBeforeSave, RefusesTheFirstEmptyBoxOfAPumpingProject) {
   ExpectRefusalsInOrder(
       SystemKind::Pumping,
       {
-          {"frmGeneral", "txtProject", "Enter the project name !",
+          {ProjectWindow::General, "txtProject", "Enter the project name !",
            [](PipelineForms& f) { f.general.txtProject = "   "; }},
-          {"frmGeneral", "txtDesigner", "Enter the operator !",
+          {ProjectWindow::General, "txtDesigner", "Enter the operator !",
            [](PipelineForms& f) { f.general.txtDesigner = ""; }},
-          {"frmGeneral", "txtKValue",
+          {ProjectWindow::General, "txtKValue",
            "Enter the roughness of the pipe material selected (must be greater than zero) !",
            [](PipelineForms& f) { f.general.txtKValue = " "; }},
-          {"frmGeneral", "txtFlowrate",
+          {ProjectWindow::General, "txtFlowrate",
            "Enter the operating flow rate (must be greater than zero) !",
            [](PipelineForms& f) { f.general.txtFlowrate = "  "; }},
-          {"frmGeneral", "txtFillrate", "Enter the filling velocity (must be greater than zero) !",
+          {ProjectWindow::General, "txtFillrate",
+           "Enter the filling velocity (must be greater than zero) !",
            [](PipelineForms& f) { f.general.txtFillrate = ""; }},
-          {"frmGeneral", "txtDPressure",
+          {ProjectWindow::General, "txtDPressure",
            "Type in the allowable differential pressure across the valves !",
            [](PipelineForms& f) { f.general.txtDPressure = ""; }},
-          {"frmGeneral", "txtReleaseDistance",
+          {ProjectWindow::General, "txtReleaseDistance",
            "Type in the centre to centre distance between valves releasing air under operating "
            "pressures !",
            [](PipelineForms& f) { f.general.txtReleaseDistance = ""; }},
-          {"frmGeneral", "txtElevation",
+          {ProjectWindow::General, "txtElevation",
            "Enter the elevation above sea level with which the vacuum pressure will be "
            "calculated !",
            [](PipelineForms& f) { f.general.txtElevation = ""; }},
-          {"frmPG", "txtDiscountRate", "Enter the discount rate !",
+          {ProjectWindow::Economic, "txtDiscountRate", "Enter the discount rate !",
            [](PipelineForms& f) { f.economic.txtDiscountRate = ""; }},
-          {"frmPG", "txtEscalation", "Enter the escalation rate !",
+          {ProjectWindow::Economic, "txtEscalation", "Enter the escalation rate !",
            [](PipelineForms& f) { f.economic.txtEscalation = ""; }},
-          {"frmPG", "txtPumphours", "Enter the pumping hours per day !",
+          {ProjectWindow::Economic, "txtPumphours", "Enter the pumping hours per day !",
            [](PipelineForms& f) { f.economic.txtPumphours = ""; }},
-          {"frmPG", "txtEnergyCost", "Enter the average energy cost per hour !",
+          {ProjectWindow::Economic, "txtEnergyCost", "Enter the average energy cost per hour !",
            [](PipelineForms& f) { f.economic.txtEnergyCost = ""; }},
-          {"frmPG", "txtH(0)", "Enter the pump head !",
+          {ProjectWindow::Economic, "txtH(0)", "Enter the pump head !",
            [](PipelineForms& f) { f.economic.txtH[0] = " "; }},
-          {"frmPG", "txtQ(0)", "Enter the flow rate !",
+          {ProjectWindow::Economic, "txtQ(0)", "Enter the flow rate !",
            [](PipelineForms& f) { f.economic.txtQ[0] = ""; }},
-          {"frmPG", "txtEfficiency(0)", "Enter the pump installation efficiency !",
+          {ProjectWindow::Economic, "txtEfficiency(0)", "Enter the pump installation efficiency !",
            [](PipelineForms& f) { f.economic.txtEfficiency[0] = ""; }},
-          {"frmPG", "txtH(1)", "Enter the pump head !",
+          {ProjectWindow::Economic, "txtH(1)", "Enter the pump head !",
            [](PipelineForms& f) { f.economic.txtH[1] = ""; }},
-          {"frmPG", "txtEfficiency(5)", "Enter the pump installation efficiency !",
+          {ProjectWindow::Economic, "txtEfficiency(5)", "Enter the pump installation efficiency !",
            [](PipelineForms& f) { f.economic.txtEfficiency[5] = ""; }},
       });
 }
 
 TEST(CheckBeforeSave, RefusesTheFirstEmptyEconomicBoxOfAGravitationProject) {
-  ExpectRefusalsInOrder(SystemKind::Gravitation,
-                        {
-                            {"frmPG", "txtDiscountRate", "Enter the discount rate !",
-                             [](PipelineForms& f) { f.economic.txtDiscountRate = ""; }},
-                            {"frmPG", "txtEscalation", "Enter the escalation rate !",
-                             [](PipelineForms& f) { f.economic.txtEscalation = ""; }},
-                            {"frmPG", "txtWaterCost", "Enter the average profit on water sales !",
-                             [](PipelineForms& f) { f.economic.txtWaterCost = ""; }},
-                        });
+  ExpectRefusalsInOrder(
+      SystemKind::Gravitation,
+      {
+          {ProjectWindow::Economic, "txtDiscountRate", "Enter the discount rate !",
+           [](PipelineForms& f) { f.economic.txtDiscountRate = ""; }},
+          {ProjectWindow::Economic, "txtEscalation", "Enter the escalation rate !",
+           [](PipelineForms& f) { f.economic.txtEscalation = ""; }},
+          {ProjectWindow::Economic, "txtWaterCost", "Enter the average profit on water sales !",
+           [](PipelineForms& f) { f.economic.txtWaterCost = ""; }},
+      });
   // The pump boxes are not the gravitation project's business.
   PipelineForms forms = ValidPipelineForms(SystemKind::Gravitation);
   forms.economic.txtH.fill("");
@@ -351,12 +353,15 @@ TEST_F(SaveProjectTest, NumbersAndTheDateKeepTheirFormWhateverTheLocale) {
   const OpenOutcome outcome = OpenProject(reopened, freshImages.project, text::Date{2026, 12, 12});
   ASSERT_TRUE(outcome.opened);
   const FormFill& fill = outcome.fill;
-  EXPECT_EQ(fill.Step("frmGeneral", "txtKValue", FillAction::Text)->text, "0.0015");
-  EXPECT_EQ(fill.Step("frmGeneral", "txtReleaseDistance", FillAction::Text)->text, "1968.5");
-  EXPECT_EQ(fill.Step("frmPG", "txtEfficiency", FillAction::Text, 2)->text, "70.25");
-  EXPECT_EQ(fill.Step("frmPG", "txtEscalation", FillAction::Text)->text, "6.5");
-  EXPECT_EQ(fill.Step("frmPG", "txtDiscountRate", FillAction::Text)->text, "5.0");
-  EXPECT_EQ(fill.Step("frmGeneral", "dtpDate", FillAction::Date)->date, forms.general.dtpDate);
+  EXPECT_EQ(fill.Step(ProjectWindow::General, "txtKValue", FillAction::Text)->text, "0.0015");
+  EXPECT_EQ(fill.Step(ProjectWindow::General, "txtReleaseDistance", FillAction::Text)->text,
+            "1968.5");
+  EXPECT_EQ(fill.Step(ProjectWindow::Economic, "txtEfficiency", FillAction::Text, 2)->text,
+            "70.25");
+  EXPECT_EQ(fill.Step(ProjectWindow::Economic, "txtEscalation", FillAction::Text)->text, "6.5");
+  EXPECT_EQ(fill.Step(ProjectWindow::Economic, "txtDiscountRate", FillAction::Text)->text, "5.0");
+  EXPECT_EQ(fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date,
+            forms.general.dtpDate);
 
   // A comma is no decimal mark in a box: the copy stops there.
   forms.general.txtFlowrate = "100,5";

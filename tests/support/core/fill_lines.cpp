@@ -7,11 +7,34 @@
 
 namespace qkiro::testing {
 
+std::string WindowName(ProjectWindow window) {
+  switch (window) {
+    case ProjectWindow::Main:
+      return "MDIProject";
+    case ProjectWindow::General:
+      return "frmGeneral";
+    case ProjectWindow::Profile:
+      return "frmProfile";
+    case ProjectWindow::Economic:
+      return "frmPG";
+    case ProjectWindow::Results:
+      return "frmResults";
+    case ProjectWindow::ProfileView:
+      return "frmView";
+    case ProjectWindow::PumpView:
+      return "frmPumpView";
+    case ProjectWindow::DeepWell:
+      return "frmDeepWell";
+  }
+  return "?";
+}
+
 std::string FillLine(const FillStep& step) {
   static const char* const kActions[] = {
       "Text", "Caption", "ListIndex", "ListItems", "ScrollValue", "Date", "Select", "Visible",
       "Top",  "Left",    "Height",    "Width",     "Progress",    "Grid", "Call",   "Flags"};
-  std::string line = step.window + "." + step.control;
+  std::string line =
+      (step.action == FillAction::Flags ? "" : WindowName(step.window)) + "." + step.control;
   if (step.element >= 0) line += "(" + std::to_string(step.element) + ")";
   line += std::string(" ") + kActions[static_cast<int>(step.action)];
   switch (step.action) {

@@ -9,6 +9,10 @@
 
 namespace qkiro::testing {
 
+// The window's object name ("MDIProject", "frmGeneral").
+[[nodiscard]] std::string WindowName(ProjectWindow window);
+
+// A flags step names no window: ". Flags ...".
 [[nodiscard]] std::string FillLine(const FillStep& step);
 [[nodiscard]] std::vector<std::string> FillLines(const FormFill& fill);
 

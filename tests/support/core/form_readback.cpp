@@ -8,21 +8,23 @@
 namespace qkiro::testing {
 namespace {
 
+using W = ProjectWindow;
+
 struct TextBox {
-  std::string_view window;
+  ProjectWindow window;
   std::string_view control;
   std::string* box;
 };
 
 struct IndexBox {
-  std::string_view window;
+  ProjectWindow window;
   std::string_view control;
   int* index;
 };
 
 // The option buttons of one group: choosing one clears the others.
 struct OptionGroup {
-  std::string_view window;
+  ProjectWindow window;
   std::array<std::string_view, 2> controls;
   std::array<bool*, 2> values;
 };
@@ -32,53 +34,53 @@ void ApplyStep(const FillStep& step, PipelineForms& f) {
   ProfileFormData& p = f.profile;
   EconomicFormData& e = f.economic;
   const std::array<TextBox, 15> texts{{
-      {"frmGeneral", "txtProject", &g.txtProject},
-      {"frmGeneral", "txtDesigner", &g.txtDesigner},
-      {"frmGeneral", "txtDescription", &g.txtDescription},
-      {"frmGeneral", "txtKValue", &g.txtKValue},
-      {"frmGeneral", "txtFlowrate", &g.txtFlowrate},
-      {"frmGeneral", "txtFillrate", &g.txtFillrate},
-      {"frmGeneral", "txtDPressure", &g.txtDPressure},
-      {"frmGeneral", "txtReleaseDistance", &g.txtReleaseDistance},
-      {"frmGeneral", "txtTemperature", &g.txtTemperature},
-      {"frmGeneral", "txtElevation", &g.txtElevation},
-      {"frmPG", "txtDiscountRate", &e.txtDiscountRate},
-      {"frmPG", "txtEscalation", &e.txtEscalation},
-      {"frmPG", "txtPumphours", &e.txtPumphours},
-      {"frmPG", "txtEnergyCost", &e.txtEnergyCost},
-      {"frmPG", "txtWaterCost", &e.txtWaterCost},
+      {W::General, "txtProject", &g.txtProject},
+      {W::General, "txtDesigner", &g.txtDesigner},
+      {W::General, "txtDescription", &g.txtDescription},
+      {W::General, "txtKValue", &g.txtKValue},
+      {W::General, "txtFlowrate", &g.txtFlowrate},
+      {W::General, "txtFillrate", &g.txtFillrate},
+      {W::General, "txtDPressure", &g.txtDPressure},
+      {W::General, "txtReleaseDistance", &g.txtReleaseDistance},
+      {W::General, "txtTemperature", &g.txtTemperature},
+      {W::General, "txtElevation", &g.txtElevation},
+      {W::Economic, "txtDiscountRate", &e.txtDiscountRate},
+      {W::Economic, "txtEscalation", &e.txtEscalation},
+      {W::Economic, "txtPumphours", &e.txtPumphours},
+      {W::Economic, "txtEnergyCost", &e.txtEnergyCost},
+      {W::Economic, "txtWaterCost", &e.txtWaterCost},
   }};
   const std::array<IndexBox, 20> indexes{{
-      {"frmGeneral", "comFluidType", &g.comFluidType},
-      {"frmGeneral", "comPipeMaterial", &g.comPipeMaterial},
-      {"frmGeneral", "comKValueUnit", &g.comKValueUnit},
-      {"frmGeneral", "comFlowrate", &g.comFlowrate},
-      {"frmGeneral", "comFillrate", &g.comFillrate},
-      {"frmGeneral", "comDPressure", &g.comDPressure},
-      {"frmGeneral", "comReleaseDistanceUnit", &g.comReleaseDistanceUnit},
-      {"frmGeneral", "comTemperatureUnit", &g.comTemperatureUnit},
-      {"frmGeneral", "comElevationUnits", &g.comElevationUnits},
-      {"frmGeneral", "comValveClass", &g.comValveClass},
-      {"frmGeneral", "comStandarized", &g.comStandarized},
-      {"frmGeneral", "vscRupture", &g.vscRupture},
-      {"frmProfile", "comDiameterUnits", &p.comDiameterUnits},
-      {"frmProfile", "comCoordinatesUnitX", &p.comCoordinatesUnitX},
-      {"frmProfile", "comCoordinatesUnitY", &p.comCoordinatesUnitY},
-      {"frmProfile", "comAD", &p.comAD},
-      {"frmPG", "comFlowUnits", &e.comFlowUnits},
-      {"frmPG", "comHeadUnits", &e.comHeadUnits},
-      {"frmPG", "comWaterVolumeUnit", &e.comWaterVolumeUnit},
-      {"frmPG", "vscPeriod", &e.vscPeriod},
+      {W::General, "comFluidType", &g.comFluidType},
+      {W::General, "comPipeMaterial", &g.comPipeMaterial},
+      {W::General, "comKValueUnit", &g.comKValueUnit},
+      {W::General, "comFlowrate", &g.comFlowrate},
+      {W::General, "comFillrate", &g.comFillrate},
+      {W::General, "comDPressure", &g.comDPressure},
+      {W::General, "comReleaseDistanceUnit", &g.comReleaseDistanceUnit},
+      {W::General, "comTemperatureUnit", &g.comTemperatureUnit},
+      {W::General, "comElevationUnits", &g.comElevationUnits},
+      {W::General, "comValveClass", &g.comValveClass},
+      {W::General, "comStandarized", &g.comStandarized},
+      {W::General, "vscRupture", &g.vscRupture},
+      {W::Profile, "comDiameterUnits", &p.comDiameterUnits},
+      {W::Profile, "comCoordinatesUnitX", &p.comCoordinatesUnitX},
+      {W::Profile, "comCoordinatesUnitY", &p.comCoordinatesUnitY},
+      {W::Profile, "comAD", &p.comAD},
+      {W::Economic, "comFlowUnits", &e.comFlowUnits},
+      {W::Economic, "comHeadUnits", &e.comHeadUnits},
+      {W::Economic, "comWaterVolumeUnit", &e.comWaterVolumeUnit},
+      {W::Economic, "vscPeriod", &e.vscPeriod},
   }};
   const std::array<OptionGroup, 3> options{{
-      {"frmProfile", {"optArea", "optDiameter"}, {&p.optArea, &p.optDiameter}},
-      {"frmProfile", {"optNew", "optExisting"}, {&p.optNew, &p.optExisting}},
-      {"frmPG", {"optYes", "optNo"}, {&e.optYes, &e.optNo}},
+      {W::Profile, {"optArea", "optDiameter"}, {&p.optArea, &p.optDiameter}},
+      {W::Profile, {"optNew", "optExisting"}, {&p.optNew, &p.optExisting}},
+      {W::Economic, {"optYes", "optNo"}, {&e.optYes, &e.optNo}},
   }};
 
   switch (step.action) {
     case FillAction::Text:
-      if (step.window == "frmPG" && step.element >= 0 && step.element < PumpPointCount) {
+      if (step.window == W::Economic && step.element >= 0 && step.element < PumpPointCount) {
         const auto k = static_cast<std::size_t>(step.element);
         if (step.control == "txtH") e.txtH[k] = step.text;
         if (step.control == "txtQ") e.txtQ[k] = step.text;
@@ -96,10 +98,10 @@ void ApplyStep(const FillStep& step, PipelineForms& f) {
       }
       return;
     case FillAction::Caption:
-      if (step.window == "frmGeneral" && step.control == "lblFileName") g.lblFileName = step.text;
+      if (step.window == W::General && step.control == "lblFileName") g.lblFileName = step.text;
       return;
     case FillAction::Date:
-      if (step.window == "frmGeneral" && step.control == "dtpDate") g.dtpDate = step.date;
+      if (step.window == W::General && step.control == "dtpDate") g.dtpDate = step.date;
       return;
     case FillAction::Select:
       for (const OptionGroup& group : options) {
