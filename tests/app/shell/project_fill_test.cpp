@@ -28,7 +28,7 @@ class ProjectFillTest : public ShellTest, public ::testing::WithParamInterface<F
   [[nodiscard]] FormFill Fill(const FillCase& c) {
     const text::Date today{2026, 3, 14};
     if (c.fixture == nullptr) {
-      state_.SystemType = static_cast<std::int16_t>(c.kind);
+      state_.SystemType = Stored(c.kind);
       return NewPipelineProject(state_, images_.project, today);
     }
     const std::filesystem::path copy = folder_ / "project.qla";
@@ -44,7 +44,7 @@ class ProjectFillTest : public ShellTest, public ::testing::WithParamInterface<F
 
 TEST_P(ProjectFillTest, EveryStepFindsItsWindowAndControl) {
   const FormFill fill = Fill(GetParam());
-  ASSERT_EQ(state_.SystemType, static_cast<std::int16_t>(GetParam().kind));
+  ASSERT_EQ(state_.SystemType, Stored(GetParam().kind));
 
   std::vector<std::string> missing;
   for (const std::size_t at : window_.procedures().ApplyFill(fill)) {
