@@ -33,9 +33,9 @@ void BM_AirValveRequirements400(benchmark::State& s) {
   Analysis a = Line([](int i) {
     return 100 + 0.15f * static_cast<float>(i) + 4 * std::sin(0.3f * static_cast<float>(i));
   });
-  a.state.ControlPointKind[150] = 3;
+  a.state.ControlPointKind[150] = Stored(ControlKind::IsolatingDrainage);
   a.state.ControlPointValue[150] = 100;
-  a.state.ControlPointKind[300] = 1;
+  a.state.ControlPointKind[300] = Stored(ControlKind::Drainage);
   a.state.ControlPointValue[300] = 100;
   for (auto _ : s) {
     CommentList comments;
@@ -52,7 +52,7 @@ void BM_DrainWorstCase400(benchmark::State& s) {
   // higher than the last.
   Analysis a = Line([](int i) { return static_cast<float>(i) + (i % 2 == 0 ? 3.0f : 0.0f); });
   for (int i = 2; i < MaxProfilePoints; ++i) {
-    a.state.ControlPointKind[i] = 3;
+    a.state.ControlPointKind[i] = Stored(ControlKind::IsolatingDrainage);
     a.state.ControlPointValue[i] = 100;
   }
   a.table->AnalysisPointCount = a.state.PointCount;

@@ -45,7 +45,7 @@ inline void FillUndulatingLine(ProjectState& state, float start, float slope, fl
     state.AccumulatedLength[i] = x;
     state.InvertLevel[i] = z;
     state.PipeDiameter[i] = 400;
-    state.ControlPointKind[i] = 0;
+    state.ControlPointKind[i] = Stored(ControlKind::Nothing);
   }
 }
 
@@ -54,7 +54,7 @@ inline void FillUndulatingLine(ProjectState& state, float start, float slope, fl
 // the invert of point i.
 template <typename Level>
 void FillRisingMain(ProjectState& s, float spacing, Level level) {
-  s.SystemType = 0;
+  s.SystemType = Stored(SystemKind::Pumping);
   s.PointCount = MaxProfilePoints;
   s.OperatingFlowRate = 350;
   s.FlowRateUnit = 3;  // l/s
@@ -68,8 +68,8 @@ void FillRisingMain(ProjectState& s, float spacing, Level level) {
     s.InvertLevel[i] = level(i);
     s.PipeDiameter[i] = 400;
   }
-  s.ControlPointKind[1] = 7;
-  s.ControlPointKind[MaxProfilePoints] = 2;
+  s.ControlPointKind[1] = Stored(ControlKind::Pumpstation);
+  s.ControlPointKind[MaxProfilePoints] = Stored(ControlKind::Isolating);
 }
 
 // The rising main of a whole analysis run: points 150 m apart with a release spacing of 100 m,
@@ -81,7 +81,7 @@ inline void FillLongRisingMain(ProjectState& s) {
     return 100 + 0.15f * x + 4 * std::sin(0.2f * x);
   });
   s.ReleaseDistance = 100;  // m
-  s.ControlPointKind[150] = 3;
+  s.ControlPointKind[150] = Stored(ControlKind::IsolatingDrainage);
   s.ControlPointValue[150] = 100;
 }
 

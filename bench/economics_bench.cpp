@@ -51,11 +51,11 @@ void Prepare(Engine& e) {
 // below about 300 m³/h; in a 1200 mm pipe at every flow of the pump curve.
 Engine PumpingLine(float diameter) {
   Engine e;
-  e.state.SystemType = 0;
+  e.state.SystemType = Stored(SystemKind::Pumping);
   FillLine(e.state, 100, 0.006f, 80);
   for (int i = 1; i <= MaxProfilePoints; ++i) e.state.PipeDiameter[i] = diameter;
-  e.state.ControlPointKind[1] = 7;
-  e.state.ControlPointKind[MaxProfilePoints] = 6;
+  e.state.ControlPointKind[1] = Stored(ControlKind::Pumpstation);
+  e.state.ControlPointKind[MaxProfilePoints] = Stored(ControlKind::Reservoir);
   e.state.ControlPointValue[MaxProfilePoints] = 170;
   e.state.PumpFlowUnit = 0;  // m³/h
   e.state.PumpHeadUnit = 0;
@@ -84,12 +84,12 @@ Engine PumpingLine(float diameter) {
 // flow down to where the losses up to them stay below 0.7 m.
 Engine GravitationLine() {
   Engine e;
-  e.state.SystemType = 1;
+  e.state.SystemType = Stored(SystemKind::Gravitation);
   FillLine(e.state, 480, -0.03f, 0);
   e.state.InvertLevel[19] = 499.7f;
-  e.state.ControlPointKind[1] = 6;
+  e.state.ControlPointKind[1] = Stored(ControlKind::Reservoir);
   e.state.ControlPointValue[1] = 500;
-  e.state.ControlPointKind[MaxProfilePoints] = 6;
+  e.state.ControlPointKind[MaxProfilePoints] = Stored(ControlKind::Reservoir);
   e.state.ControlPointValue[MaxProfilePoints] = 250;
   Prepare(e);
   return e;

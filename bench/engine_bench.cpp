@@ -18,18 +18,18 @@ using Engine = bench::Workspace;
 // The undulating line with an off-take at point 150 and an isolating valve at point 300.
 void FillLine(ProjectState& state, float start, float slope, float bump) {
   bench::FillUndulatingLine(state, start, slope, bump);
-  state.ControlPointKind[150] = 5;
+  state.ControlPointKind[150] = Stored(ControlKind::SupplyDemand);
   state.ControlPointValue[150] = -30;
-  state.ControlPointKind[300] = 2;
+  state.ControlPointKind[300] = Stored(ControlKind::Isolating);
 }
 
 // A pumping line rising 0.6 m per 100 m, with high points the pump head must be raised for.
 Engine PumpingLine() {
   Engine e;
-  e.state.SystemType = 0;
+  e.state.SystemType = Stored(SystemKind::Pumping);
   FillLine(e.state, 100, 0.006f, 80);
-  e.state.ControlPointKind[1] = 7;
-  e.state.ControlPointKind[MaxProfilePoints] = 6;
+  e.state.ControlPointKind[1] = Stored(ControlKind::Pumpstation);
+  e.state.ControlPointKind[MaxProfilePoints] = Stored(ControlKind::Reservoir);
   e.state.ControlPointValue[MaxProfilePoints] = 170;
   return e;
 }
@@ -37,11 +37,11 @@ Engine PumpingLine() {
 // A gravitation line from a reservoir at 500 m down to one at 250 m.
 Engine GravitationLine(float bump) {
   Engine e;
-  e.state.SystemType = 1;
+  e.state.SystemType = Stored(SystemKind::Gravitation);
   FillLine(e.state, 480, -0.03f, bump);
-  e.state.ControlPointKind[1] = 6;
+  e.state.ControlPointKind[1] = Stored(ControlKind::Reservoir);
   e.state.ControlPointValue[1] = 500;
-  e.state.ControlPointKind[MaxProfilePoints] = 6;
+  e.state.ControlPointKind[MaxProfilePoints] = Stored(ControlKind::Reservoir);
   e.state.ControlPointValue[MaxProfilePoints] = 250;
   return e;
 }

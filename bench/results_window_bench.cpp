@@ -27,7 +27,7 @@ void FullTable(AnalysisTable& t) {
   for (int i = 1; i <= MaxAnalysisPoints; ++i) {
     const auto p = static_cast<std::size_t>(i);
     t.AnalysisDescription[p] = text::FixedWidth("Point " + std::to_string(i), 25);
-    t.AnalysisControlKind[p] = static_cast<std::int16_t>(ControlKind::NonReturn);
+    t.AnalysisControlKind[p] = Stored(ControlKind::NonReturn);
     for (std::size_t s = 1; s <= 2; ++s) {
       t.AnalysisChainage[p][s] = 12.5f * static_cast<float>(i);
       t.AnalysisLevel[p][s] = 1200.0f + static_cast<float>(i % 37);
