@@ -189,6 +189,8 @@ class frmResults : public ProjectForm {
 
  private:
   void CreatePlotTab(QWidget* page);
+  void CreateDetailsPanel();
+  void CreateOptimizePanel(QWidget* page);
   void CreateResultsTab(QWidget* page);
   void CreateCommentsTab(QWidget* page);
   void CreateEconomicsTab(QWidget* page);
