@@ -30,11 +30,6 @@ constexpr int kClientHeight = 6480;  // twips
 const QColor kBackground(192, 192, 255);
 constexpr std::string_view kWizardPictureFile = "Quellair wizard.gif";
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                      TwipsToPixels(height));
-}
-
 QLabel* NewLabel(QWidget* parent, const QString& text, bool bold = false) {
   auto* label = new QLabel(text, parent);
   label->setWordWrap(true);
@@ -54,7 +49,7 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
 QGroupBox* NewStep(QWidget* parent, int step) {
   auto* frame = new QGroupBox(QStringLiteral("STEP %1").arg(step), parent);
   frame->setObjectName(QStringLiteral("fraStep%1").arg(step));
-  Place(frame, 120, 60, 7860, 5640);
+  PlaceInTwips(frame, 120, 60, 7860, 5640);
   return frame;
 }
 
@@ -164,7 +159,7 @@ void frmImport::CreateStep1() {
   GdViewerWizard = new QLabel(fraStep1);
   GdViewerWizard->setObjectName(QStringLiteral("GdViewerWizard"));
   GdViewerWizard->setAlignment(Qt::AlignCenter);
-  Place(GdViewerWizard, 240, 360, 2175, 4935);
+  PlaceInTwips(GdViewerWizard, 240, 360, 2175, 4935);
   struct Line {
     const char* title;
     const char* text;
@@ -187,28 +182,29 @@ void frmImport::CreateStep1() {
        3240, 495},
   };
   for (const Line& line : lines) {
-    Place(NewLabel(fraStep1, QString::fromUtf8(line.title), true), 2640, line.top, 4980, 255);
-    Place(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
-          line.height);
+    PlaceInTwips(NewLabel(fraStep1, QString::fromUtf8(line.title), true), 2640, line.top, 4980,
+                 255);
+    PlaceInTwips(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
+                 line.height);
   }
   // "&Next" names the Next button's access key: drawn underlined, as the button shows it, but
   // not a shortcut of its own, which would make Alt+N ambiguous and press nothing.
   auto* nextStep =
       NewLabel(fraStep1, QStringLiteral("To go to the next step click on the <u>N</u>ext button."));
   nextStep->setTextFormat(Qt::RichText);
-  Place(nextStep, 2640, 4320, 4980, 255);
+  PlaceInTwips(nextStep, 2640, 4320, 4980, 255);
 }
 
 void frmImport::CreateStep2() {
   fraStep2 = NewStep(this, 2);
   lblInstruction = NewLabel(fraStep2, QStringLiteral("Goto your spreadsheet, select the data and "
                                                      "click on the paste button below. "));
-  Place(lblInstruction, 240, 480, 7380, 495);
+  PlaceInTwips(lblInstruction, 240, 480, 7380, 495);
   sscPaste = NewButton(fraStep2, "sscPaste", QStringLiteral("         PASTE"),
                        "Paste the profile data copied to the clipboard");
   sscPaste->setIcon(QIcon(PastePicture()));
   sscPaste->setIconSize(QSize(24, 24));
-  Place(sscPaste, 2880, 1320, 2100, 615);
+  PlaceInTwips(sscPaste, 2880, 1320, 2100, 615);
   lblPaste = new QLabel(QStringLiteral("DATA WAS SUCCESSFULLY PASTED !"), fraStep2);
   lblPaste->setObjectName(QStringLiteral("lblPaste"));
   QFont bold = lblPaste->font();
@@ -219,31 +215,31 @@ void frmImport::CreateStep2() {
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   lblPaste->setPalette(red);
   lblPaste->setAlignment(Qt::AlignCenter);
-  Place(lblPaste, 240, 2400, 7380, 495);
+  PlaceInTwips(lblPaste, 240, 2400, 7380, 495);
   imgWizard2[0] = new QLabel(fraStep2);
-  Place(imgWizard2[0], 240, 4920, 480, 480);
+  PlaceInTwips(imgWizard2[0], 240, 4920, 480, 480);
 }
 
 void frmImport::CreateStep3() {
   fraStep3 = NewStep(this, 3);
-  Place(NewLabel(fraStep3, QStringLiteral("Select the layout of the imported columns:")), 240, 300,
-        5000, 255);
+  PlaceInTwips(NewLabel(fraStep3, QStringLiteral("Select the layout of the imported columns:")),
+               240, 300, 5000, 255);
   const char* tips[] = {"Select the first column's heading", "Select the second column's heading",
                         "Select the third column's heading", "Select the fourth column's heading"};
   for (int c = 0; c < ImportColumnCount; ++c) {
     const int left = 255 + ImportGridColumnWidth * c;
-    Place(NewLabel(fraStep3, QStringLiteral("Column %1").arg(c + 1)), left, 600, 1700, 255);
+    PlaceInTwips(NewLabel(fraStep3, QStringLiteral("Column %1").arg(c + 1)), left, 600, 1700, 255);
     auto* box = new HeadingBox(fraStep3);
     box->setObjectName(QStringLiteral("comCol%1").arg(c + 1));
     box->setToolTip(QString::fromUtf8(tips[c]));
-    Place(box, left, 855, 1700, 315);
+    PlaceInTwips(box, left, 855, 1700, 315);
     comCol[static_cast<std::size_t>(c)] = box;
   }
   msgImport = NewGrid(fraStep3, "msgImport", "Profile detail to import");
   msgImport->horizontalHeader()->hide();
-  Place(msgImport, 240, 1260, 7380, 3615);
+  PlaceInTwips(msgImport, 240, 1260, 7380, 3615);
   imgWizard2[2] = new QLabel(fraStep3);
-  Place(imgWizard2[2], 240, 4980, 480, 480);
+  PlaceInTwips(imgWizard2[2], 240, 4980, 480, 480);
 }
 
 void frmImport::CreateStep4() {
@@ -255,26 +251,27 @@ void frmImport::CreateStep4() {
   QPalette plain = headings->palette();
   plain.setColor(QPalette::Window, plain.color(QPalette::Button));
   headings->setPalette(plain);
-  Place(msgFImport, 240, 300, 7380, 4215);
-  Place(NewLabel(fraStep4, QStringLiteral("The final step shows your imported data and if "
-                                          "satisfied, the data will be imported into the existing "
-                                          "project. (Click on Finish)")),
-        840, 4680, 6780, 735);
+  PlaceInTwips(msgFImport, 240, 300, 7380, 4215);
+  PlaceInTwips(
+      NewLabel(fraStep4, QStringLiteral("The final step shows your imported data and if "
+                                        "satisfied, the data will be imported into the existing "
+                                        "project. (Click on Finish)")),
+      840, 4680, 6780, 735);
   imgWizard2[1] = new QLabel(fraStep4);
-  Place(imgWizard2[1], 240, 4740, 480, 480);
+  PlaceInTwips(imgWizard2[1], 240, 4740, 480, 480);
 }
 
 void frmImport::CreateButtons() {
   sscCancel = NewButton(this, "sscCancel", QStringLiteral("&Cancel"),
                         "Cancel the import profile data wizard");
-  Place(sscCancel, 3060, 5835, 1335, 435);
+  PlaceInTwips(sscCancel, 3060, 5835, 1335, 435);
   sscPrevious = NewButton(this, "sscPrevious", QStringLiteral("&Previous"), "Previous step");
-  Place(sscPrevious, 4440, 5835, 1335, 435);
+  PlaceInTwips(sscPrevious, 4440, 5835, 1335, 435);
   sscNext = NewButton(this, "sscNext", QStringLiteral("&Next"), "Next step");
-  Place(sscNext, 5820, 5835, 1335, 435);
+  PlaceInTwips(sscNext, 5820, 5835, 1335, 435);
   sscHelp = NewButton(this, "sscHelp", QString(), "Help");
   sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
-  Place(sscHelp, 7440, 5835, 540, 435);
+  PlaceInTwips(sscHelp, 7440, 5835, 540, 435);
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
   connect(sscPrevious, &QPushButton::clicked, this, &frmImport::sscPrevious_Click);

@@ -49,7 +49,7 @@ frmResults::frmResults(MDIProject& main)
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
   sstResults = Named(new QTabWidget(this), "sstResults");
   // The tabs end above the navigation buttons, so that no control hides under them.
-  Place(sstResults, 0, 40, 13155, 7130);
+  PlaceInTwips(sstResults, 0, 40, 13155, 7130);
   CreatePlotTab(AddPage(sstResults, "Profile Plot"));
   CreateResultsTab(AddPage(sstResults, "Calculated Results"));
   CreateCommentsTab(AddPage(sstResults, "Comments"));
@@ -76,7 +76,7 @@ void frmResults::CreateNavigation() {
   sscHelp = Named(new QToolButton(Frame2), "sscHelp");
   sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
   sscHelp->setIconSize(QSize(16, 16));
-  Place(sscHelp, 4560, 150, 375, 375);
+  PlaceInTwips(sscHelp, 4560, 150, 375, 375);
   Frame2->raise();
   connect(sscProject, &QPushButton::clicked, this, &frmResults::sscProject_Click);
   connect(sscProfile, &QPushButton::clicked, this, &frmResults::sscProfile_Click);

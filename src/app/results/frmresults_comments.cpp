@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "app/common/fonts.h"
+#include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 
@@ -32,7 +33,7 @@ void frmResults::CreateCommentsTab(QWidget* page) {
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setFont(DesignFont(QStringLiteral("Courier New"), 9));
-    Place(box, 120, 480, 12675, 5700);
+    PlaceInTwips(box, 120, 480, 12675, 5700);
     *p.box = box;
     auto* list = Named(new QListWidget(tab), p.listName);
     list->hide();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 #include "app/results/text_grid_view.h"
@@ -29,7 +30,7 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
 
   QWidget* economics = AddPage(sstEconomics, "Economics");
   auto* fraEconomics = Named(new QFrame(economics), "fraEconomics");
-  Place(fraEconomics, 0, 0, 13035, 6285);
+  PlaceInTwips(fraEconomics, 0, 0, 13035, 6285);
   picCost = PictureBox(fraEconomics, "picCost", 60, 180, 8835, 4050);
   picCost->setToolTip(QStringLiteral("Economic Comparison"));
   picCost->installEventFilter(this);
@@ -37,7 +38,7 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   msgEconomic->setToolTip(QStringLiteral("Economic results"));
   msgEconomic->SetColours(GridColours(false));
   msgEconomic->SetGrid(TextGrid(EconomicGrid::Rows, EconomicGrid::Columns));
-  Place(msgEconomic, 60, 4320, 6375, 1835);
+  PlaceInTwips(msgEconomic, 60, 4320, 6375, 1835);
   FixedSize(msgEconomic);
 
   QGroupBox* legend = Frame(fraEconomics, "fraLegend", "Legend", 9000, 120, 3960, 2280);
@@ -72,7 +73,7 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
 
   QWidget* curves = AddPage(sstEconomics, "Pump and system curves");
   auto* frame3 = Named(new QFrame(curves), "Frame3");
-  Place(frame3, 0, 0, 13035, 6285);
+  PlaceInTwips(frame3, 0, 0, 13035, 6285);
   picSystemCurve = PictureBox(frame3, "picSystemCurve", 120, 180, 10095, 4560);
   picSystemCurve->installEventFilter(this);
   QGroupBox* readout = Frame(frame3, "Frame9", "", 10320, 240, 2280, 1395);
@@ -87,7 +88,7 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   msgDutyPoint->setToolTip(QStringLiteral("Duty Point"));
   msgDutyPoint->SetColours(GridColours(false));
   msgDutyPoint->SetGrid(TextGrid(DutyPointGridLayout::Rows, DutyPointGridLayout::Columns));
-  Place(msgDutyPoint, 120, 4860, 5560, 1325);
+  PlaceInTwips(msgDutyPoint, 120, 4860, 5560, 1325);
   FixedSize(msgDutyPoint);
   QGroupBox* curveLegend = Frame(frame3, "fraCurveLegend", "Legend", 6000, 4800, 4215, 1335);
   const std::pair<const char*, QColor> lines[] = {
@@ -99,7 +100,7 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
     const int top = 270 + static_cast<int>(i) * 330;
     auto* line = new QFrame(curveLegend);
     line->setStyleSheet(QStringLiteral("background-color: %1;").arg(lines[i].second.name()));
-    Place(line, 120, top + 105, 540, 30);
+    PlaceInTwips(line, 120, top + 105, 540, 30);
     Label(curveLegend, lines[i].first, 780, top, 3360, 255);
   }
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 #include "app/results/text_grid_view.h"
@@ -53,7 +54,7 @@ void frmResults::CreateResultsTab(QWidget* page) {
     grid->setToolTip(QString::fromUtf8(p.tip));
     grid->SetColours(GridColours(p.optimized));
     grid->SetGrid(ResultsGridDesignState());
-    Place(grid, 90, 840, 12690, 4900);
+    PlaceInTwips(grid, 90, 840, 12690, 4900);
     *p.grid = grid;
     *p.button = Button(tab, p.buttonName, "&Export results to file", "Export the results", 90, 5820,
                        2415, 375);

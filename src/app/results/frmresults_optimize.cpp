@@ -32,12 +32,12 @@ void frmResults::CreateOptimizePanel(QWidget* page) {
   sspOp->hide();
   sspOptimize = Named(new QFrame(sspOp), "sspOptimize");
   sspOptimize->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Place(sspOptimize, 3240, 600, 6255, 3975);
+  PlaceInTwips(sspOptimize, 3240, 600, 6255, 3975);
   proOptimize = Named(new QProgressBar(sspOptimize), "proOptimize");
   proOptimize->setRange(0, 100);
   proOptimize->setValue(0);
   proOptimize->setTextVisible(false);
-  Place(proOptimize, 1200, 240, 3735, 495);
+  PlaceInTwips(proOptimize, 1200, 240, 3735, 495);
   const char* steps[] = {
       "1. Identify air valves which are in close proximity which can be combined.",
       "2. Discarding of air valves where buoancy of air bubble and/or flow velocity is "

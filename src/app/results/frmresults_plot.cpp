@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
@@ -20,7 +21,7 @@ namespace qkiro {
 
 void frmResults::CreatePlotTab(QWidget* page) {
   fraPlot = Named(new QFrame(page), "fraPlot");
-  Place(fraPlot, 60, 60, 13035, 6645);
+  PlaceInTwips(fraPlot, 60, 60, 13035, 6645);
 
   picGraph = PictureBox(fraPlot, "picGraph", 0, 60, 12945, 5130);
   picGraph->installEventFilter(this);
@@ -30,11 +31,11 @@ void frmResults::CreatePlotTab(QWidget* page) {
   // The check boxes sit just inside the plot's border line, which their white would hide.
   chkHydraulic = Named(new QCheckBox(QStringLiteral("View HGL"), picGraph), "chkHydraulic");
   chkHydraulic->setToolTip(QStringLiteral("Select to view the hydraulic gradeline"));
-  Place(chkHydraulic, 10320, 15, 1140, 255);
+  PlaceInTwips(chkHydraulic, 10320, 15, 1140, 255);
   redLabelOnWhite(chkHydraulic);
   chkStatic = Named(new QCheckBox(QStringLiteral("View static"), picGraph), "chkStatic");
   chkStatic->setToolTip(QStringLiteral("Select to view the static gradeline"));
-  Place(chkStatic, 11520, 15, 1320, 255);
+  PlaceInTwips(chkStatic, 11520, 15, 1320, 255);
   redLabelOnWhite(chkStatic);
   lblKValue = Named(Label(picGraph, "", 330, 0, 3450, 255), "lblKValue");
   lblFlow = Named(Label(picGraph, "", 3870, 0, 4500, 255), "lblFlow");
@@ -50,10 +51,10 @@ void frmResults::CreatePlotTab(QWidget* page) {
   Label(Frame1, "End", 120, 780, 600, 255);
   comBegin = Named(new QComboBox(Frame1), "comBegin");
   comBegin->setToolTip(QStringLiteral("Start of section"));
-  Place(comBegin, 720, 240, 1215, 315);
+  PlaceInTwips(comBegin, 720, 240, 1215, 315);
   comEnd = Named(new QComboBox(Frame1), "comEnd");
   comEnd->setToolTip(QStringLiteral("End of section"));
-  Place(comEnd, 720, 720, 1215, 315);
+  PlaceInTwips(comEnd, 720, 720, 1215, 315);
   sscView = Button(Frame1, "sscView", "&View", "View the selected section", 2040, 240, 1155, 375);
   sscPrintView = Button(Frame1, "sscPrintView", "&Print View", "Print the currently viewed section",
                         2040, 720, 1155, 375);
@@ -82,17 +83,17 @@ void frmResults::CreatePlotTab(QWidget* page) {
     const auto k = static_cast<std::size_t>(entry.kind);
     imgCP[k] = Named(new QLabel(fraNew), QStringLiteral("imgCP(%1)").arg(k));
     imgCP[k]->setAlignment(Qt::AlignCenter);
-    Place(imgCP[k], entry.left, entry.top, 405, 285);
+    PlaceInTwips(imgCP[k], entry.left, entry.top, 405, 285);
     Label(fraNew, entry.caption, entry.left + 420, entry.top + 15, entry.width, 255);
   }
   Label(fraNew, "Primary air valve function", 3630, 630, 2430, 255);
   imgAirvalve = Named(new QLabel(fraNew), "imgAirvalve");
   imgAirvalve->setAlignment(Qt::AlignCenter);
-  Place(imgAirvalve, 3630, 900, 225, 360);
+  PlaceInTwips(imgAirvalve, 3630, 900, 225, 360);
   Label(fraNew, "Combination", 3870, 990, 960, 255);
   imgAirValveSmallOrifice = Named(new QLabel(fraNew), "imgAirValveSmallOrifice");
   imgAirValveSmallOrifice->setAlignment(Qt::AlignCenter);
-  Place(imgAirValveSmallOrifice, 4860, 900, 225, 360);
+  PlaceInTwips(imgAirValveSmallOrifice, 4860, 900, 225, 360);
   Label(fraNew, "Air release", 5100, 990, 960, 255);
   sscOptimize = Button(fraNew, "sscOptimize", "&Optimize",
                        "Click to optimize air valve location and positioning", 5310, 195, 765, 345);
@@ -109,12 +110,12 @@ void frmResults::CreatePlotTab(QWidget* page) {
   optNew = Named(new QRadioButton(QStringLiteral("Theoretic pipeline"), Frame10), "optNew");
   optNew->setToolTip(
       QStringLiteral("Profile plot of analysed pipeline based on fundamental theorems"));
-  Place(optNew, 120, 210, 2640, 225);
+  PlaceInTwips(optNew, 120, 210, 2640, 225);
   optOptimized =
       Named(new QRadioButton(QStringLiteral("Optimized pipeline"), Frame10), "optOptimized");
   optOptimized->setToolTip(
       QStringLiteral("Profile plot of an optimized pipeline based on engineering judgement"));
-  Place(optOptimized, 120, 435, 2640, 225);
+  PlaceInTwips(optOptimized, 120, 435, 2640, 225);
   optNew->setChecked(true);
   // The option's handler runs when it becomes selected, by the user or by the program.
   connect(optNew, &QRadioButton::toggled, this, [this](bool on) {
@@ -131,18 +132,18 @@ void frmResults::CreateDetailsPanel() {
   sspDetails = Named(new QFrame(picGraph), "sspDetails");
   sspDetails->setFrameStyle(QFrame::Panel | QFrame::Raised);
   sspDetails->setAutoFillBackground(true);
-  Place(sspDetails, 6600, 300, 6225, 4935);
+  PlaceInTwips(sspDetails, 6600, 300, 6225, 4935);
   picMoveGraph = PictureBox(sspDetails, "picMoveGraph", 120, 120, 5985, 3000);
   picMoveGraph->installEventFilter(this);
   optDown = Named(new QRadioButton(QStringLiteral("Downstream"), sspDetails), "optDown");
-  Place(optDown, 120, 3240, 1500, 255);
+  PlaceInTwips(optDown, 120, 3240, 1500, 255);
   optUP = Named(new QRadioButton(QStringLiteral("Upstream"), sspDetails), "optUP");
-  Place(optUP, 1680, 3240, 1500, 255);
+  PlaceInTwips(optUP, 1680, 3240, 1500, 255);
   sscCombine = Button(sspDetails, "sscCombine", "C&ombine", nullptr, 120, 4440, 1335, 375);
   sscMove = Button(sspDetails, "sscMove", "&Move", nullptr, 1560, 4440, 1335, 375);
   sscDelete = Button(sspDetails, "sscDelete", "&Delete", nullptr, 3000, 4440, 1335, 375);
   hscMoveDistance = Named(new QScrollBar(Qt::Horizontal, sspDetails), "hscMoveDistance");
-  Place(hscMoveDistance, 120, 3960, 4215, 255);
+  PlaceInTwips(hscMoveDistance, 120, 3960, 4215, 255);
   lblMove = Named(Label(sspDetails, "Move distance", 120, 3600, 1800, 255), "lblMove");
   lblMoveDistance = Named(Label(sspDetails, "", 2040, 3600, 1800, 255), "lblMoveDistance");
 }

@@ -10,14 +10,9 @@
 
 namespace qkiro {
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                      TwipsToPixels(height));
-}
-
 QLabel* Label(QWidget* parent, const char* text, int left, int top, int width, int height) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
-  Place(label, left, top, width, height);
+  PlaceInTwips(label, left, top, width, height);
   return label;
 }
 
@@ -25,14 +20,14 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
                     int left, int top, int width, int height) {
   auto* button = CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
                                tip != nullptr ? QString::fromUtf8(tip) : QString());
-  Place(button, left, top, width, height);
+  PlaceInTwips(button, left, top, width, height);
   return button;
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top,
                  int width, int height) {
   auto* frame = Named(new QGroupBox(QString::fromUtf8(caption), parent), name);
-  Place(frame, left, top, width, height);
+  PlaceInTwips(frame, left, top, width, height);
   return frame;
 }
 
@@ -44,7 +39,7 @@ QLabel* PictureBox(QWidget* parent, const char* name, int left, int top, int wid
   box->setPalette(palette);
   box->setFrameStyle(QFrame::Box | QFrame::Plain);
   box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Place(box, left, top, width, height);
+  PlaceInTwips(box, left, top, width, height);
   return box;
 }
 
@@ -56,7 +51,7 @@ QWidget* AddPage(QTabWidget* tabs, const char* caption) {
 
 QTabWidget* InnerTabs(QWidget* page, const char* name) {
   auto* tabs = Named(new QTabWidget(page), name);
-  Place(tabs, 30, 30, 13035, 6675);
+  PlaceInTwips(tabs, 30, 30, 13035, 6675);
   return tabs;
 }
 

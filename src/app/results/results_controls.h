@@ -15,8 +15,6 @@ class QWidget;
 
 namespace qkiro {
 
-void Place(QWidget* widget, int left, int top, int width, int height);
-
 template <typename Widget>
 Widget* Named(Widget* widget, const QString& name) {
   widget->setObjectName(name);

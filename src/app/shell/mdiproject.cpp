@@ -72,11 +72,6 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption) {
   return menu;
 }
 
-void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                      TwipsToPixels(height));
-}
-
 QLabel* HiddenPicture(QWidget* parent, const char* name) {
   auto* picture = new QLabel(parent);
   picture->setObjectName(QString::fromLatin1(name));
