@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "app/common/project_form.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/results/frmanalyse.h"
 #include "app/results/frmresults.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/start_up.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "platform/qt_platform.h"

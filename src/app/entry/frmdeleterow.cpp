@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/common/toolbar_glyphs.h"
 #include "app/entry/fill_apply.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/text/fixed_text.h"
 #include "platform/platform.h"
 

@@ -14,14 +14,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "app/entry/control_point_pictures.h"
+#include "app/common/control_point_pictures.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/fill_apply.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/list_box.h"
 #include "app/entry/typed_keys.h"
 #include "app/entry/window_font.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/entry/general_rules.h"
 #include "core/entry/typical_values.h"
 #include "core/model/form_fill.h"

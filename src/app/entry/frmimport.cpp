@@ -13,12 +13,12 @@
 
 #include "app/common/command_button.h"
 #include "app/common/pictures.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
+#include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
-#include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 
@@ -134,7 +134,7 @@ QPixmap PastePicture() {
 
 }  // namespace
 
-frmImport::frmImport(MDIProject& main) : QDialog(&main), main_(main) {
+frmImport::frmImport(QWidget& parent, EntryHost& host) : QDialog(&parent), host_(host) {
   setObjectName(QStringLiteral("frmImport"));
   setWindowTitle(QStringLiteral("  IMPORT PROFILE DATA WIZARD"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -282,10 +282,10 @@ void frmImport::CreateButtons() {
 
 void frmImport::Form_Load() {
   const QPixmap picture =
-      LoadPicture(PicturePath(main_.platform().program.Folder(), kWizardPictureFile));
+      LoadPicture(PicturePath(host_.platform().program.Folder(), kWizardPictureFile));
   if (picture.isNull()) {
     // The set-up goes on without the picture: the wizard needs its lists and first step.
-    main_.platform().messages.Show(WizardPictureNotice());
+    host_.platform().messages.Show(WizardPictureNotice());
   } else {
     GdViewerWizard->setPixmap(picture);
   }
@@ -339,7 +339,7 @@ void frmImport::sscNext_Click() {
     default:
       if (!ApplyImportData()) return;
       accept();
-      main_.General().ShowForm();
+      host_.General().ShowForm();
       break;
   }
 }
@@ -368,32 +368,32 @@ void frmImport::sscCancel_Click() { reject(); }
 
 void frmImport::reject() {
   QDialog::reject();
-  main_.General().ShowForm();
+  host_.General().ShowForm();
 }
 
-void frmImport::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kImport); }
+void frmImport::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kImport); }
 
 void frmImport::PasteImportData() {
   ClipboardText.clear();
-  ClipboardText = main_.platform().clipboard.Text();
+  ClipboardText = host_.platform().clipboard.Text();
   if (!ClipboardText.empty()) {
     lblPaste->show();
   } else {
-    main_.platform().messages.Show(NothingOnClipboardNotice());
+    host_.platform().messages.Show(NothingOnClipboardNotice());
     lblPaste->hide();
   }
 }
 
 bool frmImport::ParseImportData() {
   if (lblPaste->isHidden()) {
-    main_.platform().messages.Show(NothingPastedNotice());
+    host_.platform().messages.Show(NothingPastedNotice());
     return false;
   }
   msgImport->clearContents();
   ImportCells = {};
   ImportParse parse = qkiro::ParseImportData(ClipboardText);
   if (parse.refusal) {
-    main_.platform().messages.Show(*parse.refusal);
+    host_.platform().messages.Show(*parse.refusal);
     lblPaste->hide();  // the user must paste again
     return false;
   }
@@ -411,7 +411,7 @@ bool frmImport::CheckImportHeadings() {
   }
   const ImportHeadingCheck check = qkiro::CheckImportHeadings(headings, ImportCells);
   if (check.refusal) {
-    main_.platform().messages.Show(*check.refusal);
+    host_.platform().messages.Show(*check.refusal);
     return false;
   }
   ImportCols = check.columns;
@@ -425,10 +425,10 @@ bool frmImport::CheckImportHeadings() {
 }
 
 bool frmImport::ApplyImportData() {
-  if (!qkiro::ApplyImportData(ImportCells, ImportCols, main_.state())) return false;
-  main_.Profile().ShowProfileGrid();
+  if (!qkiro::ApplyImportData(ImportCells, ImportCols, host_.state())) return false;
+  host_.Profile().ShowProfileGrid();
   // Results of the former profile never stay behind, whatever the grid does.
-  main_.InvalidateResults();
+  host_.InvalidateResults();
   return true;
 }
 

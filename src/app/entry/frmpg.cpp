@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "app/common/command_button.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/fill_apply.h"
@@ -19,7 +20,6 @@
 #include "app/entry/list_box.h"
 #include "app/entry/typed_keys.h"
 #include "app/entry/window_font.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"
 #include "core/model/units.h"

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/fill_apply.h"
@@ -15,7 +16,6 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/list_box.h"
 #include "app/entry/window_font.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/profile_grid.h"

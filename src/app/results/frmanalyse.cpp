@@ -10,12 +10,12 @@
 #include <QToolButton>
 
 #include "app/common/fonts.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/results/analysis_procedure.h"
 #include "app/results/results_controls.h"
 #include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"

@@ -14,15 +14,15 @@
 #include <QToolButton>
 
 #include "app/common/fonts.h"
+#include "app/common/hints.h"
 #include "app/common/pictures.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/results/results_controls.h"
-#include "app/shell/hints.h"
 #include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/analysis/analysis_session.h"
 #include "core/results/results_window_state.h"
 #include "platform/platform.h"

@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/common/hints.h"
 #include "app/common/pictures.h"
-#include "app/shell/hints.h"
 #include "core/shell/screen_check.h"
 #include "platform/platform.h"
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "app/common/fonts.h"
+#include "app/common/hints.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
-#include "app/shell/hints.h"
 #include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "platform/platform.h"
 
 namespace qkiro {

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/command_button.h"
+#include "app/common/hints.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/entry/frmpg.h"
-#include "app/shell/hints.h"
 #include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 

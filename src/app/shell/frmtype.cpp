@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/command_button.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 

@@ -21,23 +21,23 @@
 #include <utility>
 
 #include "app/common/access_keys.h"
+#include "app/common/hints.h"
 #include "app/common/pictures.h"
+#include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/main_entry_host.h"
 #include "app/results/frmanalyse.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmdisclaimer.h"
 #include "app/shell/frminfo.h"
 #include "app/shell/frmpref.h"
 #include "app/shell/frmtype.h"
-#include "app/shell/hints.h"
+#include "app/shell/main_entry_host.h"
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
@@ -340,6 +340,8 @@ void MDIProject::WireHints() {
   }
 }
 
+EntryHost& MDIProject::entryHost() const { return *entryHost_; }
+
 void MDIProject::SetHint(const QString& text) { hintPanel_->setText(text); }
 
 QString MDIProject::Hint() const { return hintPanel_->text(); }
@@ -600,7 +602,7 @@ void MDIProject::mnuImport_Click() {
   HideProjectForms();
   if (state_.PipelineProjectOpen == 1) {
     // Finish and Cancel both end with the general-data window shown.
-    frmImport wizard(*this);
+    frmImport wizard(*this, *entryHost_);
     platform_.modal.Exec(wizard);
   } else {
     platform_.messages.Show(

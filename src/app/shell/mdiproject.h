@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/common/hints.h"
 #include "app/common/project_form.h"
 #include "core/shell/title_animation.h"
 #include "core/shell/window_switching.h"
@@ -31,6 +32,7 @@ struct RecordImages;
 struct Notice;
 struct FillStep;
 class ProjectProcedures;
+class EntryHost;
 class MainEntryHost;
 class frmGeneral;
 class frmProfile;
@@ -39,7 +41,7 @@ class frmPG;
 // The main window: hosts every project window in its MDI area and carries the menu bar, the
 // toolbar strip and the status bar. Controls and menu entries are members under their own
 // names, because other windows and procedures use them.
-class MDIProject : public QMainWindow {
+class MDIProject : public QMainWindow, public HintSink {
   Q_OBJECT
  public:
   MDIProject(Platform& platform, ProjectState& state, RecordImages& images,
@@ -53,9 +55,11 @@ class MDIProject : public QMainWindow {
   ProjectProcedures& procedures() const { return *procedures_; }
   // The analyses' working values and tables, and the choice of the last run.
   AnalysisSession& analysis() const { return *analysis_; }
+  // What the data-entry windows use of this window.
+  EntryHost& entryHost() const;
 
   // Panel 3 of the status bar: the hint for the control in use.
-  void SetHint(const QString& text);
+  void SetHint(const QString& text) override;
   [[nodiscard]] QString Hint() const;
 
   // The project windows. A window is created on first use; FormIfLoaded never creates one.

@@ -1,4 +1,4 @@
-#include "app/shell/toolbar_glyphs.h"
+#include "app/common/toolbar_glyphs.h"
 
 #include <QFont>
 #include <QPainter>
