@@ -12,10 +12,9 @@
 #include "app/common/fonts.h"
 #include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
-#include "app/entry/frmgeneral.h"
 #include "app/results/analysis_procedure.h"
 #include "app/results/results_controls.h"
-#include "app/shell/mdiproject.h"
+#include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
@@ -35,7 +34,7 @@ QCheckBox* Choice(QWidget* parent, const char* name, const char* caption, const 
 
 }  // namespace
 
-frmAnalyse::frmAnalyse(MDIProject& main) : QDialog(&main), main_(main) {
+frmAnalyse::frmAnalyse(QWidget& parent, ResultsHost& host) : QDialog(&parent), host_(host) {
   setObjectName(QStringLiteral("frmAnalyse"));
   setWindowTitle(QStringLiteral("  ANALYSES"));
   setModal(true);
@@ -140,10 +139,10 @@ AnalysisTicks frmAnalyse::Ticks() const {
 }
 
 void frmAnalyse::Form_Load() {
-  ProjectState& state = main_.state();
+  ProjectState& state = host_.state();
   // Opening the window discards the results on show.
   if (state.ResultsAvailable == 1) {
-    main_.UnloadForm(ProjectWindow::Results);
+    host_.UnloadResultsWindow();
     state.ResultsAvailable = 0;
   }
   chkEconomic->setChecked(false);
@@ -153,7 +152,7 @@ void frmAnalyse::Form_Load() {
 void frmAnalyse::sscAnalyse_Click() {
   if (stage_ != Stage::Choosing) return;
   const AnalysisChoiceOutcome outcome = ChooseAnalyses(Ticks());
-  AnalysisSession& session = main_.analysis();
+  AnalysisSession& session = host_.analysis();
   session.flags = outcome.flags;
   for (int k = 1; k <= AnalysisKindCount; ++k) {
     const bool plain = outcome.plainRow[static_cast<std::size_t>(k - 1)];
@@ -161,7 +160,7 @@ void frmAnalyse::sscAnalyse_Click() {
     NotRunRow(k)->setVisible(!plain);
   }
   if (outcome.refusal) {
-    main_.ShowNotice(*outcome.refusal);
+    host_.ShowNotice(*outcome.refusal);
     return;
   }
   session.NewAnalysesText = outcome.NewAnalysesText;
@@ -170,8 +169,8 @@ void frmAnalyse::sscAnalyse_Click() {
   lbl0->show();
   stage_ = Stage::Running;
   {
-    const PointerGuard wait(main_.platform().pointer, PointerShape::Wait);
-    RunAnalyses(main_, *this, outcome.choice);
+    const PointerGuard wait(host_.platform().pointer, PointerShape::Wait);
+    RunAnalyses(host_, *this, outcome.choice);
   }
   // A run that could not complete has closed the window; one that did shows its summary.
   if (stage_ == Stage::Running) stage_ = Stage::Summary;
@@ -184,13 +183,13 @@ void frmAnalyse::ShowProgress(int value) {
 }
 
 void frmAnalyse::sscCancel_Click() {
-  ProjectState& state = main_.state();
+  ProjectState& state = host_.state();
   state.ResultsAvailable = 0;
   Unload();
-  if (state.PipelineProjectOpen == 1) main_.General().ShowAtTopLeft();
+  if (state.PipelineProjectOpen == 1) host_.ShowAtTopLeft(DataWindow::General);
 }
 
-void frmAnalyse::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kAnalysis); }
+void frmAnalyse::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kAnalysis); }
 
 void frmAnalyse::Unload(int result) {
   stage_ = Stage::Closed;

@@ -4,10 +4,11 @@
 #include <QPushButton>
 
 #include "app/common/fonts.h"
+#include "app/common/project_form.h"
 #include "app/common/twips.h"
 #include "app/results/frmanalyse.h"
 #include "app/results/results_controls.h"
-#include "app/shell/mdiproject.h"
+#include "app/results/results_host.h"
 #include "core/model/project_state.h"
 
 namespace qkiro {
@@ -140,10 +141,10 @@ void frmAnalyse::tmrAnalyses_Timer() {
 
 void frmAnalyse::sscContinue_Click() {
   if (stage_ != Stage::Ready) return;
-  main_.state().ResultsAvailable = 1;
+  host_.state().ResultsAvailable = 1;
   sspAnalyses->hide();
   hide();
-  if (ProjectForm* results = main_.FormIfLoaded(ProjectWindow::Results)) results->ShowForm();
+  if (ProjectForm* results = host_.ResultsWindowIfLoaded()) results->ShowForm();
   Unload(QDialog::Accepted);
 }
 

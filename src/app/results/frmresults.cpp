@@ -18,11 +18,8 @@
 #include "app/common/pictures.h"
 #include "app/common/toolbar_glyphs.h"
 #include "app/common/twips.h"
-#include "app/entry/frmgeneral.h"
-#include "app/entry/frmpg.h"
-#include "app/entry/frmprofile.h"
 #include "app/results/results_controls.h"
-#include "app/shell/mdiproject.h"
+#include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/results/results_window_state.h"
 #include "platform/platform.h"
@@ -40,11 +37,11 @@ void SetEnabled(QTabWidget* tabs, int tab, TabChange change) {
 
 }  // namespace
 
-frmResults::frmResults(MDIProject& main)
-    : ProjectForm(*main.mdiArea(), QStringLiteral("frmResults"), QStringLiteral("  RESULTS"),
+frmResults::frmResults(ResultsHost& host)
+    : ProjectForm(host.mdiArea(), QStringLiteral("frmResults"), QStringLiteral("  RESULTS"),
                   kWidthTwips, kHeightTwips),
-      main_(main),
-      session_(main.analysis()),
+      host_(host),
+      session_(host.analysis()),
       drawings_(std::make_unique<RecordedDrawings>()) {
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
   sstResults = Named(new QTabWidget(this), "sstResults");
@@ -83,11 +80,12 @@ void frmResults::CreateNavigation() {
   connect(sscEconomics, &QPushButton::clicked, this, &frmResults::sscEconomics_Click);
   connect(sscHelp, &QToolButton::clicked, this, &frmResults::sscHelp_Click);
   // Focus on a navigation button writes its tip into the status bar.
-  for (QPushButton* button : {sscProject, sscProfile, sscEconomics}) HintOnFocus(*button, main_);
+  for (QPushButton* button : {sscProject, sscProfile, sscEconomics})
+    HintOnFocus(*button, host_.hints());
   for (QWidget* control : std::initializer_list<QWidget*>{
            this, fraPlot, fraNew, Frame1, Frame7, sscContinueOptimize, sscPrintView, sscView,
            sspDetails, sspOptimize, sstResults, picMoveGraph}) {
-    DefaultPointerOnMove(*control, main_.platform().pointer);
+    DefaultPointerOnMove(*control, host_.platform().pointer);
   }
 }
 
@@ -182,21 +180,21 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
 }
 
 void frmResults::sscProject_Click() {
-  main_.General().ShowAtTopLeft();
+  host_.ShowAtTopLeft(DataWindow::General);
   HideForm();
 }
 
 void frmResults::sscProfile_Click() {
-  main_.Profile().ShowAtTopLeft();
+  host_.ShowAtTopLeft(DataWindow::Profile);
   HideForm();
 }
 
 void frmResults::sscEconomics_Click() {
-  main_.PG().ShowAtTopLeft();
+  host_.ShowAtTopLeft(DataWindow::Economic);
   HideForm();
 }
 
-void frmResults::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kResults); }
+void frmResults::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kResults); }
 
 bool frmResults::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {

@@ -31,14 +31,14 @@ class QToolButton;
 
 namespace qkiro {
 
-class MDIProject;
+class ResultsHost;
 class TextGridView;
 struct AnalysisSession;
 
 class frmResults : public ProjectForm {
   Q_OBJECT
  public:
-  explicit frmResults(MDIProject& main);
+  explicit frmResults(ResultsHost& host);
   ~frmResults() override;
 
   // The graphs the window asks for; recorded until the graphs are drawn.
@@ -202,7 +202,7 @@ class frmResults : public ProjectForm {
   // The optimisation of the optimized table and its comments; false when it could not run.
   [[nodiscard]] bool OptimizeAirValvePositions();
 
-  MDIProject& main_;
+  ResultsHost& host_;
   AnalysisSession& session_;
   std::unique_ptr<ResultsDrawings> drawings_;
 };

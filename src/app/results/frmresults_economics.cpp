@@ -8,8 +8,8 @@
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
+#include "app/results/results_host.h"
 #include "app/results/text_grid_view.h"
-#include "app/shell/mdiproject.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
 #include "core/results/result_panels.h"
@@ -107,7 +107,7 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
 
 void frmResults::ShowDutyPoints() {
   if (!session_.economic) return;
-  const ProjectState& state = main_.state();
+  const ProjectState& state = host_.state();
   msgDutyPoint->SetGrid(DutyPointGridText(session_.economic->assessment.duty,
                                           session_.si->PumpHeadFactor, session_.si->PumpFlowFactor,
                                           state.PumpHeadUnit, state.PumpFlowUnit));
@@ -118,7 +118,7 @@ void frmResults::ShowDutyPoints() {
 }
 
 void frmResults::ShowEconomicParameters() {
-  const EconomicParameterTexts texts = EconomicParameterLabels(main_.state());
+  const EconomicParameterTexts texts = EconomicParameterLabels(host_.state());
   lblPeriod->setText(QString::fromStdString(texts.period));
   lblEscalation->setText(QString::fromStdString(texts.escalation));
   lblDiscountRate->setText(QString::fromStdString(texts.discountRate));
@@ -140,13 +140,13 @@ void frmResults::ShowEconomicResults(const EconomicResult& economic) {
 }
 
 void frmResults::picSystemCurve_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) main_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
 }
 
 void frmResults::picCost_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) main_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
 }
 
-void frmResults::sscComment_Click() { main_.ShowNotice(DutyPointComment()); }
+void frmResults::sscComment_Click() { host_.ShowNotice(DutyPointComment()); }
 
 }  // namespace qkiro

@@ -7,8 +7,8 @@
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
+#include "app/results/results_host.h"
 #include "app/results/text_grid_view.h"
-#include "app/shell/mdiproject.h"
 #include "core/analysis/analysis_session.h"
 #include "core/results/csv_export.h"
 #include "core/results/results_grid.h"
@@ -98,17 +98,17 @@ void frmResults::Export(ResultTable table) {
       (table == ResultTable::Theoretic ? msgResultsNew : msgResultsOptimize)->Grid();
   if (!GridHasResults(grid)) return;
   const std::string csv = CsvText(grid);
-  const FileDialogRequest request = ExportRequest(main_.platform().program.Folder());
-  Platform& platform = main_.platform();
+  const FileDialogRequest request = ExportRequest(host_.platform().program.Folder());
+  Platform& platform = host_.platform();
   for (;;) {
     const std::string path = platform.files.GetSaveFileName(request);
     if (path.empty()) return;
     if (WriteExportFile(path, csv)) {
-      main_.ShowNotice(ExportSucceededNotice(table));
+      host_.ShowNotice(ExportSucceededNotice(table));
       return;
     }
     // Nothing was written; the user may choose another file or cancel.
-    main_.ShowNotice(ExportFailedNotice(table));
+    host_.ShowNotice(ExportFailedNotice(table));
   }
 }
 

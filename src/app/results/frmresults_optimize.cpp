@@ -13,7 +13,7 @@
 #include "app/results/frmresults.h"
 #include "app/results/optimize_call.h"
 #include "app/results/results_controls.h"
-#include "app/shell/mdiproject.h"
+#include "app/results/results_host.h"
 #include "core/results/result_panels.h"
 
 namespace qkiro {
@@ -73,11 +73,11 @@ void frmResults::sscOptimize_Click() {
 }
 
 bool frmResults::OptimizeAirValvePositions() {
-  const OptimizationResult result = RunOptimisation(main_);
-  for (const Notice& notice : result.notices) main_.ShowNotice(notice);
+  const OptimizationResult result = RunOptimisation(host_);
+  for (const Notice& notice : result.notices) host_.ShowNotice(notice);
   if (!result.ok()) {
     // Nothing was changed; the panel goes away again.
-    main_.ShowNotice(OptimizationFailedNotice());
+    host_.ShowNotice(OptimizationFailedNotice());
     return false;
   }
   FillOptimizedResultsGrid();

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "app/common/control_point_pictures.h"
 #include "app/common/twips.h"
-#include "app/entry/frmgeneral.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
-#include "app/shell/mdiproject.h"
+#include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/results/result_panels.h"
 
@@ -175,26 +175,24 @@ void frmResults::FillDistanceListsOptimized() {
 }
 
 void frmResults::SetResultsPictures(bool sewage) {
-  // The general-data window holds both sets; the fluid chooses one.
-  const frmGeneral& general = main_.General();
-  const int fluid = sewage ? 1 : 0;
+  // Both fluids have their set; the fluid chooses one.
   for (int k = 1; k <= 8; ++k) {
-    imgCPP[static_cast<std::size_t>(k)]->setPixmap(general.PlotSymbol(k, fluid));
+    imgCPP[static_cast<std::size_t>(k)]->setPixmap(ControlPointPlotSymbol(k, sewage));
   }
   for (int k = 1; k <= 7; ++k) {
     QLabel* holder = imgCP[static_cast<std::size_t>(k)];
     // The legend here is smaller than the general data's: the picture keeps its proportions.
-    const QPixmap picture = general.LegendPicture(k, fluid);
+    const QPixmap picture = ControlPointLegendPicture(k, sewage);
     holder->setPixmap(picture.isNull() ? picture
                                        : picture.scaled(holder->size(), Qt::KeepAspectRatio,
                                                         Qt::SmoothTransformation));
   }
 }
 
-void frmResults::chkHydraulic_Click() { main_.ShowNotYetAvailable(); }
-void frmResults::chkStatic_Click() { main_.ShowNotYetAvailable(); }
-void frmResults::sscView_Click() { main_.ShowNotYetAvailable(); }
-void frmResults::sscPrintView_Click() { main_.ShowNotYetAvailable(); }
+void frmResults::chkHydraulic_Click() { host_.ShowNotYetAvailable(); }
+void frmResults::chkStatic_Click() { host_.ShowNotYetAvailable(); }
+void frmResults::sscView_Click() { host_.ShowNotYetAvailable(); }
+void frmResults::sscPrintView_Click() { host_.ShowNotYetAvailable(); }
 
 void frmResults::optNew_Click() {
   if (optNew->isChecked()) {
@@ -209,11 +207,11 @@ void frmResults::optNew_Click() {
 void frmResults::optOptimized_Click() { optNew_Click(); }
 
 void frmResults::picGraph_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) main_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
 }
 
 void frmResults::picMoveGraph_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) main_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
 }
 
 }  // namespace qkiro

@@ -36,6 +36,7 @@
 #include "app/shell/frmpref.h"
 #include "app/shell/frmtype.h"
 #include "app/shell/main_entry_host.h"
+#include "app/shell/main_results_host.h"
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
 #include "core/analysis/analysis_session.h"
@@ -124,6 +125,7 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   procedures_ = std::make_unique<ProjectProcedures>(*this);
   analysis_ = std::make_unique<AnalysisSession>();
   entryHost_ = std::make_unique<MainEntryHost>(*this);
+  resultsHost_ = std::make_unique<MainResultsHost>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
@@ -341,6 +343,7 @@ void MDIProject::WireHints() {
 }
 
 EntryHost& MDIProject::entryHost() const { return *entryHost_; }
+ResultsHost& MDIProject::resultsHost() const { return *resultsHost_; }
 
 void MDIProject::SetHint(const QString& text) { hintPanel_->setText(text); }
 
@@ -436,7 +439,7 @@ void MDIProject::ShowProgressLabel(const QString& caption) {
 }
 
 void MDIProject::ShowAnalysisWindow() {
-  frmAnalyse analysis(*this);
+  frmAnalyse analysis(*this, *resultsHost_);
   platform_.modal.Exec(analysis);
 }
 

@@ -34,6 +34,8 @@ struct FillStep;
 class ProjectProcedures;
 class EntryHost;
 class MainEntryHost;
+class MainResultsHost;
+class ResultsHost;
 class frmGeneral;
 class frmProfile;
 class frmPG;
@@ -55,8 +57,9 @@ class MDIProject : public QMainWindow, public HintSink {
   ProjectProcedures& procedures() const { return *procedures_; }
   // The analyses' working values and tables, and the choice of the last run.
   AnalysisSession& analysis() const { return *analysis_; }
-  // What the data-entry windows use of this window.
+  // What the data-entry windows, and the analysis and results windows, use of this window.
   EntryHost& entryHost() const;
+  ResultsHost& resultsHost() const;
 
   // Panel 3 of the status bar: the hint for the control in use.
   void SetHint(const QString& text) override;
@@ -233,6 +236,8 @@ class MDIProject : public QMainWindow, public HintSink {
   std::unique_ptr<AnalysisSession> analysis_;
   // What the data-entry windows use of this window.
   std::unique_ptr<MainEntryHost> entryHost_;
+  // What the analysis and results windows use of this window.
+  std::unique_ptr<MainResultsHost> resultsHost_;
   bool printerRestored_ = false;
 };
 
