@@ -106,13 +106,6 @@ QPixmap ToolbarPixmap(ToolbarGlyph glyph, int size) {
   return pixmap;
 }
 
-QIcon ToolbarIcon(ToolbarGlyph glyph) {
-  QIcon icon;
-  icon.addPixmap(ToolbarPixmap(glyph, 16));
-  icon.addPixmap(ToolbarPixmap(glyph, 32));
-  return icon;
-}
-
 QPixmap ProductMark(int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);

@@ -4,16 +4,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTableWidget>
 
 #include "app/common/command_button.h"
-#include "app/common/pictures.h"
-#include "app/common/toolbar_glyphs.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
@@ -28,7 +25,6 @@ namespace {
 constexpr int kClientWidth = 8100;   // twips
 constexpr int kClientHeight = 6480;  // twips
 const QColor kBackground(192, 192, 255);
-constexpr std::string_view kWizardPictureFile = "Quellair wizard.gif";
 
 QLabel* NewLabel(QWidget* parent, const QString& text, bool bold = false) {
   auto* label = new QLabel(text, parent);
@@ -88,49 +84,6 @@ class HeadingBox : public QComboBox {
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
 };
-
-// The small picture of steps 2 to 4: a wizard's hat under three stars, 32 x 32.
-QPixmap WizardBitmap() {
-  QPixmap picture(32, 32);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath hat;
-  hat.moveTo(6, 27);
-  hat.lineTo(15, 4);
-  hat.lineTo(20, 15);
-  hat.lineTo(24, 27);
-  hat.closeSubpath();
-  p.setPen(QPen(QColor(0, 0, 96), 1));
-  p.setBrush(QColor(40, 60, 170));
-  p.drawPath(hat);
-  p.setBrush(QColor(0, 0, 96));
-  p.drawRoundedRect(QRectF(3, 25, 25, 4), 2, 2);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 220, 40));
-  for (const QPointF& star : {QPointF(13, 15), QPointF(17, 21), QPointF(26, 8)}) {
-    p.drawEllipse(star, 1.6, 1.6);
-  }
-  return picture;
-}
-
-// The picture of the Paste button: a clipboard with a sheet on it, 24 x 24.
-QPixmap PastePicture() {
-  QPixmap picture(24, 24);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(90, 60, 20), 1));
-  p.setBrush(QColor(190, 140, 70));
-  p.drawRoundedRect(QRectF(3.5, 3.5, 15, 19), 2, 2);
-  p.setBrush(QColor(160, 160, 160));
-  p.drawRect(QRectF(7.5, 1.5, 7, 4));
-  p.setPen(QPen(QColor(0, 0, 128), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(10.5, 9.5, 11, 13));
-  for (int y = 12; y <= 20; y += 2) p.drawLine(QPointF(12.5, y + 0.5), QPointF(19.5, y + 0.5));
-  return picture;
-}
 
 }  // namespace
 
@@ -202,7 +155,7 @@ void frmImport::CreateStep2() {
   PlaceInTwips(lblInstruction, 240, 480, 7380, 495);
   sscPaste = NewButton(fraStep2, "sscPaste", QStringLiteral("         PASTE"),
                        "Paste the profile data copied to the clipboard");
-  sscPaste->setIcon(QIcon(PastePicture()));
+  sscPaste->setIcon(PictureIcon(PictureId::PasteGlyph));
   sscPaste->setIconSize(QSize(24, 24));
   PlaceInTwips(sscPaste, 2880, 1320, 2100, 615);
   lblPaste = new QLabel(QStringLiteral("DATA WAS SUCCESSFULLY PASTED !"), fraStep2);
@@ -270,7 +223,7 @@ void frmImport::CreateButtons() {
   sscNext = NewButton(this, "sscNext", QStringLiteral("&Next"), "Next step");
   PlaceInTwips(sscNext, 5820, 5835, 1335, 435);
   sscHelp = NewButton(this, "sscHelp", QString(), "Help");
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
   PlaceInTwips(sscHelp, 7440, 5835, 540, 435);
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
@@ -281,15 +234,14 @@ void frmImport::CreateButtons() {
 }
 
 void frmImport::Form_Load() {
-  const QPixmap picture =
-      LoadPicture(PicturePath(host_.platform().program.Folder(), kWizardPictureFile));
+  const QPixmap picture = PictureFile(PictureId::WizardFile, host_.platform().program.Folder());
   if (picture.isNull()) {
     // The set-up goes on without the picture: the wizard needs its lists and first step.
     host_.platform().messages.Show(WizardPictureNotice());
   } else {
     GdViewerWizard->setPixmap(picture);
   }
-  const QPixmap wizard = WizardBitmap();
+  const QPixmap wizard = Picture(PictureId::WizardHat);
   for (QLabel* image : imgWizard2) image->setPixmap(wizard);
 
   for (int c = 1; c <= ImportColumnCount; ++c) {

@@ -15,8 +15,7 @@
 
 #include "app/common/fonts.h"
 #include "app/common/hints.h"
-#include "app/common/pictures.h"
-#include "app/common/toolbar_glyphs.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
@@ -52,7 +51,6 @@ frmResults::frmResults(ResultsHost& host)
   CreateCommentsTab(AddPage(sstResults, "Comments"));
   CreateEconomicsTab(AddPage(sstResults, "Economics"));
   CreateNavigation();
-  CreatePictureStores();
   tmrOptimize.setInterval(OptimizeTimerInterval);
   connect(&tmrOptimize, &QTimer::timeout, this, &frmResults::tmrOptimize_Timer);
   Form_Load();
@@ -71,7 +69,7 @@ void frmResults::CreateNavigation() {
   sscEconomics = Button(Frame2, "sscEconomics", "&Economic Data", "Go to Economic Data Screen",
                         3090, 150, 1455, 375);
   sscHelp = Named(new QToolButton(Frame2), "sscHelp");
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
   PlaceInTwips(sscHelp, 4560, 150, 375, 375);
   Frame2->raise();
@@ -87,26 +85,6 @@ void frmResults::CreateNavigation() {
            sspDetails, sspOptimize, sstResults, picMoveGraph}) {
     DefaultPointerOnMove(*control, host_.platform().pointer);
   }
-}
-
-void frmResults::CreatePictureStores() {
-  // Hidden picture holders the graphs paint from.
-  auto store = [this](const QString& name) {
-    auto* holder = Named(new QLabel(this), name);
-    holder->hide();
-    return holder;
-  };
-  for (std::size_t k = 1; k < imgCPP.size(); ++k) {
-    imgCPP[k] = store(QStringLiteral("imgCPP(%1)").arg(k));
-  }
-  imgWater = store(QStringLiteral("imgWater"));
-  imgSewage = store(QStringLiteral("imgSewage"));
-  imgWaterSmallOrifice = store(QStringLiteral("imgWaterSmallOrifice"));
-  imgSewageSmallOrifice = store(QStringLiteral("imgSewageSmallOrifice"));
-  imgWater->setPixmap(AirValvePicture(false, false));
-  imgSewage->setPixmap(AirValvePicture(true, false));
-  imgWaterSmallOrifice->setPixmap(AirValvePicture(false, true));
-  imgSewageSmallOrifice->setPixmap(AirValvePicture(true, true));
 }
 
 // ---- Load and the run
@@ -157,9 +135,8 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
     FillDistanceLists();
     drawings_->DrawNewGraph();
     const bool sewage = states.sewageLegend;
-    imgAirvalve->setPixmap((sewage ? imgSewage : imgWater)->pixmap());
-    imgAirValveSmallOrifice->setPixmap(
-        (sewage ? imgSewageSmallOrifice : imgWaterSmallOrifice)->pixmap());
+    imgAirvalve->setPixmap(Picture(PictureId::CombinationValve, 0, sewage));
+    imgAirValveSmallOrifice->setPixmap(Picture(PictureId::ReleaseValve, 0, sewage));
     lblAnalysesNew->setText(QString::fromStdString(states.lblAnalysesNew));
     ShowComments(lstCommentsNew, rtbCommentsNew, run.comments);
   }

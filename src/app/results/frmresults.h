@@ -58,7 +58,7 @@ class frmResults : public ProjectForm {
   void ShowEconomicParameters();
   // The economic grid, saving and legend captions of an assessment.
   void ShowEconomicResults(const EconomicResult& economic);
-  // The legend's valve pictures and the symbol stores of the fluid.
+  // The legend's control-point pictures of the fluid.
   void SetResultsPictures(bool sewage);
 
   // The exports of the two grids.
@@ -176,14 +176,6 @@ class frmResults : public ProjectForm {
   QPushButton* sscEconomics = nullptr;
   QToolButton* sscHelp = nullptr;
 
-  // Picture stores the graphs paint from: the control-point symbols 1 to 8 and the valve
-  // pictures of both fluids.
-  std::array<QLabel*, 9> imgCPP{};
-  QLabel* imgWater = nullptr;
-  QLabel* imgSewage = nullptr;
-  QLabel* imgWaterSmallOrifice = nullptr;
-  QLabel* imgSewageSmallOrifice = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -195,7 +187,6 @@ class frmResults : public ProjectForm {
   void CreateCommentsTab(QWidget* page);
   void CreateEconomicsTab(QWidget* page);
   void CreateNavigation();
-  void CreatePictureStores();
   void ApplyStates(const ResultsWindowStates& states);
   void ShowComments(QListWidget* list, QPlainTextEdit* box, const CommentList& lines);
   void Export(ResultTable table);

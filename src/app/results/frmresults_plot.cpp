@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "app/common/control_point_pictures.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
@@ -175,14 +175,10 @@ void frmResults::FillDistanceListsOptimized() {
 }
 
 void frmResults::SetResultsPictures(bool sewage) {
-  // Both fluids have their set; the fluid chooses one.
-  for (int k = 1; k <= 8; ++k) {
-    imgCPP[static_cast<std::size_t>(k)]->setPixmap(ControlPointPlotSymbol(k, sewage));
-  }
   for (int k = 1; k <= 7; ++k) {
     QLabel* holder = imgCP[static_cast<std::size_t>(k)];
-    // The legend here is smaller than the general data's: the picture keeps its proportions.
-    const QPixmap picture = ControlPointLegendPicture(k, sewage);
+    // The legend here is smaller than the pictures: they keep their proportions.
+    const QPixmap picture = Picture(PictureId::ControlPointLegend, k, sewage);
     holder->setPixmap(picture.isNull() ? picture
                                        : picture.scaled(holder->size(), Qt::KeepAspectRatio,
                                                         Qt::SmoothTransformation));

@@ -22,8 +22,7 @@
 
 #include "app/common/access_keys.h"
 #include "app/common/hints.h"
-#include "app/common/pictures.h"
-#include "app/common/toolbar_glyphs.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
@@ -73,13 +72,6 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption) {
   return menu;
 }
 
-QLabel* HiddenPicture(QWidget* parent, const char* name) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(QString::fromLatin1(name));
-  picture->hide();
-  return picture;
-}
-
 }  // namespace
 
 MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& images,
@@ -107,7 +99,6 @@ MDIProject::MDIProject(Platform& platform, ProjectState& state, RecordImages& im
   CreateMenus();
   CreateToolbar();
   CreateStatusBar();
-  CreateHiddenPictures();
   WireHints();
   mdiArea_->viewport()->installEventFilter(this);
   qApp->installEventFilter(new ProjectWindowAccessKeys(this));
@@ -228,22 +219,22 @@ void MDIProject::CreateToolbar() {
   struct Button {
     QToolButton** member;
     const char* name;
-    ToolbarGlyph glyph;
+    PictureId glyph;
     const char* tip;
     int left;
   };
   const Button buttons[] = {
-      {&sscNew, "sscNew", ToolbarGlyph::NewPage, "Start a new project", 60},
-      {&sscOpen, "sscOpen", ToolbarGlyph::OpenFolder, "Open an existing project", 480},
-      {&sscSave, "sscSave", ToolbarGlyph::Disk, "Save the project", 900},
-      {&sscPrint, "sscPrint", ToolbarGlyph::Printer, "Print the project", 1320},
-      {&sscHelp, "sscHelp", ToolbarGlyph::Question, "Help", 1740},
+      {&sscNew, "sscNew", PictureId::NewPageGlyph, "Start a new project", 60},
+      {&sscOpen, "sscOpen", PictureId::OpenFolderGlyph, "Open an existing project", 480},
+      {&sscSave, "sscSave", PictureId::DiskGlyph, "Save the project", 900},
+      {&sscPrint, "sscPrint", PictureId::PrinterGlyph, "Print the project", 1320},
+      {&sscHelp, "sscHelp", PictureId::QuestionGlyph, "Help", 1740},
   };
   QWidget* previous = nullptr;
   for (const Button& b : buttons) {
     auto* button = new QToolButton(sspProject);
     button->setObjectName(QString::fromLatin1(b.name));
-    button->setIcon(ToolbarIcon(b.glyph));
+    button->setIcon(PictureIcon(b.glyph));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(QString::fromUtf8(b.tip));
     button->setFocusPolicy(Qt::StrongFocus);
@@ -282,6 +273,10 @@ void MDIProject::CreateToolbar() {
   proProgressBar->setTextVisible(false);
   PlaceInTwips(proProgressBar, 5520, 180, 2115, 315);
   proProgressBar->hide();
+
+  lblWelcome = new QLabel(QString::fromUtf8(WelcomeText.data(), WelcomeText.size()), sspProject);
+  lblWelcome->setObjectName(QStringLiteral("lblWelcome"));
+  lblWelcome->hide();
 }
 void MDIProject::CreateStatusBar() {
   StatusBar = statusBar();
@@ -295,7 +290,7 @@ void MDIProject::CreateStatusBar() {
   hintPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   logoPanel_ = new QLabel(StatusBar);
   logoPanel_->setAlignment(Qt::AlignCenter);
-  logoPanel_->setPixmap(ProductMark(16));
+  logoPanel_->setPixmap(Picture(PictureId::ProductMark));
   logoPanel_->setFixedWidth(36);
   for (QLabel* panel : {timePanel_, datePanel_, hintPanel_, logoPanel_}) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -315,17 +310,6 @@ void MDIProject::UpdateStatusClock() {
                       margin);
   datePanel_->setText(margin + locale.toString(QDate::currentDate(), QLocale::ShortFormat) +
                       margin);
-}
-
-void MDIProject::CreateHiddenPictures() {
-  lblWelcome = new QLabel(QString::fromUtf8(WelcomeText.data(), WelcomeText.size()), sspProject);
-  lblWelcome->setObjectName(QStringLiteral("lblWelcome"));
-  lblWelcome->hide();
-  picQuellair = HiddenPicture(this, "picQuellair");
-  picKTR = HiddenPicture(this, "picKTR");
-  picCost = HiddenPicture(this, "picCost");
-  picPrintNew = HiddenPicture(this, "picPrintNew");
-  picPrintOptimized = HiddenPicture(this, "picPrintOptimized");
 }
 
 void MDIProject::WireHints() {
@@ -469,8 +453,6 @@ void MDIProject::ApplyFillStep(const FillStep& step) {
 void MDIProject::MDIForm_Load() {
   SetHint(QStringLiteral("Open a project or start a new project"));
   Welcome = TitleAnimation{};
-  picQuellair->setPixmap(ResourcePicture("logo"));
-  picKTR->setPixmap(ResourcePicture("KTR"));
   DefaultPrinterName = platform_.printers.CurrentName();
   mnuGeneral->setEnabled(true);
   mnuEconomic->setEnabled(true);

@@ -148,12 +148,6 @@ class MDIProject : public QMainWindow, public HintSink {
   QProgressBar* proProgressBar = nullptr;
   QLabel* lblWelcome = nullptr;  // hidden: the text the title animation types
   QStatusBar* StatusBar = nullptr;
-  // Hidden pictures the printed pages use.
-  QLabel* picQuellair = nullptr;
-  QLabel* picKTR = nullptr;
-  QLabel* picCost = nullptr;
-  QLabel* picPrintNew = nullptr;
-  QLabel* picPrintOptimized = nullptr;
   QTimer tmrWelcome;
 
   // The menu bar.
@@ -208,7 +202,6 @@ class MDIProject : public QMainWindow, public HintSink {
   void CreateMenus();
   void CreateToolbar();
   void CreateStatusBar();
-  void CreateHiddenPictures();
   void WireHints();
   void ShowHelp(int topic);
   void StopWelcome();
