@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
+#include <vector>
 
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
@@ -17,12 +19,18 @@
 namespace qkiro {
 namespace {
 
-std::vector<GridAlignment> ResultsDataAlignments() {
+// A results grid showing the text grid of a table, in the grids' column layout.
+void ShowResultsGrid(TextGridView& grid, TextGrid text) {
+  grid.SetGrid(std::move(text));
+  std::vector<int> widths;
   std::vector<GridAlignment> alignments;
   for (const ResultsGridColumn& column : ResultsGridLayout) {
+    widths.push_back(column.width);
     alignments.push_back(column.dataAlignment);
   }
-  return alignments;
+  grid.SetColumnWidths(widths);
+  grid.SetDataAlignments(std::move(alignments));
+  grid.SetTitleRowHeight(ResultsGridTitleRowHeight);
 }
 
 }  // namespace
@@ -68,23 +76,14 @@ void frmResults::CreateResultsTab(QWidget* page) {
 }
 
 void frmResults::FillResultsGrid() {
-  msgResultsNew->SetGrid(
-      ResultsGridText(*session_.table, session_.si->DistanceFactor, session_.si->LevelFactor));
-  std::vector<int> widths;
-  for (const ResultsGridColumn& column : ResultsGridLayout) widths.push_back(column.width);
-  msgResultsNew->SetColumnWidths(widths);
-  msgResultsNew->SetDataAlignments(ResultsDataAlignments());
-  msgResultsNew->SetTitleRowHeight(ResultsGridTitleRowHeight);
+  ShowResultsGrid(*msgResultsNew, ResultsGridText(*session_.table, session_.si->DistanceFactor,
+                                                  session_.si->LevelFactor));
 }
 
 void frmResults::FillOptimizedResultsGrid() {
-  msgResultsOptimize->SetGrid(
+  ShowResultsGrid(
+      *msgResultsOptimize,
       ResultsGridText(*session_.optimized, session_.si->DistanceFactor, session_.si->LevelFactor));
-  std::vector<int> widths;
-  for (const ResultsGridColumn& column : ResultsGridLayout) widths.push_back(column.width);
-  msgResultsOptimize->SetColumnWidths(widths);
-  msgResultsOptimize->SetDataAlignments(ResultsDataAlignments());
-  msgResultsOptimize->SetTitleRowHeight(ResultsGridTitleRowHeight);
 }
 
 void frmResults::sscExportNewToFile_Click() { ExportNewResults(); }
