@@ -50,7 +50,7 @@ struct Window {
   Window() {
     state.PipelineProjectOpen = 1;
     FullTable(*main.analysis().table);
-    results = new frmResults(main);
+    results = new frmResults(main.resultsHost());
     main.SetForm(ProjectWindow::Results, results);
     main.show();
     results->ShowAtTopLeft();

@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "app/common/picture_catalogue.h"
 #include "app/screen_test.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/start_up.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/shell/session.h"
 #include "platform/qt_platform.h"
 
@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quellair Kiro"));
-  QApplication::setWindowIcon(QIcon(qkiro::ProductMark(32)));
+  QApplication::setWindowIcon(qkiro::PictureIcon(qkiro::PictureId::ProductIcon));
   const qkiro::ScreenTestOptions tests = qkiro::ReadScreenTestOptions(app);
 
   qkiro::QtPlatform platform;

@@ -14,14 +14,13 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "app/entry/control_point_pictures.h"
+#include "app/common/picture_catalogue.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/fill_apply.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/list_box.h"
 #include "app/entry/typed_keys.h"
 #include "app/entry/window_font.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/entry/general_rules.h"
 #include "core/entry/typical_values.h"
 #include "core/model/form_fill.h"
@@ -110,7 +109,6 @@ frmGeneral::frmGeneral(QMdiArea& area, EntryHost& host)
   CreateNavigation();
   CreateNotePanel();
   CreateTypicalPanels();
-  CreatePictureStore();
   FillUnitLists();
   WireEdits();
   WireHints();
@@ -122,7 +120,7 @@ void frmGeneral::CreateHeading() {
   lblFileName->setGeometry(72, 8, 476, 16);
   SetTextColour(lblFileName, kNavy);
   sscHelp = Named(new QToolButton(this), "sscHelp", QStringLiteral("Help"));
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
   sscHelp->setIconSize(QSize(18, 18));
   sscHelp->setGeometry(556, 4, 26, 26);
 
@@ -326,44 +324,6 @@ void frmGeneral::CreateTypicalPanels() {
                   QStringLiteral("Don't use the typical rupture rate"), QRect(150, 280, 70, 26));
   MarkRow(lblTypicalRupture, lblTRPercentage, -1);
   MarkRow(lblTypicalKValue, lblk, -1);
-}
-
-void frmGeneral::CreatePictureStore() {
-  fraNew = Named(new QGroupBox(QStringLiteral("Control point legend"), this), "fraNew");
-  fraNew->setGeometry(640, 0, 340, 200);  // beyond the window's right edge
-  fraNew->hide();
-  Frame5 = Named(new QGroupBox(QStringLiteral("Graph Pictures"), fraNew), "Frame5");
-  Frame5->setGeometry(8, 100, 320, 90);
-  Frame5->hide();
-  static const char* const kTips[] = {"Nothing",    "Drainage", "Isolating", "Isolating + Drainage",
-                                      "Non-return", "Off-take", "Reservoir", "Pumpstation"};
-  auto picture = [](QWidget* parent, const QString& name, const QPixmap& pixmap, QPoint at) {
-    auto* image = new QLabel(parent);
-    image->setObjectName(name);
-    image->setPixmap(pixmap);
-    image->setGeometry(QRect(at, pixmap.size()));
-    return image;
-  };
-  for (int kind = 0; kind < 8; ++kind) {
-    const auto k = static_cast<std::size_t>(kind);
-    imgCP[k] = picture(fraNew, ControlName("imgCP", kind), ControlPointLegendPicture(kind, false),
-                       QPoint(8 + 40 * kind, 20));
-    imgCPR[k] = picture(fraNew, ControlName("imgCPR", kind), ControlPointLegendPicture(kind, true),
-                        QPoint(8 + 40 * kind, 46));
-    imgCP[k]->setToolTip(QString::fromUtf8(kTips[k]));
-    imgCPR[k]->setToolTip(QString::fromUtf8(kTips[k]));
-  }
-  for (int index = 1; index <= 8; ++index) {
-    const auto i = static_cast<std::size_t>(index);
-    imgCPP[i] = picture(Frame5, ControlName("imgCPP", index), ControlPointPlotSymbol(index, false),
-                        QPoint(20 * index, 20));
-    imgCPPR[i] = picture(Frame5, ControlName("imgCPPR", index), ControlPointPlotSymbol(index, true),
-                         QPoint(20 * index, 50));
-  }
-  imgPipelineWater = picture(fraNew, QStringLiteral("imgPipelineWater"),
-                             PipelineLegendPicture(false), QPoint(8, 74));
-  imgPipelineSewage = picture(fraNew, QStringLiteral("imgPipelineSewage"),
-                              PipelineLegendPicture(true), QPoint(60, 74));
 }
 
 void frmGeneral::FillUnitLists() {
@@ -580,21 +540,5 @@ void frmGeneral::sscResults_Click() { host_.ShowResultsOrAnalysis(); }
 void frmGeneral::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kGeneralData); }
 
 void frmGeneral::sscOK_Click() { sspADP->hide(); }
-
-QPixmap frmGeneral::LegendPicture(int kind, int fluid) const {
-  if (kind < 0 || kind > 7) return {};
-  const auto k = static_cast<std::size_t>(kind);
-  return (fluid == 0 ? imgCP[k] : imgCPR[k])->pixmap();
-}
-
-QPixmap frmGeneral::PlotSymbol(int index, int fluid) const {
-  if (index < 1 || index > 8) return {};
-  const auto i = static_cast<std::size_t>(index);
-  return (fluid == 0 ? imgCPP[i] : imgCPPR[i])->pixmap();
-}
-
-QPixmap frmGeneral::PipelinePicture(int fluid) const {
-  return (fluid == 0 ? imgPipelineWater : imgPipelineSewage)->pixmap();
-}
 
 }  // namespace qkiro

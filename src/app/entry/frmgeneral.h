@@ -1,9 +1,8 @@
 #pragma once
 // The general-data window of a pipeline project: project heading, flow and pipe
 // characteristics, air-valve selection criteria, the typical pipe values, the navigation to
-// the other data windows, and the store of the control-point pictures the other windows copy.
+// the other data windows.
 
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <array>
@@ -15,7 +14,6 @@
 
 class QDateEdit;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -109,21 +107,6 @@ class frmGeneral : public ProjectForm {
   std::array<QLabel*, 11> lblk{};
   QPushButton* sscYesK = nullptr;
   QPushButton* sscNoK = nullptr;
-  // The picture store, never shown here: legend pictures by kind (water, sewage), plot
-  // symbols 1 to 8 (element 0 unused) and the pipeline legends.
-  QGroupBox* fraNew = nullptr;
-  QGroupBox* Frame5 = nullptr;
-  std::array<QLabel*, 8> imgCP{};
-  std::array<QLabel*, 8> imgCPR{};
-  std::array<QLabel*, 9> imgCPP{};
-  std::array<QLabel*, 9> imgCPPR{};
-  QLabel* imgPipelineWater = nullptr;
-  QLabel* imgPipelineSewage = nullptr;
-
-  // Pictures of the store by fluid (0 water, otherwise sewage).
-  [[nodiscard]] QPixmap LegendPicture(int kind, int fluid) const;
-  [[nodiscard]] QPixmap PlotSymbol(int index, int fluid) const;
-  [[nodiscard]] QPixmap PipelinePicture(int fluid) const;
 
  protected:
   // A fill step for a control of this window.
@@ -139,7 +122,6 @@ class frmGeneral : public ProjectForm {
   void CreateNavigation();
   void CreateNotePanel();
   void CreateTypicalPanels();
-  void CreatePictureStore();
   void FillUnitLists();
   void WireEdits();
   void WireHints();

@@ -4,21 +4,18 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTableWidget>
 
 #include "app/common/command_button.h"
-#include "app/common/pictures.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
-#include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 
@@ -28,12 +25,6 @@ namespace {
 constexpr int kClientWidth = 8100;   // twips
 constexpr int kClientHeight = 6480;  // twips
 const QColor kBackground(192, 192, 255);
-constexpr std::string_view kWizardPictureFile = "Quellair wizard.gif";
-
-void Place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                      TwipsToPixels(height));
-}
 
 QLabel* NewLabel(QWidget* parent, const QString& text, bool bold = false) {
   auto* label = new QLabel(text, parent);
@@ -54,7 +45,7 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
 QGroupBox* NewStep(QWidget* parent, int step) {
   auto* frame = new QGroupBox(QStringLiteral("STEP %1").arg(step), parent);
   frame->setObjectName(QStringLiteral("fraStep%1").arg(step));
-  Place(frame, 120, 60, 7860, 5640);
+  PlaceInTwips(frame, 120, 60, 7860, 5640);
   return frame;
 }
 
@@ -94,52 +85,9 @@ class HeadingBox : public QComboBox {
   }
 };
 
-// The small picture of steps 2 to 4: a wizard's hat under three stars, 32 x 32.
-QPixmap WizardBitmap() {
-  QPixmap picture(32, 32);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath hat;
-  hat.moveTo(6, 27);
-  hat.lineTo(15, 4);
-  hat.lineTo(20, 15);
-  hat.lineTo(24, 27);
-  hat.closeSubpath();
-  p.setPen(QPen(QColor(0, 0, 96), 1));
-  p.setBrush(QColor(40, 60, 170));
-  p.drawPath(hat);
-  p.setBrush(QColor(0, 0, 96));
-  p.drawRoundedRect(QRectF(3, 25, 25, 4), 2, 2);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 220, 40));
-  for (const QPointF& star : {QPointF(13, 15), QPointF(17, 21), QPointF(26, 8)}) {
-    p.drawEllipse(star, 1.6, 1.6);
-  }
-  return picture;
-}
-
-// The picture of the Paste button: a clipboard with a sheet on it, 24 x 24.
-QPixmap PastePicture() {
-  QPixmap picture(24, 24);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(90, 60, 20), 1));
-  p.setBrush(QColor(190, 140, 70));
-  p.drawRoundedRect(QRectF(3.5, 3.5, 15, 19), 2, 2);
-  p.setBrush(QColor(160, 160, 160));
-  p.drawRect(QRectF(7.5, 1.5, 7, 4));
-  p.setPen(QPen(QColor(0, 0, 128), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(10.5, 9.5, 11, 13));
-  for (int y = 12; y <= 20; y += 2) p.drawLine(QPointF(12.5, y + 0.5), QPointF(19.5, y + 0.5));
-  return picture;
-}
-
 }  // namespace
 
-frmImport::frmImport(MDIProject& main) : QDialog(&main), main_(main) {
+frmImport::frmImport(QWidget& parent, EntryHost& host) : QDialog(&parent), host_(host) {
   setObjectName(QStringLiteral("frmImport"));
   setWindowTitle(QStringLiteral("  IMPORT PROFILE DATA WIZARD"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -164,7 +112,7 @@ void frmImport::CreateStep1() {
   GdViewerWizard = new QLabel(fraStep1);
   GdViewerWizard->setObjectName(QStringLiteral("GdViewerWizard"));
   GdViewerWizard->setAlignment(Qt::AlignCenter);
-  Place(GdViewerWizard, 240, 360, 2175, 4935);
+  PlaceInTwips(GdViewerWizard, 240, 360, 2175, 4935);
   struct Line {
     const char* title;
     const char* text;
@@ -187,28 +135,29 @@ void frmImport::CreateStep1() {
        3240, 495},
   };
   for (const Line& line : lines) {
-    Place(NewLabel(fraStep1, QString::fromUtf8(line.title), true), 2640, line.top, 4980, 255);
-    Place(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
-          line.height);
+    PlaceInTwips(NewLabel(fraStep1, QString::fromUtf8(line.title), true), 2640, line.top, 4980,
+                 255);
+    PlaceInTwips(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
+                 line.height);
   }
   // "&Next" names the Next button's access key: drawn underlined, as the button shows it, but
   // not a shortcut of its own, which would make Alt+N ambiguous and press nothing.
   auto* nextStep =
       NewLabel(fraStep1, QStringLiteral("To go to the next step click on the <u>N</u>ext button."));
   nextStep->setTextFormat(Qt::RichText);
-  Place(nextStep, 2640, 4320, 4980, 255);
+  PlaceInTwips(nextStep, 2640, 4320, 4980, 255);
 }
 
 void frmImport::CreateStep2() {
   fraStep2 = NewStep(this, 2);
   lblInstruction = NewLabel(fraStep2, QStringLiteral("Goto your spreadsheet, select the data and "
                                                      "click on the paste button below. "));
-  Place(lblInstruction, 240, 480, 7380, 495);
+  PlaceInTwips(lblInstruction, 240, 480, 7380, 495);
   sscPaste = NewButton(fraStep2, "sscPaste", QStringLiteral("         PASTE"),
                        "Paste the profile data copied to the clipboard");
-  sscPaste->setIcon(QIcon(PastePicture()));
+  sscPaste->setIcon(PictureIcon(PictureId::PasteGlyph));
   sscPaste->setIconSize(QSize(24, 24));
-  Place(sscPaste, 2880, 1320, 2100, 615);
+  PlaceInTwips(sscPaste, 2880, 1320, 2100, 615);
   lblPaste = new QLabel(QStringLiteral("DATA WAS SUCCESSFULLY PASTED !"), fraStep2);
   lblPaste->setObjectName(QStringLiteral("lblPaste"));
   QFont bold = lblPaste->font();
@@ -219,31 +168,31 @@ void frmImport::CreateStep2() {
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   lblPaste->setPalette(red);
   lblPaste->setAlignment(Qt::AlignCenter);
-  Place(lblPaste, 240, 2400, 7380, 495);
+  PlaceInTwips(lblPaste, 240, 2400, 7380, 495);
   imgWizard2[0] = new QLabel(fraStep2);
-  Place(imgWizard2[0], 240, 4920, 480, 480);
+  PlaceInTwips(imgWizard2[0], 240, 4920, 480, 480);
 }
 
 void frmImport::CreateStep3() {
   fraStep3 = NewStep(this, 3);
-  Place(NewLabel(fraStep3, QStringLiteral("Select the layout of the imported columns:")), 240, 300,
-        5000, 255);
+  PlaceInTwips(NewLabel(fraStep3, QStringLiteral("Select the layout of the imported columns:")),
+               240, 300, 5000, 255);
   const char* tips[] = {"Select the first column's heading", "Select the second column's heading",
                         "Select the third column's heading", "Select the fourth column's heading"};
   for (int c = 0; c < ImportColumnCount; ++c) {
     const int left = 255 + ImportGridColumnWidth * c;
-    Place(NewLabel(fraStep3, QStringLiteral("Column %1").arg(c + 1)), left, 600, 1700, 255);
+    PlaceInTwips(NewLabel(fraStep3, QStringLiteral("Column %1").arg(c + 1)), left, 600, 1700, 255);
     auto* box = new HeadingBox(fraStep3);
     box->setObjectName(QStringLiteral("comCol%1").arg(c + 1));
     box->setToolTip(QString::fromUtf8(tips[c]));
-    Place(box, left, 855, 1700, 315);
+    PlaceInTwips(box, left, 855, 1700, 315);
     comCol[static_cast<std::size_t>(c)] = box;
   }
   msgImport = NewGrid(fraStep3, "msgImport", "Profile detail to import");
   msgImport->horizontalHeader()->hide();
-  Place(msgImport, 240, 1260, 7380, 3615);
+  PlaceInTwips(msgImport, 240, 1260, 7380, 3615);
   imgWizard2[2] = new QLabel(fraStep3);
-  Place(imgWizard2[2], 240, 4980, 480, 480);
+  PlaceInTwips(imgWizard2[2], 240, 4980, 480, 480);
 }
 
 void frmImport::CreateStep4() {
@@ -255,26 +204,27 @@ void frmImport::CreateStep4() {
   QPalette plain = headings->palette();
   plain.setColor(QPalette::Window, plain.color(QPalette::Button));
   headings->setPalette(plain);
-  Place(msgFImport, 240, 300, 7380, 4215);
-  Place(NewLabel(fraStep4, QStringLiteral("The final step shows your imported data and if "
-                                          "satisfied, the data will be imported into the existing "
-                                          "project. (Click on Finish)")),
-        840, 4680, 6780, 735);
+  PlaceInTwips(msgFImport, 240, 300, 7380, 4215);
+  PlaceInTwips(
+      NewLabel(fraStep4, QStringLiteral("The final step shows your imported data and if "
+                                        "satisfied, the data will be imported into the existing "
+                                        "project. (Click on Finish)")),
+      840, 4680, 6780, 735);
   imgWizard2[1] = new QLabel(fraStep4);
-  Place(imgWizard2[1], 240, 4740, 480, 480);
+  PlaceInTwips(imgWizard2[1], 240, 4740, 480, 480);
 }
 
 void frmImport::CreateButtons() {
   sscCancel = NewButton(this, "sscCancel", QStringLiteral("&Cancel"),
                         "Cancel the import profile data wizard");
-  Place(sscCancel, 3060, 5835, 1335, 435);
+  PlaceInTwips(sscCancel, 3060, 5835, 1335, 435);
   sscPrevious = NewButton(this, "sscPrevious", QStringLiteral("&Previous"), "Previous step");
-  Place(sscPrevious, 4440, 5835, 1335, 435);
+  PlaceInTwips(sscPrevious, 4440, 5835, 1335, 435);
   sscNext = NewButton(this, "sscNext", QStringLiteral("&Next"), "Next step");
-  Place(sscNext, 5820, 5835, 1335, 435);
+  PlaceInTwips(sscNext, 5820, 5835, 1335, 435);
   sscHelp = NewButton(this, "sscHelp", QString(), "Help");
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
-  Place(sscHelp, 7440, 5835, 540, 435);
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  PlaceInTwips(sscHelp, 7440, 5835, 540, 435);
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
   connect(sscPrevious, &QPushButton::clicked, this, &frmImport::sscPrevious_Click);
@@ -284,15 +234,14 @@ void frmImport::CreateButtons() {
 }
 
 void frmImport::Form_Load() {
-  const QPixmap picture =
-      LoadPicture(PicturePath(main_.platform().program.Folder(), kWizardPictureFile));
+  const QPixmap picture = PictureFile(PictureId::WizardFile, host_.platform().program.Folder());
   if (picture.isNull()) {
     // The set-up goes on without the picture: the wizard needs its lists and first step.
-    main_.platform().messages.Show(WizardPictureNotice());
+    host_.platform().messages.Show(WizardPictureNotice());
   } else {
     GdViewerWizard->setPixmap(picture);
   }
-  const QPixmap wizard = WizardBitmap();
+  const QPixmap wizard = Picture(PictureId::WizardHat);
   for (QLabel* image : imgWizard2) image->setPixmap(wizard);
 
   for (int c = 1; c <= ImportColumnCount; ++c) {
@@ -342,7 +291,7 @@ void frmImport::sscNext_Click() {
     default:
       if (!ApplyImportData()) return;
       accept();
-      main_.General().ShowForm();
+      host_.General().ShowForm();
       break;
   }
 }
@@ -371,32 +320,32 @@ void frmImport::sscCancel_Click() { reject(); }
 
 void frmImport::reject() {
   QDialog::reject();
-  main_.General().ShowForm();
+  host_.General().ShowForm();
 }
 
-void frmImport::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kImport); }
+void frmImport::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kImport); }
 
 void frmImport::PasteImportData() {
   ClipboardText.clear();
-  ClipboardText = main_.platform().clipboard.Text();
+  ClipboardText = host_.platform().clipboard.Text();
   if (!ClipboardText.empty()) {
     lblPaste->show();
   } else {
-    main_.platform().messages.Show(NothingOnClipboardNotice());
+    host_.platform().messages.Show(NothingOnClipboardNotice());
     lblPaste->hide();
   }
 }
 
 bool frmImport::ParseImportData() {
   if (lblPaste->isHidden()) {
-    main_.platform().messages.Show(NothingPastedNotice());
+    host_.platform().messages.Show(NothingPastedNotice());
     return false;
   }
   msgImport->clearContents();
   ImportCells = {};
   ImportParse parse = qkiro::ParseImportData(ClipboardText);
   if (parse.refusal) {
-    main_.platform().messages.Show(*parse.refusal);
+    host_.platform().messages.Show(*parse.refusal);
     lblPaste->hide();  // the user must paste again
     return false;
   }
@@ -414,7 +363,7 @@ bool frmImport::CheckImportHeadings() {
   }
   const ImportHeadingCheck check = qkiro::CheckImportHeadings(headings, ImportCells);
   if (check.refusal) {
-    main_.platform().messages.Show(*check.refusal);
+    host_.platform().messages.Show(*check.refusal);
     return false;
   }
   ImportCols = check.columns;
@@ -428,10 +377,10 @@ bool frmImport::CheckImportHeadings() {
 }
 
 bool frmImport::ApplyImportData() {
-  if (!qkiro::ApplyImportData(ImportCells, ImportCols, main_.state())) return false;
-  main_.Profile().ShowProfileGrid();
+  if (!qkiro::ApplyImportData(ImportCells, ImportCols, host_.state())) return false;
+  host_.Profile().ShowProfileGrid();
   // Results of the former profile never stay behind, whatever the grid does.
-  main_.InvalidateResults();
+  host_.InvalidateResults();
   return true;
 }
 

@@ -17,12 +17,14 @@ class QTableWidget;
 
 namespace qkiro {
 
-class MDIProject;
+class EntryHost;
 
 class frmImport : public QDialog {
   Q_OBJECT
  public:
-  explicit frmImport(MDIProject& main);
+  // A modal dialog over the main window (parent); the host gives the state, the platform and
+  // the data windows.
+  frmImport(QWidget& parent, EntryHost& host);
 
   // The step shown, 1 to 4.
   [[nodiscard]] int VisibleStep() const;
@@ -77,7 +79,7 @@ class frmImport : public QDialog {
   // The table's trimmed cells into the grid's rows, centred.
   void FillGrid(QTableWidget& grid) const;
 
-  MDIProject& main_;
+  EntryHost& host_;
 };
 
 }  // namespace qkiro

@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "app/common/command_button.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/fill_apply.h"
@@ -19,7 +20,6 @@
 #include "app/entry/list_box.h"
 #include "app/entry/typed_keys.h"
 #include "app/entry/window_font.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"
 #include "core/model/units.h"
@@ -123,7 +123,7 @@ void frmPG::CreateUnitsFrame() {
   optNo->setToolTip(QStringLiteral("Do not include an economic assessment data"));
   Place(optNo, 3390, 240, 2700, 255);
   sscHelp = Add(NewButton(frmUnits, "", "Help"), "sscHelp");
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
   Place(sscHelp, 6105, 150, 390, 390);
 
   Line1 = Add(new QFrame(frmUnits), "Line1");

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/fill_apply.h"
@@ -15,7 +16,6 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/list_box.h"
 #include "app/entry/window_font.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/profile_grid.h"
@@ -135,7 +135,7 @@ void frmProfile::CreateExistingValveFrame() {
 
 void frmProfile::CreateButtonsAndUnits() {
   sscHelp = Named(new QToolButton(this), QStringLiteral("sscHelp"));
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
   sscHelp->setIconSize(QSize(18, 18));
   sscHelp->setGeometry(Twips(8700, 4200, 375, 375));
 
@@ -273,12 +273,12 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
 void frmProfile::Invalidate() { host_.InvalidateResults(); }
 
 void frmProfile::SetProfilePictures() {
-  frmGeneral& general = host_.General();
-  const int fluid = host_.state().FluidType;
+  const bool sewage = host_.state().FluidType != 0;
   for (int kind = 0; kind < 8; ++kind) {
-    imgCP[static_cast<std::size_t>(kind)]->setPixmap(general.LegendPicture(kind, fluid));
+    imgCP[static_cast<std::size_t>(kind)]->setPixmap(
+        Picture(PictureId::ControlPointLegend, kind, sewage));
   }
-  imgPipeline->setPixmap(general.PipelinePicture(fluid));
+  imgPipeline->setPixmap(Picture(PictureId::PipelineLegend, 0, sewage));
 }
 
 void frmProfile::mousePressEvent(QMouseEvent* event) {

@@ -50,7 +50,7 @@ class frmProfile : public ProjectForm, private CellGridListener {
   // Brings the current cell into view.
   void QueryProfileGrid();
 
-  // The legend pictures of the project's fluid, from the general-data window's store.
+  // The legend pictures of the project's fluid, from the picture catalogue.
   void SetProfilePictures();
 
   // Event handlers. Key codes are the virtual key codes (Left 37 ... F2 113), characters

@@ -8,12 +8,12 @@
 
 namespace qkiro {
 
-class MDIProject;
+class ResultsHost;
 class frmAnalyse;
 
 // Called by the analysis window's Analyse with the chosen analyses. On return the analysis
 // window shows its summary with its timer running, or it has been closed: after a failed check
 // the window of the failing input is shown, after a failed run the general data.
-void RunAnalyses(MDIProject& main, frmAnalyse& window, const AnalysisChoice& choice);
+void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& choice);
 
 }  // namespace qkiro

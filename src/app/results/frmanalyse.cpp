@@ -1,3 +1,5 @@
+// The analysis window: the choice of the analyses, the run from Analyse, Cancel and the close
+// box. The summary after a run is in frmanalyse_summary.cpp.
 #include "app/results/frmanalyse.h"
 
 #include <QCloseEvent>
@@ -8,11 +10,11 @@
 #include <QToolButton>
 
 #include "app/common/fonts.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
-#include "app/entry/frmgeneral.h"
 #include "app/results/analysis_procedure.h"
-#include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
+#include "app/results/results_controls.h"
+#include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
@@ -22,49 +24,17 @@ namespace {
 
 constexpr int kTickMilliseconds = 100;
 
-void Place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                      TwipsToPixels(height));
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 QCheckBox* Choice(QWidget* parent, const char* name, const char* caption, const char* tip, int left,
                   int top, int width, int height) {
   auto* box = Named(new QCheckBox(QString::fromUtf8(caption), parent), name);
   box->setToolTip(QString::fromUtf8(tip));
-  Place(box, left, top, width, height);
+  PlaceInTwips(box, left, top, width, height);
   return box;
-}
-
-// The summary's captions: dark blue and bold.
-void SummaryLook(QWidget* box) {
-  QFont font = box->font();
-  font.setBold(true);
-  box->setFont(font);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-  box->setPalette(palette);
-  // Marks shown to the user, not choices: they take no clicks and no focus.
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
-  box->setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace
 
-NotRunBox::NotRunBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
-  setTristate(true);
-}
-
-void NotRunBox::SetMarked(bool marked) {
-  setCheckState(marked ? Qt::PartiallyChecked : Qt::Unchecked);
-}
-
-frmAnalyse::frmAnalyse(MDIProject& main) : QDialog(&main), main_(main) {
+frmAnalyse::frmAnalyse(QWidget& parent, ResultsHost& host) : QDialog(&parent), host_(host) {
   setObjectName(QStringLiteral("frmAnalyse"));
   setWindowTitle(QStringLiteral("  ANALYSES"));
   setModal(true);
@@ -81,11 +51,11 @@ frmAnalyse::~frmAnalyse() = default;
 
 void frmAnalyse::CreateChoice() {
   Frame1 = Named(new QGroupBox(QStringLiteral("Select analyses to be performed"), this), "Frame1");
-  Place(Frame1, 240, 240, 3015, 3735);
+  PlaceInTwips(Frame1, 240, 240, 3015, 3735);
 
   Frame4 = Named(new QGroupBox(QStringLiteral("New pipeline"), Frame1), "Frame4");
   Frame4->setToolTip(QStringLiteral("Analyse a new pipeline"));
-  Place(Frame4, 300, 360, 2415, 1035);
+  PlaceInTwips(Frame4, 300, 360, 2415, 1035);
   chkNBurst = Choice(Frame4, "chkNBurst", "Burst Analysis", "Select to include burst analysis", 240,
                      300, 2055, 315);
   chkNDrain = Choice(Frame4, "chkNDrain", "Draining Analysis", "Select to include drain analysis",
@@ -93,7 +63,7 @@ void frmAnalyse::CreateChoice() {
 
   Frame2 = Named(new QGroupBox(QStringLiteral("Existing pipeline"), Frame1), "Frame2");
   Frame2->setToolTip(QStringLiteral("Analyse an existing pipeline"));
-  Place(Frame2, 300, 1560, 2415, 1515);
+  PlaceInTwips(Frame2, 300, 1560, 2415, 1515);
   chkEBurst =
       Choice(Frame2, "chkEBurst", "Burst Analysis",
              "Select to include burst analysis on an existing pipeline", 240, 360, 2055, 315);
@@ -126,10 +96,10 @@ void frmAnalyse::CreateChoice() {
   chkNDrain->setChecked(true);
 
   sscHelp = Named(new QToolButton(this), "sscHelp");
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
   sscHelp->setToolTip(QStringLiteral("Help"));
-  Place(sscHelp, 3360, 180, 375, 375);
+  PlaceInTwips(sscHelp, 3360, 180, 375, 375);
   connect(sscHelp, &QToolButton::clicked, this, &frmAnalyse::sscHelp_Click);
 
   proBar = Named(new QProgressBar(this), "proBar");
@@ -137,106 +107,29 @@ void frmAnalyse::CreateChoice() {
   proBar->setRange(0, 100);
   proBar->setValue(0);
   proBar->setTextVisible(false);
-  Place(proBar, 3420, 1200, 315, 2655);
+  PlaceInTwips(proBar, 3420, 1200, 315, 2655);
   proBar->hide();
   // The captions are centred over the bar, so that "100 %" neither runs past the window's edge
   // nor shows beside the summary panel that covers the window later.
   lbl100 = Named(new QLabel(QStringLiteral("100 %"), this), "lbl100");
-  Place(lbl100, 3285, 1005, 510, 195);
+  PlaceInTwips(lbl100, 3285, 1005, 510, 195);
   lbl100->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   lbl100->hide();
   lbl0 = Named(new QLabel(QStringLiteral("0 %"), this), "lbl0");
-  Place(lbl0, 3285, 3855, 510, 195);
+  PlaceInTwips(lbl0, 3285, 3855, 510, 195);
   lbl0->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lbl0->hide();
 
   sscCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "sscCancel");
   sscCancel->setToolTip(QStringLiteral("Cancel"));
   sscCancel->setAutoDefault(false);
-  Place(sscCancel, 300, 4080, 1395, 375);
+  PlaceInTwips(sscCancel, 300, 4080, 1395, 375);
   sscAnalyse = Named(new QPushButton(QStringLiteral("&Analyse"), this), "sscAnalyse");
   sscAnalyse->setToolTip(QStringLiteral("Analyse"));
   sscAnalyse->setAutoDefault(false);
-  Place(sscAnalyse, 1740, 4080, 1395, 375);
+  PlaceInTwips(sscAnalyse, 1740, 4080, 1395, 375);
   connect(sscCancel, &QPushButton::clicked, this, &frmAnalyse::sscCancel_Click);
   connect(sscAnalyse, &QPushButton::clicked, this, &frmAnalyse::sscAnalyse_Click);
-}
-
-void frmAnalyse::CreateSummary() {
-  sspAnalyses = Named(new QFrame(this), "sspAnalyses");
-  sspAnalyses->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  sspAnalyses->setAutoFillBackground(true);
-  Place(sspAnalyses, 60, 60, 3735, 4515);
-
-  Label1 =
-      Named(new QLabel(QStringLiteral("The project was successfully analysed for:"), sspAnalyses),
-            "Label1");
-  Label1->setFont(DesignFont(QStringLiteral("Bookman Old Style"), 12));
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->setWordWrap(true);
-  Label1->setStyleSheet(QStringLiteral("color: #ff0000;"));
-  Place(Label1, 413, 120, 3015, 795);
-  Line1 = Named(new QFrame(sspAnalyses), "Line1");
-  Line1->setStyleSheet(QStringLiteral("background-color: #ff0000;"));
-  Place(Line1, 60, 960, 3600, 15);
-
-  struct Row {
-    QCheckBox** plain;
-    NotRunBox** notRun;
-    const char* plainName;
-    const char* notRunName;
-    const char* caption;
-    int top;
-    int notRunTop;
-  };
-  const Row rows[] = {
-      {&chkNPB, &sscNPB, "chkNPB", "sscNPB", "New pipeline burst", 1020, 1020},
-      {&chkNPD, &sscNPD, "chkNPD", "sscNPD", "New pipeline drain", 1464, 1464},
-      {&chkEPB, &sscEPB, "chkEPB", "sscEPB", "Existing pipeline burst", 1908, 1908},
-      {&chkEPD, &sscEPD, "chkEPD", "sscEPD", "Existing pipeline drain", 2352, 2352},
-      {&chkEPF, &sscEPF, "chkEPF", "sscEPF", "Existing pipeline filling", 2760, 2796},
-      {&chkE, &sscE, "chkE", "sscE", "Economic assessment", 3240, 3240},
-  };
-  for (const Row& row : rows) {
-    auto* plain =
-        Named(new QCheckBox(QStringLiteral(" ") + QString::fromUtf8(row.caption), sspAnalyses),
-              row.plainName);
-    Place(plain, 240, row.top, 3135, 375);
-    SummaryLook(plain);
-    plain->hide();
-    *row.plain = plain;
-    auto* notRun =
-        Named(new NotRunBox(QStringLiteral("  ") + QString::fromUtf8(row.caption), sspAnalyses),
-              row.notRunName);
-    Place(notRun, 240, row.notRunTop, 3135, 315);
-    SummaryLook(notRun);
-    notRun->hide();
-    *row.notRun = notRun;
-  }
-
-  sscContinue = Named(new QPushButton(QStringLiteral("&Continue"), sspAnalyses), "sscContinue");
-  sscContinue->setToolTip(QStringLiteral("Continue"));
-  QFont bold = sscContinue->font();
-  bold.setBold(true);
-  sscContinue->setFont(bold);
-  sscContinue->setStyleSheet(QStringLiteral("color: #ff0000;"));
-  sscContinue->setEnabled(false);
-  sscContinue->setAutoDefault(false);
-  Place(sscContinue, 1080, 3720, 1755, 435);
-  connect(sscContinue, &QPushButton::clicked, this, &frmAnalyse::sscContinue_Click);
-  sspAnalyses->hide();
-}
-
-QCheckBox* frmAnalyse::PlainRow(int k) const {
-  const std::array<QCheckBox*, AnalysisKindCount> rows{chkNPB, chkNPD, chkEPB,
-                                                       chkEPD, chkEPF, chkE};
-  return k >= 1 && k <= AnalysisKindCount ? rows[static_cast<std::size_t>(k - 1)] : nullptr;
-}
-
-NotRunBox* frmAnalyse::NotRunRow(int k) const {
-  const std::array<NotRunBox*, AnalysisKindCount> rows{sscNPB, sscNPD, sscEPB,
-                                                       sscEPD, sscEPF, sscE};
-  return k >= 1 && k <= AnalysisKindCount ? rows[static_cast<std::size_t>(k - 1)] : nullptr;
 }
 
 AnalysisTicks frmAnalyse::Ticks() const {
@@ -246,10 +139,10 @@ AnalysisTicks frmAnalyse::Ticks() const {
 }
 
 void frmAnalyse::Form_Load() {
-  ProjectState& state = main_.state();
+  ProjectState& state = host_.state();
   // Opening the window discards the results on show.
   if (state.ResultsAvailable == 1) {
-    main_.UnloadForm(ProjectWindow::Results);
+    host_.UnloadResultsWindow();
     state.ResultsAvailable = 0;
   }
   chkEconomic->setChecked(false);
@@ -259,7 +152,7 @@ void frmAnalyse::Form_Load() {
 void frmAnalyse::sscAnalyse_Click() {
   if (stage_ != Stage::Choosing) return;
   const AnalysisChoiceOutcome outcome = ChooseAnalyses(Ticks());
-  AnalysisSession& session = main_.analysis();
+  AnalysisSession& session = host_.analysis();
   session.flags = outcome.flags;
   for (int k = 1; k <= AnalysisKindCount; ++k) {
     const bool plain = outcome.plainRow[static_cast<std::size_t>(k - 1)];
@@ -267,7 +160,7 @@ void frmAnalyse::sscAnalyse_Click() {
     NotRunRow(k)->setVisible(!plain);
   }
   if (outcome.refusal) {
-    main_.ShowNotice(*outcome.refusal);
+    host_.ShowNotice(*outcome.refusal);
     return;
   }
   session.NewAnalysesText = outcome.NewAnalysesText;
@@ -276,8 +169,8 @@ void frmAnalyse::sscAnalyse_Click() {
   lbl0->show();
   stage_ = Stage::Running;
   {
-    const PointerGuard wait(main_.platform().pointer, PointerShape::Wait);
-    RunAnalyses(main_, *this, outcome.choice);
+    const PointerGuard wait(host_.platform().pointer, PointerShape::Wait);
+    RunAnalyses(host_, *this, outcome.choice);
   }
   // A run that could not complete has closed the window; one that did shows its summary.
   if (stage_ == Stage::Running) stage_ = Stage::Summary;
@@ -289,48 +182,14 @@ void frmAnalyse::ShowProgress(int value) {
   proBar->repaint();
 }
 
-void frmAnalyse::ShowSummary() {
-  sspAnalyses->show();
-  sspAnalyses->raise();
-  StepCounter = 1;
-  stage_ = Stage::Summary;
-  tmrAnalyses.start();
-}
-
-void frmAnalyse::tmrAnalyses_Timer() {
-  const SummaryTick tick = TickAnalysisSummary(StepCounter, Ticks());
-  if (tick.row != 0) {
-    if (tick.plainRow) {
-      PlainRow(tick.row)->setChecked(true);
-    } else {
-      NotRunRow(tick.row)->SetMarked(true);
-    }
-  }
-  if (tick.continueReady) {
-    tmrAnalyses.stop();
-    sscContinue->setEnabled(true);
-    sscContinue->setFocus();
-    stage_ = Stage::Ready;
-  }
-}
-
-void frmAnalyse::sscContinue_Click() {
-  if (stage_ != Stage::Ready) return;
-  main_.state().ResultsAvailable = 1;
-  sspAnalyses->hide();
-  hide();
-  if (ProjectForm* results = main_.FormIfLoaded(ProjectWindow::Results)) results->ShowForm();
-  Unload(QDialog::Accepted);
-}
-
 void frmAnalyse::sscCancel_Click() {
-  ProjectState& state = main_.state();
+  ProjectState& state = host_.state();
   state.ResultsAvailable = 0;
   Unload();
-  if (state.PipelineProjectOpen == 1) main_.General().ShowAtTopLeft();
+  if (state.PipelineProjectOpen == 1) host_.ShowAtTopLeft(DataWindow::General);
 }
 
-void frmAnalyse::sscHelp_Click() { main_.platform().help.ShowTopic(help_topic::kAnalysis); }
+void frmAnalyse::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kAnalysis); }
 
 void frmAnalyse::Unload(int result) {
   stage_ = Stage::Closed;

@@ -20,7 +20,7 @@ class QToolButton;
 
 namespace qkiro {
 
-class MDIProject;
+class ResultsHost;
 
 // A summary row's mark for an analysis that was not chosen: set, it shows a dash in its box,
 // never a tick. The user cannot change it.
@@ -35,7 +35,8 @@ class NotRunBox : public QCheckBox {
 class frmAnalyse : public QDialog {
   Q_OBJECT
  public:
-  explicit frmAnalyse(MDIProject& main);
+  // A modal dialog over the main window (parent).
+  frmAnalyse(QWidget& parent, ResultsHost& host);
   ~frmAnalyse() override;
 
   // Where the window is in its life.
@@ -112,7 +113,7 @@ class frmAnalyse : public QDialog {
   void CreateChoice();
   void CreateSummary();
 
-  MDIProject& main_;
+  ResultsHost& host_;
   Stage stage_ = Stage::Choosing;
   std::array<QCheckBox*, AnalysisKindCount> choices_{};
 };

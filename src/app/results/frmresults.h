@@ -31,14 +31,14 @@ class QToolButton;
 
 namespace qkiro {
 
-class MDIProject;
+class ResultsHost;
 class TextGridView;
 struct AnalysisSession;
 
 class frmResults : public ProjectForm {
   Q_OBJECT
  public:
-  explicit frmResults(MDIProject& main);
+  explicit frmResults(ResultsHost& host);
   ~frmResults() override;
 
   // The graphs the window asks for; recorded until the graphs are drawn.
@@ -58,7 +58,7 @@ class frmResults : public ProjectForm {
   void ShowEconomicParameters();
   // The economic grid, saving and legend captions of an assessment.
   void ShowEconomicResults(const EconomicResult& economic);
-  // The legend's valve pictures and the symbol stores of the fluid.
+  // The legend's control-point pictures of the fluid.
   void SetResultsPictures(bool sewage);
 
   // The exports of the two grids.
@@ -176,31 +176,24 @@ class frmResults : public ProjectForm {
   QPushButton* sscEconomics = nullptr;
   QToolButton* sscHelp = nullptr;
 
-  // Picture stores the graphs paint from: the control-point symbols 1 to 8 and the valve
-  // pictures of both fluids.
-  std::array<QLabel*, 9> imgCPP{};
-  QLabel* imgWater = nullptr;
-  QLabel* imgSewage = nullptr;
-  QLabel* imgWaterSmallOrifice = nullptr;
-  QLabel* imgSewageSmallOrifice = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreatePlotTab(QWidget* page);
+  void CreateDetailsPanel();
+  void CreateOptimizePanel(QWidget* page);
   void CreateResultsTab(QWidget* page);
   void CreateCommentsTab(QWidget* page);
   void CreateEconomicsTab(QWidget* page);
   void CreateNavigation();
-  void CreatePictureStores();
   void ApplyStates(const ResultsWindowStates& states);
   void ShowComments(QListWidget* list, QPlainTextEdit* box, const CommentList& lines);
   void Export(ResultTable table);
   // The optimisation of the optimized table and its comments; false when it could not run.
   [[nodiscard]] bool OptimizeAirValvePositions();
 
-  MDIProject& main_;
+  ResultsHost& host_;
   AnalysisSession& session_;
   std::unique_ptr<ResultsDrawings> drawings_;
 };

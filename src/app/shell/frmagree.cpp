@@ -5,13 +5,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/common/pictures.h"
-#include "app/shell/hints.h"
+#include "app/common/hints.h"
+#include "app/common/picture_catalogue.h"
 #include "core/shell/screen_check.h"
 #include "platform/platform.h"
 
@@ -25,23 +24,6 @@ void SetButtonText(QPushButton* button, const QColor& colour) {
   QPalette palette = button->palette();
   palette.setColor(QPalette::ButtonText, colour);
   button->setPalette(palette);
-}
-
-// The buttons' icons: a green tick and a red cross, 16 x 16.
-QIcon Mark(bool tick) {
-  QPixmap picture(16, 16);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(tick ? QColor(0, 140, 0) : QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap,
-                Qt::RoundJoin));
-  if (tick) {
-    p.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
-  } else {
-    p.drawLine(QPointF(4, 4), QPointF(12, 12));
-    p.drawLine(QPointF(12, 4), QPointF(4, 12));
-  }
-  return QIcon(picture);
 }
 
 QLabel* Text(QWidget* parent, const char* name, const QString& text) {
@@ -100,10 +82,11 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
   texts->addWidget(lblT3);
   texts->addStretch(1);
 
-  sscAccept = new QPushButton(Mark(true), QStringLiteral("I accept"), this);
+  sscAccept = new QPushButton(PictureIcon(PictureId::TickGlyph), QStringLiteral("I accept"), this);
   sscAccept->setObjectName(QStringLiteral("sscAccept"));
   sscAccept->setToolTip(QStringLiteral("I accept the agreement"));
-  sscCancel = new QPushButton(Mark(false), QStringLiteral("I do not accept"), this);
+  sscCancel =
+      new QPushButton(PictureIcon(PictureId::CrossGlyph), QStringLiteral("I do not accept"), this);
   sscCancel->setObjectName(QStringLiteral("sscCancel"));
   sscCancel->setToolTip(QStringLiteral("I do not accept the agreement"));
   for (QPushButton* button : {sscAccept, sscCancel}) {
@@ -145,13 +128,13 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
 }
 
 void frmAgree::Form_Load() {
-  imgBubbles->setPixmap(Tiled(ResourcePicture("Bubble"), QSize(120, 600)));
+  imgBubbles->setPixmap(Tiled(Picture(PictureId::Bubbles), QSize(120, 600)));
   const std::string folder = platform_.program.Folder();
   // A logo that cannot be shown skips the rest of the logos, silently.
-  const QPixmap group = LoadPicture(PicturePath(folder, GroupLogoFile));
+  const QPixmap group = PictureFile(PictureId::GroupLogoFile, folder);
   if (!group.isNull()) {
     GdViewerKTR->setPixmap(group);
-    const QPixmap product = LoadPicture(PicturePath(folder, ProductLogoFile));
+    const QPixmap product = PictureFile(PictureId::ProductLogoFile, folder);
     if (!product.isNull()) GdViewerQuellair->setPixmap(product);
   }
   setWindowTitle(QStringLiteral("  QUELLAIR KIRO - AGREEMENT"));

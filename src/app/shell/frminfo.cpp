@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "app/common/fonts.h"
+#include "app/common/hints.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
-#include "app/shell/hints.h"
 #include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -78,7 +78,7 @@ frmInfo::frmInfo(MDIProject& main) : InformationWindow(main, &main) {
   lblColor->hide();
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(ProductMark(32));
+  Image1->setPixmap(Picture(PictureId::ProductIcon));
   Image1->setGeometry(20, height - 44, 32, 32);
   sscOK->setGeometry(width - 100, height - 40, 80, 26);
 

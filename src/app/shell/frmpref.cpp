@@ -3,17 +3,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/common/command_button.h"
+#include "app/common/hints.h"
+#include "app/common/picture_catalogue.h"
 #include "app/entry/frmpg.h"
-#include "app/shell/hints.h"
 #include "app/shell/mdiproject.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 
@@ -44,29 +42,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
                        QString::fromUtf8(tip));
 }
 
-// A loudspeaker, 32 x 32.
-QPixmap SoundPicture() {
-  QPixmap picture(32, 32);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath speaker;
-  speaker.moveTo(4, 12);
-  speaker.lineTo(10, 12);
-  speaker.lineTo(18, 5);
-  speaker.lineTo(18, 27);
-  speaker.lineTo(10, 20);
-  speaker.lineTo(4, 20);
-  speaker.closeSubpath();
-  p.setPen(QPen(QColor(0, 0, 128), 1.5));
-  p.setBrush(QColor(96, 128, 200));
-  p.drawPath(speaker);
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(16, 10, 8, 12), -60 * 16, 120 * 16);
-  p.drawArc(QRectF(16, 6, 14, 20), -60 * 16, 120 * 16);
-  return picture;
-}
-
 }  // namespace
 
 frmPref::frmPref(MDIProject& main) : QDialog(&main), main_(main) {
@@ -92,7 +67,7 @@ frmPref::frmPref(MDIProject& main) : QDialog(&main), main_(main) {
   imgSound = new QLabel(Frame1);
   imgSound->setObjectName(QStringLiteral("imgSound"));
   imgSound->setToolTip(QStringLiteral("Sound"));
-  imgSound->setPixmap(SoundPicture());
+  imgSound->setPixmap(Picture(PictureId::Loudspeaker));
   imgSound->setCursor(Qt::PointingHandCursor);
   OnClick(*imgSound, [this] { imgSound_Click(); });
   auto* soundLayout = static_cast<QVBoxLayout*>(Frame1->layout());
@@ -107,7 +82,7 @@ frmPref::frmPref(MDIProject& main) : QDialog(&main), main_(main) {
   soundLayout->addLayout(soundRow);
 
   sscHelp = Button(this, "sscHelp", "", "Help");
-  sscHelp->setIcon(ToolbarIcon(ToolbarGlyph::Question));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
   sscHelp->setFixedSize(25, 25);
   sscOK = Button(this, "sscOK", "&OK", "OK");
   sscOK->setDefault(true);

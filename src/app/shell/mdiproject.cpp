@@ -21,23 +21,23 @@
 #include <utility>
 
 #include "app/common/access_keys.h"
-#include "app/common/pictures.h"
+#include "app/common/hints.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/main_entry_host.h"
 #include "app/results/frmanalyse.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmdisclaimer.h"
 #include "app/shell/frminfo.h"
 #include "app/shell/frmpref.h"
 #include "app/shell/frmtype.h"
-#include "app/shell/hints.h"
+#include "app/shell/main_entry_host.h"
+#include "app/shell/main_results_host.h"
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
-#include "app/shell/toolbar_glyphs.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
@@ -71,18 +71,6 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption) {
   return menu;
 }
 
-void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                      TwipsToPixels(height));
-}
-
-QLabel* HiddenPicture(QWidget* parent, const char* name) {
-  auto* picture = new QLabel(parent);
-  picture->setObjectName(QString::fromLatin1(name));
-  picture->hide();
-  return picture;
-}
-
 }  // namespace
 
 MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
@@ -109,7 +97,6 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
   CreateMenus();
   CreateToolbar();
   CreateStatusBar();
-  CreateHiddenPictures();
   WireHints();
   mdiArea_->viewport()->installEventFilter(this);
   qApp->installEventFilter(new ProjectWindowAccessKeys(this));
@@ -126,6 +113,7 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
   resize(size);
   procedures_ = std::make_unique<ProjectProcedures>(*this);
   entryHost_ = std::make_unique<MainEntryHost>(*this);
+  resultsHost_ = std::make_unique<MainResultsHost>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
@@ -228,22 +216,22 @@ void MDIProject::CreateToolbar() {
   struct Button {
     QToolButton** member;
     const char* name;
-    ToolbarGlyph glyph;
+    PictureId glyph;
     const char* tip;
     int left;
   };
   const Button buttons[] = {
-      {&sscNew, "sscNew", ToolbarGlyph::NewPage, "Start a new project", 60},
-      {&sscOpen, "sscOpen", ToolbarGlyph::OpenFolder, "Open an existing project", 480},
-      {&sscSave, "sscSave", ToolbarGlyph::Disk, "Save the project", 900},
-      {&sscPrint, "sscPrint", ToolbarGlyph::Printer, "Print the project", 1320},
-      {&sscHelp, "sscHelp", ToolbarGlyph::Question, "Help", 1740},
+      {&sscNew, "sscNew", PictureId::NewPageGlyph, "Start a new project", 60},
+      {&sscOpen, "sscOpen", PictureId::OpenFolderGlyph, "Open an existing project", 480},
+      {&sscSave, "sscSave", PictureId::DiskGlyph, "Save the project", 900},
+      {&sscPrint, "sscPrint", PictureId::PrinterGlyph, "Print the project", 1320},
+      {&sscHelp, "sscHelp", PictureId::QuestionGlyph, "Help", 1740},
   };
   QWidget* previous = nullptr;
   for (const Button& b : buttons) {
     auto* button = new QToolButton(sspProject);
     button->setObjectName(QString::fromLatin1(b.name));
-    button->setIcon(ToolbarIcon(b.glyph));
+    button->setIcon(PictureIcon(b.glyph));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(QString::fromUtf8(b.tip));
     button->setFocusPolicy(Qt::StrongFocus);
@@ -282,6 +270,10 @@ void MDIProject::CreateToolbar() {
   proProgressBar->setTextVisible(false);
   PlaceInTwips(proProgressBar, 5520, 180, 2115, 315);
   proProgressBar->hide();
+
+  lblWelcome = new QLabel(QString::fromUtf8(WelcomeText.data(), WelcomeText.size()), sspProject);
+  lblWelcome->setObjectName(QStringLiteral("lblWelcome"));
+  lblWelcome->hide();
 }
 void MDIProject::CreateStatusBar() {
   StatusBar = statusBar();
@@ -295,7 +287,7 @@ void MDIProject::CreateStatusBar() {
   hintPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   logoPanel_ = new QLabel(StatusBar);
   logoPanel_->setAlignment(Qt::AlignCenter);
-  logoPanel_->setPixmap(ProductMark(16));
+  logoPanel_->setPixmap(Picture(PictureId::ProductMark));
   logoPanel_->setFixedWidth(36);
   for (QLabel* panel : {timePanel_, datePanel_, hintPanel_, logoPanel_}) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -317,17 +309,6 @@ void MDIProject::UpdateStatusClock() {
                       margin);
 }
 
-void MDIProject::CreateHiddenPictures() {
-  lblWelcome = new QLabel(QString::fromUtf8(WelcomeText.data(), WelcomeText.size()), sspProject);
-  lblWelcome->setObjectName(QStringLiteral("lblWelcome"));
-  lblWelcome->hide();
-  picQuellair = HiddenPicture(this, "picQuellair");
-  picKTR = HiddenPicture(this, "picKTR");
-  picCost = HiddenPicture(this, "picCost");
-  picPrintNew = HiddenPicture(this, "picPrintNew");
-  picPrintOptimized = HiddenPicture(this, "picPrintOptimized");
-}
-
 void MDIProject::WireHints() {
   for (QToolButton* button : {sscNew, sscOpen, sscSave, sscPrint, sscHelp}) {
     HintOnFocus(*button, *this);
@@ -341,6 +322,9 @@ void MDIProject::WireHints() {
     DefaultPointerOnMove(*control, platform_.pointer);
   }
 }
+
+EntryHost& MDIProject::entryHost() const { return *entryHost_; }
+ResultsHost& MDIProject::resultsHost() const { return *resultsHost_; }
 
 void MDIProject::SetHint(const QString& text) { hintPanel_->setText(text); }
 
@@ -436,7 +420,7 @@ void MDIProject::ShowProgressLabel(const QString& caption) {
 }
 
 void MDIProject::ShowAnalysisWindow() {
-  frmAnalyse analysis(*this);
+  frmAnalyse analysis(*this, *resultsHost_);
   platform_.modal.Exec(analysis);
 }
 
@@ -472,8 +456,6 @@ bool MDIProject::ApplyFillStep(const FillStep& step) {
 void MDIProject::MDIForm_Load() {
   SetHint(QStringLiteral("Open a project or start a new project"));
   Welcome = TitleAnimation{};
-  picQuellair->setPixmap(ResourcePicture("logo"));
-  picKTR->setPixmap(ResourcePicture("KTR"));
   DefaultPrinterName = platform_.printers.CurrentName();
   mnuGeneral->setEnabled(true);
   mnuEconomic->setEnabled(true);
@@ -608,7 +590,7 @@ void MDIProject::mnuImport_Click() {
   HideProjectForms();
   if (state_.PipelineProjectOpen == 1) {
     // Finish and Cancel both end with the general-data window shown.
-    frmImport wizard(*this);
+    frmImport wizard(*this, *entryHost_);
     platform_.modal.Exec(wizard);
   } else {
     platform_.messages.Show(

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/common/hints.h"
 #include "app/common/project_form.h"
 #include "core/shell/session.h"
 #include "core/shell/title_animation.h"
@@ -29,7 +30,10 @@ struct Platform;
 struct Notice;
 struct FillStep;
 class ProjectProcedures;
+class EntryHost;
 class MainEntryHost;
+class MainResultsHost;
+class ResultsHost;
 class frmGeneral;
 class frmProfile;
 class frmPG;
@@ -37,7 +41,7 @@ class frmPG;
 // The main window: hosts every project window in its MDI area and carries the menu bar, the
 // toolbar strip and the status bar. Controls and menu entries are members under their own
 // names, because other windows and procedures use them.
-class MDIProject : public QMainWindow {
+class MDIProject : public QMainWindow, public HintSink {
   Q_OBJECT
  public:
   MDIProject(Platform& platform, Session& session, QWidget* parent = nullptr);
@@ -51,9 +55,12 @@ class MDIProject : public QMainWindow {
   ProjectProcedures& procedures() const { return *procedures_; }
   // The analyses' working values and tables, and the choice of the last run.
   AnalysisSession& analysis() const { return session_.analysis; }
+  // What the data-entry windows, and the analysis and results windows, use of this window.
+  EntryHost& entryHost() const;
+  ResultsHost& resultsHost() const;
 
   // Panel 3 of the status bar: the hint for the control in use.
-  void SetHint(const QString& text);
+  void SetHint(const QString& text) override;
   [[nodiscard]] QString Hint() const;
 
   // The project windows. A window is created on first use; FormIfLoaded never creates one.
@@ -140,12 +147,6 @@ class MDIProject : public QMainWindow {
   QProgressBar* proProgressBar = nullptr;
   QLabel* lblWelcome = nullptr;  // hidden: the text the title animation types
   QStatusBar* StatusBar = nullptr;
-  // Hidden pictures the printed pages use.
-  QLabel* picQuellair = nullptr;
-  QLabel* picKTR = nullptr;
-  QLabel* picCost = nullptr;
-  QLabel* picPrintNew = nullptr;
-  QLabel* picPrintOptimized = nullptr;
   QTimer tmrWelcome;
 
   // The menu bar.
@@ -200,7 +201,6 @@ class MDIProject : public QMainWindow {
   void CreateMenus();
   void CreateToolbar();
   void CreateStatusBar();
-  void CreateHiddenPictures();
   void WireHints();
   void ShowHelp(int topic);
   void StopWelcome();
@@ -227,6 +227,8 @@ class MDIProject : public QMainWindow {
   std::unique_ptr<ProjectProcedures> procedures_;
   // What the data-entry windows use of this window.
   std::unique_ptr<MainEntryHost> entryHost_;
+  // What the analysis and results windows use of this window.
+  std::unique_ptr<MainResultsHost> resultsHost_;
   bool printerRestored_ = false;
 };
 

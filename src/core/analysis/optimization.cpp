@@ -12,6 +12,9 @@
 #include "core/analysis/comment_file.h"
 #include "core/analysis/critical_velocity.h"
 #include "core/engine/single.h"
+#include "core/model/general_form.h"
+#include "core/model/profile_form.h"
+#include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -497,6 +500,16 @@ OptimizationResult OptimizeAirValvePositions(ProjectState& state, const SIValues
   if (unwritten) result.notices.push_back(*unwritten);
   state.OptimizedResultsAvailable = 1;
   return result;
+}
+
+OptimizationTexts QuotedFormTexts(const GeneralFormData& general, const ProfileFormData& profile) {
+  OptimizationTexts texts;
+  texts.distanceUnit = ProfileLengthUnits().Text(profile.comCoordinatesUnitX);
+  texts.allowablePressure = general.txtDPressure;
+  texts.allowablePressureUnit = PressureUnits().Text(general.comDPressure);
+  texts.fillingVelocity = general.txtFillrate;
+  texts.fillingVelocityUnit = VelocityUnits().Text(general.comFillrate);
+  return texts;
 }
 
 }  // namespace qkiro

@@ -25,6 +25,9 @@
 
 namespace qkiro {
 
+struct GeneralFormData;
+struct ProfileFormData;
+
 // The texts the comment lines quote from the windows, as the program reads them when the
 // button is pressed; each is trimmed here.
 struct OptimizationTexts {
@@ -34,6 +37,11 @@ struct OptimizationTexts {
   std::string fillingVelocity;        // frmGeneral.txtFillrate
   std::string fillingVelocityUnit;    // frmGeneral.comFillrate
 };
+
+// The quoted texts as the data windows show them: the typed boxes as they stand, each unit as
+// the text of the list item chosen (nothing where none is).
+[[nodiscard]] OptimizationTexts QuotedFormTexts(const GeneralFormData& general,
+                                                const ProfileFormData& profile);
 
 struct [[nodiscard]] OptimizationResult {
   // The optimisation's comment lines, from the introduction on; earlier presses' lines are

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/picture_catalogue.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/list_box.h"
 #include "core/model/pipeline_project.h"
@@ -86,7 +87,8 @@ TEST_F(GeneralTest, LoadsWithItsCaptionUnitListsAndHiddenPanels) {
   for (QFrame* panel : {general.sspADP, general.sspRupture, general.sspKValue}) {
     EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
   }
-  EXPECT_TRUE(general.fraNew->isHidden());
+  EXPECT_EQ(general.findChild<QWidget*>(QStringLiteral("fraNew")), nullptr)
+      << "no picture store: the windows ask the picture catalogue";
   EXPECT_EQ(general.vscRupture->singleStep(), 5);
   EXPECT_EQ(general.vscRupture->pageStep(), 10);
   EXPECT_EQ(host.invalidations, 0);
@@ -239,8 +241,10 @@ TEST_F(GeneralTest, TheFluidRebuildsTheValveListsOnlyWhenItChanged) {
   EXPECT_EQ(host.projectState.FluidType, 1);
   EXPECT_GE(host.invalidations, 2);
   // The profile window shows the sewage legend.
-  EXPECT_EQ(host.Profile().imgCP[6]->pixmap().toImage(), general.imgCPR[6]->pixmap().toImage());
-  EXPECT_NE(host.Profile().imgCP[6]->pixmap().toImage(), general.imgCP[6]->pixmap().toImage());
+  EXPECT_EQ(host.Profile().imgCP[6]->pixmap().toImage(),
+            Picture(PictureId::ControlPointLegend, 6, true).toImage());
+  EXPECT_NE(host.Profile().imgCP[6]->pixmap().toImage(),
+            Picture(PictureId::ControlPointLegend, 6, false).toImage());
 
   host.projectState.USUnits = 1;
   general.comFluidType->SetListIndex(0);

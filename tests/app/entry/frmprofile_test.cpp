@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/frmgeneral.h"
@@ -724,7 +725,8 @@ TEST_F(ProfileTest, TheFillOfANewProjectReadsBack) {
   EXPECT_TRUE(p.optArea);
   EXPECT_EQ(p.comAD, 0);
   EXPECT_EQ(profile.lblAD->text(), QStringLiteral("Select the valve area units"));
-  EXPECT_EQ(profile.imgCP[7]->pixmap().toImage(), host.General().imgCP[7]->pixmap().toImage());
+  EXPECT_EQ(profile.imgCP[7]->pixmap().toImage(),
+            Picture(PictureId::ControlPointLegend, 7, false).toImage());
   EXPECT_FALSE(profile.imgCP[7]->pixmap().isNull());
 }
 

@@ -64,7 +64,7 @@ class ImportWizardTest : public testing::ShellTest {
   }
 
   frmImport& Wizard() {
-    if (!wizard_) wizard_ = std::make_unique<frmImport>(window_);
+    if (!wizard_) wizard_ = std::make_unique<frmImport>(window_, window_.entryHost());
     return *wizard_;
   }
   void Paste(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <vector>
 
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
@@ -180,25 +181,29 @@ TEST_F(ResultsTest, AGravitationRunShowsEconomicsWithoutThePumpCurvesPage) {
   EXPECT_EQ(results->comBegin->itemText(1), QStringLiteral("0.600")) << "in km";
 }
 
-TEST_F(ResultsTest, TheLegendAndSymbolsComeFromTheGeneralDataByFluid) {
+TEST_F(ResultsTest, TheLegendPicturesComeFromTheCatalogueByFluid) {
   Open();
   AnalyseAndContinue();
   frmResults* results = Results();
-  const frmGeneral& general = window_.General();
-  EXPECT_EQ(results->imgAirvalve->pixmap().toImage(), results->imgWater->pixmap().toImage());
+  EXPECT_EQ(results->imgAirvalve->pixmap().toImage(),
+            Picture(PictureId::CombinationValve, 0, false).toImage());
   EXPECT_EQ(results->imgAirValveSmallOrifice->pixmap().toImage(),
-            results->imgWaterSmallOrifice->pixmap().toImage());
-  for (int k = 1; k <= 8; ++k) {
-    EXPECT_EQ(results->imgCPP[static_cast<std::size_t>(k)]->pixmap().toImage(),
-              general.PlotSymbol(k, 0).toImage())
-        << k;
-  }
+            Picture(PictureId::ReleaseValve, 0, false).toImage());
+  // The legend is smaller than the pictures: each keeps its proportions.
+  auto legend = [results](int k, bool sewage) {
+    const QLabel* holder = results->imgCP[static_cast<std::size_t>(k)];
+    return Picture(PictureId::ControlPointLegend, k, sewage)
+        .scaled(holder->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .toImage();
+  };
   for (int k = 1; k <= 7; ++k) {
     EXPECT_FALSE(results->imgCP[static_cast<std::size_t>(k)]->pixmap().isNull()) << k;
+    EXPECT_EQ(results->imgCP[static_cast<std::size_t>(k)]->pixmap().toImage(), legend(k, false))
+        << k;
   }
   results->SetResultsPictures(true);
-  EXPECT_EQ(results->imgCPP[1]->pixmap().toImage(), general.PlotSymbol(1, 1).toImage());
-  EXPECT_NE(results->imgSewage->pixmap().toImage(), results->imgWater->pixmap().toImage());
+  EXPECT_EQ(results->imgCP[6]->pixmap().toImage(), legend(6, true));
+  EXPECT_NE(legend(6, true), legend(6, false));
 }
 
 TEST_F(ResultsTest, ThePipelineChoiceRefillsTheListsOfTheChosenTable) {

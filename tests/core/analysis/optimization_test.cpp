@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/engine/analysis_sort.h"
+#include "core/model/general_form.h"
+#include "core/model/profile_form.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 #include "support/core/pipeline_builder.h"
@@ -712,6 +714,37 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoResults", [](AnalysisWorkspace& w) { w.optimized->AnalysisPointCount = 0; },
                     "The valve positions cannot be optimized: there are no analysis results."}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// --- The texts quoted from the data windows ---
+
+TEST(QuotedFormTexts, QuoteTheTypedBoxesAndTheChosenUnitItems) {
+  GeneralFormData general;
+  general.txtDPressure = " 30 ";
+  general.txtFillrate = "0.3";
+  ProfileFormData profile;
+  struct Case {
+    int distance, pressure, velocity;
+    OptimizationTexts expected;
+  };
+  const Case cases[] = {
+      {0, 0, 0, {"m", " 30 ", "kPa", "0.3", "m/s"}},
+      {1, 3, 2, {"km", " 30 ", "kg/cm²", "0.3", "ft/s"}},
+      {4, 1, 3, {"miles", " 30 ", "Bar", "0.3", "mile/hour"}},
+      // No item chosen, or a position outside the list: nothing to quote.
+      {-1, -1, 4, {"", " 30 ", "", "0.3", ""}},
+  };
+  for (const Case& c : cases) {
+    profile.comCoordinatesUnitX = c.distance;
+    general.comDPressure = c.pressure;
+    general.comFillrate = c.velocity;
+    const OptimizationTexts texts = QuotedFormTexts(general, profile);
+    EXPECT_EQ(texts.distanceUnit, c.expected.distanceUnit) << c.distance;
+    EXPECT_EQ(texts.allowablePressure, c.expected.allowablePressure);
+    EXPECT_EQ(texts.allowablePressureUnit, c.expected.allowablePressureUnit) << c.pressure;
+    EXPECT_EQ(texts.fillingVelocity, c.expected.fillingVelocity);
+    EXPECT_EQ(texts.fillingVelocityUnit, c.expected.fillingVelocityUnit) << c.velocity;
+  }
+}
 
 }  // namespace
 }  // namespace qkiro

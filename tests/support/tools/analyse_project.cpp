@@ -22,7 +22,6 @@
 #include "core/analysis/optimization.h"
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
-#include "core/model/units.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -142,17 +141,6 @@ void PrintEconomicStage(const EconomicStageResult& e) {
   for (const std::string& legend : a.legendCaptions) std::cout << "legend: " << legend << "\n";
 }
 
-// The texts the windows of the opened project show, as the Optimize button quotes them.
-OptimizationTexts WindowTexts(const PipelineForms& forms) {
-  OptimizationTexts texts;
-  texts.distanceUnit = ProfileLengthUnits().Text(forms.profile.comCoordinatesUnitX);
-  texts.allowablePressure = forms.general.txtDPressure;
-  texts.allowablePressureUnit = PressureUnits().Text(forms.general.comDPressure);
-  texts.fillingVelocity = forms.general.txtFillrate;
-  texts.fillingVelocityUnit = VelocityUnits().Text(forms.general.comFillrate);
-  return texts;
-}
-
 int Run(const Arguments& args) {
   auto session = std::make_unique<Session>();
   ProjectState& state = session->state;
@@ -214,7 +202,9 @@ int Run(const Arguments& args) {
   std::cout << "== comments (" << run.comments.size() << " lines)\n";
   for (const std::string& line : run.comments) std::cout << line << "\n";
 
-  const OptimizationTexts texts = WindowTexts(testing::FormsFromFill(opened.fill));
+  // The texts the windows of the opened project show, as the Optimize button quotes them.
+  const PipelineForms forms = testing::FormsFromFill(opened.fill);
+  const OptimizationTexts texts = QuotedFormTexts(forms.general, forms.profile);
   for (int press = 1; press <= args.presses; ++press) {
     const OptimizationResult optimized = OptimizeAirValvePositions(
         state, *session->analysis.si, t, *session->analysis.optimized, texts);

@@ -1,7 +1,7 @@
 #pragma once
 // Our own drawings of the control points: legend pictures (kinds 0 to 7), the plot symbols of
 // the profile graphs (1 to 8: kinds 1 to 7 and the air valve) and the pipeline legend, each
-// for water (blue) and sewage (brown).
+// for water (blue) and sewage (brown). The windows ask the picture catalogue for them.
 
 #include <QPixmap>
 #include <QSize>

@@ -1,7 +1,6 @@
-#include "app/common/pictures.h"
+#include "app/common/picture_drawings.h"
 
 #include <QFont>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,8 +19,9 @@ void DrawBubble(QPainter& p, QPointF centre, double radius, int alpha) {
   p.drawEllipse(centre, radius, radius);
 }
 
-// A tile of water with bubbles that repeats without a seam: one flat colour, and no bubble
-// crosses an edge.
+}  // namespace
+
+// One flat colour, and no bubble crosses an edge, so that the tile repeats without a seam.
 QPixmap DrawBubbles() {
   QPixmap picture(120, 240);
   picture.fill(QColor(204, 226, 249));
@@ -93,9 +93,7 @@ QPixmap DrawGroupLogo() {
   return picture;
 }
 
-}  // namespace
-
-QPixmap AirValvePicture(bool sewage, bool smallOrifice) {
+QPixmap DrawAirValve(bool sewage, bool smallOrifice) {
   QPixmap picture(15, 22);
   picture.fill(Qt::transparent);
   QPainter p(&picture);
@@ -116,31 +114,82 @@ QPixmap AirValvePicture(bool sewage, bool smallOrifice) {
   return picture;
 }
 
-QPixmap ResourcePicture(std::string_view name) {
-  if (name == "Bubble") return DrawBubbles();
-  if (name == "logo") return DrawProductLogo();
-  if (name == "KTR") return DrawGroupLogo();
-  return {};
-}
-
-QString PicturePath(const std::string& programFolder, std::string_view file) {
-  return QString::fromStdString(programFolder) + QStringLiteral("/Graphics/") +
-         QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-}
-
-QPixmap LoadPicture(const QString& path) {
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-}
-
-QPixmap Tiled(const QPixmap& tile, const QSize& size) {
-  QPixmap picture(size);
-  picture.fill(Qt::white);
-  if (tile.isNull()) return picture;
+QPixmap DrawWizardHat() {
+  QPixmap picture(32, 32);
+  picture.fill(Qt::transparent);
   QPainter p(&picture);
-  p.drawTiledPixmap(picture.rect(), tile);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath hat;
+  hat.moveTo(6, 27);
+  hat.lineTo(15, 4);
+  hat.lineTo(20, 15);
+  hat.lineTo(24, 27);
+  hat.closeSubpath();
+  p.setPen(QPen(QColor(0, 0, 96), 1));
+  p.setBrush(QColor(40, 60, 170));
+  p.drawPath(hat);
+  p.setBrush(QColor(0, 0, 96));
+  p.drawRoundedRect(QRectF(3, 25, 25, 4), 2, 2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 220, 40));
+  for (const QPointF& star : {QPointF(13, 15), QPointF(17, 21), QPointF(26, 8)}) {
+    p.drawEllipse(star, 1.6, 1.6);
+  }
+  return picture;
+}
+
+QPixmap DrawPasteGlyph() {
+  QPixmap picture(24, 24);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(90, 60, 20), 1));
+  p.setBrush(QColor(190, 140, 70));
+  p.drawRoundedRect(QRectF(3.5, 3.5, 15, 19), 2, 2);
+  p.setBrush(QColor(160, 160, 160));
+  p.drawRect(QRectF(7.5, 1.5, 7, 4));
+  p.setPen(QPen(QColor(0, 0, 128), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(10.5, 9.5, 11, 13));
+  for (int y = 12; y <= 20; y += 2) p.drawLine(QPointF(12.5, y + 0.5), QPointF(19.5, y + 0.5));
+  return picture;
+}
+
+QPixmap DrawLoudspeaker() {
+  QPixmap picture(32, 32);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath speaker;
+  speaker.moveTo(4, 12);
+  speaker.lineTo(10, 12);
+  speaker.lineTo(18, 5);
+  speaker.lineTo(18, 27);
+  speaker.lineTo(10, 20);
+  speaker.lineTo(4, 20);
+  speaker.closeSubpath();
+  p.setPen(QPen(QColor(0, 0, 128), 1.5));
+  p.setBrush(QColor(96, 128, 200));
+  p.drawPath(speaker);
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(16, 10, 8, 12), -60 * 16, 120 * 16);
+  p.drawArc(QRectF(16, 6, 14, 20), -60 * 16, 120 * 16);
+  return picture;
+}
+
+QPixmap DrawMark(bool tick) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(tick ? QColor(0, 140, 0) : QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin));
+  if (tick) {
+    p.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
+  } else {
+    p.drawLine(QPointF(4, 4), QPointF(12, 12));
+    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+  }
   return picture;
 }
 

@@ -1,12 +1,12 @@
-#include "app/entry/main_entry_host.h"
+#include "app/shell/main_entry_host.h"
 
 #include <QMenu>
 
+#include "app/common/hints.h"
 #include "app/common/project_form.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
-#include "app/shell/hints.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "platform/platform.h"

@@ -12,19 +12,27 @@ class QWidget;
 
 namespace qkiro {
 
-class MDIProject;
 class Pointer;
+
+// Where the hints are written: the hint panel of the main window's status bar in the program.
+class HintSink {
+ public:
+  virtual void SetHint(const QString& text) = 0;
+
+ protected:
+  ~HintSink() = default;
+};
 
 // Focus on the control writes its tool tip into the hint panel; an empty tip empties the panel.
 // A scroll bar passes its label as tipSource and writes the label's tool tip instead.
-void HintOnFocus(QWidget& control, MDIProject& main, const QWidget* tipSource = nullptr);
+void HintOnFocus(QWidget& control, HintSink& hints, const QWidget* tipSource = nullptr);
 
 // The pointer moving over the control writes the control's own tool tip.
-void HintOnPointer(QWidget& control, MDIProject& main);
+void HintOnPointer(QWidget& control, HintSink& hints);
 
 // The pointer moving over the window's background writes a fixed text. Children with a pointer
 // handler of their own keep theirs; other children do not pass the move on.
-void HintOnBackground(QWidget& window, MDIProject& main, const QString& text);
+void HintOnBackground(QWidget& window, HintSink& hints, const QString& text);
 
 // The pointer moving over the control sets the default pointer; the panel is left alone.
 void DefaultPointerOnMove(QWidget& control, Pointer& pointer);

@@ -1,4 +1,4 @@
-#include "app/shell/hints.h"
+#include "app/common/hints.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/shell/mdiproject.h"
 #include "platform/pointer.h"
 
 namespace qkiro {
@@ -50,19 +49,20 @@ class EventHook : public QObject {
 
 }  // namespace
 
-void HintOnFocus(QWidget& control, MDIProject& main, const QWidget* tipSource) {
+void HintOnFocus(QWidget& control, HintSink& hints, const QWidget* tipSource) {
   QPointer<const QWidget> source(tipSource != nullptr ? tipSource : &control);
-  new EventHook(control, QEvent::FocusIn, [&main, source] {
-    main.SetHint(source != nullptr ? source->toolTip() : QString());
+  new EventHook(control, QEvent::FocusIn, [&hints, source] {
+    hints.SetHint(source != nullptr ? source->toolTip() : QString());
   });
 }
 
-void HintOnPointer(QWidget& control, MDIProject& main) {
-  new EventHook(control, QEvent::MouseMove, [&main, &control] { main.SetHint(control.toolTip()); });
+void HintOnPointer(QWidget& control, HintSink& hints) {
+  new EventHook(control, QEvent::MouseMove,
+                [&hints, &control] { hints.SetHint(control.toolTip()); });
 }
 
-void HintOnBackground(QWidget& window, MDIProject& main, const QString& text) {
-  new EventHook(window, QEvent::MouseMove, [&main, text] { main.SetHint(text); });
+void HintOnBackground(QWidget& window, HintSink& hints, const QString& text) {
+  new EventHook(window, QEvent::MouseMove, [&hints, text] { hints.SetHint(text); });
 }
 
 void DefaultPointerOnMove(QWidget& control, Pointer& pointer) {

@@ -1,4 +1,4 @@
-#include "app/shell/toolbar_glyphs.h"
+#include "app/common/toolbar_glyphs.h"
 
 #include <QFont>
 #include <QPainter>
@@ -104,13 +104,6 @@ QPixmap ToolbarPixmap(ToolbarGlyph glyph, int size) {
       break;
   }
   return pixmap;
-}
-
-QIcon ToolbarIcon(ToolbarGlyph glyph) {
-  QIcon icon;
-  icon.addPixmap(ToolbarPixmap(glyph, 16));
-  icon.addPixmap(ToolbarPixmap(glyph, 32));
-  return icon;
 }
 
 QPixmap ProductMark(int size) {

@@ -1,11 +1,16 @@
-#include "app/shell/hints.h"
+#include "app/common/hints.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "shell_fixture.h"
+#include "platform/platform.h"
+#include "support/app/gtest_qt.h"
+#include "support/app/scripted_platform.h"
 
 namespace qkiro::testing {
 namespace {
@@ -21,7 +26,13 @@ void Move(QWidget* over) {
   QApplication::sendEvent(over, &move);
 }
 
-class HintsTest : public ShellTest {
+// The hint panel: the last hint written.
+struct HintPanel : HintSink {
+  void SetHint(const QString& text) override { hint = text; }
+  QString hint;
+};
+
+class HintsTest : public ::testing::Test {
  protected:
   HintsTest() {
     box_ = new QLineEdit(&form_);
@@ -30,13 +41,15 @@ class HintsTest : public ShellTest {
     label_ = new QLabel(QStringLiteral("10%"), &form_);
     label_->setToolTip(QStringLiteral("Estimated pipe rupture"));
     empty_ = new QLineEdit(&form_);
-    HintOnFocus(*box_, window_);
-    HintOnFocus(*scroll_, window_, label_);
-    HintOnFocus(*empty_, window_);
-    HintOnPointer(*label_, window_);
-    HintOnBackground(form_, window_, QStringLiteral("Enter the project General Data"));
+    HintOnFocus(*box_, panel_);
+    HintOnFocus(*scroll_, panel_, label_);
+    HintOnFocus(*empty_, panel_);
+    HintOnPointer(*label_, panel_);
+    HintOnBackground(form_, panel_, QStringLiteral("Enter the project General Data"));
   }
 
+  ScriptedPlatform scripted_;
+  HintPanel panel_;
   QWidget form_;
   QLineEdit* box_;
   QScrollBar* scroll_;
@@ -46,26 +59,26 @@ class HintsTest : public ShellTest {
 
 TEST_F(HintsTest, FocusWritesTheToolTipAndAScrollBarItsLabels) {
   Focus(box_);
-  EXPECT_EQ(window_.Hint(), QStringLiteral("Enter the project name"));
+  EXPECT_EQ(panel_.hint, QStringLiteral("Enter the project name"));
   Focus(scroll_);
-  EXPECT_EQ(window_.Hint(), QStringLiteral("Estimated pipe rupture"));
+  EXPECT_EQ(panel_.hint, QStringLiteral("Estimated pipe rupture"));
   Focus(empty_);
-  EXPECT_TRUE(window_.Hint().isEmpty()) << "an empty tip empties the panel";
+  EXPECT_TRUE(panel_.hint.isEmpty()) << "an empty tip empties the panel";
 }
 
 TEST_F(HintsTest, PointerWritesTheControlsTipOrTheWindowsTextAndTheHintStays) {
   Move(&form_);
-  EXPECT_EQ(window_.Hint(), QStringLiteral("Enter the project General Data"));
+  EXPECT_EQ(panel_.hint, QStringLiteral("Enter the project General Data"));
   Move(label_);
-  EXPECT_EQ(window_.Hint(), QStringLiteral("Estimated pipe rupture"))
+  EXPECT_EQ(panel_.hint, QStringLiteral("Estimated pipe rupture"))
       << "the label's move does not reach the window behind it";
   Move(box_);
-  EXPECT_EQ(window_.Hint(), QStringLiteral("Estimated pipe rupture"))
+  EXPECT_EQ(panel_.hint, QStringLiteral("Estimated pipe rupture"))
       << "a control without a pointer hint leaves the panel as it is";
 }
 
 TEST_F(HintsTest, PointerResetPutsTheDefaultPointerBack) {
-  Pointer& pointer = window_.platform().pointer;
+  Pointer& pointer = scripted_.platform().pointer;
   DefaultPointerOnMove(*box_, pointer);
   pointer.Set(PointerShape::Cross);
   Move(box_);

@@ -1,0 +1,159 @@
+#include "app/common/picture_catalogue.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <optional>
+#include <string_view>
+
+#include "app/common/control_point_pictures.h"
+#include "app/common/picture_drawings.h"
+#include "app/common/toolbar_glyphs.h"
+
+namespace qkiro {
+namespace {
+
+// The toolbar glyph an id draws, if it is one.
+std::optional<ToolbarGlyph> Glyph(PictureId id) {
+  switch (id) {
+    case PictureId::NewPageGlyph:
+      return ToolbarGlyph::NewPage;
+    case PictureId::OpenFolderGlyph:
+      return ToolbarGlyph::OpenFolder;
+    case PictureId::DiskGlyph:
+      return ToolbarGlyph::Disk;
+    case PictureId::PrinterGlyph:
+      return ToolbarGlyph::Printer;
+    case PictureId::QuestionGlyph:
+      return ToolbarGlyph::Question;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The file name under "Graphics" of a picture file; empty for a drawing.
+std::string_view FileName(PictureId id) {
+  switch (id) {
+    case PictureId::IntroFile:
+      return "Quellair intro.gif";
+    case PictureId::WizardFile:
+      return "Quellair wizard.gif";
+    case PictureId::GroupLogoFile:
+      return "ktr logo.jpg";
+    case PictureId::ProductLogoFile:
+      return "quellair logo.bmp";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+QSize PictureSize(PictureId id) {
+  switch (id) {
+    case PictureId::Bubbles:
+      return {120, 240};
+    case PictureId::ProductLogo:
+    case PictureId::ProductLogoFile:
+      return {150, 60};
+    case PictureId::GroupLogo:
+    case PictureId::GroupLogoFile:
+      return {90, 60};
+    case PictureId::ProductMark:
+    case PictureId::NewPageGlyph:
+    case PictureId::OpenFolderGlyph:
+    case PictureId::DiskGlyph:
+    case PictureId::PrinterGlyph:
+    case PictureId::QuestionGlyph:
+    case PictureId::TickGlyph:
+    case PictureId::CrossGlyph:
+      return {16, 16};
+    case PictureId::ProductIcon:
+    case PictureId::WizardHat:
+    case PictureId::Loudspeaker:
+      return {32, 32};
+    case PictureId::PasteGlyph:
+      return {24, 24};
+    case PictureId::ControlPointLegend:
+      return LegendPictureSize;
+    case PictureId::PlotSymbol:
+      return PlotSymbolSize;
+    case PictureId::PipelineLegend:
+      return PipelinePictureSize;
+    case PictureId::CombinationValve:
+    case PictureId::ReleaseValve:
+      return {15, 22};
+    case PictureId::IntroFile:
+      return {284, 281};
+    case PictureId::WizardFile:
+      return {145, 329};
+  }
+  return {};
+}
+
+QPixmap Picture(PictureId id, int element, bool sewage) {
+  if (const std::optional<ToolbarGlyph> glyph = Glyph(id)) {
+    return ToolbarPixmap(*glyph, PictureSize(id).width());
+  }
+  switch (id) {
+    case PictureId::Bubbles:
+      return DrawBubbles();
+    case PictureId::ProductLogo:
+      return DrawProductLogo();
+    case PictureId::GroupLogo:
+      return DrawGroupLogo();
+    case PictureId::ProductMark:
+    case PictureId::ProductIcon:
+      return ProductMark(PictureSize(id).width());
+    case PictureId::PasteGlyph:
+      return DrawPasteGlyph();
+    case PictureId::WizardHat:
+      return DrawWizardHat();
+    case PictureId::Loudspeaker:
+      return DrawLoudspeaker();
+    case PictureId::TickGlyph:
+    case PictureId::CrossGlyph:
+      return DrawMark(id == PictureId::TickGlyph);
+    case PictureId::ControlPointLegend:
+      return element >= 0 && element <= 7 ? ControlPointLegendPicture(element, sewage) : QPixmap();
+    case PictureId::PlotSymbol:
+      return element >= 1 && element <= 8 ? ControlPointPlotSymbol(element, sewage) : QPixmap();
+    case PictureId::PipelineLegend:
+      return PipelineLegendPicture(sewage);
+    case PictureId::CombinationValve:
+    case PictureId::ReleaseValve:
+      return DrawAirValve(sewage, id == PictureId::ReleaseValve);
+    default:
+      return {};
+  }
+}
+
+QIcon PictureIcon(PictureId id) {
+  if (const std::optional<ToolbarGlyph> glyph = Glyph(id)) {
+    QIcon icon;
+    icon.addPixmap(ToolbarPixmap(*glyph, 16));
+    icon.addPixmap(ToolbarPixmap(*glyph, 32));
+    return icon;
+  }
+  return QIcon(Picture(id));
+}
+
+QPixmap PictureFile(PictureId id, const std::string& programFolder) {
+  const std::string_view file = FileName(id);
+  if (file.empty()) return {};
+  QImageReader reader(QString::fromStdString(programFolder) + QStringLiteral("/Graphics/") +
+                      QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
+  reader.setDecideFormatFromContent(true);
+  const QImage image = reader.read();
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QPixmap Tiled(const QPixmap& tile, const QSize& size) {
+  QPixmap picture(size);
+  picture.fill(Qt::white);
+  if (tile.isNull()) return picture;
+  QPainter p(&picture);
+  p.drawTiledPixmap(picture.rect(), tile);
+  return picture;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,26 @@
+#pragma once
+// Our drawings of the picture catalogue's single pictures, each at the size the catalogue gives
+// it. The windows ask the catalogue, not these.
+
+#include <QPixmap>
+
+namespace qkiro {
+
+// A tile of water with air bubbles, 120 x 240.
+[[nodiscard]] QPixmap DrawBubbles();
+// The product logo, 150 x 60, and the group logo, 90 x 60.
+[[nodiscard]] QPixmap DrawProductLogo();
+[[nodiscard]] QPixmap DrawGroupLogo();
+// A combination air valve or an air release (small orifice) valve on its riser, in the water
+// (blue) or the sewage (dark green) colour, 15 x 22.
+[[nodiscard]] QPixmap DrawAirValve(bool sewage, bool smallOrifice);
+// A wizard's hat under three stars, 32 x 32.
+[[nodiscard]] QPixmap DrawWizardHat();
+// A clipboard with a sheet on it, 24 x 24.
+[[nodiscard]] QPixmap DrawPasteGlyph();
+// A loudspeaker, 32 x 32.
+[[nodiscard]] QPixmap DrawLoudspeaker();
+// A green tick or a red cross, 16 x 16.
+[[nodiscard]] QPixmap DrawMark(bool tick);
+
+}  // namespace qkiro

@@ -1,0 +1,151 @@
+// The summary of the analysis window after a complete run: a row for each analysis, ticked one
+// at a time by the timer, then Continue to the results window.
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/common/fonts.h"
+#include "app/common/project_form.h"
+#include "app/common/twips.h"
+#include "app/results/frmanalyse.h"
+#include "app/results/results_controls.h"
+#include "app/results/results_host.h"
+#include "core/model/project_state.h"
+
+namespace qkiro {
+namespace {
+
+// The summary's captions: dark blue and bold.
+void SummaryLook(QWidget* box) {
+  QFont font = box->font();
+  font.setBold(true);
+  box->setFont(font);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+  box->setPalette(palette);
+  // Marks shown to the user, not choices: they take no clicks and no focus.
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  box->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+NotRunBox::NotRunBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+  setTristate(true);
+}
+
+void NotRunBox::SetMarked(bool marked) {
+  setCheckState(marked ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void frmAnalyse::CreateSummary() {
+  sspAnalyses = Named(new QFrame(this), "sspAnalyses");
+  sspAnalyses->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  sspAnalyses->setAutoFillBackground(true);
+  PlaceInTwips(sspAnalyses, 60, 60, 3735, 4515);
+
+  Label1 =
+      Named(new QLabel(QStringLiteral("The project was successfully analysed for:"), sspAnalyses),
+            "Label1");
+  Label1->setFont(DesignFont(QStringLiteral("Bookman Old Style"), 12));
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setWordWrap(true);
+  Label1->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  PlaceInTwips(Label1, 413, 120, 3015, 795);
+  Line1 = Named(new QFrame(sspAnalyses), "Line1");
+  Line1->setStyleSheet(QStringLiteral("background-color: #ff0000;"));
+  PlaceInTwips(Line1, 60, 960, 3600, 15);
+
+  struct Row {
+    QCheckBox** plain;
+    NotRunBox** notRun;
+    const char* plainName;
+    const char* notRunName;
+    const char* caption;
+    int top;
+    int notRunTop;
+  };
+  const Row rows[] = {
+      {&chkNPB, &sscNPB, "chkNPB", "sscNPB", "New pipeline burst", 1020, 1020},
+      {&chkNPD, &sscNPD, "chkNPD", "sscNPD", "New pipeline drain", 1464, 1464},
+      {&chkEPB, &sscEPB, "chkEPB", "sscEPB", "Existing pipeline burst", 1908, 1908},
+      {&chkEPD, &sscEPD, "chkEPD", "sscEPD", "Existing pipeline drain", 2352, 2352},
+      {&chkEPF, &sscEPF, "chkEPF", "sscEPF", "Existing pipeline filling", 2760, 2796},
+      {&chkE, &sscE, "chkE", "sscE", "Economic assessment", 3240, 3240},
+  };
+  for (const Row& row : rows) {
+    auto* plain =
+        Named(new QCheckBox(QStringLiteral(" ") + QString::fromUtf8(row.caption), sspAnalyses),
+              row.plainName);
+    PlaceInTwips(plain, 240, row.top, 3135, 375);
+    SummaryLook(plain);
+    plain->hide();
+    *row.plain = plain;
+    auto* notRun =
+        Named(new NotRunBox(QStringLiteral("  ") + QString::fromUtf8(row.caption), sspAnalyses),
+              row.notRunName);
+    PlaceInTwips(notRun, 240, row.notRunTop, 3135, 315);
+    SummaryLook(notRun);
+    notRun->hide();
+    *row.notRun = notRun;
+  }
+
+  sscContinue = Named(new QPushButton(QStringLiteral("&Continue"), sspAnalyses), "sscContinue");
+  sscContinue->setToolTip(QStringLiteral("Continue"));
+  QFont bold = sscContinue->font();
+  bold.setBold(true);
+  sscContinue->setFont(bold);
+  sscContinue->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  sscContinue->setEnabled(false);
+  sscContinue->setAutoDefault(false);
+  PlaceInTwips(sscContinue, 1080, 3720, 1755, 435);
+  connect(sscContinue, &QPushButton::clicked, this, &frmAnalyse::sscContinue_Click);
+  sspAnalyses->hide();
+}
+
+QCheckBox* frmAnalyse::PlainRow(int k) const {
+  const std::array<QCheckBox*, AnalysisKindCount> rows{chkNPB, chkNPD, chkEPB,
+                                                       chkEPD, chkEPF, chkE};
+  return k >= 1 && k <= AnalysisKindCount ? rows[static_cast<std::size_t>(k - 1)] : nullptr;
+}
+
+NotRunBox* frmAnalyse::NotRunRow(int k) const {
+  const std::array<NotRunBox*, AnalysisKindCount> rows{sscNPB, sscNPD, sscEPB,
+                                                       sscEPD, sscEPF, sscE};
+  return k >= 1 && k <= AnalysisKindCount ? rows[static_cast<std::size_t>(k - 1)] : nullptr;
+}
+
+void frmAnalyse::ShowSummary() {
+  sspAnalyses->show();
+  sspAnalyses->raise();
+  StepCounter = 1;
+  stage_ = Stage::Summary;
+  tmrAnalyses.start();
+}
+
+void frmAnalyse::tmrAnalyses_Timer() {
+  const SummaryTick tick = TickAnalysisSummary(StepCounter, Ticks());
+  if (tick.row != 0) {
+    if (tick.plainRow) {
+      PlainRow(tick.row)->setChecked(true);
+    } else {
+      NotRunRow(tick.row)->SetMarked(true);
+    }
+  }
+  if (tick.continueReady) {
+    tmrAnalyses.stop();
+    sscContinue->setEnabled(true);
+    sscContinue->setFocus();
+    stage_ = Stage::Ready;
+  }
+}
+
+void frmAnalyse::sscContinue_Click() {
+  if (stage_ != Stage::Ready) return;
+  host_.state().ResultsAvailable = 1;
+  sspAnalyses->hide();
+  hide();
+  if (ProjectForm* results = host_.ResultsWindowIfLoaded()) results->ShowForm();
+  Unload(QDialog::Accepted);
+}
+
+}  // namespace qkiro

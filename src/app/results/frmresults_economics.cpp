@@ -1,0 +1,152 @@
+// The economics tab of the results window: the economic comparison with its criteria and
+// saving, and the pump and system curves with the duty points.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/common/twips.h"
+#include "app/results/frmresults.h"
+#include "app/results/results_controls.h"
+#include "app/results/results_host.h"
+#include "app/results/text_grid_view.h"
+#include "core/analysis/analysis_session.h"
+#include "core/model/project_state.h"
+#include "core/results/result_panels.h"
+
+namespace qkiro {
+namespace {
+
+// A small grid sized to hold all its cells.
+void FixedSize(QAbstractScrollArea* grid) {
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+}  // namespace
+
+void frmResults::CreateEconomicsTab(QWidget* page) {
+  sstEconomics = InnerTabs(page, "sstEconomics");
+
+  QWidget* economics = AddPage(sstEconomics, "Economics");
+  auto* fraEconomics = Named(new QFrame(economics), "fraEconomics");
+  PlaceInTwips(fraEconomics, 0, 0, 13035, 6285);
+  picCost = PictureBox(fraEconomics, "picCost", 60, 180, 8835, 4050);
+  picCost->setToolTip(QStringLiteral("Economic Comparison"));
+  picCost->installEventFilter(this);
+  msgEconomic = Named(new TextGridView(fraEconomics), "msgEconomic");
+  msgEconomic->setToolTip(QStringLiteral("Economic results"));
+  msgEconomic->SetColours(GridColours(false));
+  msgEconomic->SetGrid(TextGrid(EconomicGrid::Rows, EconomicGrid::Columns));
+  PlaceInTwips(msgEconomic, 60, 4320, 6375, 1835);
+  FixedSize(msgEconomic);
+
+  QGroupBox* legend = Frame(fraEconomics, "fraLegend", "Legend", 9000, 120, 3960, 2280);
+  // Under each entry A to D its escalation caption; the graph numbers them 0, 2, 1, 3.
+  constexpr std::array<std::size_t, 4> kEscalationOfEntry{0, 2, 1, 3};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int top = 270 + static_cast<int>(i) * 480;
+    lblABCD[i] = Named(Label(legend, "", 120, top, 3720, 225),
+                       QString::fromLatin1("lbl%1").arg(QChar(u'A' + static_cast<char16_t>(i))));
+    const std::size_t k = kEscalationOfEntry[i];
+    lblEscalationRates[k] = Named(Label(legend, "", 360, top + 225, 3480, 225),
+                                  QStringLiteral("lblEscalationRates(%1)").arg(k));
+  }
+  QGroupBox* criteria =
+      Frame(fraEconomics, "fraCriteria", "User entered citeria", 9000, 2520, 3960, 1335);
+  Label(criteria, "Analyses period", 120, 300, 2040, 255);
+  Label(criteria, "Estimated escalation", 120, 600, 2040, 255);
+  Label(criteria, "Discount rate", 120, 900, 2040, 255);
+  lblPeriod = Named(Label(criteria, "", 2280, 300, 1560, 255), "lblPeriod");
+  lblEscalation = Named(Label(criteria, "", 2280, 600, 1560, 255), "lblEscalation");
+  lblDiscountRate = Named(Label(criteria, "", 2280, 900, 1560, 255), "lblDiscountRate");
+  fraEnergySaving =
+      Frame(fraEconomics, "fraEnergySaving", "Estimated saving", 9000, 3975, 3960, 1455);
+  lblChange = Named(Label(fraEnergySaving, "", 120, 300, 3720, 255), "lblChange");
+  lblSaving = Named(Label(fraEnergySaving, "", 120, 630, 3720, 345), "lblSaving");
+  QFont savingFont = lblSaving->font();
+  savingFont.setBold(true);
+  savingFont.setPointSizeF(savingFont.pointSizeF() + 3);
+  lblSaving->setFont(savingFont);
+  lblSaving->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  Label(fraEnergySaving, "(based on user entered criteria)", 120, 1050, 3720, 255);
+
+  QWidget* curves = AddPage(sstEconomics, "Pump and system curves");
+  auto* frame3 = Named(new QFrame(curves), "Frame3");
+  PlaceInTwips(frame3, 0, 0, 13035, 6285);
+  picSystemCurve = PictureBox(frame3, "picSystemCurve", 120, 180, 10095, 4560);
+  picSystemCurve->installEventFilter(this);
+  QGroupBox* readout = Frame(frame3, "Frame9", "", 10320, 240, 2280, 1395);
+  Label(readout, "Head:", 120, 120, 2040, 255);
+  lblH = Named(Label(readout, "Out of range", 120, 375, 2040, 255), "lblH");
+  Label(readout, "Flow rate:", 120, 720, 2040, 255);
+  lblQ = Named(Label(readout, "Out of range", 120, 975, 2040, 255), "lblQ");
+  sscComment =
+      Button(frame3, "sscComment", "&Comment", "Duty point comments", 10320, 1680, 1455, 360);
+  connect(sscComment, &QPushButton::clicked, this, &frmResults::sscComment_Click);
+  msgDutyPoint = Named(new TextGridView(frame3), "msgDutyPoint");
+  msgDutyPoint->setToolTip(QStringLiteral("Duty Point"));
+  msgDutyPoint->SetColours(GridColours(false));
+  msgDutyPoint->SetGrid(TextGrid(DutyPointGridLayout::Rows, DutyPointGridLayout::Columns));
+  PlaceInTwips(msgDutyPoint, 120, 4860, 5560, 1325);
+  FixedSize(msgDutyPoint);
+  QGroupBox* curveLegend = Frame(frame3, "fraCurveLegend", "Legend", 6000, 4800, 4215, 1335);
+  const std::pair<const char*, QColor> lines[] = {
+      {"Pump curve", QColor(0xFF, 0, 0)},
+      {"System curve (Effective de-aeration)", QColor(0, 0, 0xFF)},
+      {"System curve (Uneffective de-aeration)", QColor(0, 0x80, 0)},
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int top = 270 + static_cast<int>(i) * 330;
+    auto* line = new QFrame(curveLegend);
+    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(lines[i].second.name()));
+    PlaceInTwips(line, 120, top + 105, 540, 30);
+    Label(curveLegend, lines[i].first, 780, top, 3360, 255);
+  }
+}
+
+void frmResults::ShowDutyPoints() {
+  if (!session_.economic) return;
+  const ProjectState& state = host_.state();
+  msgDutyPoint->SetGrid(DutyPointGridText(session_.economic->assessment.duty,
+                                          session_.si->PumpHeadFactor, session_.si->PumpFlowFactor,
+                                          state.PumpHeadUnit, state.PumpFlowUnit));
+  msgDutyPoint->SetColumnWidths(DutyPointGridLayout::columnWidth);
+  msgDutyPoint->SetDataAlignments(
+      {DutyPointGridLayout::columnAlignment.begin(), DutyPointGridLayout::columnAlignment.end()});
+  msgDutyPoint->SetTitleRowHeight(DutyPointGridLayout::titleRowHeight);
+}
+
+void frmResults::ShowEconomicParameters() {
+  const EconomicParameterTexts texts = EconomicParameterLabels(host_.state());
+  lblPeriod->setText(QString::fromStdString(texts.period));
+  lblEscalation->setText(QString::fromStdString(texts.escalation));
+  lblDiscountRate->setText(QString::fromStdString(texts.discountRate));
+}
+
+void frmResults::ShowEconomicResults(const EconomicResult& economic) {
+  msgEconomic->SetGrid(EconomicGridText(economic.grid));
+  msgEconomic->SetColumnWidths(economic.grid.columnWidth);
+  std::vector<GridAlignment> alignments(economic.grid.columnAlignment.begin(),
+                                        economic.grid.columnAlignment.end());
+  msgEconomic->SetDataAlignments(std::move(alignments));
+  msgEconomic->SetTitleRowHeight(economic.grid.headingRowHeight);
+  lblSaving->setText(QString::fromStdString(economic.savingCaption));
+  lblChange->setText(QString::fromStdString(economic.changeCaption));
+  fraEnergySaving->setTitle(QString::fromStdString(economic.savingFrameCaption));
+  for (std::size_t i = 0; i < lblABCD.size(); ++i) {
+    lblABCD[i]->setText(QString::fromStdString(economic.legendCaptions[i]));
+  }
+}
+
+void frmResults::picSystemCurve_MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+}
+
+void frmResults::picCost_MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+}
+
+void frmResults::sscComment_Click() { host_.ShowNotice(DutyPointComment()); }
+
+}  // namespace qkiro

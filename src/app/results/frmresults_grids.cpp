@@ -1,0 +1,114 @@
+// The calculated-results tab of the results window: the grids of both pipelines and their export
+// to a file.
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <utility>
+#include <vector>
+
+#include "app/common/twips.h"
+#include "app/results/frmresults.h"
+#include "app/results/results_controls.h"
+#include "app/results/results_host.h"
+#include "app/results/text_grid_view.h"
+#include "core/analysis/analysis_session.h"
+#include "core/results/csv_export.h"
+#include "core/results/results_grid.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+// A results grid showing the text grid of a table, in the grids' column layout.
+void ShowResultsGrid(TextGridView& grid, TextGrid text) {
+  grid.SetGrid(std::move(text));
+  std::vector<int> widths;
+  std::vector<GridAlignment> alignments;
+  for (const ResultsGridColumn& column : ResultsGridLayout) {
+    widths.push_back(column.width);
+    alignments.push_back(column.dataAlignment);
+  }
+  grid.SetColumnWidths(widths);
+  grid.SetDataAlignments(std::move(alignments));
+  grid.SetTitleRowHeight(ResultsGridTitleRowHeight);
+}
+
+}  // namespace
+
+void frmResults::CreateResultsTab(QWidget* page) {
+  sstCalculatedResults = InnerTabs(page, "sstCalculatedResults");
+  struct GridPage {
+    const char* tab;
+    const char* heading;
+    TextGridView** grid;
+    const char* gridName;
+    const char* tip;
+    QPushButton** button;
+    const char* buttonName;
+    bool optimized;
+  };
+  const GridPage pages[] = {
+      {"Theoretic pipeline", "Calculated results of a new pipeline", &msgResultsNew,
+       "msgResultsNew", "Calculated pipeline results (new pipeline)", &sscExportNewToFile,
+       "sscExportNewToFile", false},
+      {"Optimized pipeline", "Calculated results of the optimized pipeline", &msgResultsOptimize,
+       "msgResultsOptimize", "Calculated optimized pipeline results", &sscExportOptimizeToFile,
+       "sscExportOptimizeToFile", true},
+  };
+  for (const GridPage& p : pages) {
+    QWidget* tab = AddPage(sstCalculatedResults, p.tab);
+    Heading(tab, p.heading, 120, 120, 6000);
+    auto* grid = Named(new TextGridView(tab), p.gridName);
+    grid->setToolTip(QString::fromUtf8(p.tip));
+    grid->SetColours(GridColours(p.optimized));
+    grid->SetGrid(ResultsGridDesignState());
+    PlaceInTwips(grid, 90, 840, 12690, 4900);
+    *p.grid = grid;
+    *p.button = Button(tab, p.buttonName, "&Export results to file", "Export the results", 90, 5820,
+                       2415, 375);
+  }
+  lblAnalysesNew =
+      Named(Label(sstCalculatedResults->widget(0), "", 120, 480, 9000, 285), "lblAnalysesNew");
+  lblAnalysesNew->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  connect(sscExportNewToFile, &QPushButton::clicked, this, &frmResults::sscExportNewToFile_Click);
+  connect(sscExportOptimizeToFile, &QPushButton::clicked, this,
+          &frmResults::sscExportOptimizeToFile_Click);
+}
+
+void frmResults::FillResultsGrid() {
+  ShowResultsGrid(*msgResultsNew, ResultsGridText(*session_.table, session_.si->DistanceFactor,
+                                                  session_.si->LevelFactor));
+}
+
+void frmResults::FillOptimizedResultsGrid() {
+  ShowResultsGrid(
+      *msgResultsOptimize,
+      ResultsGridText(*session_.optimized, session_.si->DistanceFactor, session_.si->LevelFactor));
+}
+
+void frmResults::sscExportNewToFile_Click() { ExportNewResults(); }
+void frmResults::sscExportOptimizeToFile_Click() { ExportOptimizedResults(); }
+
+void frmResults::ExportNewResults() { Export(ResultTable::Theoretic); }
+void frmResults::ExportOptimizedResults() { Export(ResultTable::Optimized); }
+
+void frmResults::Export(ResultTable table) {
+  const TextGrid& grid =
+      (table == ResultTable::Theoretic ? msgResultsNew : msgResultsOptimize)->Grid();
+  if (!GridHasResults(grid)) return;
+  const std::string csv = CsvText(grid);
+  const FileDialogRequest request = ExportRequest(host_.platform().program.Folder());
+  Platform& platform = host_.platform();
+  for (;;) {
+    const std::string path = platform.files.GetSaveFileName(request);
+    if (path.empty()) return;
+    if (WriteExportFile(path, csv)) {
+      host_.ShowNotice(ExportSucceededNotice(table));
+      return;
+    }
+    // Nothing was written; the user may choose another file or cancel.
+    host_.ShowNotice(ExportFailedNotice(table));
+  }
+}
+
+}  // namespace qkiro

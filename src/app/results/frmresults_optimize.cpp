@@ -1,0 +1,111 @@
+// The optimisation panel of the results window: Optimize, the panel's progress over the plot,
+// and Continue to the optimized pipeline.
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/common/twips.h"
+#include "app/results/frmresults.h"
+#include "app/results/optimize_call.h"
+#include "app/results/results_controls.h"
+#include "app/results/results_host.h"
+#include "core/results/result_panels.h"
+
+namespace qkiro {
+namespace {
+
+// The optimisation panel covers the plot, which ends above the frames of the tab.
+constexpr int kOptimizePanelHeight = 5190;
+
+}  // namespace
+
+void frmResults::CreateOptimizePanel(QWidget* page) {
+  // Hidden until Optimize.
+  sspOp = Named(new QFrame(page), "sspOp");
+  sspOp->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  sspOp->setAutoFillBackground(true);
+  sspOp->hide();
+  sspOptimize = Named(new QFrame(sspOp), "sspOptimize");
+  sspOptimize->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PlaceInTwips(sspOptimize, 3240, 600, 6255, 3975);
+  proOptimize = Named(new QProgressBar(sspOptimize), "proOptimize");
+  proOptimize->setRange(0, 100);
+  proOptimize->setValue(0);
+  proOptimize->setTextVisible(false);
+  PlaceInTwips(proOptimize, 1200, 240, 3735, 495);
+  const char* steps[] = {
+      "1. Identify air valves which are in close proximity which can be combined.",
+      "2. Discarding of air valves where buoancy of air bubble and/or flow velocity is "
+      "sufficient to transport to next air valve position.",
+      "3. Identify air valves where no significant negative pressure will be generated during "
+      "vacuum conditions.",
+      "4. Identify air valves which have insignificant intake requirements during a burst.",
+  };
+  const int tops[] = {960, 1560, 2160, 2760};
+  for (std::size_t i = 0; i < lblOptimize.size(); ++i) {
+    lblOptimize[i] = Named(Label(sspOptimize, steps[i], 240, tops[i], 5775, 495),
+                           QStringLiteral("lblOptimize(%1)").arg(i));
+    lblOptimize[i]->setWordWrap(true);
+  }
+  sscContinueOptimize = Button(sspOptimize, "sscContinueOptimize", "&Continue",
+                               "Click to view the optimized system", 2520, 3360, 1515, 345);
+  sscContinueOptimize->setEnabled(false);
+  connect(sscContinueOptimize, &QPushButton::clicked, this, &frmResults::sscContinueOptimize_Click);
+}
+
+void frmResults::sscOptimize_Click() {
+  // Over the plot, leaving the frames below it in view.
+  sspOp->setGeometry(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000),
+                     TwipsToPixels(kOptimizePanelHeight));
+  sspOp->show();
+  sspOp->raise();
+  OptimizeElapsed = 0;
+  tmrOptimize.start();
+  if (!OptimizeAirValvePositions()) {
+    tmrOptimize.stop();
+    sspOp->hide();
+  }
+}
+
+bool frmResults::OptimizeAirValvePositions() {
+  const OptimizationResult result = RunOptimisation(host_);
+  for (const Notice& notice : result.notices) host_.ShowNotice(notice);
+  if (!result.ok()) {
+    // Nothing was changed; the panel goes away again.
+    host_.ShowNotice(OptimizationFailedNotice());
+    return false;
+  }
+  FillOptimizedResultsGrid();
+  ShowComments(lstCommentsOptimize, rtbCommentsOptimize, result.comments);
+  return true;
+}
+
+void frmResults::tmrOptimize_Timer() {
+  const OptimizeTick tick = TickOptimizeProgress(OptimizeElapsed);
+  proOptimize->setValue(tick.barValue);
+  if (proOptimize->value() == 100) {
+    tmrOptimize.stop();
+    sscContinueOptimize->setEnabled(true);
+  }
+}
+
+void frmResults::sscContinueOptimize_Click() {
+  optOptimized->setEnabled(true);
+  sstCalculatedResults->setTabEnabled(1, true);
+  sstComments->setTabEnabled(1, true);
+  sspOp->hide();
+  // The choice step runs even when the optimized pipeline is already the one selected, so the
+  // lists and the plot always show the table just optimized.
+  if (optOptimized->isChecked()) {
+    optOptimized_Click();
+  } else {
+    optOptimized->setChecked(true);
+  }
+}
+
+}  // namespace qkiro

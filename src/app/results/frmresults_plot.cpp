@@ -1,0 +1,213 @@
+// The plot tab of the results window: the profile plot with its view section, legend and
+// pipeline choice, and the valve editing's position-details panel over the plot.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "app/common/picture_catalogue.h"
+#include "app/common/twips.h"
+#include "app/results/frmresults.h"
+#include "app/results/results_controls.h"
+#include "app/results/results_host.h"
+#include "core/analysis/analysis_session.h"
+#include "core/results/result_panels.h"
+
+namespace qkiro {
+
+void frmResults::CreatePlotTab(QWidget* page) {
+  fraPlot = Named(new QFrame(page), "fraPlot");
+  PlaceInTwips(fraPlot, 60, 60, 13035, 6645);
+
+  picGraph = PictureBox(fraPlot, "picGraph", 0, 60, 12945, 5130);
+  picGraph->installEventFilter(this);
+  auto redLabelOnWhite = [](QWidget* widget) {
+    widget->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #ffffff;"));
+  };
+  // The check boxes sit just inside the plot's border line, which their white would hide.
+  chkHydraulic = Named(new QCheckBox(QStringLiteral("View HGL"), picGraph), "chkHydraulic");
+  chkHydraulic->setToolTip(QStringLiteral("Select to view the hydraulic gradeline"));
+  PlaceInTwips(chkHydraulic, 10320, 15, 1140, 255);
+  redLabelOnWhite(chkHydraulic);
+  chkStatic = Named(new QCheckBox(QStringLiteral("View static"), picGraph), "chkStatic");
+  chkStatic->setToolTip(QStringLiteral("Select to view the static gradeline"));
+  PlaceInTwips(chkStatic, 11520, 15, 1320, 255);
+  redLabelOnWhite(chkStatic);
+  lblKValue = Named(Label(picGraph, "", 330, 0, 3450, 255), "lblKValue");
+  lblFlow = Named(Label(picGraph, "", 3870, 0, 4500, 255), "lblFlow");
+  // The user's clicks; the gradelines come with the profile graphs.
+  connect(chkHydraulic, &QCheckBox::clicked, this, &frmResults::chkHydraulic_Click);
+  connect(chkStatic, &QCheckBox::clicked, this, &frmResults::chkStatic_Click);
+
+  // The position-details panel of the valve editing, hidden.
+  CreateDetailsPanel();
+
+  Frame1 = Frame(fraPlot, "Frame1", "View section", 60, 5250, 3310, 1395);
+  Label(Frame1, "Begin", 120, 300, 600, 255);
+  Label(Frame1, "End", 120, 780, 600, 255);
+  comBegin = Named(new QComboBox(Frame1), "comBegin");
+  comBegin->setToolTip(QStringLiteral("Start of section"));
+  PlaceInTwips(comBegin, 720, 240, 1215, 315);
+  comEnd = Named(new QComboBox(Frame1), "comEnd");
+  comEnd->setToolTip(QStringLiteral("End of section"));
+  PlaceInTwips(comEnd, 720, 720, 1215, 315);
+  sscView = Button(Frame1, "sscView", "&View", "View the selected section", 2040, 240, 1155, 375);
+  sscPrintView = Button(Frame1, "sscPrintView", "&Print View", "Print the currently viewed section",
+                        2040, 720, 1155, 375);
+  connect(sscView, &QPushButton::clicked, this, &frmResults::sscView_Click);
+  connect(sscPrintView, &QPushButton::clicked, this, &frmResults::sscPrintView_Click);
+
+  fraNew = Frame(fraPlot, "fraNew", "Legend", 3720, 5250, 6135, 1395);
+  // Each caption beside the picture of its control-point kind.
+  struct LegendEntry {
+    int kind;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+  };
+  const LegendEntry legend[] = {
+      {3, "Isolating & Drainage", 90, 240, 1500},
+      {6, "Reservoir", 90, 600, 1500},
+      {1, "Drainage", 90, 960, 1500},
+      {2, "Isolating", 2115, 240, 990},
+      {7, "Pumpstation", 2115, 600, 990},
+      {4, "Non-return", 2115, 960, 990},
+      {5, "Supply/ Demand", 3630, 240, 1230},
+  };
+  for (const LegendEntry& entry : legend) {
+    const auto k = static_cast<std::size_t>(entry.kind);
+    imgCP[k] = Named(new QLabel(fraNew), QStringLiteral("imgCP(%1)").arg(k));
+    imgCP[k]->setAlignment(Qt::AlignCenter);
+    PlaceInTwips(imgCP[k], entry.left, entry.top, 405, 285);
+    Label(fraNew, entry.caption, entry.left + 420, entry.top + 15, entry.width, 255);
+  }
+  Label(fraNew, "Primary air valve function", 3630, 630, 2430, 255);
+  imgAirvalve = Named(new QLabel(fraNew), "imgAirvalve");
+  imgAirvalve->setAlignment(Qt::AlignCenter);
+  PlaceInTwips(imgAirvalve, 3630, 900, 225, 360);
+  Label(fraNew, "Combination", 3870, 990, 960, 255);
+  imgAirValveSmallOrifice = Named(new QLabel(fraNew), "imgAirValveSmallOrifice");
+  imgAirValveSmallOrifice->setAlignment(Qt::AlignCenter);
+  PlaceInTwips(imgAirValveSmallOrifice, 4860, 900, 225, 360);
+  Label(fraNew, "Air release", 5100, 990, 960, 255);
+  sscOptimize = Button(fraNew, "sscOptimize", "&Optimize",
+                       "Click to optimize air valve location and positioning", 5310, 195, 765, 345);
+  sscOptimize->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  connect(sscOptimize, &QPushButton::clicked, this, &frmResults::sscOptimize_Click);
+
+  Frame7 = Frame(fraPlot, "Frame7", "Position details", 10080, 5250, 2835, 735);
+  Label(Frame7, "Distance :", 120, 240, 900, 225);
+  Label(Frame7, "Elevation :", 120, 465, 900, 225);
+  lblX = Named(Label(Frame7, "", 1080, 240, 1680, 225), "lblX");
+  lblY = Named(Label(Frame7, "", 1080, 465, 1680, 225), "lblY");
+
+  Frame10 = Frame(fraPlot, "Frame10", "Profile plot view", 10080, 5970, 2835, 675);
+  optNew = Named(new QRadioButton(QStringLiteral("Theoretic pipeline"), Frame10), "optNew");
+  optNew->setToolTip(
+      QStringLiteral("Profile plot of analysed pipeline based on fundamental theorems"));
+  PlaceInTwips(optNew, 120, 210, 2640, 225);
+  optOptimized =
+      Named(new QRadioButton(QStringLiteral("Optimized pipeline"), Frame10), "optOptimized");
+  optOptimized->setToolTip(
+      QStringLiteral("Profile plot of an optimized pipeline based on engineering judgement"));
+  PlaceInTwips(optOptimized, 120, 435, 2640, 225);
+  optNew->setChecked(true);
+  // The option's handler runs when it becomes selected, by the user or by the program.
+  connect(optNew, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) optNew_Click();
+  });
+  connect(optOptimized, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) optOptimized_Click();
+  });
+
+  CreateOptimizePanel(page);
+}
+
+void frmResults::CreateDetailsPanel() {
+  sspDetails = Named(new QFrame(picGraph), "sspDetails");
+  sspDetails->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  sspDetails->setAutoFillBackground(true);
+  PlaceInTwips(sspDetails, 6600, 300, 6225, 4935);
+  picMoveGraph = PictureBox(sspDetails, "picMoveGraph", 120, 120, 5985, 3000);
+  picMoveGraph->installEventFilter(this);
+  optDown = Named(new QRadioButton(QStringLiteral("Downstream"), sspDetails), "optDown");
+  PlaceInTwips(optDown, 120, 3240, 1500, 255);
+  optUP = Named(new QRadioButton(QStringLiteral("Upstream"), sspDetails), "optUP");
+  PlaceInTwips(optUP, 1680, 3240, 1500, 255);
+  sscCombine = Button(sspDetails, "sscCombine", "C&ombine", nullptr, 120, 4440, 1335, 375);
+  sscMove = Button(sspDetails, "sscMove", "&Move", nullptr, 1560, 4440, 1335, 375);
+  sscDelete = Button(sspDetails, "sscDelete", "&Delete", nullptr, 3000, 4440, 1335, 375);
+  hscMoveDistance = Named(new QScrollBar(Qt::Horizontal, sspDetails), "hscMoveDistance");
+  PlaceInTwips(hscMoveDistance, 120, 3960, 4215, 255);
+  lblMove = Named(Label(sspDetails, "Move distance", 120, 3600, 1800, 255), "lblMove");
+  lblMoveDistance = Named(Label(sspDetails, "", 2040, 3600, 1800, 255), "lblMoveDistance");
+}
+
+namespace {
+
+void FillLists(QComboBox* begin, QComboBox* end, const DistanceLists& lists) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(lists.items.size()));
+  for (const std::string& item : lists.items) items << QString::fromStdString(item);
+  begin->clear();
+  end->clear();
+  begin->addItems(items);
+  end->addItems(items);
+  begin->setCurrentIndex(lists.beginIndex);
+  end->setCurrentIndex(lists.endIndex);
+}
+
+}  // namespace
+
+void frmResults::FillDistanceLists() {
+  session_.GraphFromLists = 0;
+  FillLists(comBegin, comEnd, DistanceListItems(*session_.table, session_.si->DistanceFactor));
+}
+
+void frmResults::FillDistanceListsOptimized() {
+  session_.GraphFromLists = 0;
+  FillLists(comBegin, comEnd, DistanceListItems(*session_.optimized, session_.si->DistanceFactor));
+}
+
+void frmResults::SetResultsPictures(bool sewage) {
+  for (int k = 1; k <= 7; ++k) {
+    QLabel* holder = imgCP[static_cast<std::size_t>(k)];
+    // The legend here is smaller than the pictures: they keep their proportions.
+    const QPixmap picture = Picture(PictureId::ControlPointLegend, k, sewage);
+    holder->setPixmap(picture.isNull() ? picture
+                                       : picture.scaled(holder->size(), Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation));
+  }
+}
+
+void frmResults::chkHydraulic_Click() { host_.ShowNotYetAvailable(); }
+void frmResults::chkStatic_Click() { host_.ShowNotYetAvailable(); }
+void frmResults::sscView_Click() { host_.ShowNotYetAvailable(); }
+void frmResults::sscPrintView_Click() { host_.ShowNotYetAvailable(); }
+
+void frmResults::optNew_Click() {
+  if (optNew->isChecked()) {
+    FillDistanceLists();
+    drawings_->DrawNewGraph();
+  } else {
+    FillDistanceListsOptimized();
+    drawings_->DrawOptimizedGraph();
+  }
+}
+
+void frmResults::optOptimized_Click() { optNew_Click(); }
+
+void frmResults::picGraph_MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+}
+
+void frmResults::picMoveGraph_MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+}
+
+}  // namespace qkiro

@@ -1,0 +1,56 @@
+#include "app/shell/main_results_host.h"
+
+#include <QLabel>
+
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/mdiproject.h"
+#include "app/shell/project_procedures.h"
+
+namespace qkiro {
+
+Platform& MainResultsHost::platform() { return main_.platform(); }
+ProjectState& MainResultsHost::state() { return main_.state(); }
+AnalysisSession& MainResultsHost::analysis() { return main_.analysis(); }
+QMdiArea& MainResultsHost::mdiArea() { return *main_.mdiArea(); }
+void MainResultsHost::ShowNotice(const Notice& notice) { main_.ShowNotice(notice); }
+void MainResultsHost::ShowNotYetAvailable() { main_.ShowNotYetAvailable(); }
+HintSink& MainResultsHost::hints() { return main_; }
+
+ProjectForm& MainResultsHost::Form(DataWindow window) {
+  switch (window) {
+    case DataWindow::General:
+      return main_.General();
+    case DataWindow::Profile:
+      return main_.Profile();
+    default:
+      return main_.PG();
+  }
+}
+
+void MainResultsHost::ShowAtTopLeft(DataWindow window) { Form(window).ShowAtTopLeft(); }
+void MainResultsHost::Show(DataWindow window) { Form(window).ShowForm(); }
+
+GeneralFormData MainResultsHost::GeneralSnapshot() { return main_.General().Snapshot(); }
+ProfileFormData MainResultsHost::ProfileSnapshot() { return main_.Profile().Snapshot(); }
+
+bool MainResultsHost::IsNewProjectFile() {
+  return main_.General().lblFileName->text().toStdString() == NewProjectFileLabel;
+}
+
+void MainResultsHost::SaveProject() { (void)main_.procedures().SaveProject(); }
+void MainResultsHost::SaveProjectAs() { main_.procedures().SaveProjectAs(); }
+bool MainResultsHost::ValidateAnalysisInput() { return main_.procedures().ValidateAnalysisInput(); }
+
+void MainResultsHost::SetResultsWindow(ProjectForm& window) {
+  main_.SetForm(ProjectWindow::Results, &window);
+}
+
+void MainResultsHost::UnloadResultsWindow() { main_.UnloadForm(ProjectWindow::Results); }
+
+ProjectForm* MainResultsHost::ResultsWindowIfLoaded() {
+  return main_.FormIfLoaded(ProjectWindow::Results);
+}
+
+}  // namespace qkiro

@@ -1,0 +1,40 @@
+#pragma once
+// The analysis and results windows' way into the main window: its state, MDI area, hint panel,
+// data windows, project procedures and the results window's place among the project windows.
+
+#include "app/results/results_host.h"
+
+namespace qkiro {
+
+class MDIProject;
+
+class MainResultsHost : public ResultsHost {
+ public:
+  explicit MainResultsHost(MDIProject& main) : main_(main) {}
+
+  Platform& platform() override;
+  ProjectState& state() override;
+  AnalysisSession& analysis() override;
+  QMdiArea& mdiArea() override;
+  void ShowNotice(const Notice& notice) override;
+  void ShowNotYetAvailable() override;
+  HintSink& hints() override;
+  void ShowAtTopLeft(DataWindow window) override;
+  void Show(DataWindow window) override;
+  GeneralFormData GeneralSnapshot() override;
+  ProfileFormData ProfileSnapshot() override;
+  bool IsNewProjectFile() override;
+  void SaveProject() override;
+  void SaveProjectAs() override;
+  bool ValidateAnalysisInput() override;
+  void SetResultsWindow(ProjectForm& window) override;
+  void UnloadResultsWindow() override;
+  ProjectForm* ResultsWindowIfLoaded() override;
+
+ private:
+  ProjectForm& Form(DataWindow window);
+
+  MDIProject& main_;
+};
+
+}  // namespace qkiro

@@ -1,0 +1,98 @@
+#include "app/common/picture_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <string>
+
+#include "support/app/gtest_qt.h"
+
+namespace qkiro {
+namespace {
+
+// The program folder whose Graphics folder holds the picture files we install.
+std::string Resources() {
+  return QDir::cleanPath(QStringLiteral(QKIRO_FIXTURES "/../../resources")).toStdString();
+}
+
+// The id, as the failure messages name it.
+int Name(PictureId id) { return static_cast<int>(id); }
+
+// Every drawing with the elements of its set (0 for a single picture).
+struct Drawing {
+  PictureId id;
+  int first;
+  int last;
+};
+constexpr Drawing kDrawings[] = {
+    {PictureId::Bubbles, 0, 0},          {PictureId::ProductLogo, 0, 0},
+    {PictureId::GroupLogo, 0, 0},        {PictureId::ProductMark, 0, 0},
+    {PictureId::ProductIcon, 0, 0},      {PictureId::NewPageGlyph, 0, 0},
+    {PictureId::OpenFolderGlyph, 0, 0},  {PictureId::DiskGlyph, 0, 0},
+    {PictureId::PrinterGlyph, 0, 0},     {PictureId::QuestionGlyph, 0, 0},
+    {PictureId::PasteGlyph, 0, 0},       {PictureId::WizardHat, 0, 0},
+    {PictureId::Loudspeaker, 0, 0},      {PictureId::TickGlyph, 0, 0},
+    {PictureId::CrossGlyph, 0, 0},       {PictureId::ControlPointLegend, 0, 7},
+    {PictureId::PlotSymbol, 1, 8},       {PictureId::PipelineLegend, 0, 0},
+    {PictureId::CombinationValve, 0, 0}, {PictureId::ReleaseValve, 0, 0},
+};
+constexpr PictureId kFiles[] = {PictureId::IntroFile, PictureId::WizardFile,
+                                PictureId::GroupLogoFile, PictureId::ProductLogoFile};
+
+TEST(PictureCatalogue, EveryDrawingComesAtItsCatalogueSizeForBothFluids) {
+  for (const Drawing& d : kDrawings) {
+    for (int element = d.first; element <= d.last; ++element) {
+      for (const bool sewage : {false, true}) {
+        const QPixmap picture = Picture(d.id, element, sewage);
+        ASSERT_FALSE(picture.isNull()) << Name(d.id) << " " << element;
+        EXPECT_EQ(picture.size(), PictureSize(d.id)) << Name(d.id) << " " << element;
+      }
+    }
+  }
+}
+
+TEST(PictureCatalogue, TheSetsTakeTheFluidsColoursAndRefuseElementsOutsideThem) {
+  for (const PictureId id :
+       {PictureId::ControlPointLegend, PictureId::PlotSymbol, PictureId::PipelineLegend,
+        PictureId::CombinationValve, PictureId::ReleaseValve}) {
+    EXPECT_NE(Picture(id, 1, false).toImage(), Picture(id, 1, true).toImage()) << Name(id);
+  }
+  EXPECT_TRUE(Picture(PictureId::ControlPointLegend, 8).isNull());
+  EXPECT_TRUE(Picture(PictureId::ControlPointLegend, -1).isNull());
+  EXPECT_TRUE(Picture(PictureId::PlotSymbol, 0).isNull());
+  EXPECT_TRUE(Picture(PictureId::PlotSymbol, 9).isNull());
+  EXPECT_NE(Picture(PictureId::CombinationValve).toImage(),
+            Picture(PictureId::ReleaseValve).toImage());
+}
+
+TEST(PictureCatalogue, GlyphIconsCarryASharpDoubleSize) {
+  const QIcon glyph = PictureIcon(PictureId::QuestionGlyph);
+  EXPECT_EQ(glyph.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+  EXPECT_EQ(glyph.pixmap(QSize(16, 16)).toImage(), Picture(PictureId::QuestionGlyph).toImage());
+  EXPECT_EQ(PictureIcon(PictureId::PasteGlyph).availableSizes(), QList<QSize>{QSize(24, 24)});
+}
+
+TEST(PictureCatalogue, PictureFilesLoadAtTheirSizeAndAMissingOneIsNull) {
+  for (const PictureId id : kFiles) {
+    const QPixmap picture = PictureFile(id, Resources());
+    ASSERT_FALSE(picture.isNull()) << Name(id);
+    EXPECT_EQ(picture.size(), PictureSize(id)) << Name(id);
+    EXPECT_TRUE(Picture(id).isNull()) << Name(id) << " is no drawing";
+    EXPECT_TRUE(PictureFile(id, "/nonexistent").isNull()) << Name(id);
+  }
+  EXPECT_TRUE(PictureFile(PictureId::ProductLogo, Resources()).isNull()) << "a drawing, no file";
+}
+
+TEST(PictureCatalogue, ATileCoversThePictureFromTheTopLeft) {
+  const QPixmap tile = Picture(PictureId::Bubbles);
+  const QImage tiled = Tiled(tile, QSize(130, 250)).toImage();
+  const QImage source = tile.toImage();
+  EXPECT_EQ(tiled.size(), QSize(130, 250));
+  EXPECT_EQ(tiled.pixel(5, 5), source.pixel(5, 5));
+  EXPECT_EQ(tiled.pixel(125, 245), source.pixel(5, 5));
+  EXPECT_EQ(Tiled(QPixmap(), QSize(4, 4)).toImage().pixel(1, 1), QColor(Qt::white).rgb());
+}
+
+}  // namespace
+}  // namespace qkiro
