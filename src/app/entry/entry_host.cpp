@@ -7,9 +7,9 @@ namespace qkiro {
 void EntryHost::ShowResultsOrAnalysis() {
   const bool results = state().ResultsAvailable == 1;
   if (results) ShowResultsWindow();
-  Hide(EntryWindow::General);
-  Hide(EntryWindow::Profile);
-  Hide(EntryWindow::Economic);
+  Hide(ProjectWindow::General);
+  Hide(ProjectWindow::Profile);
+  Hide(ProjectWindow::Economic);
   if (!results) ShowAnalysisWindow();
 }
 

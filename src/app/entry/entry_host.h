@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+#include "core/model/project_window.h"
+
 class QWidget;
 
 namespace qkiro {
@@ -15,9 +17,6 @@ struct ProjectState;
 struct RecordImages;
 class frmGeneral;
 class frmProfile;
-
-// The data windows the entry windows show and hide.
-enum class EntryWindow { General, Profile, Economic };
 
 class EntryHost {
  public:
@@ -46,8 +45,8 @@ class EntryHost {
   virtual frmGeneral& General() = 0;
   virtual frmProfile& Profile() = 0;
   // Visible at top 0, left 0 of the main window's client area; or hidden.
-  virtual void ShowAtTopLeft(EntryWindow window) = 0;
-  virtual void Hide(EntryWindow window) = 0;
+  virtual void ShowAtTopLeft(ProjectWindow window) = 0;
+  virtual void Hide(ProjectWindow window) = 0;
 
   // The results window (results of the current inputs exist) or the analysis window (modal).
   virtual void ShowResultsWindow() = 0;

@@ -526,13 +526,13 @@ void frmGeneral::vscRupture_Change() {
 }
 
 void frmGeneral::sscProfile_Click() {
-  host_.ShowAtTopLeft(EntryWindow::Profile);
-  host_.Hide(EntryWindow::General);
+  host_.ShowAtTopLeft(ProjectWindow::Profile);
+  host_.Hide(ProjectWindow::General);
 }
 
 void frmGeneral::sscEconomic_Click() {
-  host_.ShowAtTopLeft(EntryWindow::Economic);
-  host_.Hide(EntryWindow::General);
+  host_.ShowAtTopLeft(ProjectWindow::Economic);
+  host_.Hide(ProjectWindow::General);
 }
 
 void frmGeneral::sscResults_Click() { host_.ShowResultsOrAnalysis(); }

@@ -348,23 +348,23 @@ void frmProfile::sscView_Click() {
   host_.ValidateAnalysisInput();
   host_.CloseProfileView();
   if (state.ProfileViewReady == 1) {
-    host_.Hide(EntryWindow::Profile);
+    host_.Hide(ProjectWindow::Profile);
     const bool opened = host_.OpenProfileView();
-    host_.Hide(EntryWindow::General);
+    host_.Hide(ProjectWindow::General);
     // Without a view to look at, the profile stays in front.
-    if (!opened) host_.ShowAtTopLeft(EntryWindow::Profile);
+    if (!opened) host_.ShowAtTopLeft(ProjectWindow::Profile);
   }
   host_.InvalidateResults();
 }
 
 void frmProfile::sscProject_Click() {
-  host_.Hide(EntryWindow::Profile);
-  host_.ShowAtTopLeft(EntryWindow::General);
+  host_.Hide(ProjectWindow::Profile);
+  host_.ShowAtTopLeft(ProjectWindow::General);
 }
 
 void frmProfile::sscEconomic_Click() {
-  host_.ShowAtTopLeft(EntryWindow::Economic);
-  host_.Hide(EntryWindow::Profile);
+  host_.ShowAtTopLeft(ProjectWindow::Economic);
+  host_.Hide(ProjectWindow::Profile);
 }
 
 void frmProfile::sscResults_Click() { host_.ShowResultsOrAnalysis(); }

@@ -14,18 +14,18 @@ namespace {
 void ShowFailedWindow(ResultsHost& host, std::int16_t stage) {
   switch (static_cast<CheckStage>(stage)) {
     case CheckStage::GeneralFailed:
-      host.Show(DataWindow::General);
+      host.Show(ProjectWindow::General);
       break;
     case CheckStage::EconomicFailed:
-      host.Show(DataWindow::Economic);
+      host.Show(ProjectWindow::Economic);
       break;
     case CheckStage::ProfileFailed:
-      host.Show(DataWindow::Profile);
+      host.Show(ProjectWindow::Profile);
       break;
     default:
       // A save that left no file of the project's own, and any stage the check does not name:
       // the general data, where the file is named.
-      host.Show(DataWindow::General);
+      host.Show(ProjectWindow::General);
       break;
   }
 }
@@ -70,7 +70,7 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
     host.ShowNotice(AnalysisFailedNotice());
     host.UnloadResultsWindow();
     window.Unload();
-    host.ShowAtTopLeft(DataWindow::General);
+    host.ShowAtTopLeft(ProjectWindow::General);
     return;
   }
   results->ShowRun(run);

@@ -186,7 +186,7 @@ void frmAnalyse::sscCancel_Click() {
   ProjectState& state = host_.state();
   state.ResultsAvailable = 0;
   Unload();
-  if (state.PipelineProjectOpen == 1) host_.ShowAtTopLeft(DataWindow::General);
+  if (state.PipelineProjectOpen == 1) host_.ShowAtTopLeft(ProjectWindow::General);
 }
 
 void frmAnalyse::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kAnalysis); }

@@ -157,17 +157,17 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
 }
 
 void frmResults::sscProject_Click() {
-  host_.ShowAtTopLeft(DataWindow::General);
+  host_.ShowAtTopLeft(ProjectWindow::General);
   HideForm();
 }
 
 void frmResults::sscProfile_Click() {
-  host_.ShowAtTopLeft(DataWindow::Profile);
+  host_.ShowAtTopLeft(ProjectWindow::Profile);
   HideForm();
 }
 
 void frmResults::sscEconomics_Click() {
-  host_.ShowAtTopLeft(DataWindow::Economic);
+  host_.ShowAtTopLeft(ProjectWindow::Economic);
   HideForm();
 }
 

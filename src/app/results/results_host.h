@@ -6,6 +6,7 @@
 
 #include "core/model/general_form.h"
 #include "core/model/profile_form.h"
+#include "core/model/project_window.h"
 
 class QMdiArea;
 
@@ -17,9 +18,6 @@ struct Platform;
 struct ProjectState;
 class HintSink;
 class ProjectForm;
-
-// The data windows the results windows go back to.
-enum class DataWindow { General, Profile, Economic };
 
 class ResultsHost {
  public:
@@ -38,10 +36,10 @@ class ResultsHost {
   // The hint panel of the main window's status bar.
   virtual HintSink& hints() = 0;
 
-  // A data window, created on first use: at top 0, left 0 of the client area, or where it
-  // stands.
-  virtual void ShowAtTopLeft(DataWindow window) = 0;
-  virtual void Show(DataWindow window) = 0;
+  // A data window (General, Profile or Economic), created on first use: at top 0, left 0 of the
+  // client area, or where it stands.
+  virtual void ShowAtTopLeft(ProjectWindow window) = 0;
+  virtual void Show(ProjectWindow window) = 0;
   // The data windows as they stand.
   [[nodiscard]] virtual GeneralFormData GeneralSnapshot() = 0;
   [[nodiscard]] virtual ProfileFormData ProfileSnapshot() = 0;

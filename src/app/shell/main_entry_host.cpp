@@ -12,20 +12,6 @@
 #include "platform/platform.h"
 
 namespace qkiro {
-namespace {
-
-ProjectWindow Window(EntryWindow window) {
-  switch (window) {
-    case EntryWindow::General:
-      return ProjectWindow::General;
-    case EntryWindow::Profile:
-      return ProjectWindow::Profile;
-    default:
-      return ProjectWindow::Economic;
-  }
-}
-
-}  // namespace
 
 Platform& MainEntryHost::platform() { return main_.platform(); }
 ProjectState& MainEntryHost::state() { return main_.state(); }
@@ -53,22 +39,12 @@ void MainEntryHost::PopUpGridRowsMenu(const QPoint& screenPosition) {
 frmGeneral& MainEntryHost::General() { return main_.General(); }
 frmProfile& MainEntryHost::Profile() { return main_.Profile(); }
 
-void MainEntryHost::ShowAtTopLeft(EntryWindow window) {
-  switch (window) {
-    case EntryWindow::General:
-      main_.General().ShowAtTopLeft();
-      break;
-    case EntryWindow::Profile:
-      main_.Profile().ShowAtTopLeft();
-      break;
-    case EntryWindow::Economic:
-      main_.PG().ShowAtTopLeft();
-      break;
-  }
+void MainEntryHost::ShowAtTopLeft(ProjectWindow window) {
+  if (ProjectForm* form = main_.DataForm(window)) form->ShowAtTopLeft();
 }
 
-void MainEntryHost::Hide(EntryWindow window) {
-  if (ProjectForm* form = main_.FormIfLoaded(Window(window))) form->HideForm();
+void MainEntryHost::Hide(ProjectWindow window) {
+  if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
 }
 
 void MainEntryHost::ShowResultsWindow() {

@@ -23,8 +23,8 @@ class MainEntryHost : public EntryHost {
   void PopUpGridRowsMenu(const QPoint& screenPosition) override;
   frmGeneral& General() override;
   frmProfile& Profile() override;
-  void ShowAtTopLeft(EntryWindow window) override;
-  void Hide(EntryWindow window) override;
+  void ShowAtTopLeft(ProjectWindow window) override;
+  void Hide(ProjectWindow window) override;
   void ShowResultsWindow() override;
   void ShowAnalysisWindow() override;
   void SaveProject() override;

@@ -18,19 +18,13 @@ void MainResultsHost::ShowNotice(const Notice& notice) { main_.ShowNotice(notice
 void MainResultsHost::ShowNotYetAvailable() { main_.ShowNotYetAvailable(); }
 HintSink& MainResultsHost::hints() { return main_; }
 
-ProjectForm& MainResultsHost::Form(DataWindow window) {
-  switch (window) {
-    case DataWindow::General:
-      return main_.General();
-    case DataWindow::Profile:
-      return main_.Profile();
-    default:
-      return main_.PG();
-  }
+void MainResultsHost::ShowAtTopLeft(ProjectWindow window) {
+  if (ProjectForm* form = main_.DataForm(window)) form->ShowAtTopLeft();
 }
 
-void MainResultsHost::ShowAtTopLeft(DataWindow window) { Form(window).ShowAtTopLeft(); }
-void MainResultsHost::Show(DataWindow window) { Form(window).ShowForm(); }
+void MainResultsHost::Show(ProjectWindow window) {
+  if (ProjectForm* form = main_.DataForm(window)) form->ShowForm();
+}
 
 GeneralFormData MainResultsHost::GeneralSnapshot() { return main_.General().Snapshot(); }
 ProfileFormData MainResultsHost::ProfileSnapshot() { return main_.Profile().Snapshot(); }

@@ -19,8 +19,8 @@ class MainResultsHost : public ResultsHost {
   void ShowNotice(const Notice& notice) override;
   void ShowNotYetAvailable() override;
   HintSink& hints() override;
-  void ShowAtTopLeft(DataWindow window) override;
-  void Show(DataWindow window) override;
+  void ShowAtTopLeft(ProjectWindow window) override;
+  void Show(ProjectWindow window) override;
   GeneralFormData GeneralSnapshot() override;
   ProfileFormData ProfileSnapshot() override;
   bool IsNewProjectFile() override;
@@ -32,8 +32,6 @@ class MainResultsHost : public ResultsHost {
   ProjectForm* ResultsWindowIfLoaded() override;
 
  private:
-  ProjectForm& Form(DataWindow window);
-
   MDIProject& main_;
 };
 

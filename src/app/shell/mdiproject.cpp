@@ -17,6 +17,7 @@
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -69,6 +70,13 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption) {
   menu->setObjectName(QString::fromLatin1(name));
   menu->menuAction()->setObjectName(QString::fromLatin1(name));
   return menu;
+}
+
+// Where a project window is kept; the main window itself has no slot.
+std::optional<std::size_t> SlotOf(ProjectWindow window) {
+  const auto index = static_cast<int>(window);
+  if (index < 0 || index >= ProjectWindowCount) return std::nullopt;
+  return static_cast<std::size_t>(index);
 }
 
 }  // namespace
@@ -350,17 +358,32 @@ frmGeneral& MDIProject::General() { return Load<frmGeneral>(ProjectWindow::Gener
 frmProfile& MDIProject::Profile() { return Load<frmProfile>(ProjectWindow::Profile); }
 frmPG& MDIProject::PG() { return Load<frmPG>(ProjectWindow::Economic); }
 
+ProjectForm* MDIProject::DataForm(ProjectWindow window) {
+  switch (window) {
+    case ProjectWindow::General:
+      return &General();
+    case ProjectWindow::Profile:
+      return &Profile();
+    case ProjectWindow::Economic:
+      return &PG();
+    default:
+      return nullptr;
+  }
+}
+
 ProjectForm* MDIProject::FormIfLoaded(ProjectWindow window) const {
-  return forms_[static_cast<std::size_t>(window)].data();
+  const std::optional<std::size_t> slot = SlotOf(window);
+  return slot ? forms_[*slot].data() : nullptr;
 }
 
 void MDIProject::SetForm(ProjectWindow window, ProjectForm* form) {
-  forms_[static_cast<std::size_t>(window)] = form;
+  if (const std::optional<std::size_t> slot = SlotOf(window)) forms_[*slot] = form;
 }
 
 void MDIProject::UnloadForm(ProjectWindow window) {
-  auto& slot = forms_[static_cast<std::size_t>(window)];
-  if (slot == nullptr) return;
+  const std::optional<std::size_t> index = SlotOf(window);
+  if (!index || forms_[*index] == nullptr) return;
+  auto& slot = forms_[*index];
   ProjectForm* form = slot.data();
   slot = nullptr;
   form->Unload();

@@ -68,6 +68,9 @@ class MDIProject : public QMainWindow, public HintSink {
   frmProfile& Profile();
   frmPG& PG();
   [[nodiscard]] ProjectForm* FormIfLoaded(ProjectWindow window) const;
+  // One of the three data windows (General, Profile, Economic), created on first use; nullptr
+  // for any other window.
+  [[nodiscard]] ProjectForm* DataForm(ProjectWindow window);
   // Windows of later subsystems (results, views, deep well) register here when they load.
   void SetForm(ProjectWindow window, ProjectForm* form);
   // Unloads a window if it is loaded.
@@ -223,7 +226,7 @@ class MDIProject : public QMainWindow, public HintSink {
   QLabel* hintPanel_ = nullptr;
   QLabel* logoPanel_ = nullptr;
   QTimer clockTimer_;
-  std::array<QPointer<ProjectForm>, 7> forms_;
+  std::array<QPointer<ProjectForm>, ProjectWindowCount> forms_;
   std::unique_ptr<ProjectProcedures> procedures_;
   // What the data-entry windows use of this window.
   std::unique_ptr<MainEntryHost> entryHost_;

@@ -21,4 +21,7 @@ enum class ProjectWindow : std::int16_t {
   DeepWell = 6,     // frmDeepWell
 };
 
+// The project windows General to DeepWell.
+inline constexpr int ProjectWindowCount = 7;
+
 }  // namespace qkiro

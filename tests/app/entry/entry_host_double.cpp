@@ -12,11 +12,11 @@
 namespace qkiro {
 namespace {
 
-const char* Name(EntryWindow window) {
+const char* Name(ProjectWindow window) {
   switch (window) {
-    case EntryWindow::General:
+    case ProjectWindow::General:
       return "frmGeneral";
-    case EntryWindow::Profile:
+    case ProjectWindow::Profile:
       return "frmProfile";
     default:
       return "frmPG";
@@ -103,16 +103,16 @@ frmProfile& EntryHostDouble::Profile() {
   return *profile_;
 }
 
-void EntryHostDouble::ShowAtTopLeft(EntryWindow window) {
+void EntryHostDouble::ShowAtTopLeft(ProjectWindow window) {
   calls.push_back(std::string("Show ") + Name(window));
-  if (window == EntryWindow::General) General().ShowAtTopLeft();
-  if (window == EntryWindow::Profile) Profile().ShowAtTopLeft();
+  if (window == ProjectWindow::General) General().ShowAtTopLeft();
+  if (window == ProjectWindow::Profile) Profile().ShowAtTopLeft();
 }
 
-void EntryHostDouble::Hide(EntryWindow window) {
+void EntryHostDouble::Hide(ProjectWindow window) {
   calls.push_back(std::string("Hide ") + Name(window));
-  if (window == EntryWindow::General && general_) general_->HideForm();
-  if (window == EntryWindow::Profile && profile_) profile_->HideForm();
+  if (window == ProjectWindow::General && general_) general_->HideForm();
+  if (window == ProjectWindow::Profile && profile_) profile_->HideForm();
 }
 
 void EntryHostDouble::SaveProject() { calls.push_back("SaveProject"); }

@@ -38,8 +38,8 @@ class EntryHostDouble : public EntryHost {
   void PopUpGridRowsMenu(const QPoint& screenPosition) override;
   frmGeneral& General() override;
   frmProfile& Profile() override;
-  void ShowAtTopLeft(EntryWindow window) override;
-  void Hide(EntryWindow window) override;
+  void ShowAtTopLeft(ProjectWindow window) override;
+  void Hide(ProjectWindow window) override;
   void ShowResultsWindow() override { calls.push_back("ShowResultsWindow"); }
   void ShowAnalysisWindow() override { calls.push_back("ShowAnalysisWindow"); }
   void SaveProject() override;

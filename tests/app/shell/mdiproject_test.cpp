@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/entry/frmgeneral.h"
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "platform/qt_platform.h"
@@ -140,6 +141,18 @@ TEST_F(MDIProjectTest, GridRowMenuStaysOutOfTheMenuBar) {
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(window_.mnuFGridRows->objectName(), QStringLiteral("mnuFGridRows"));
   EXPECT_FALSE(window_.menuBar()->actions().contains(window_.mnuFGridRows->menuAction()));
+}
+
+// The main window is named in fills but is no project window: asking for it, registering or
+// unloading it under that name touches none of the project windows' slots.
+TEST_F(MDIProjectTest, TheMainWindowHasNoProjectWindowSlot) {
+  EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::Main), nullptr);
+  EXPECT_EQ(window_.DataForm(ProjectWindow::Main), nullptr);
+  EXPECT_EQ(window_.DataForm(ProjectWindow::Results), nullptr);
+  window_.SetForm(ProjectWindow::Main, &window_.General());
+  window_.UnloadForm(ProjectWindow::Main);
+  EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::Main), nullptr);
+  EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::General), &window_.General());
 }
 
 TEST_F(MDIProjectTest, ToolbarButtonsSitWhereTheStripPutsThemWithTheirTips) {
