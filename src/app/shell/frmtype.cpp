@@ -89,7 +89,7 @@ void frmType::sscOK_Click() {
   state.SystemType = optDeepWell->isChecked() ? 2 : optGravitation->isChecked() ? 1 : 0;
   QDialog::accept();
   main_.ShowProgressLabel(QStringLiteral("New project"));
-  if (state.SystemType == 2) {
+  if (Is(state.SystemType, SystemKind::DeepWell)) {
     main_.procedures().NewDeepWellProject();
   } else {
     main_.procedures().NewPipelineProject();

@@ -72,6 +72,11 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption) {
   return menu;
 }
 
+// A pumping or gravitation project, as against a deep well.
+bool IsPipelineSystem(const ProjectState& state) {
+  return Is(state.SystemType, SystemKind::Pumping) || Is(state.SystemType, SystemKind::Gravitation);
+}
+
 // Where a project window is kept; the main window itself has no slot.
 std::optional<std::size_t> SlotOf(ProjectWindow window) {
   const auto index = static_cast<int>(window);
@@ -578,7 +583,7 @@ void MDIProject::mnuSave_Click() {
     return;
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
-  if (state_.SystemType != 0 && state_.SystemType != 1) {
+  if (!IsPipelineSystem(state_)) {
     procedures_->SaveDeepWell();
     return;
   }
@@ -596,7 +601,7 @@ void MDIProject::mnuSaveAs_Click() {
     return;
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
-  if (state_.SystemType != 0 && state_.SystemType != 1) {
+  if (!IsPipelineSystem(state_)) {
     procedures_->SaveDeepWellAs();
   } else {
     procedures_->SaveProjectAs();
@@ -673,7 +678,7 @@ void MDIProject::mnuPrint_Click() {
                 MessageIcon::Warning});
     return;
   }
-  if (state_.SystemType != 0 && state_.SystemType != 1) {
+  if (!IsPipelineSystem(state_)) {
     ShowNotYetAvailable();  // the deep-well report, printed without hiding a window
     return;
   }
@@ -682,7 +687,7 @@ void MDIProject::mnuPrint_Click() {
 }
 
 void MDIProject::mnuAnalyse_Click() {
-  if (state_.SystemType == 0 || state_.SystemType == 1) {
+  if (IsPipelineSystem(state_)) {
     HideProjectForms();
     if (state_.PipelineProjectOpen == 1) {
       ShowAnalysisWindow();
@@ -690,7 +695,7 @@ void MDIProject::mnuAnalyse_Click() {
       platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
     }
   }
-  if (state_.SystemType == 2) {
+  if (Is(state_.SystemType, SystemKind::DeepWell)) {
     if (state_.DeepWellProjectOpen == 1) {
       ShowNotYetAvailable();  // the deep-well sizing, shown on its own window
     } else {
