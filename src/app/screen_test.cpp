@@ -126,7 +126,7 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
     const SystemKind kind = options.newProject == QStringLiteral("gravitation")
                                 ? SystemKind::Gravitation
                                 : SystemKind::Pumping;
-    state.SystemType = static_cast<std::int16_t>(kind);
+    state.SystemType = Stored(kind);
     window.ShowProgressLabel(QStringLiteral("New project"));
     window.procedures().NewPipelineProject();
   }

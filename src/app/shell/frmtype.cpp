@@ -86,7 +86,10 @@ frmType::frmType(MDIProject& main) : QDialog(&main), main_(main) {
 
 void frmType::sscOK_Click() {
   ProjectState& state = main_.state();
-  state.SystemType = optDeepWell->isChecked() ? 2 : optGravitation->isChecked() ? 1 : 0;
+  const SystemKind kind = optDeepWell->isChecked()      ? SystemKind::DeepWell
+                          : optGravitation->isChecked() ? SystemKind::Gravitation
+                                                        : SystemKind::Pumping;
+  state.SystemType = Stored(kind);
   QDialog::accept();
   main_.ShowProgressLabel(QStringLiteral("New project"));
   if (Is(state.SystemType, SystemKind::DeepWell)) {
