@@ -47,7 +47,7 @@ struct SaveCheck {
 
 // The boxes a save needs filled, in order, a number box refused as well when it holds no
 // number; the economic boxes of the system type are needed whether or not economic data are
-// switched on.
+// switched on. Then the profile grid: a number cell may be empty, but not hold another text.
 [[nodiscard]] SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType);
 
 // Copies the windows into the working variables in order. At the first box whose text is not

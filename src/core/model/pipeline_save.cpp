@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model/pipeline_project.h"
 #include "core/model/profile_grid.h"
@@ -117,6 +118,18 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     }
   } else if (NoNumber(e.txtWaterCost)) {
     return refuse(kEconomic, "txtWaterCost", "Enter the average profit on water sales !");
+  }
+
+  // A number cell holding a text that is no number would be stored as 0 or as an empty cell.
+  const std::vector<ProfileGridRow>& rows = forms.profile.rows;
+  for (std::size_t row = 0; row < rows.size() && row < MaxProfilePoints; ++row) {
+    for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
+      const std::string& cell = rows[row][column];
+      if (BlankAfterTrim(cell) || !NoNumber(cell)) continue;
+      return refuse(ProjectWindow::Profile, "msgProfile",
+                    "There is an error in the profile data at point " + text::IntegerText(row + 1) +
+                        ". \"" + text::Trim(cell) + "\" is not a number.");
+    }
   }
   return check;
 }

@@ -213,6 +213,24 @@ TEST(CheckBeforeSave, RefusesEveryNumberBoxThatHoldsNoNumber) {
   }
 }
 
+TEST(CheckBeforeSave, RefusesAProfileCellThatHoldsNoNumber) {
+  for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
+    SCOPED_TRACE(column);
+    PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+    ASSERT_GE(forms.profile.rows.size(), 2u);
+    forms.profile.rows[1][column] = " 153.2.1 ";
+    const SaveCheck check = CheckBeforeSave(forms, 0);
+    ASSERT_TRUE(check.failure);
+    EXPECT_EQ(check.failure->window, ProjectWindow::Profile);
+    EXPECT_EQ(check.failure->field, "msgProfile");
+    EXPECT_EQ(check.failure->text,
+              "There is an error in the profile data at point 2. \"153.2.1\" is not a number.");
+    // An empty cell is no refusal: it is stored as 0 or as the empty cell.
+    forms.profile.rows[1][column] = "  ";
+    EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+  }
+}
+
 // The rates keep their leading number and a text without one stores 0; only a number beyond
 // what a rate can hold is refused.
 TEST(CheckBeforeSave, RatesNeedOnlyALeadingNumberThatFits) {
