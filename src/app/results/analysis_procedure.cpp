@@ -5,6 +5,7 @@
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
+#include "core/results/analysis_choice.h"
 #include "core/results/results_window_state.h"
 
 namespace qkiro {
@@ -74,7 +75,7 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
     return;
   }
   results->ShowRun(run);
-  window.ShowSummary();
+  window.ShowSummary(SummaryRows(window.Ticks(), run));
 }
 
 }  // namespace qkiro

@@ -52,9 +52,10 @@ class frmAnalyse : public QDialog {
   void sscHelp_Click();
 
   // What the analysis run does to the window: a progress value painted at once, the summary
-  // panel with its timer after a complete run, and the window closed after a failure.
+  // panel with its timer after a complete run (rows, index 0 for row 1: the analyses that ran
+  // and gave results), and the window closed after a failure.
   void ShowProgress(int value);
-  void ShowSummary();
+  void ShowSummary(const AnalysisTicks& rows);
   void Unload(int result = QDialog::Rejected);
 
   // The choice check boxes as they are ticked now.
@@ -116,6 +117,7 @@ class frmAnalyse : public QDialog {
   ResultsHost& host_;
   Stage stage_ = Stage::Choosing;
   std::array<QCheckBox*, AnalysisKindCount> choices_{};
+  AnalysisTicks summaryRows_{};  // what the summary ticks
 };
 
 }  // namespace qkiro

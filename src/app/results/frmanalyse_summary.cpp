@@ -114,7 +114,13 @@ NotRunBox* frmAnalyse::NotRunRow(int k) const {
   return k >= 1 && k <= AnalysisKindCount ? rows[static_cast<std::size_t>(k - 1)] : nullptr;
 }
 
-void frmAnalyse::ShowSummary() {
+void frmAnalyse::ShowSummary(const AnalysisTicks& rows) {
+  summaryRows_ = rows;
+  for (int k = 1; k <= AnalysisKindCount; ++k) {
+    const bool plain = rows[static_cast<std::size_t>(k - 1)];
+    PlainRow(k)->setVisible(plain);
+    NotRunRow(k)->setVisible(!plain);
+  }
   sspAnalyses->show();
   sspAnalyses->raise();
   StepCounter = 1;
@@ -123,7 +129,7 @@ void frmAnalyse::ShowSummary() {
 }
 
 void frmAnalyse::tmrAnalyses_Timer() {
-  const SummaryTick tick = TickAnalysisSummary(StepCounter, Ticks());
+  const SummaryTick tick = TickAnalysisSummary(StepCounter, summaryRows_);
   if (tick.row != 0) {
     if (tick.plainRow) {
       PlainRow(tick.row)->setChecked(true);

@@ -102,12 +102,13 @@ void frmResults::Export(ResultTable table) {
   for (;;) {
     const std::string path = platform.files.GetSaveFileName(request);
     if (path.empty()) return;
-    if (WriteExportFile(path, csv)) {
+    const SafeFileResult written = WriteExportFile(path, csv);
+    if (written.ok) {
       host_.ShowNotice(ExportSucceededNotice(table));
       return;
     }
     // Nothing was written; the user may choose another file or cancel.
-    host_.ShowNotice(ExportFailedNotice(table));
+    host_.ShowNotice(ExportFailedNotice(table, written.message));
   }
 }
 

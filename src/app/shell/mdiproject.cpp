@@ -566,13 +566,18 @@ void MDIProject::mnuNew_Click() {
 }
 
 void MDIProject::mnuOpen_Click() {
+  const bool projectOpen = ProjectOpen();
+  const QString projectCaption = windowTitle();
   StopWelcome();
+  if (projectOpen && platform_.messages.Ask(kProgramTitle, "Do you want to save the project ?")) {
+    mnuSave_Click();
+  }
   HideProjectForms();
   ShowProgressLabel(QStringLiteral("Opening project"));
-  state_.DeepWellProjectOpen = 0;
-  state_.PipelineProjectOpen = 0;
-  InvalidateResults();
-  procedures_->OpenProjectDialog();
+  // The dialog closes the project that is open, and gives it back, with its results, unless a
+  // file opens.
+  const bool opened = procedures_->OpenProjectDialog();
+  if (!opened && projectOpen) setWindowTitle(projectCaption);
   SetViewEntries();
 }
 
@@ -588,10 +593,16 @@ void MDIProject::mnuSave_Click() {
     return;
   }
   if (General().lblFileName->text().toStdString() != NewProjectFileLabel) {
-    procedures_->SaveProject();
+    ShowAgainUnlessSaved(procedures_->SaveProject());
   } else {
-    procedures_->SaveProjectAs();
+    ShowAgainUnlessSaved(procedures_->SaveProjectAs());
   }
+}
+
+void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
+  // A refusal has shown the window of its box; a failure or a cancel brings back the window
+  // the user was working in, as it was typed.
+  if (status != SaveStatus::Written && status != SaveStatus::Refused) RestoreProjectForm();
 }
 
 void MDIProject::mnuSaveAs_Click() {
@@ -604,7 +615,7 @@ void MDIProject::mnuSaveAs_Click() {
   if (!IsPipelineSystem(state_)) {
     procedures_->SaveDeepWellAs();
   } else {
-    procedures_->SaveProjectAs();
+    ShowAgainUnlessSaved(procedures_->SaveProjectAs());
   }
 }
 

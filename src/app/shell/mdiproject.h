@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/common/hints.h"
 #include "app/common/project_form.h"
+#include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
 #include "core/shell/title_animation.h"
 #include "core/shell/window_switching.h"
@@ -209,6 +211,7 @@ class MDIProject : public QMainWindow, public HintSink {
   void StopWelcome();
   void SetViewEntries();
   [[nodiscard]] bool ProjectOpen() const;
+  void ShowAgainUnlessSaved(std::optional<SaveStatus> status);
   void ShowViewWindow(ProjectWindow window);
   // A command that hides the project windows and then reaches a window the program does not
   // have yet: the notice, then the recorded window again.

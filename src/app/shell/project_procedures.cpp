@@ -14,6 +14,7 @@
 #include "core/model/input_check.h"
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
+#include "core/shell/title_animation.h"
 #include "core/text/short_date.h"
 #include "platform/platform.h"
 
@@ -105,11 +106,19 @@ void ProjectProcedures::NewDeepWellProject() {
   main_.lblProgessBar->hide();
 }
 
-bool ProjectProcedures::OpenProject() {
-  const OpenOutcome outcome =
-      qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
+OpenOutcome ProjectProcedures::OpenPipeline() {
+  OpenOutcome outcome = qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
+  // The project before is replaced only by a file that opens: then its results go.
+  if (outcome.opened) main_.InvalidateResults();
   (void)ApplyFill(outcome.fill);
-  return outcome.opened;
+  return outcome;
+}
+
+bool ProjectProcedures::OpenProject() { return OpenPipeline().opened; }
+
+void ProjectProcedures::HideProgressLabel() {
+  main_.lblProgessBar->hide();
+  main_.lblProgessBar->clear();
 }
 
 SaveStatus ProjectProcedures::SaveProject() {
@@ -117,13 +126,22 @@ SaveStatus ProjectProcedures::SaveProject() {
   if (outcome.blankDescription) BlankDescription();
   switch (outcome.status) {
     case SaveStatus::Refused:
+      HideProgressLabel();
       if (outcome.failure) ShowInputFailure(*outcome.failure, true);
       break;
     case SaveStatus::Failed:
+      HideProgressLabel();
       main_.ShowNotice(outcome.notice.value_or(CantSaveProjectNotice()));
       break;
     case SaveStatus::Written:
-      if (outcome.reopenDue && !OpenProject()) main_.ShowNotice(CantSaveProjectNotice());
+      if (outcome.reopenDue) {
+        const OpenOutcome reopened = OpenPipeline();
+        if (!reopened.opened) {
+          HideProgressLabel();
+          main_.ShowNotice(
+              CantSaveProjectNotice(reopened.notice ? reopened.notice->text : std::string()));
+        }
+      }
       break;
   }
   return outcome.status;
@@ -144,10 +162,8 @@ void ProjectProcedures::Progress(const DialogFlowStep& step) {
 
 void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
   Progress(step);
-  if (step.hideProgressLabel) {
-    main_.lblProgessBar->hide();
-    main_.lblProgessBar->clear();
-  }
+  if (step.hideProgressLabel) HideProgressLabel();
+  if (step.restoreProject) main_.RestoreProjectForm();
   if (step.generalFileLabel) {
     frmGeneral& general = main_.General();
     general.lblFileName->setText(QString::fromStdString(*step.generalFileLabel));
@@ -163,25 +179,28 @@ bool ProjectProcedures::Load(ProjectKind kind) {
   return false;
 }
 
-void ProjectProcedures::OpenProjectDialog() {
-  const OpenFlow flow(main_.platform().program.Folder());
-  DialogFlowStep step = flow.Start();
+bool ProjectProcedures::OpenProjectDialog() {
+  OpenFlow flow(main_.platform().program.Folder());
+  DialogFlowStep step = flow.Start(main_.state());
   while (step.action != DialogFlowAction::Done) {
     Progress(step);
     if (step.action == DialogFlowAction::ShowDialog) {
       step = flow.DialogClosed(main_.state(), main_.platform().files.GetOpenFileName(step.request));
     } else if (step.action == DialogFlowAction::Load) {
       const bool loaded = Load(step.kind);
+      // A deep-well project that opened replaces the pipeline project, and its results go too.
+      if (loaded && step.kind == ProjectKind::DeepWell) main_.InvalidateResults();
       if (!loaded && step.kind == ProjectKind::Pipeline) {
         main_.platform().messages.Show(
             Message{kProgramTitle, " Can't open project !", MessageIcon::Warning});
       }
-      step = flow.LoadFinished(step.kind, loaded);
+      step = flow.LoadFinished(main_.state(), step.kind, loaded);
     } else {
       step = {};
     }
   }
   FinishFlow(step);
+  return !step.restoreProject;
 }
 
 void ProjectProcedures::OpenProjectFile(const std::string& path) {
@@ -193,20 +212,26 @@ void ProjectProcedures::OpenProjectFile(const std::string& path) {
   }
 }
 
-void ProjectProcedures::SaveProjectAs() {
+std::optional<SaveStatus> ProjectProcedures::SaveProjectAs() {
   SaveAsFlow flow(ProjectKind::Pipeline, main_.platform().program.Folder());
+  std::optional<SaveStatus> status;
   DialogFlowStep step = flow.Start();
   while (step.action != DialogFlowAction::Done) {
     Progress(step);
     if (step.action == DialogFlowAction::ShowDialog) {
       step = flow.DialogClosed(main_.state(), main_.platform().files.GetSaveFileName(step.request));
+    } else if (step.action == DialogFlowAction::Ask) {
+      step = flow.Answered(main_.state(), main_.platform().messages.Ask(
+                                              std::string(SaveProjectTitle), step.question));
     } else if (step.action == DialogFlowAction::Save) {
-      step = flow.SaveFinished(main_.state(), SaveProject());
+      status = SaveProject();
+      step = flow.SaveFinished(main_.state(), *status);
     } else {
       step = {};
     }
   }
   FinishFlow(step);
+  return status;
 }
 
 // A deep-well project can be neither created nor opened yet, so these are not reached from the
@@ -235,8 +260,10 @@ void ProjectProcedures::DeleteProject() {
     for (const ProjectWindow window : outcome.hiddenWindows) {
       if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
     }
-    // The project is gone: none of its results may stay on show.
+    // The project is gone: none of its results, nor its name in the caption, may stay on show.
     main_.InvalidateResults();
+    main_.setWindowTitle(
+        QString::fromUtf8(ProgramCaption.data(), static_cast<qsizetype>(ProgramCaption.size())));
   }
   main_.ShowNotice(outcome.message);
 }

@@ -3,6 +3,7 @@
 // model, show the messages it returns and apply its fills to the windows, in order.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,21 @@ class ProjectProcedures {
   void NewPipelineProject();
   // A new deep-well project; the deep-well window is not part of the program yet.
   void NewDeepWellProject();
-  // The open dialog and the opening of the chosen file by its ending.
-  void OpenProjectDialog();
+  // The open dialog and the opening of the chosen file by its ending; true when a file opened.
+  // Otherwise the project that was open is open again.
+  bool OpenProjectDialog();
   // Opens a file as if it had been chosen in the open dialog, without the dialog.
   void OpenProjectFile(const std::string& path);
-  // Reads the pipeline project of ProjectFileName into the windows; false, with nothing
-  // changed and nothing shown, when the file is refused.
+  // Reads the pipeline project of ProjectFileName into the windows, discarding the results of
+  // the project before; false, with nothing changed and nothing shown, when the file is refused.
   [[nodiscard]] bool OpenProject();
   // Saves the pipeline project into ProjectFileName and, outside an analysis run, opens it
-  // again. A refused box shows its message, its window and the box; nothing is written.
+  // again. A refused box shows its message, its window and the box; nothing is written. A
+  // failure says why and puts the progress label away.
   SaveStatus SaveProject();
-  // The save dialog, then SaveProject into the chosen file.
-  void SaveProjectAs();
+  // The save dialog, then SaveProject into the chosen file; nothing when the dialog was
+  // cancelled.
+  std::optional<SaveStatus> SaveProjectAs();
   // The deep-well saves: into the project's file, or through the save dialog.
   void SaveDeepWell();
   void SaveDeepWellAs();
@@ -64,6 +68,9 @@ class ProjectProcedures {
   void FinishFlow(const DialogFlowStep& step);
   // Loads ProjectFileName with the loader of its kind; false when it could not.
   [[nodiscard]] bool Load(ProjectKind kind);
+  // The pipeline open, and why it refused the file.
+  [[nodiscard]] OpenOutcome OpenPipeline();
+  void HideProgressLabel();
 
   MDIProject& main_;
 };

@@ -418,20 +418,6 @@ class Optimization {
                        ". The first time filling of the pipeline");
     comments.push_back("will take approximately " + text::Format(fillingHours_, "#0.00") +
                        " hours.");
-    // The comparison with the valves' discharge rates is announced but not computed.
-    comments.emplace_back(
-        "The discharge rate of the air valves for the theoretical analysis can theoretically "
-        "allow filling");
-    comments.emplace_back(
-        "of the pipeline in XX hours. The discharge rate of the air valves of the optimized "
-        "analysis");
-    comments.emplace_back("can theoretically allow filling of the pipeline in YY hours.");
-    comments.emplace_back(
-        "The critical sections which cannot be filled at the user specified filling rate is "
-        "listed below.");
-    comments.push_back(
-        JoinFields({{"Section", 14}, {"Required filling time vs Actual filling time", 40}}));
-    comments.push_back(std::string(66, '-'));
   }
 
   const ProjectState& state_;

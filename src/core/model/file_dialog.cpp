@@ -1,5 +1,7 @@
 #include "core/model/file_dialog.h"
 
+#include <cstddef>
+#include <system_error>
 #include <utility>
 
 #include "core/text/fixed_text.h"
@@ -37,10 +39,39 @@ FileDialogRequest OpenProjectRequest(const std::filesystem::path& programFolder)
           FileDialogKind::Open};
 }
 
+namespace {
+
+// Whether text ends in ending (lower-case letters), in any letter case.
+bool EndsWithAnyCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  const std::string_view tail = text.substr(text.size() - ending.size());
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    const char c = tail[i];
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != ending[i]) return false;
+  }
+  return true;
+}
+
+// The overwrite question of the platform's save dialog, for a name it was not shown.
+std::string ReplaceQuestion(const std::string& path) {
+  return std::filesystem::path(path).filename().string() +
+         " already exists.\nDo you want to replace it?";
+}
+
+}  // namespace
+
 std::optional<ProjectKind> ChooseLoader(std::string_view fileName) {
-  if (fileName.ends_with("qla")) return ProjectKind::Pipeline;
-  if (fileName.ends_with("qdw")) return ProjectKind::DeepWell;
+  if (EndsWithAnyCase(fileName, "qla")) return ProjectKind::Pipeline;
+  if (EndsWithAnyCase(fileName, "qdw")) return ProjectKind::DeepWell;
   return std::nullopt;
+}
+
+std::string WithProjectExtension(std::string_view fileName, ProjectKind kind) {
+  const std::string_view extension = kind == ProjectKind::Pipeline ? ".qla" : ".qdw";
+  std::string name(fileName);
+  if (!EndsWithAnyCase(fileName, extension)) name += extension;
+  return name;
 }
 
 SaveAsFlow::SaveAsFlow(ProjectKind kind, const std::filesystem::path& programFolder)
@@ -59,6 +90,7 @@ DialogFlowStep SaveAsFlow::ShowDialog() const {
 DialogFlowStep SaveAsFlow::Finish(ProjectState& state, DialogFlowStep step) {
   if (fileNameBefore_) state.ProjectFileName = *std::exchange(fileNameBefore_, std::nullopt);
   step.action = DialogFlowAction::Done;
+  step.hideProgressLabel = true;
   return step;
 }
 
@@ -69,13 +101,27 @@ DialogFlowStep SaveAsFlow::Start() {
 }
 
 DialogFlowStep SaveAsFlow::DialogClosed(ProjectState& state, const std::string& chosenPath) {
-  if (chosenPath.empty()) {
-    DialogFlowStep cancelled;
-    cancelled.hideProgressLabel = true;
-    return Finish(state, cancelled);
+  if (chosenPath.empty()) return Finish(state, {});
+  std::string path = WithProjectExtension(chosenPath, kind_);
+  std::error_code error;
+  if (path != chosenPath && std::filesystem::exists(path, error)) {
+    asked_ = path;
+    DialogFlowStep ask;
+    ask.action = DialogFlowAction::Ask;
+    ask.question = ReplaceQuestion(path);
+    return ask;
   }
+  return Save(state, std::move(path));
+}
+
+DialogFlowStep SaveAsFlow::Answered(ProjectState& state, bool yes) {
+  if (!yes) return ShowDialog();
+  return Save(state, std::exchange(asked_, {}));
+}
+
+DialogFlowStep SaveAsFlow::Save(ProjectState& state, std::string path) {
   if (!fileNameBefore_) fileNameBefore_ = state.ProjectFileName;
-  state.ProjectFileName = chosenPath;
+  state.ProjectFileName = std::move(path);
   DialogFlowStep step;
   step.action = DialogFlowAction::Save;
   if (kind_ == ProjectKind::Pipeline) step.progress = {80};
@@ -87,6 +133,7 @@ DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveStatus status) 
     case SaveStatus::Written: {
       fileNameBefore_.reset();
       DialogFlowStep done;
+      done.hideProgressLabel = true;
       if (kind_ == ProjectKind::Pipeline) {
         done.progress = {100};
         done.generalFileLabel = text::Trim(state.ProjectFileName);
@@ -105,30 +152,49 @@ DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveStatus status) 
 OpenFlow::OpenFlow(const std::filesystem::path& programFolder)
     : request_(OpenProjectRequest(programFolder)) {}
 
-DialogFlowStep OpenFlow::Start() const {
+DialogFlowStep OpenFlow::ShowDialog() const {
   DialogFlowStep step;
   step.action = DialogFlowAction::ShowDialog;
   step.request = request_;
   return step;
 }
 
-DialogFlowStep OpenFlow::DialogClosed(ProjectState& state, const std::string& chosenPath) const {
+DialogFlowStep OpenFlow::GiveBack(ProjectState& state) const {
+  state.ProjectFileName = held_.ProjectFileName;
+  state.PipelineProjectOpen = held_.PipelineProjectOpen;
+  state.DeepWellProjectOpen = held_.DeepWellProjectOpen;
   DialogFlowStep step;
-  if (chosenPath.empty()) {
-    step.hideProgressLabel = true;
-    return step;
-  }
-  state.ProjectFileName = chosenPath;
-  if (const auto kind = ChooseLoader(state.ProjectFileName)) {
-    step.action = DialogFlowAction::Load;
-    step.kind = *kind;
-  }
+  step.hideProgressLabel = true;
+  step.restoreProject = true;
   return step;
 }
 
-DialogFlowStep OpenFlow::LoadFinished(ProjectKind kind, bool loaded) const {
-  if (!loaded && kind == ProjectKind::Pipeline) return Start();
-  return {};
+DialogFlowStep OpenFlow::Start(ProjectState& state) {
+  held_ = {state.ProjectFileName, state.PipelineProjectOpen, state.DeepWellProjectOpen};
+  state.PipelineProjectOpen = 0;
+  state.DeepWellProjectOpen = 0;
+  return ShowDialog();
+}
+
+DialogFlowStep OpenFlow::DialogClosed(ProjectState& state, const std::string& chosenPath) {
+  if (chosenPath.empty()) return GiveBack(state);
+  state.ProjectFileName = chosenPath;
+  const auto kind = ChooseLoader(state.ProjectFileName);
+  if (!kind) return GiveBack(state);
+  DialogFlowStep step;
+  step.action = DialogFlowAction::Load;
+  step.kind = *kind;
+  return step;
+}
+
+DialogFlowStep OpenFlow::LoadFinished(ProjectState& state, ProjectKind kind, bool loaded) {
+  if (loaded) {
+    DialogFlowStep done;
+    done.hideProgressLabel = true;
+    return done;
+  }
+  if (kind == ProjectKind::Pipeline) return ShowDialog();
+  return GiveBack(state);
 }
 
 }  // namespace qkiro

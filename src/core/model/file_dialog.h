@@ -3,6 +3,7 @@
 // name goes to, and the save-as and open sequences as small state machines the program drives
 // with the dialog, the saves and the loaders.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,14 +47,19 @@ inline constexpr std::string_view OpenFilter =
 
 enum class ProjectKind { Pipeline, DeepWell };
 
-// The loader of a chosen file, by the last three characters of its name, letter case counting:
+// The loader of a chosen file, by the last three characters of its name in any letter case:
 // "qla" a pipeline project, "qdw" a deep-well project, anything else none.
 [[nodiscard]] std::optional<ProjectKind> ChooseLoader(std::string_view fileName);
+
+// The name a project of kind is saved under: the chosen name, with ".qla" or ".qdw" added
+// unless it ends in it (any letter case), so the open finds its loader again.
+[[nodiscard]] std::string WithProjectExtension(std::string_view fileName, ProjectKind kind);
 
 enum class DialogFlowAction {
   ShowDialog,  // show request, then report the chosen path (empty on cancel)
   Save,        // save the project of the flow's kind, then report how it went
   Load,        // open the file with the loader of kind, then report how it went
+  Ask,         // ask question (Yes/No) under the dialog's title, then report the answer
   Done,
 };
 
@@ -64,8 +70,12 @@ struct DialogFlowStep {
   std::vector<int> progress;
   FileDialogRequest request;                 // ShowDialog
   ProjectKind kind = ProjectKind::Pipeline;  // Load
-  // Done: hide the progress label lblProgessBar and empty its caption (a cancel).
+  std::string question;                      // Ask
+  // Done: hide the progress label lblProgessBar and empty its caption (every end of a flow).
   bool hideProgressLabel = false;
+  // Done: the project that was open before the Open command is open again, unchanged; the
+  // program shows the window it was working in again.
+  bool restoreProject = false;
   // Done: frmGeneral's file label takes this caption and frmGeneral is made visible at top 0,
   // left 0 of the main window.
   std::optional<std::string> generalFileLabel;
@@ -73,44 +83,59 @@ struct DialogFlowStep {
 };
 
 // Save As of a pipeline (SaveProjectAs) or deep-well project (SaveDeepWellProjectAs). The chosen
-// path becomes ProjectFileName for the save; when the save stores nothing and the flow ends,
-// ProjectFileName goes back to what it was, so it always names the file the project came from.
-// A deep-well save that fails shows the dialog again; a refusal ends the flow (the save showed
-// its message).
+// path, with the extension of the kind added when it lacks it, becomes ProjectFileName for the
+// save; when the save stores nothing and the flow ends, ProjectFileName goes back to what it
+// was, so it always names the file the project came from. An added extension that names a file
+// already there asks before replacing it (the dialog asked only about the name as typed); No
+// shows the dialog again. A deep-well save that fails shows the dialog again; a refusal ends the
+// flow (the save showed its message).
 class SaveAsFlow {
  public:
   SaveAsFlow(ProjectKind kind, const std::filesystem::path& programFolder);
 
   [[nodiscard]] DialogFlowStep Start();
   [[nodiscard]] DialogFlowStep DialogClosed(ProjectState& state, const std::string& chosenPath);
+  [[nodiscard]] DialogFlowStep Answered(ProjectState& state, bool yes);
   // Written once the file holds the project, whatever its re-open did.
   [[nodiscard]] DialogFlowStep SaveFinished(ProjectState& state, SaveStatus status);
 
  private:
   [[nodiscard]] DialogFlowStep ShowDialog() const;
+  [[nodiscard]] DialogFlowStep Save(ProjectState& state, std::string path);
   [[nodiscard]] DialogFlowStep Finish(ProjectState& state, DialogFlowStep step);
 
   ProjectKind kind_;
   FileDialogRequest request_;
   std::optional<std::string> fileNameBefore_;  // while a chosen path is on trial
+  std::string asked_;                          // the name the question is about
 };
 
-// The Open command's dialog (OpenProjectDialog). The caller has cleared both open flags.
+// The Open command's dialog (OpenProjectDialog). Start holds the project that is open and
+// clears both open flags; only a file that opens replaces it. A cancel, a name of another
+// ending (which loads nothing and says nothing) and a deep-well open that failed give the held
+// project back: its open flags and ProjectFileName, so a later save writes its own file.
 class OpenFlow {
  public:
   explicit OpenFlow(const std::filesystem::path& programFolder);
 
-  [[nodiscard]] DialogFlowStep Start() const;
-  // Sets ProjectFileName to the chosen path and picks its loader; a name of another ending
-  // loads nothing and says nothing.
-  [[nodiscard]] DialogFlowStep DialogClosed(ProjectState& state,
-                                            const std::string& chosenPath) const;
+  [[nodiscard]] DialogFlowStep Start(ProjectState& state);
+  // Sets ProjectFileName to the chosen path and picks its loader.
+  [[nodiscard]] DialogFlowStep DialogClosed(ProjectState& state, const std::string& chosenPath);
   // A pipeline file that could not be loaded brings the dialog back; a deep-well open that
   // failed has shown its message and hidden its window, and the flow ends.
-  [[nodiscard]] DialogFlowStep LoadFinished(ProjectKind kind, bool loaded) const;
+  [[nodiscard]] DialogFlowStep LoadFinished(ProjectState& state, ProjectKind kind, bool loaded);
 
  private:
+  struct Held {
+    std::string ProjectFileName;
+    std::int16_t PipelineProjectOpen = 0;
+    std::int16_t DeepWellProjectOpen = 0;
+  };
+  [[nodiscard]] DialogFlowStep ShowDialog() const;
+  [[nodiscard]] DialogFlowStep GiveBack(ProjectState& state) const;
+
   FileDialogRequest request_;
+  Held held_;
 };
 
 }  // namespace qkiro

@@ -66,7 +66,7 @@ Refusal CheckGeneral(const GeneralFormData& g, bool& blankDescription) {
                   "calculated !");
   }
   if (!ReadSingle(g.txtTemperature)) {
-    return refuse("txtTemperature", "Enter the average temperature of the fluid !");
+    return refuse("txtTemperature", std::string(FluidTemperatureMessage));
   }
   if (!ReadSingle(g.txtDPressure)) {
     return refuse("txtDPressure",
@@ -395,12 +395,12 @@ InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState
   state.AnalysisState = Stage(stage);
   if (!passed) return outcome;
 
-  auto cannotStore = [&] {
+  auto cannotStore = [&](std::string_view reason) {
     state.AnalysisState = Stage(CheckStage::GeneralFailed);
-    outcome.notice = CantSaveProjectNotice();
+    outcome.notice = CantSaveProjectNotice(reason);
     return outcome;
   };
-  if (!FileTakesRecord(state.ProjectFileName)) return cannotStore();
+  if (!FileTakesRecord(state.ProjectFileName)) return cannotStore({});
 
   // Stored on copies, so that a failed write leaves the state and the record image as they were.
   ProjectState stored = state;
@@ -410,9 +410,8 @@ InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState
   ApplyProfileReading(profile, stored, record);
   CopyProfileToRecord(stored, stored.PointCount, record);
   const auto bytes = EncodeProjectRecord(record);
-  if (WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes).status != RecordStatus::Ok) {
-    return cannotStore();
-  }
+  const RecordWriteResult written = WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes);
+  if (written.status != RecordStatus::Ok) return cannotStore(written.message);
 
   state = std::move(stored);
   image = std::move(record);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/model/economic_form.h"
 #include "core/model/form_fill.h"
@@ -28,28 +30,34 @@ struct PipelineForms {
 // The caption the main window shows for a project: "  QUELLAIR KIRO PROGRAM (name)".
 [[nodiscard]] std::string ProjectCaption(std::string_view projectName);
 
-// " Can't save the project !": a save (or its re-open) that could not complete.
-[[nodiscard]] Notice CantSaveProjectNotice();
+// " Can't save the project !": a save (or its re-open) that could not complete; the reason the
+// system gave, when there is one, on a second line.
+[[nodiscard]] Notice CantSaveProjectNotice(std::string_view reason = {});
 
 // Message box title of every refused input.
 inline constexpr std::string_view InputErrorTitle = "Error !";
+// The temperature box's refusal, by the save and by the check before an analysis.
+inline constexpr std::string_view FluidTemperatureMessage =
+    "Enter the average temperature of the fluid !";
 
 struct SaveCheck {
   std::optional<InputFailure> failure;  // the first empty box
   bool blankDescription = false;        // the description box is to read " "
 };
 
-// The boxes a save needs filled, in order; the economic boxes of the system type are needed
-// whether or not economic data are switched on.
+// The boxes a save needs filled, in order, a number box refused as well when it holds no
+// number; the economic boxes of the system type are needed whether or not economic data are
+// switched on. Then the profile grid: a number cell may be empty, but not hold another text.
 [[nodiscard]] SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType);
 
 // Copies the windows into the working variables in order. At the first box whose text is not
-// a number it stops and returns false: what was copied before stays.
+// a number (the checks before a save refuse those) it stops and returns false: what was copied
+// before stays.
 [[nodiscard]] bool CopyFormsToState(const PipelineForms& forms, ProjectState& state);
 
 enum class SaveStatus {
-  Refused,  // an empty box: nothing copied or written
-  Failed,   // a box that is not a number, or the file could not be written
+  Refused,  // an empty box, or a number box without a number: nothing copied or written
+  Failed,   // the file could not be written
   Written,
 };
 
@@ -60,7 +68,7 @@ struct [[nodiscard]] SaveOutcome {
   std::optional<InputFailure> failure;  // Refused
   std::optional<Notice> notice;         // Failed
   // Written outside an analysis run: the program opens the file again (OpenProject) and shows
-  // CantSaveProjectNotice() should that fail.
+  // CantSaveProjectNotice() with the open's reason should that fail.
   bool reopenDue = false;
 };
 

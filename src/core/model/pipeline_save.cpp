@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model/pipeline_project.h"
 #include "core/model/profile_grid.h"
@@ -26,6 +27,9 @@ std::string Element(const char* array, std::size_t element) {
 
 bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); }
 
+// An empty box holds no number either.
+bool NoNumber(const std::string& text) { return !ReadSingle(text); }
+
 std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); }
 
 }  // namespace
@@ -34,16 +38,18 @@ std::string ProjectCaption(std::string_view projectName) {
   return "  QUELLAIR KIRO PROGRAM (" + text::TrimRight(projectName) + ")";
 }
 
-Notice CantSaveProjectNotice() {
-  return Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !", NoticeIcon::Warning};
+Notice CantSaveProjectNotice(std::string_view reason) {
+  std::string text = " Can't save the project !";
+  if (!reason.empty()) text += "\n" + std::string(reason);
+  return Notice{"QUELLAIR KIRO PROGRAM", std::move(text), NoticeIcon::Warning};
 }
 
 SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
   const GeneralFormData& g = forms.general;
   const EconomicFormData& e = forms.economic;
   SaveCheck check;
-  auto refuse = [&](ProjectWindow window, std::string field, const char* message) {
-    check.failure = Refusal(window, std::move(field), message);
+  auto refuse = [&](ProjectWindow window, std::string field, std::string_view message) {
+    check.failure = Refusal(window, std::move(field), std::string(message));
     return check;
   };
 
@@ -52,61 +58,78 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
   }
   if (BlankAfterTrim(g.txtDesigner)) return refuse(kGeneral, "txtDesigner", "Enter the operator !");
   check.blankDescription = BlankAfterTrim(g.txtDescription);
-  if (BlankAfterTrim(g.txtKValue)) {
+  if (NoNumber(g.txtKValue)) {
     return refuse(
         kGeneral, "txtKValue",
         "Enter the roughness of the pipe material selected (must be greater than zero) !");
   }
-  if (BlankAfterTrim(g.txtFlowrate)) {
+  if (NoNumber(g.txtFlowrate)) {
     return refuse(kGeneral, "txtFlowrate",
                   "Enter the operating flow rate (must be greater than zero) !");
   }
-  if (BlankAfterTrim(g.txtFillrate)) {
+  if (NoNumber(g.txtFillrate)) {
     return refuse(kGeneral, "txtFillrate",
                   "Enter the filling velocity (must be greater than zero) !");
   }
-  if (g.txtDPressure.empty()) {
+  if (NoNumber(g.txtDPressure)) {
     return refuse(kGeneral, "txtDPressure",
                   "Type in the allowable differential pressure across the valves !");
   }
-  if (g.txtReleaseDistance.empty()) {
+  if (NoNumber(g.txtReleaseDistance)) {
     return refuse(kGeneral, "txtReleaseDistance",
                   "Type in the centre to centre distance between valves releasing air under "
                   "operating pressures !");
   }
-  if (g.txtElevation.empty()) {
+  if (NoNumber(g.txtElevation)) {
     return refuse(kGeneral, "txtElevation",
                   "Enter the elevation above sea level with which the vacuum pressure will be "
                   "calculated !");
   }
+  if (NoNumber(g.txtTemperature)) {
+    return refuse(kGeneral, "txtTemperature", FluidTemperatureMessage);
+  }
 
-  if (e.txtDiscountRate.empty()) {
+  // A rate without a leading number is stored as 0; only an empty box, or a number beyond
+  // what the rate can hold, is refused.
+  if (e.txtDiscountRate.empty() || !LeadingSingle(e.txtDiscountRate)) {
     return refuse(kEconomic, "txtDiscountRate", "Enter the discount rate !");
   }
-  if (e.txtEscalation.empty()) {
+  if (e.txtEscalation.empty() || !LeadingSingle(e.txtEscalation)) {
     return refuse(kEconomic, "txtEscalation", "Enter the escalation rate !");
   }
   if (Is(systemType, SystemKind::Pumping)) {
-    if (e.txtPumphours.empty()) {
+    if (NoNumber(e.txtPumphours)) {
       return refuse(kEconomic, "txtPumphours", "Enter the pumping hours per day !");
     }
-    if (e.txtEnergyCost.empty()) {
+    if (NoNumber(e.txtEnergyCost)) {
       return refuse(kEconomic, "txtEnergyCost", "Enter the average energy cost per hour !");
     }
     for (std::size_t i = 0; i < PumpPointCount; ++i) {
-      if (BlankAfterTrim(e.txtH[i])) {
+      if (NoNumber(e.txtH[i])) {
         return refuse(kEconomic, Element("txtH", i), "Enter the pump head !");
       }
-      if (BlankAfterTrim(e.txtQ[i])) {
+      if (NoNumber(e.txtQ[i])) {
         return refuse(kEconomic, Element("txtQ", i), "Enter the flow rate !");
       }
-      if (BlankAfterTrim(e.txtEfficiency[i])) {
+      if (NoNumber(e.txtEfficiency[i])) {
         return refuse(kEconomic, Element("txtEfficiency", i),
                       "Enter the pump installation efficiency !");
       }
     }
-  } else if (e.txtWaterCost.empty()) {
+  } else if (NoNumber(e.txtWaterCost)) {
     return refuse(kEconomic, "txtWaterCost", "Enter the average profit on water sales !");
+  }
+
+  // A number cell holding a text that is no number would be stored as 0 or as an empty cell.
+  const std::vector<ProfileGridRow>& rows = forms.profile.rows;
+  for (std::size_t row = 0; row < rows.size() && row < MaxProfilePoints; ++row) {
+    for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
+      const std::string& cell = rows[row][column];
+      if (BlankAfterTrim(cell) || !NoNumber(cell)) continue;
+      return refuse(ProjectWindow::Profile, "msgProfile",
+                    "There is an error in the profile data at point " + text::IntegerText(row + 1) +
+                        ". \"" + text::Trim(cell) + "\" is not a number.");
+    }
   }
   return check;
 }
@@ -187,23 +210,23 @@ SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, Project
     return outcome;
   }
 
-  auto fail = [&] {
+  auto fail = [&](std::string_view reason) {
     outcome.status = SaveStatus::Failed;
-    outcome.notice = CantSaveProjectNotice();
+    outcome.notice = CantSaveProjectNotice(reason);
     return outcome;
   };
-  if (!CopyFormsToState(forms, state)) return fail();
+  // The checks have refused every box without a number, so this holds.
+  if (!CopyFormsToState(forms, state)) return fail("A box holds no number.");
 
   ProjectRecord& record = image;
   CopyStateToRecord(state, record);
   ReadProfileGrid(forms.profile.rows, state, record);
   CopyProfileToRecord(state, state.PointCount, record);
 
-  if (state.ProjectFileName.empty()) return fail();
+  if (state.ProjectFileName.empty()) return fail("No file is named for the project.");
   const auto bytes = EncodeProjectRecord(record);
-  if (WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes).status != RecordStatus::Ok) {
-    return fail();
-  }
+  const RecordWriteResult written = WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes);
+  if (written.status != RecordStatus::Ok) return fail(written.message);
 
   outcome.status = SaveStatus::Written;
   outcome.reopenDue = state.AnalysisState != static_cast<std::int16_t>(CheckStage::AnalysisSave);

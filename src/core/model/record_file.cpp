@@ -99,9 +99,9 @@ RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,
                         QuotedFileName(path));
   }
 
-  // The old file, opened for writing as well, so a file the user may not change is refused
-  // before anything is built.
-  FileDescriptor old(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
+  // The old file, read for the records it keeps; whether it may be replaced is the safe
+  // replacement's to decide, the same way for every file the program writes.
+  FileDescriptor old(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   std::vector<std::uint8_t> content;
   if (old.valid()) {
     struct stat info {};

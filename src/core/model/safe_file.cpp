@@ -82,6 +82,14 @@ SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint
   if (path.empty()) return Failure("No file named");
   const fs::path target = ResolveLinks(path);
 
+  // A file its owner may not write is read-only for everyone, the superuser too: renaming a
+  // new file over it would replace it all the same, so it is refused here.
+  struct stat before {};
+  if (::stat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
+      (before.st_mode & S_IWUSR) == 0) {
+    return Failure("Cannot write " + QuotedFileName(path) + ": the file is read-only");
+  }
+
   // The old file, opened for writing without truncating it, so a file the user may not change
   // is refused here rather than replaced behind its back. Non-blocking, so a named pipe cannot
   // stall the open.

@@ -27,6 +27,13 @@ AnalysisChoiceOutcome ChooseAnalyses(const AnalysisTicks& ticks) {
   return outcome;
 }
 
+AnalysisTicks SummaryRows(const AnalysisTicks& chosen, const AnalysisRunResult& run) {
+  AnalysisTicks rows = chosen;
+  auto& economic = rows[static_cast<std::size_t>(AnalysisKind::Economic) - 1];
+  economic = economic && run.economic && run.economic->resultsShown;
+  return rows;
+}
+
 SummaryTick TickAnalysisSummary(std::int32_t& StepCounter, const AnalysisTicks& ticks) {
   SummaryTick tick;
   if (StepCounter >= 1 && StepCounter <= AnalysisKindCount) {

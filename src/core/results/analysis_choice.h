@@ -44,6 +44,11 @@ struct AnalysisChoiceOutcome {
 // Every flag cleared, then each set from its check box.
 [[nodiscard]] AnalysisChoiceOutcome ChooseAnalyses(const AnalysisTicks& ticks);
 
+// The summary's rows after a complete run: the chosen analyses, but the economic assessment
+// only when it produced results (a pumping line whose curves give no duty point has none), so
+// a failed assessment shows as not run.
+[[nodiscard]] AnalysisTicks SummaryRows(const AnalysisTicks& chosen, const AnalysisRunResult& run);
+
 // One tick of the summary timer. StepCounter is the row it marks, 1 to 6, and moves on by one.
 struct SummaryTick {
   int row = 0;                 // the row marked; 0 when StepCounter named no row

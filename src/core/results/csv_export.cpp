@@ -1,7 +1,5 @@
 #include "core/results/csv_export.h"
 
-#include <sys/stat.h>
-
 #include "core/model/safe_file.h"
 #include "core/text/fixed_text.h"
 
@@ -38,15 +36,10 @@ std::string CsvText(const TextGrid& grid) {
   return csv;
 }
 
-bool WriteExportFile(const fs::path& path, std::string_view bytes) {
-  // A file marked read-only stays as it is, even for a user the system would let write it.
-  // stat follows a symbolic link to the file it names.
-  struct stat info {};
-  if (!path.empty() && ::stat(path.c_str(), &info) == 0 &&
-      (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    return false;
-  }
-  return ReplaceFileSafely(path, bytes).ok;
+SafeFileResult WriteExportFile(const fs::path& path, std::string_view bytes) {
+  // The safe replacement leaves a read-only file as it is, even for a user the system would
+  // let write it.
+  return ReplaceFileSafely(path, bytes);
 }
 
 Notice ExportSucceededNotice(ResultTable table) {
@@ -57,12 +50,12 @@ Notice ExportSucceededNotice(ResultTable table) {
           NoticeIcon::Information};
 }
 
-Notice ExportFailedNotice(ResultTable table) {
-  return {"QUELLAIR KIRO",
-          table == ResultTable::Theoretic
-              ? "Can't export the calculated results !"
-              : "Can't export the calculated optimized pipeline results !",
-          NoticeIcon::Warning};
+Notice ExportFailedNotice(ResultTable table, std::string_view reason) {
+  std::string text = table == ResultTable::Theoretic
+                         ? "Can't export the calculated results !"
+                         : "Can't export the calculated optimized pipeline results !";
+  if (!reason.empty()) text += "\n" + std::string(reason);
+  return {"QUELLAIR KIRO", std::move(text), NoticeIcon::Warning};
 }
 
 }  // namespace qkiro

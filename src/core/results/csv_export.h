@@ -8,6 +8,7 @@
 
 #include "core/model/file_dialog.h"
 #include "core/model/notice.h"
+#include "core/model/safe_file.h"
 #include "core/results/results_grid.h"
 
 namespace qkiro {
@@ -33,10 +34,11 @@ inline constexpr std::string_view ExportFilter = "All Files (*.*)|*.*|Text Files
 // Writes the bytes to a temporary file beside the target and renames it over the target once
 // everything is written and flushed, so a failed write leaves no partial file and any earlier
 // file untouched. A replaced file keeps its permissions. A target that exists and cannot be
-// written, or is marked read-only, is a failure too.
-[[nodiscard]] bool WriteExportFile(const std::filesystem::path& target, std::string_view bytes);
+// written, or is marked read-only, is a failure too; the result says why.
+SafeFileResult WriteExportFile(const std::filesystem::path& target, std::string_view bytes);
 
 [[nodiscard]] Notice ExportSucceededNotice(ResultTable table);
-[[nodiscard]] Notice ExportFailedNotice(ResultTable table);
+// The failure, with the reason the system gave on a second line when there is one.
+[[nodiscard]] Notice ExportFailedNotice(ResultTable table, std::string_view reason = {});
 
 }  // namespace qkiro

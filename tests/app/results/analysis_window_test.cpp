@@ -1,11 +1,13 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <vector>
 
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
 #include "app/results/text_grid_view.h"
 #include "core/results/results_grid.h"
 #include "results_fixture.h"
@@ -247,6 +249,34 @@ TEST_F(ResultsTest, HelpShowsTheAnalysisTopic) {
     analysis.sscCancel->click();
   });
   EXPECT_EQ(scripted_.help_topics(), std::vector<int>{5000});
+}
+
+// A pump too weak for the line: its curve never meets the system curve, the assessment gives no
+// results, and the summary shows it as not run while the chosen analyses are ticked.
+TEST_F(ResultsTest, AnAssessmentWithoutResultsIsNotTickedInTheSummary) {
+  Open();
+  for (QLineEdit* head : window_.PG().txtH) head->setText(QStringLiteral("1"));
+  // Its warnings stay as they are.
+  scripted_.ExpectMessage("The pump curve does not intersect the system curve!");
+  scripted_.ExpectMessage("The pump curve does not intersect the system curve!");
+  scripted_.ExpectMessage(
+      "No economic calculations could be performed since the pump and systems curves do not "
+      "intersect.");
+  Analyse([&](frmAnalyse& analysis) {
+    analysis.chkNDrain->setChecked(false);
+    analysis.chkEconomic->setChecked(true);
+    analysis.sscAnalyse->click();
+    ASSERT_EQ(analysis.stage(), frmAnalyse::Stage::Summary);
+    for (int tick = 1; tick <= 6; ++tick) analysis.tmrAnalyses_Timer();
+    const int economic = static_cast<int>(AnalysisKind::Economic);
+    EXPECT_FALSE(analysis.PlainRow(economic)->isVisible());
+    EXPECT_FALSE(analysis.PlainRow(economic)->isChecked());
+    EXPECT_TRUE(analysis.NotRunRow(economic)->isVisible());
+    EXPECT_TRUE(analysis.NotRunRow(economic)->IsMarked());
+    EXPECT_TRUE(analysis.PlainRow(1)->isChecked()) << "the burst analysis ran";
+    analysis.sscContinue->click();
+  });
+  EXPECT_EQ(state_.ResultsAvailable, 1);
 }
 
 }  // namespace

@@ -77,16 +77,17 @@ TEST_F(ExportTest, AFailedWriteKeepsTheOldFileAndTheDialogComesBack) {
   std::ofstream(locked) << "old\r\n";
   fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
   const fs::path other = Path("other.csv");
+  // The failure says why on a second line.
+  const std::string refused = "Can't export the calculated results !\nCannot write \"" +
+                              locked.string() + "\": the file is read-only";
   scripted_.QueueSaveFile(locked.string());
-  scripted_.ExpectMessage("Can't export the calculated results !");
+  scripted_.ExpectMessage(refused);
   scripted_.QueueSaveFile(other.string());
   scripted_.ExpectMessage(kExported);
   Results()->ExportNewResults();
 
   EXPECT_EQ(Read(locked), "old\r\n");
-  EXPECT_EQ(
-      scripted_.messages()[0],
-      (Message{"QUELLAIR KIRO", "Can't export the calculated results !", MessageIcon::Warning}));
+  EXPECT_EQ(scripted_.messages()[0], (Message{"QUELLAIR KIRO", refused, MessageIcon::Warning}));
   ASSERT_EQ(scripted_.file_dialogs().size(), 2u);
   EXPECT_EQ(scripted_.file_dialogs()[1].request, scripted_.file_dialogs()[0].request)
       << "the same empty request again";
@@ -94,7 +95,7 @@ TEST_F(ExportTest, AFailedWriteKeepsTheOldFileAndTheDialogComesBack) {
 
   // A failure and then a cancel: nothing more.
   scripted_.QueueSaveFile(locked.string());
-  scripted_.ExpectMessage("Can't export the calculated results !");
+  scripted_.ExpectMessage(refused);
   scripted_.QueueSaveFile("");
   Results()->ExportNewResults();
   EXPECT_EQ(Read(locked), "old\r\n");

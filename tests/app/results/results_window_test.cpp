@@ -397,5 +397,28 @@ TEST_F(ResultsTest, BothExamplesOpenAndAnalyseWithoutARefusal) {
   }
 }
 
+// An open that opens nothing gives the project back with its results on show; a file that
+// opens discards them.
+TEST_F(ResultsTest, AnOpenThatOpensNothingKeepsTheResultsOnShow) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  ASSERT_TRUE(Results()->IsShown());
+
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+  scripted_.QueueOpenFile("");
+  window_.mnuOpen->trigger();
+  ASSERT_NE(Results(), nullptr);
+  EXPECT_TRUE(Results()->IsShown());
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+  scripted_.QueueOpenFile(Path("project.qla").string());
+  window_.mnuOpen->trigger();
+  EXPECT_EQ(Results(), nullptr);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+  EXPECT_TRUE(Shown(ProjectWindow::General));
+}
+
 }  // namespace
 }  // namespace qkiro::testing

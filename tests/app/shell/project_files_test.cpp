@@ -1,9 +1,14 @@
+#include <unistd.h>
+
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/entry/frmpg.h"
 #include "app/shell/project_procedures.h"
@@ -13,6 +18,11 @@
 namespace qkiro::testing {
 namespace {
 
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 constexpr char kFixture[] = QKIRO_FIXTURES "/shell/small_project.qla";
 
 class ProjectFilesTest : public ShellTest {
@@ -20,6 +30,14 @@ class ProjectFilesTest : public ShellTest {
   ProjectFilesTest() { scripted_.set_program_folder(folder_.path().toStdString()); }
 
   std::string PathOf(const char* name) const { return folder_.filePath(name).toStdString(); }
+
+  // The New command, answering No to saving the project that is open.
+  void NewProjectWithoutSaving() {
+    if (state_.PipelineProjectOpen == 1) {
+      scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+    }
+    NewProject();
+  }
 
   // Writes a text into a control of the general-data window, as a user edit would.
   void Type(const char* control, const char* text) {
@@ -58,7 +76,8 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   EXPECT_TRUE(Shown(ProjectWindow::General));
   EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
 
-  // Open drops the project, then reads the file back.
+  // Open asks about the project that is open, then reads the file back.
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(file);
   window_.mnuOpen->trigger();
   EXPECT_EQ(scripted_.file_dialogs()[1].request.title, "OPEN AN EXISTING QUELLAIR KIRO PROJECT");
@@ -89,8 +108,16 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   EXPECT_EQ(state_.OptimizedResultsAvailable, 0);
   EXPECT_FALSE(Shown(ProjectWindow::General));
   EXPECT_TRUE(window_.lblSystem->text().isEmpty());
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"))
+      << "the deleted project's name leaves the caption";
+  for (const ProjectWindow shown : {ProjectWindow::General, ProjectWindow::Profile,
+                                    ProjectWindow::Economic, ProjectWindow::Results}) {
+    EXPECT_FALSE(Shown(shown)) << static_cast<int>(shown);
+  }
   scripted_.ExpectMessage("No project has been opened.");
   window_.mnuGeneral->trigger();
+  window_.RestoreProjectForm();
+  EXPECT_FALSE(Shown(ProjectWindow::General)) << "nothing of it comes back";
 }
 
 TEST_F(ProjectFilesTest, SaveAsRefusedAtAnEmptyBoxKeepsTheFileNameAndTheLabel) {
@@ -121,8 +148,6 @@ TEST_F(ProjectFilesTest, ARefusedFileIsReportedAndTheDialogComesBack) {
   const std::string broken = PathOf("broken.qla");
   // A whole record whose every code is out of range.
   std::ofstream(broken, std::ios::binary) << std::string(31256, '\xff');
-  NewProject();
-  state_.ResultsAvailable = 1;
   scripted_.QueueOpenFile(broken);
   scripted_.ExpectMessage(" Can't open project !");
   scripted_.QueueOpenFile("");
@@ -130,26 +155,263 @@ TEST_F(ProjectFilesTest, ARefusedFileIsReportedAndTheDialogComesBack) {
   EXPECT_EQ(scripted_.file_dialogs().size(), 2u);
   ASSERT_EQ(scripted_.messages().size(), 1u);
   EXPECT_EQ(scripted_.messages()[0].title, "QUELLAIR KIRO PROGRAM");
-  EXPECT_EQ(state_.PipelineProjectOpen, 0) << "the former project is dropped";
-  EXPECT_EQ(state_.ResultsAvailable, 0);
+  EXPECT_EQ(state_.PipelineProjectOpen, 0);
   EXPECT_FALSE(Shown(ProjectWindow::General));
   EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
 }
 
+// A cancelled open, a refused file and a name of another ending all leave the project that was
+// open as it was: flags, file name and label, its results and the window the user was in.
+TEST_F(ProjectFilesTest, AnOpenThatOpensNothingGivesTheProjectBack) {
+  const std::string own = PathOf("own.qla");
+  const std::string broken = PathOf("broken.qla");
+  std::ofstream(broken, std::ios::binary) << std::string(31256, '\xff');
+  NewProject();
+  Type("txtProject", "Own line");
+  Type("txtDesigner", "Designer");
+  scripted_.QueueSaveFile(own);
+  window_.mnuSaveAs->trigger();
+  ASSERT_EQ(state_.PipelineProjectSaved, 1);
+  const std::vector<std::uint8_t> saved = FileBytes(own);
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> chosen;
+    int messages;  // " Can't open project !"
+  };
+  const Case cases[] = {
+      {"cancel", {""}, 0},
+      {"refused, then cancel", {broken, ""}, 1},
+      {"another ending", {PathOf("notes.txt")}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.mnuProfile->trigger();
+    ASSERT_TRUE(Shown(ProjectWindow::Profile));
+    Type("txtDesigner", "Typed, not saved");
+    state_.ResultsAvailable = 1;
+    state_.OptimizedResultsAvailable = 1;
+    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+    for (const std::string& chosen : c.chosen) scripted_.QueueOpenFile(chosen);
+    for (int i = 0; i < c.messages; ++i) scripted_.ExpectMessage(" Can't open project !");
+    window_.mnuOpen->trigger();
+
+    EXPECT_EQ(state_.PipelineProjectOpen, 1);
+    EXPECT_EQ(state_.ProjectFileName, own);
+    EXPECT_EQ(window_.General().lblFileName->text().toStdString(), own);
+    EXPECT_EQ(state_.ResultsAvailable, 1);
+    EXPECT_EQ(state_.OptimizedResultsAvailable, 1);
+    EXPECT_TRUE(Shown(ProjectWindow::Profile)) << "the window the user was in";
+    EXPECT_FALSE(Shown(ProjectWindow::General));
+    EXPECT_EQ(window_.General().Snapshot().txtDesigner, "Typed, not saved");
+    EXPECT_EQ(window_.lblSystem->text(), QStringLiteral("PUMPING SYSTEM"));
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM (Own line)"));
+    EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+    EXPECT_TRUE(window_.lblProgessBar->text().isEmpty());
+  }
+
+  // A later save writes the project's own file, never the refused one.
+  const std::vector<std::uint8_t> refused = FileBytes(broken);
+  window_.mnuSave->trigger();
+  EXPECT_EQ(FileBytes(broken), refused);
+  EXPECT_NE(FileBytes(own), saved);
+  EXPECT_EQ(window_.General().Snapshot().txtDesigner, "Typed, not saved");
+}
+
+TEST_F(ProjectFilesTest, OpenAsksToSaveTheProjectThatIsOpenFirst) {
+  for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+    SCOPED_TRACE(answer == MessageAnswer::Yes ? "Yes" : "No");
+    const std::string own = PathOf("edited.qla");
+    std::filesystem::remove(own);
+    NewProjectWithoutSaving();
+    Type("txtProject", "Edited");
+    Type("txtDesigner", "Before");
+    scripted_.QueueSaveFile(own);
+    window_.mnuSaveAs->trigger();
+    Type("txtDesigner", "After");
+
+    scripted_.ExpectMessage("Do you want to save the project ?", answer);
+    scripted_.QueueOpenFile(kFixture);
+    window_.mnuOpen->trigger();
+    EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Question);
+    EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR KIRO PROGRAM");
+    EXPECT_EQ(state_.ProjectFileName, kFixture);
+
+    // The edited project as its file holds it now.
+    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+    scripted_.QueueOpenFile(own);
+    window_.mnuOpen->trigger();
+    EXPECT_EQ(window_.General().Snapshot().txtDesigner,
+              answer == MessageAnswer::Yes ? "After" : "Before");
+  }
+}
+
+TEST_F(ProjectFilesTest, SaveAsAddsTheExtensionSoTheFileOpensAgain) {
+  struct Case {
+    const char* typed;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"plain", "plain.qla"}, {"dotted.qla", "dotted.qla"}, {"CAPITALS.QLA", "CAPITALS.QLA"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    NewProjectWithoutSaving();
+    Type("txtProject", c.typed);
+    Type("txtDesigner", "Designer");
+    scripted_.QueueSaveFile(PathOf(c.typed));
+    window_.mnuSaveAs->trigger();
+    EXPECT_EQ(state_.ProjectFileName, PathOf(c.saved));
+    EXPECT_EQ(window_.General().lblFileName->text().toStdString(), PathOf(c.saved));
+    EXPECT_TRUE(std::filesystem::exists(PathOf(c.saved)));
+    if (std::string(c.typed) != c.saved) {
+      EXPECT_FALSE(std::filesystem::exists(PathOf(c.typed)));
+    }
+
+    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+    scripted_.QueueOpenFile(PathOf(c.saved));
+    window_.mnuOpen->trigger();
+    EXPECT_EQ(state_.PipelineProjectOpen, 1);
+    EXPECT_EQ(window_.General().Snapshot().txtProject, c.typed);
+  }
+
+  // The name with the extension is there already: asked about, and No asks for a name again.
+  NewProjectWithoutSaving();
+  Type("txtProject", "Again");
+  Type("txtDesigner", "Designer");
+  const std::vector<std::uint8_t> before = FileBytes(PathOf("plain.qla"));
+  scripted_.QueueSaveFile(PathOf("plain"));
+  scripted_.ExpectMessage("plain.qla already exists.\nDo you want to replace it?",
+                          MessageAnswer::No);
+  scripted_.QueueSaveFile("");
+  window_.mnuSaveAs->trigger();
+  EXPECT_EQ(FileBytes(PathOf("plain.qla")), before);
+  EXPECT_EQ(window_.General().lblFileName->text(), QStringLiteral("Quellair (New project file)"));
+  EXPECT_TRUE(Shown(ProjectWindow::General)) << "the cancel gives the window back";
+  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+}
+
+// A save that cannot write gives the system's reason, leaves the old file and brings back the
+// window the user typed in, with what was typed.
+TEST_F(ProjectFilesTest, AFailedSaveSaysWhyAndHidesNothing) {
+  const std::string lockedFile = PathOf("locked.qla");
+  const std::filesystem::path lockedFolder = PathOf("locked");
+  std::filesystem::create_directory(lockedFolder);
+  ASSERT_TRUE(QFile::copy(kFixture, QString::fromStdString(lockedFile)));
+  ASSERT_TRUE(QFile::copy(kFixture, QString::fromStdString((lockedFolder / "in.qla").string())));
+  std::filesystem::permissions(lockedFile, std::filesystem::perms::owner_read);
+  std::filesystem::permissions(
+      lockedFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // Root writes into any folder; only the read-only file refuses everyone.
+  const bool folderLocked = ::access(lockedFolder.c_str(), W_OK) != 0;
+
+  struct Case {
+    std::string file;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{lockedFile, "the file is read-only"}};
+  if (folderLocked) cases.push_back({(lockedFolder / "in.qla").string(), "Permission denied"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (state_.PipelineProjectOpen == 1) {
+      scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+    }
+    scripted_.QueueOpenFile(c.file);
+    window_.mnuOpen->trigger();
+    ASSERT_EQ(state_.ProjectFileName, c.file);
+    const std::vector<std::uint8_t> old = FileBytes(c.file);
+    window_.mnuEconomic->trigger();
+    Type("txtDesigner", "Typed before the save");
+
+    scripted_.QueueAnswer(MessageAnswer::Ok);
+    window_.mnuSave->trigger();
+    ASSERT_FALSE(scripted_.messages().empty());
+    const Message& message = scripted_.messages().back();
+    EXPECT_EQ(message.title, "QUELLAIR KIRO PROGRAM");
+    EXPECT_EQ(message.icon, MessageIcon::Warning);
+    EXPECT_EQ(message.text.substr(0, message.text.find('\n')), " Can't save the project !");
+    EXPECT_NE(message.text.find(c.reason), std::string::npos) << message.text;
+    EXPECT_EQ(FileBytes(c.file), old);
+    EXPECT_TRUE(Shown(ProjectWindow::Economic)) << "the window the user was in";
+    EXPECT_EQ(window_.General().Snapshot().txtDesigner, "Typed before the save");
+    EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+    EXPECT_TRUE(window_.lblProgessBar->text().isEmpty());
+  }
+  std::filesystem::permissions(lockedFolder, std::filesystem::perms::owner_all);
+}
+
+// "153.2.1" is no number: the save refuses it as it refuses an empty box, with the box's own
+// message, window and focus, and writes nothing.
+TEST_F(ProjectFilesTest, ABoxThatIsNoNumberIsNamedByTheSave) {
+  struct Case {
+    ProjectWindow window;
+    const char* control;
+    int element;
+    const char* message;
+  };
+  const Case cases[] = {
+      {ProjectWindow::General, "txtFlowrate", -1,
+       "Enter the operating flow rate (must be greater than zero) !"},
+      {ProjectWindow::General, "txtTemperature", -1,
+       "Enter the average temperature of the fluid !"},
+      {ProjectWindow::Economic, "txtEnergyCost", -1, "Enter the average energy cost per hour !"},
+      {ProjectWindow::Economic, "txtH", 3, "Enter the pump head !"},
+  };
+  const std::string file = PathOf("numbers.qla");
+  ASSERT_TRUE(QFile::copy(kFixture, QString::fromStdString(file)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    if (state_.PipelineProjectOpen == 1) {
+      scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+    }
+    scripted_.QueueOpenFile(file);
+    window_.mnuOpen->trigger();
+    ASSERT_EQ(state_.SystemType, 0) << "a pumping project";
+    const std::vector<std::uint8_t> old = FileBytes(file);
+    Type("txtDesigner", "Designer");
+    FillStep step;
+    step.window = c.window;
+    step.control = c.control;
+    step.element = c.element;
+    step.action = FillAction::Text;
+    step.text = "153.2.1";
+    ASSERT_TRUE(window_.DataForm(c.window)->ApplyFillStep(step));
+
+    scripted_.ExpectMessage(c.message);
+    window_.mnuSave->trigger();
+    EXPECT_EQ(scripted_.messages().back().title, "Error !");
+    ProjectForm& form = *window_.DataForm(c.window);
+    EXPECT_TRUE(form.IsShown());
+    const std::string name =
+        c.element < 0 ? c.control : std::string(c.control) + "(" + std::to_string(c.element) + ")";
+    ASSERT_NE(form.focusWidget(), nullptr);
+    EXPECT_EQ(form.focusWidget()->objectName().toStdString(), name);
+    EXPECT_EQ(FileBytes(file), old);
+    EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  }
+}
+
 TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
-  // Another ending, the same letters in capitals included: nothing is opened, the label stays.
-  scripted_.QueueOpenFile(PathOf("LINE.QLA"));
+  // Another ending: nothing is opened and nothing is said.
+  scripted_.QueueOpenFile(PathOf("line.txt"));
   window_.mnuOpen->trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
-  EXPECT_TRUE(window_.lblProgessBar->isVisibleTo(&window_));
-  EXPECT_EQ(window_.lblProgessBar->text(), QStringLiteral("Opening project"));
+  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  // The ending in capitals opens as well.
+  ASSERT_TRUE(QFile::copy(kFixture, QString::fromStdString(PathOf("LINE.QLA"))));
+  scripted_.QueueOpenFile(PathOf("LINE.QLA"));
+  window_.mnuOpen->trigger();
+  EXPECT_EQ(state_.PipelineProjectOpen, 1);
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   // A deep-well file reaches a window the program does not have yet.
   scripted_.QueueOpenFile(PathOf("well.qdw"));
   scripted_.ExpectMessage("This function is not yet available.");
   window_.mnuOpen->trigger();
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
+  EXPECT_EQ(state_.PipelineProjectOpen, 1) << "the project before is back";
+  EXPECT_EQ(state_.ProjectFileName, PathOf("LINE.QLA"));
   EXPECT_TRUE(window_.mnuGeneral->isEnabled());
   // The fixture opens.
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(kFixture);
   window_.mnuOpen->trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
@@ -171,6 +433,7 @@ TEST_F(ProjectFilesTest, DeleteRefusesWhatItCannotDeleteAndNoKeepsTheProject) {
 
   const std::string file = PathOf("keep.qla");
   ASSERT_TRUE(QFile::copy(kFixture, QString::fromStdString(file)));
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(file);
   window_.mnuOpen->trigger();
   scripted_.ExpectMessage("Are you sure you want to delete the current project ?",

@@ -501,7 +501,7 @@ TEST_F(Optimizing, FillingTimeIsTheLastChainageOverTheFillingVelocity) {
   Copy();
   const OptimizationResult result = Press();
   ASSERT_TRUE(result.ok());
-  const std::vector<std::string> tail(result.comments.end() - 8, result.comments.end());
+  const std::vector<std::string> tail(result.comments.end() - 2, result.comments.end());
   EXPECT_EQ(tail[0],
             "The user specified filling rate is 0.3 m/s. The first time filling of the pipeline")
       << "the rate is quoted as the window shows it";
@@ -614,15 +614,6 @@ TEST_F(Optimizing, CommentLinesOfASmallLine) {
       "",
       "The user specified filling rate is 0.3 m/s. The first time filling of the pipeline",
       "will take approximately 1.85 hours.",
-      "The discharge rate of the air valves for the theoretical analysis can theoretically allow "
-      "filling",
-      "of the pipeline in XX hours. The discharge rate of the air valves of the optimized "
-      "analysis",
-      "can theoretically allow filling of the pipeline in YY hours.",
-      "The critical sections which cannot be filled at the user specified filling rate is listed "
-      "below.",
-      Row("Section", "Required filling time vs Actual filling time"),
-      std::string(66, '-'),
   };
   EXPECT_EQ(result.comments, expected);
   EXPECT_TRUE(result.notices.empty());

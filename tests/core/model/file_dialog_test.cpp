@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ TEST(FileDialogRequest, StartFolderIsJoinedOnceWhateverTheProgramFolderEndsIn) {
   EXPECT_EQ(ProjectsFolder("/opt/quellair").filename(), "Projects");
 }
 
-TEST(ChooseLoader, GoesByTheLastThreeCharactersWithLetterCase) {
+TEST(ChooseLoader, GoesByTheLastThreeCharactersInAnyLetterCase) {
   struct Case {
     const char* name;
     std::optional<ProjectKind> loader;
@@ -50,8 +52,8 @@ TEST(ChooseLoader, GoesByTheLastThreeCharactersWithLetterCase) {
       {"x.qla", ProjectKind::Pipeline},
       {"/home/me/Projects/Main line.qla", ProjectKind::Pipeline},
       {"x.qdw", ProjectKind::DeepWell},
-      {"x.QLA", std::nullopt},
-      {"x.Qdw", std::nullopt},
+      {"x.QLA", ProjectKind::Pipeline},
+      {"x.Qdw", ProjectKind::DeepWell},
       {"x.txt", std::nullopt},
       {"qla", ProjectKind::Pipeline},  // the name is its own last three characters
       {"xqdw", ProjectKind::DeepWell},
@@ -62,6 +64,29 @@ TEST(ChooseLoader, GoesByTheLastThreeCharactersWithLetterCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ChooseLoader(c.name), c.loader);
+  }
+}
+
+TEST(WithProjectExtension, AddsTheExtensionOfTheKindUnlessTheNameEndsInIt) {
+  struct Case {
+    const char* chosen;
+    ProjectKind kind;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"/p/line", ProjectKind::Pipeline, "/p/line.qla"},
+      {"/p/line.qla", ProjectKind::Pipeline, "/p/line.qla"},
+      {"/p/LINE.QLA", ProjectKind::Pipeline, "/p/LINE.QLA"},
+      {"/p/line.v2", ProjectKind::Pipeline, "/p/line.v2.qla"},
+      {"/p/lineqla", ProjectKind::Pipeline, "/p/lineqla.qla"},
+      {"/p/line.qdw", ProjectKind::Pipeline, "/p/line.qdw.qla"},
+      {"/p/well", ProjectKind::DeepWell, "/p/well.qdw"},
+      {"/p/well.Qdw", ProjectKind::DeepWell, "/p/well.Qdw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    EXPECT_EQ(WithProjectExtension(c.chosen, c.kind), c.saved);
+    EXPECT_TRUE(ChooseLoader(WithProjectExtension(c.chosen, c.kind)) == c.kind);
   }
 }
 
@@ -114,19 +139,26 @@ DialogFlowStep Cancelled() {
   return step;
 }
 
+// The end of an open that gave the project before back.
+DialogFlowStep GivenBack() {
+  DialogFlowStep step = Cancelled();
+  step.restoreProject = true;
+  return step;
+}
+
 TEST(SaveAsFlow, PipelineSaveSetsTheFileNameAndShowsItInTheGeneralWindow) {
   ProjectState state;
   state.ProjectFileName = "/p/earlier.qla";
   SaveAsFlow flow(ProjectKind::Pipeline, kProgramFolder);
-  const auto steps = RunSaveAs(flow, state, {" /p/new.qla "}, {SaveStatus::Written});
+  const auto steps = RunSaveAs(flow, state, {" /p/new.qla"}, {SaveStatus::Written});
 
-  DialogFlowStep done;
+  DialogFlowStep done = Cancelled();
   done.progress = {100};
   done.generalFileLabel = "/p/new.qla";
   EXPECT_EQ(steps,
             (std::vector<DialogFlowStep>{Dialog(SaveProjectAsRequest(kProgramFolder), {0, 10, 70}),
                                          SaveStep({80}), done}));
-  EXPECT_EQ(state.ProjectFileName, " /p/new.qla ");
+  EXPECT_EQ(state.ProjectFileName, " /p/new.qla");
 }
 
 TEST(SaveAsFlow, CancelHidesTheProgressLabelAndKeepsTheFileName) {
@@ -158,7 +190,7 @@ TEST(SaveAsFlow, SaveThatStoresNothingLeavesTheFileNameOfTheProject) {
     SaveAsFlow flow(c.kind, kProgramFolder);
     const auto steps = RunSaveAs(flow, state, {"/p/other.qdw"}, {c.result});
     ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[2], DialogFlowStep{});  // no file label, no window
+    EXPECT_EQ(steps[2], Cancelled());  // no file label, no window
     EXPECT_EQ(state.ProjectFileName, "/p/earlier.qdw");
   }
 }
@@ -171,9 +203,8 @@ TEST(SaveAsFlow, DeepWellSaveThatFailsShowsTheDialogAgain) {
 
   auto steps =
       RunSaveAs(flow, state, {"/p/a.qdw", "/p/b.qdw"}, {SaveStatus::Failed, SaveStatus::Written});
-  EXPECT_EQ(steps,
-            (std::vector<DialogFlowStep>{Dialog(request, {0, 10}), SaveStep({}),
-                                         Dialog(request, {10}), SaveStep({}), DialogFlowStep{}}));
+  EXPECT_EQ(steps, (std::vector<DialogFlowStep>{Dialog(request, {0, 10}), SaveStep({}),
+                                                Dialog(request, {10}), SaveStep({}), Cancelled()}));
   EXPECT_EQ(state.ProjectFileName, "/p/b.qdw");
 
   state.ProjectFileName = "/p/earlier.qdw";
@@ -211,8 +242,42 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
   step = flow.DialogClosed(state, chosen);
   ASSERT_EQ(SaveDeepWellProject(state, images.deepWell, form).status, SaveStatus::Written);
   step = flow.SaveFinished(state, SaveStatus::Written);
-  EXPECT_EQ(step, DialogFlowStep{});
+  EXPECT_EQ(step, Cancelled());
   EXPECT_EQ(fs::file_size(chosen), 720u);
+}
+
+TEST(SaveAsFlow, AnAddedExtensionThatNamesAFileAsksBeforeReplacingIt) {
+  testing::TempFolder folder("file_dialog_test");
+  const std::string typed = (folder / "line").string();
+  ProjectState state;
+  state.ProjectFileName = "/p/earlier.qla";
+  SaveAsFlow flow(ProjectKind::Pipeline, kProgramFolder);
+  (void)flow.Start();
+
+  // No file of the name with the extension: saved under it without a question.
+  DialogFlowStep step = flow.DialogClosed(state, typed);
+  EXPECT_EQ(step, SaveStep({80}));
+  EXPECT_EQ(state.ProjectFileName, typed + ".qla");
+  step = flow.SaveFinished(state, SaveStatus::Written);
+  EXPECT_EQ(step.generalFileLabel, typed + ".qla");
+
+  // Now there is one: No shows the dialog again, Yes saves.
+  { std::ofstream(typed + ".qla") << "x"; }
+  state.ProjectFileName = "/p/earlier.qla";
+  step = flow.DialogClosed(state, typed);
+  EXPECT_EQ(step.action, DialogFlowAction::Ask);
+  EXPECT_EQ(step.question, "line.qla already exists.\nDo you want to replace it?");
+  EXPECT_EQ(state.ProjectFileName, "/p/earlier.qla");
+  EXPECT_EQ(flow.Answered(state, false), Dialog(SaveProjectAsRequest(kProgramFolder), {10, 70}));
+  step = flow.DialogClosed(state, typed);
+  ASSERT_EQ(step.action, DialogFlowAction::Ask);
+  EXPECT_EQ(flow.Answered(state, true), SaveStep({80}));
+  EXPECT_EQ(state.ProjectFileName, typed + ".qla");
+  EXPECT_EQ(flow.SaveFinished(state, SaveStatus::Refused), Cancelled());
+  EXPECT_EQ(state.ProjectFileName, "/p/earlier.qla");
+
+  // A name the dialog showed with its extension was asked about there.
+  EXPECT_EQ(flow.DialogClosed(state, typed + ".qla"), SaveStep({80}));
 }
 
 TEST(OpenFlow, ChosenFileGoesToTheLoaderOfItsEnding) {
@@ -224,35 +289,77 @@ TEST(OpenFlow, ChosenFileGoesToTheLoaderOfItsEnding) {
   const Case cases[] = {
       {"/p/a.qla", DialogFlowAction::Load, ProjectKind::Pipeline},
       {"/p/a.qdw", DialogFlowAction::Load, ProjectKind::DeepWell},
-      {"/p/a.QLA", DialogFlowAction::Done, ProjectKind::Pipeline},
-      {"/p/a.txt", DialogFlowAction::Done, ProjectKind::Pipeline},
+      {"/p/a.QLA", DialogFlowAction::Load, ProjectKind::Pipeline},
   };
-  const OpenFlow flow(kProgramFolder);
-  EXPECT_EQ(flow.Start(), Dialog(OpenProjectRequest(kProgramFolder), {}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
+    OpenFlow flow(kProgramFolder);
     ProjectState state;
+    EXPECT_EQ(flow.Start(state), Dialog(OpenProjectRequest(kProgramFolder), {}));
     const DialogFlowStep step = flow.DialogClosed(state, c.chosen);
     EXPECT_EQ(step.action, c.action);
     EXPECT_EQ(step.kind, c.kind);
-    EXPECT_FALSE(step.hideProgressLabel);
     EXPECT_EQ(state.ProjectFileName, c.chosen);
   }
 }
 
-TEST(OpenFlow, CancelAndLoadOutcomes) {
-  const OpenFlow flow(kProgramFolder);
-  ProjectState state;
-  state.ProjectFileName = "/p/earlier.qla";
-  EXPECT_EQ(flow.DialogClosed(state, ""), Cancelled());
-  EXPECT_EQ(state.ProjectFileName, "/p/earlier.qla");
-
-  // A pipeline file that cannot be loaded brings the dialog back; the deep-well open has shown
-  // its own message.
-  EXPECT_EQ(flow.LoadFinished(ProjectKind::Pipeline, false), flow.Start());
-  EXPECT_EQ(flow.LoadFinished(ProjectKind::DeepWell, false), DialogFlowStep{});
-  EXPECT_EQ(flow.LoadFinished(ProjectKind::Pipeline, true), DialogFlowStep{});
-  EXPECT_EQ(flow.LoadFinished(ProjectKind::DeepWell, true), DialogFlowStep{});
+// Only a file that opens replaces the project that was open: every other end gives it back,
+// its file name included, so that a later save writes its own file.
+TEST(OpenFlow, TheProjectBeforeComesBackUnlessAFileOpens) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> chosen;  // one per showing of the dialog
+    std::optional<ProjectKind> failedLoad;
+    DialogFlowStep end;
+    const char* fileName;
+    std::int16_t pipelineOpen;
+  };
+  const Case cases[] = {
+      {"cancel", {""}, std::nullopt, GivenBack(), "/p/earlier.qla", 1},
+      {"other ending", {"/p/a.txt"}, std::nullopt, GivenBack(), "/p/earlier.qla", 1},
+      {"refused, then cancel",
+       {"/p/bad.qla", ""},
+       ProjectKind::Pipeline,
+       GivenBack(),
+       "/p/earlier.qla",
+       1},
+      {"deep well refused",
+       {"/p/bad.qdw"},
+       ProjectKind::DeepWell,
+       GivenBack(),
+       "/p/earlier.qla",
+       1},
+      {"refused, then opened",
+       {"/p/bad.qla", "/p/good.qla"},
+       ProjectKind::Pipeline,
+       Cancelled(),
+       "/p/good.qla",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectState state;
+    state.ProjectFileName = "/p/earlier.qla";
+    state.PipelineProjectOpen = 1;
+    OpenFlow flow(kProgramFolder);
+    DialogFlowStep step = flow.Start(state);
+    EXPECT_EQ(state.PipelineProjectOpen, 0) << "closed while the dialog is up";
+    bool failed = false;
+    for (const std::string& chosen : c.chosen) {
+      ASSERT_EQ(step.action, DialogFlowAction::ShowDialog);
+      step = flow.DialogClosed(state, chosen);
+      if (step.action == DialogFlowAction::Load) {
+        // The first load fails as the case says; a later one opens (the loader sets the flags).
+        const bool loaded = failed || !c.failedLoad;
+        failed = true;
+        step = flow.LoadFinished(state, step.kind, loaded);
+      }
+    }
+    EXPECT_EQ(step, c.end);
+    EXPECT_EQ(state.ProjectFileName, c.fileName);
+    EXPECT_EQ(state.PipelineProjectOpen, c.pipelineOpen);
+    EXPECT_EQ(state.DeepWellProjectOpen, 0);
+  }
 }
 
 }  // namespace

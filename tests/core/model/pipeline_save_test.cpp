@@ -97,6 +97,8 @@ TEST(CheckBeforeSave, RefusesTheFirstEmptyBoxOfAPumpingProject) {
            "Enter the elevation above sea level with which the vacuum pressure will be "
            "calculated !",
            [](PipelineForms& f) { f.general.txtElevation = ""; }},
+          {ProjectWindow::General, "txtTemperature", "Enter the average temperature of the fluid !",
+           [](PipelineForms& f) { f.general.txtTemperature = ""; }},
           {ProjectWindow::Economic, "txtDiscountRate", "Enter the discount rate !",
            [](PipelineForms& f) { f.economic.txtDiscountRate = ""; }},
           {ProjectWindow::Economic, "txtEscalation", "Enter the escalation rate !",
@@ -147,20 +149,100 @@ TEST(CheckBeforeSave, PumpDataAreNeededWithEconomicDataSwitchedOff) {
   EXPECT_EQ(check.failure->text, "Enter the flow rate !");
 }
 
-TEST(CheckBeforeSave, BlanksOnlyPassThePlainEmptinessTests) {
-  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
-  forms.general.txtDPressure = " ";
-  forms.general.txtReleaseDistance = " ";
-  forms.general.txtElevation = " ";
-  forms.economic.txtDiscountRate = " ";
-  forms.economic.txtEscalation = "  ";
-  forms.economic.txtPumphours = " ";
-  forms.economic.txtEnergyCost = " ";
-  EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+// A number box whose text is no number is refused as an empty one is, by its own message and
+// field, in the order of the checks.
+TEST(CheckBeforeSave, RefusesEveryNumberBoxThatHoldsNoNumber) {
+  struct Box {
+    SystemKind kind;
+    ProjectWindow window;
+    const char* field;
+    const char* message;
+    std::function<std::string&(PipelineForms&)> box;
+  };
+  constexpr auto kGeneral = ProjectWindow::General;
+  constexpr auto kEconomic = ProjectWindow::Economic;
+  const Box boxes[] = {
+      {SystemKind::Pumping, kGeneral, "txtKValue",
+       "Enter the roughness of the pipe material selected (must be greater than zero) !",
+       [](PipelineForms& f) -> std::string& { return f.general.txtKValue; }},
+      {SystemKind::Pumping, kGeneral, "txtFlowrate",
+       "Enter the operating flow rate (must be greater than zero) !",
+       [](PipelineForms& f) -> std::string& { return f.general.txtFlowrate; }},
+      {SystemKind::Pumping, kGeneral, "txtFillrate",
+       "Enter the filling velocity (must be greater than zero) !",
+       [](PipelineForms& f) -> std::string& { return f.general.txtFillrate; }},
+      {SystemKind::Pumping, kGeneral, "txtDPressure",
+       "Type in the allowable differential pressure across the valves !",
+       [](PipelineForms& f) -> std::string& { return f.general.txtDPressure; }},
+      {SystemKind::Pumping, kGeneral, "txtReleaseDistance",
+       "Type in the centre to centre distance between valves releasing air under operating "
+       "pressures !",
+       [](PipelineForms& f) -> std::string& { return f.general.txtReleaseDistance; }},
+      {SystemKind::Pumping, kGeneral, "txtElevation",
+       "Enter the elevation above sea level with which the vacuum pressure will be calculated !",
+       [](PipelineForms& f) -> std::string& { return f.general.txtElevation; }},
+      {SystemKind::Pumping, kGeneral, "txtTemperature",
+       "Enter the average temperature of the fluid !",
+       [](PipelineForms& f) -> std::string& { return f.general.txtTemperature; }},
+      {SystemKind::Pumping, kEconomic, "txtPumphours", "Enter the pumping hours per day !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtPumphours; }},
+      {SystemKind::Pumping, kEconomic, "txtEnergyCost", "Enter the average energy cost per hour !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtEnergyCost; }},
+      {SystemKind::Pumping, kEconomic, "txtH(2)", "Enter the pump head !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtH[2]; }},
+      {SystemKind::Pumping, kEconomic, "txtQ(4)", "Enter the flow rate !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtQ[4]; }},
+      {SystemKind::Pumping, kEconomic, "txtEfficiency(5)",
+       "Enter the pump installation efficiency !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtEfficiency[5]; }},
+      {SystemKind::Gravitation, kEconomic, "txtWaterCost",
+       "Enter the average profit on water sales !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtWaterCost; }},
+  };
+  for (const Box& b : boxes) {
+    for (const char* text : {"153.2.1", "1e", ".", " ", "1e99"}) {
+      SCOPED_TRACE(std::string(b.field) + " = \"" + text + "\"");
+      PipelineForms forms = ValidPipelineForms(b.kind);
+      b.box(forms) = text;
+      const SaveCheck check = CheckBeforeSave(forms, Stored(b.kind));
+      ASSERT_TRUE(check.failure);
+      EXPECT_EQ(check.failure->window, b.window);
+      EXPECT_EQ(check.failure->field, b.field);
+      EXPECT_EQ(check.failure->text, b.message);
+    }
+  }
+}
 
-  PipelineForms gravitation = ValidPipelineForms(SystemKind::Gravitation);
-  gravitation.economic.txtWaterCost = " ";
-  EXPECT_FALSE(CheckBeforeSave(gravitation, 1).failure);
+TEST(CheckBeforeSave, RefusesAProfileCellThatHoldsNoNumber) {
+  for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
+    SCOPED_TRACE(column);
+    PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+    ASSERT_GE(forms.profile.rows.size(), 2u);
+    forms.profile.rows[1][column] = " 153.2.1 ";
+    const SaveCheck check = CheckBeforeSave(forms, 0);
+    ASSERT_TRUE(check.failure);
+    EXPECT_EQ(check.failure->window, ProjectWindow::Profile);
+    EXPECT_EQ(check.failure->field, "msgProfile");
+    EXPECT_EQ(check.failure->text,
+              "There is an error in the profile data at point 2. \"153.2.1\" is not a number.");
+    // An empty cell is no refusal: it is stored as 0 or as the empty cell.
+    forms.profile.rows[1][column] = "  ";
+    EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+  }
+}
+
+// The rates keep their leading number and a text without one stores 0; only a number beyond
+// what a rate can hold is refused.
+TEST(CheckBeforeSave, RatesNeedOnlyALeadingNumberThatFits) {
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+  forms.economic.txtDiscountRate = " ";
+  forms.economic.txtEscalation = "6.5.1 %";
+  EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+  forms.economic.txtEscalation = "1e99";
+  const SaveCheck check = CheckBeforeSave(forms, 0);
+  ASSERT_TRUE(check.failure);
+  EXPECT_EQ(check.failure->field, "txtEscalation");
+  EXPECT_EQ(check.failure->text, "Enter the escalation rate !");
 }
 
 TEST(CheckBeforeSave, ABlankDescriptionBecomesASpaceAndTheChecksGoOn) {
@@ -182,18 +264,27 @@ class SaveProjectTest : public ::testing::Test {
   PipelineForms forms = ValidPipelineForms(SystemKind::Pumping, file.string());
 };
 
-TEST_F(SaveProjectTest, StopsTheCopyAtTheFirstBoxThatIsNoNumber) {
+TEST_F(SaveProjectTest, ABoxThatIsNoNumberIsRefusedBeforeAnythingIsCopied) {
+  forms.general.txtFlowrate = "1.2.3";
+  state.AnalysisState = 6;
+  const ProjectState before = state;
+  const SaveOutcome outcome = SaveProject(forms, state, images.project);
+
+  EXPECT_EQ(outcome.status, SaveStatus::Refused);
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_EQ(outcome.failure->field, "txtFlowrate");
+  EXPECT_FALSE(outcome.notice);
+  EXPECT_EQ(state.ProjectName, before.ProjectName);
+  EXPECT_EQ(state.AnalysisState, 6);
+  EXPECT_EQ(images.project, ProjectRecord{});
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SaveProjectTest, TheCopyStopsAtTheFirstBoxThatIsNoNumber) {
   forms.general.txtFlowrate = "1.2.3";
   state.OperatingFlowRate = 7;
   state.FlowRateUnit = 9;
-  state.AnalysisState = 6;
-  const SaveOutcome outcome = SaveProject(forms, state, images.project);
-
-  EXPECT_EQ(outcome.status, SaveStatus::Failed);
-  ASSERT_TRUE(outcome.notice);
-  EXPECT_EQ(outcome.notice->text, " Can't save the project !");
-  EXPECT_EQ(outcome.notice->title, "QUELLAIR KIRO PROGRAM");
-  EXPECT_EQ(outcome.notice->icon, NoticeIcon::Warning);
+  EXPECT_FALSE(CopyFormsToState(forms, state));
   // Copied before the flow rate ...
   EXPECT_EQ(state.ProjectName, Padded("Rising main 7", 80));
   EXPECT_EQ(state.Roughness, 0.03f);
@@ -201,16 +292,6 @@ TEST_F(SaveProjectTest, StopsTheCopyAtTheFirstBoxThatIsNoNumber) {
   // ... and not from it on.
   EXPECT_EQ(state.OperatingFlowRate, 7.0f);
   EXPECT_EQ(state.FlowRateUnit, 9);
-  EXPECT_EQ(state.AnalysisState, 6);
-  EXPECT_EQ(images.project, ProjectRecord{});
-  EXPECT_FALSE(std::filesystem::exists(file));
-}
-
-TEST_F(SaveProjectTest, ABlankPressureBoxPassesTheCheckAndFailsTheCopy) {
-  forms.general.txtDPressure = " ";
-  const SaveOutcome outcome = SaveProject(forms, state, images.project);
-  EXPECT_EQ(outcome.status, SaveStatus::Failed);
-  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(SaveProjectTest, ARefusedSaveChangesNothing) {
@@ -363,21 +444,43 @@ TEST_F(SaveProjectTest, NumbersAndTheDateKeepTheirFormWhateverTheLocale) {
   EXPECT_EQ(fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date,
             forms.general.dtpDate);
 
-  // A comma is no decimal mark in a box: the copy stops there.
+  // A comma is no decimal mark in a box: the box is refused.
   forms.general.txtFlowrate = "100,5";
-  EXPECT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Failed);
+  EXPECT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Refused);
 }
 
-TEST_F(SaveProjectTest, ReportsAFileThatCannotBeWritten) {
-  state.ProjectFileName = folder.path().string();  // a folder, not a file
-  state.AnalysisState = 6;
-  const SaveOutcome outcome = SaveProject(forms, state, images.project);
-  EXPECT_EQ(outcome.status, SaveStatus::Failed);
-  EXPECT_EQ(outcome.notice, CantSaveProjectNotice());
-  EXPECT_EQ(state.AnalysisState, 6);
-
-  state.ProjectFileName.clear();
-  EXPECT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Failed);
+// The message keeps its first line and gives the system's reason on a second one.
+TEST_F(SaveProjectTest, AFileThatCannotBeWrittenSaysWhy) {
+  const std::filesystem::path readOnly = folder / "locked.qla";
+  std::ofstream(readOnly) << "old";
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+  struct Case {
+    std::string fileName;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {folder.path().string(), "Not a file"},
+      {(folder / "missing" / "line.qla").string(), "No such file or directory"},
+      {readOnly.string(), "the file is read-only"},
+      {"", "No file is named for the project."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    state.ProjectFileName = c.fileName;
+    state.AnalysisState = 6;
+    const SaveOutcome outcome = SaveProject(forms, state, images.project);
+    EXPECT_EQ(outcome.status, SaveStatus::Failed);
+    ASSERT_TRUE(outcome.notice);
+    EXPECT_EQ(outcome.notice->title, "QUELLAIR KIRO PROGRAM");
+    EXPECT_EQ(outcome.notice->icon, NoticeIcon::Warning);
+    const std::string& text = outcome.notice->text;
+    EXPECT_EQ(text.substr(0, text.find('\n')), " Can't save the project !");
+    EXPECT_NE(text.find('\n'), std::string::npos) << text;
+    EXPECT_NE(text.find(c.reason, text.find('\n')), std::string::npos) << text;
+    EXPECT_EQ(state.AnalysisState, 6);
+  }
+  EXPECT_EQ(FileBytes(readOnly), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(CantSaveProjectNotice().text, " Can't save the project !");
 }
 
 }  // namespace

@@ -169,14 +169,15 @@ TEST_F(RecordFileTest, WriteThatCannotStartChangesNothing) {
 }
 
 TEST_F(RecordFileTest, WriteRefusesAReadOnlyFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   const fs::path file = folder_ / "locked.qla";
   const Bytes old = Pattern(ProjectRecordLength, 6);
   WriteFile(file, old);
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
 
-  EXPECT_EQ(WriteRecord(file, ProjectRecordLength, Bytes(ProjectRecordLength, 0)).status,
-            RecordStatus::FileError);
+  const RecordWriteResult result =
+      WriteRecord(file, ProjectRecordLength, Bytes(ProjectRecordLength, 0));
+  EXPECT_EQ(result.status, RecordStatus::FileError);
+  EXPECT_NE(result.message.find("the file is read-only"), std::string::npos) << result.message;
   EXPECT_EQ(ReadFile(file), old);
 }
 

@@ -158,15 +158,23 @@ TEST(ReplaceFileSafely, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile
   EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"project.qla"});
 }
 
-TEST(ReplaceFileSafely, RefusesAFileTheUserMayNotWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// Also under root, who could open the file and could rename over it: the owner's write bit
+// decides.
+TEST(ReplaceFileSafely, RefusesAReadOnlyFileWhoeverSaves) {
   TempFolder folder;
   const fs::path file = folder / "locked.qla";
   WriteFileBytes(file, Pattern(100, 6));
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  const fs::path link = folder / "link.qla";
+  fs::create_symlink(file, link);
 
-  EXPECT_FALSE(ReplaceFileSafely(file, Pattern(10, 0)).ok);
+  for (const fs::path& target : {file, link}) {
+    const SafeFileResult result = ReplaceFileSafely(target, Pattern(10, 0));
+    EXPECT_FALSE(result.ok) << target;
+    EXPECT_NE(result.message.find("the file is read-only"), std::string::npos) << result.message;
+  }
   EXPECT_EQ(ReadFileBytes(file), Pattern(100, 6));
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"link.qla", "locked.qla"}));
 }
 
 TEST(ReplaceFileSafely, AFolderThatCannotTakeANewFileFailsTheWrite) {

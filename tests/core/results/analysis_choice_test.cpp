@@ -72,6 +72,17 @@ TEST(AnalysisChoiceTest, TheSummaryMarksOneRowPerTickAndThenReadiesContinue) {
   EXPECT_EQ(other, -2);
 }
 
+TEST(AnalysisChoiceTest, TheSummaryTicksTheAssessmentOnlyWhenItGaveResults) {
+  const AnalysisTicks chosen{true, false, false, false, false, true};
+  AnalysisRunResult run;
+  EXPECT_EQ(SummaryRows(chosen, run), (AnalysisTicks{true, false, false, false, false, false}));
+  run.economic = EconomicStageResult{};  // no duty point, nothing computed
+  EXPECT_FALSE(SummaryRows(chosen, run)[5]);
+  run.economic->resultsShown = true;
+  EXPECT_EQ(SummaryRows(chosen, run), chosen);
+  EXPECT_FALSE(SummaryRows(AnalysisTicks{true, true, false, false, false, false}, run)[5]);
+}
+
 TEST(ResultsWindowStatesTest, WhatARunLeavesOnTheResultsWindow) {
   AnalysisRunResult run;
   run.newPipelineAnalysed = true;

@@ -77,13 +77,13 @@ TEST(CsvExportTest, TheDialogAsksForAFileInTheProjectsFolder) {
 TEST(CsvExportTest, AWriteCreatesOrReplacesTheWholeFileUnderTheNameGiven) {
   TempFolder folder;
   const fs::path target = folder / "results";  // no extension is added
-  ASSERT_TRUE(WriteExportFile(target, "a\r\n"));
+  ASSERT_TRUE(WriteExportFile(target, "a\r\n").ok);
   EXPECT_EQ(Read(target), "a\r\n");
 
   Write(target, "a much longer earlier content\r\n");
   const auto kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(target, kept);
-  ASSERT_TRUE(WriteExportFile(target, "b\r\n"));
+  ASSERT_TRUE(WriteExportFile(target, "b\r\n").ok);
   EXPECT_EQ(Read(target), "b\r\n") << "replaced as a whole";
   EXPECT_EQ(fs::status(target).permissions(), kept) << "the replaced file keeps its permissions";
   EXPECT_EQ(Files(folder.path()), std::vector<std::string>{"results"});
@@ -95,17 +95,19 @@ TEST(CsvExportTest, AFailedWriteLeavesNoPartialFileAndTheOldFileUntouched) {
   Write(target, "old\r\n");
   // Marked read-only: refused even for a user the system would let write it.
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
-  EXPECT_FALSE(WriteExportFile(target, "new\r\n"));
+  const SafeFileResult refused = WriteExportFile(target, "new\r\n");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message.find("the file is read-only"), std::string::npos) << refused.message;
   EXPECT_EQ(Read(target), "old\r\n");
   fs::create_symlink(target, folder / "link.csv");
-  EXPECT_FALSE(WriteExportFile(folder / "link.csv", "new\r\n")) << "read-only behind a link";
+  EXPECT_FALSE(WriteExportFile(folder / "link.csv", "new\r\n").ok) << "read-only behind a link";
   EXPECT_EQ(Read(target), "old\r\n");
   EXPECT_EQ(Files(folder.path()), (std::vector<std::string>{"link.csv", "old.csv"}));
 
-  EXPECT_FALSE(WriteExportFile(folder / "missing" / "x.csv", "new")) << "no such folder";
-  EXPECT_FALSE(WriteExportFile(folder.path(), "new")) << "a folder";
-  EXPECT_FALSE(WriteExportFile("", "new"));
-  EXPECT_FALSE(WriteExportFile("/proc/version", "new")) << "not writable by anyone";
+  EXPECT_FALSE(WriteExportFile(folder / "missing" / "x.csv", "new").ok) << "no such folder";
+  EXPECT_FALSE(WriteExportFile(folder.path(), "new").ok) << "a folder";
+  EXPECT_FALSE(WriteExportFile("", "new").ok);
+  EXPECT_FALSE(WriteExportFile("/proc/version", "new").ok) << "not writable by anyone";
   EXPECT_EQ(Files(folder.path()), (std::vector<std::string>{"link.csv", "old.csv"}));
 }
 
@@ -120,6 +122,9 @@ TEST(CsvExportTest, Messages) {
       (Notice{"QUELLAIR KIRO", "Can't export the calculated results !", NoticeIcon::Warning}));
   EXPECT_EQ(ExportFailedNotice(ResultTable::Optimized).text,
             "Can't export the calculated optimized pipeline results !");
+  EXPECT_EQ(
+      ExportFailedNotice(ResultTable::Theoretic, "Cannot write \"x.csv\": No space left").text,
+      "Can't export the calculated results !\nCannot write \"x.csv\": No space left");
 }
 
 }  // namespace
