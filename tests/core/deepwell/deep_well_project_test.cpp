@@ -15,6 +15,7 @@
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "support/core/fill_lines.h"
+#include "support/core/form_readback.h"
 #include "support/core/temp_folder.h"
 
 namespace qkiro {
@@ -60,37 +61,7 @@ void ApplyFillFlags(const FormFill& fill, ProjectState& state) {
 DeepWellFormData FormFromFill(const FormFill& fill) {
   DeepWellFormData form;
   form.dtpDate = {2026, 12, 12};
-  for (const FillStep& step : fill.steps) {
-    if (step.window != ProjectWindow::DeepWell) continue;
-    const std::string& c = step.control;
-    if (step.action == FillAction::Date) form.dtpDate = step.date;
-    if (step.action == FillAction::Caption && c == "lblFileName") form.lblFileName = step.text;
-    if (step.action == FillAction::Text) {
-      for (auto [name, box] : {std::pair{"txtProject", &form.txtProject},
-                               {"txtDesigner", &form.txtDesigner},
-                               {"txtDescription", &form.txtDescription},
-                               {"txtFlowrate", &form.txtFlowrate},
-                               {"txtHead", &form.txtHead},
-                               {"txtGroundLevel", &form.txtGroundLevel},
-                               {"txtWaterRestLevel", &form.txtWaterRestLevel},
-                               {"txtOperatingLevel", &form.txtOperatingLevel},
-                               {"txtPumpLevel", &form.txtPumpLevel},
-                               {"txtDiameterDW", &form.txtDiameterDW}}) {
-        if (c == name) *box = step.text;
-      }
-    }
-    if (step.action == FillAction::ListIndex) {
-      for (auto [name, index] : {std::pair{"comFluidType", &form.comFluidType},
-                                 {"comFlowrate", &form.comFlowrate},
-                                 {"comHeadUnits", &form.comHeadUnits},
-                                 {"comLevelUnits", &form.comLevelUnits},
-                                 {"comDiameterUnits", &form.comDiameterUnits},
-                                 {"comInstallation", &form.comInstallation}}) {
-        if (c == name) *index = step.value;
-      }
-    }
-  }
-  return form;
+  return testing::ApplyDeepWellFill(fill, form);
 }
 
 std::int16_t IntegerAt(const Bytes& bytes, std::size_t offset) {

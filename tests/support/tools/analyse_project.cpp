@@ -1,4 +1,5 @@
 // analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] [--optimize N]
+// analyse-project FILE.qdw
 //
 // Opens a pipeline project through the core's open path, optionally checks its inputs as the
 // windows would hold them after the open, runs the computing half of an analysis run in the
@@ -7,6 +8,9 @@
 // quoting the unit and input texts the opened project's windows show, and prints the optimized
 // table and the optimisation's comment lines after each press. A test driver: it only calls
 // the core and prints.
+//
+// A deep-well project (FILE.qdw) is opened the same way and sized from what its window holds
+// after the open: the four result captions, or the refusal's text and title.
 
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +24,8 @@
 
 #include "core/analysis/analysis_run.h"
 #include "core/analysis/optimization.h"
+#include "core/deepwell/deep_well_project.h"
+#include "core/deepwell/deep_well_sizing.h"
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
@@ -141,7 +147,34 @@ void PrintEconomicStage(const EconomicStageResult& e) {
   for (const std::string& legend : a.legendCaptions) std::cout << "legend: " << legend << "\n";
 }
 
+int RunDeepWell(const Arguments& args) {
+  auto session = std::make_unique<Session>();
+  ProjectState& state = session->state;
+  state.ProjectFileName = args.file;
+  std::cout << "== analyse-project " << std::filesystem::path(args.file).filename().string()
+            << "\n";
+  const DeepWellOpenOutcome opened = OpenDeepWellProject(state, session->images.deepWell);
+  if (!opened.opened) {
+    std::cout << "== open refused\n";
+    if (opened.notice) PrintNotices({*opened.notice});
+    return kRefused;
+  }
+  const DeepWellSizing sizing = AnalyseDeepWell(testing::ApplyDeepWellFill(opened.fill), state);
+  if (sizing.notice) {
+    std::cout << "== refused\n" << sizing.notice->text << " | " << sizing.notice->title << "\n";
+    return kRefused;
+  }
+  std::cout << "== sized\n";
+  for (const char* label :
+       {"lblRequiredValve", "lblConnectorA", "lblConnectorB", "lblConnectorC"}) {
+    const FillStep* step = sizing.fill.Step(ProjectWindow::DeepWell, label, FillAction::Caption);
+    std::cout << label << ": " << (step != nullptr ? step->text : "") << "\n";
+  }
+  return EXIT_SUCCESS;
+}
+
 int Run(const Arguments& args) {
+  if (args.file.ends_with(".qdw")) return RunDeepWell(args);
   auto session = std::make_unique<Session>();
   ProjectState& state = session->state;
   state.ProjectFileName = args.file;
