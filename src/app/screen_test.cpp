@@ -151,6 +151,8 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (show == QStringLiteral("frmInfo")) window.mnuInfo_Click();
   if (show == QStringLiteral("frmType")) window.mnuNew_Click();
   if (show == QStringLiteral("frmAnalyse")) window.mnuAnalyse_Click();
+  // The opened deep well, sized: the window widened to its results.
+  if (show == QStringLiteral("frmDeepWell")) window.mnuAnalyse_Click();
 }
 
 }  // namespace qkiro

@@ -4,10 +4,12 @@
 #include <QProgressBar>
 #include <filesystem>
 
+#include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/mdiproject.h"
+#include "core/deepwell/deep_well_project.h"
 #include "core/model/delete_project.h"
 #include "core/model/file_dialog.h"
 #include "core/model/form_fill.h"
@@ -56,16 +58,16 @@ bool ProjectProcedures::ApplyFillStep(const FillStep& step) {
     case ProjectWindow::ProfileView:
     case ProjectWindow::PumpView:
     case ProjectWindow::DeepWell:
-      // Windows a fill does not create; the deep-well window is not part of the program yet.
+      // Windows a fill does not create: the deep-well procedures load theirs before the fill.
       if (ProjectForm* form = main_.FormIfLoaded(step.window)) return form->ApplyFillStep(step);
       return false;
   }
   return false;
 }
 
-void ProjectProcedures::BlankDescription() {
+void ProjectProcedures::BlankDescription(ProjectWindow window) {
   FillStep blank;
-  blank.window = ProjectWindow::General;
+  blank.window = window;
   blank.control = "txtDescription";
   blank.action = FillAction::Text;
   blank.text = " ";
@@ -85,8 +87,11 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
     case ProjectWindow::Economic:
       form = &main_.PG();
       break;
+    case ProjectWindow::DeepWell:
+      form = &main_.DeepWell();
+      break;
     default:
-      return;  // the deep-well window is not part of the program yet
+      return;
   }
   form->ShowAtTopLeft();
   if (focus) {
@@ -101,8 +106,10 @@ void ProjectProcedures::NewPipelineProject() {
 }
 
 void ProjectProcedures::NewDeepWellProject() {
-  main_.ShowNotYetAvailable();
-  main_.lblProgessBar->hide();
+  frmDeepWell& window = main_.DeepWell();
+  (void)ApplyFill(qkiro::NewDeepWellProject(main_.state(), main_.images().deepWell, text::Today()));
+  // A list set to the entry it already shows runs no Click: the results collapse here.
+  window.ResetDeepWellResults();
 }
 
 bool ProjectProcedures::OpenProject() {
@@ -114,7 +121,7 @@ bool ProjectProcedures::OpenProject() {
 
 SaveStatus ProjectProcedures::SaveProject() {
   const SaveOutcome outcome = qkiro::SaveProject(Snapshot(), main_.state(), main_.images().project);
-  if (outcome.blankDescription) BlankDescription();
+  if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
   switch (outcome.status) {
     case SaveStatus::Refused:
       if (outcome.failure) ShowInputFailure(*outcome.failure, true);
@@ -132,7 +139,7 @@ SaveStatus ProjectProcedures::SaveProject() {
 bool ProjectProcedures::ValidateAnalysisInput(bool focusField) {
   const InputCheckOutcome outcome =
       qkiro::ValidateAnalysisInput(Snapshot(), main_.state(), main_.images().project);
-  if (outcome.blankDescription) BlankDescription();
+  if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
   if (outcome.failure) ShowInputFailure(*outcome.failure, focusField);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   return outcome.passed;
@@ -157,10 +164,12 @@ void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
 
 bool ProjectProcedures::Load(ProjectKind kind) {
   if (kind == ProjectKind::Pipeline) return OpenProject();
-  // Deep-well projects open in the deep-well window, which the program does not have yet.
-  main_.ShowNotYetAvailable();
-  main_.lblProgessBar->hide();
-  return false;
+  frmDeepWell& window = main_.DeepWell();
+  const DeepWellOpenOutcome outcome = OpenDeepWellProject(main_.state(), main_.images().deepWell);
+  (void)ApplyFill(outcome.fill);
+  if (outcome.notice) main_.ShowNotice(*outcome.notice);
+  if (outcome.opened) window.ResetDeepWellResults();
+  return outcome.opened;
 }
 
 void ProjectProcedures::OpenProjectDialog() {
@@ -193,15 +202,18 @@ void ProjectProcedures::OpenProjectFile(const std::string& path) {
   }
 }
 
-void ProjectProcedures::SaveProjectAs() {
-  SaveAsFlow flow(ProjectKind::Pipeline, main_.platform().program.Folder());
+void ProjectProcedures::SaveProjectAs() { SaveAs(ProjectKind::Pipeline); }
+
+void ProjectProcedures::SaveAs(ProjectKind kind) {
+  SaveAsFlow flow(kind, main_.platform().program.Folder());
   DialogFlowStep step = flow.Start();
   while (step.action != DialogFlowAction::Done) {
     Progress(step);
     if (step.action == DialogFlowAction::ShowDialog) {
       step = flow.DialogClosed(main_.state(), main_.platform().files.GetSaveFileName(step.request));
     } else if (step.action == DialogFlowAction::Save) {
-      step = flow.SaveFinished(main_.state(), SaveProject());
+      step = flow.SaveFinished(main_.state(),
+                               kind == ProjectKind::Pipeline ? SaveProject() : SaveDeepWell());
     } else {
       step = {};
     }
@@ -209,11 +221,28 @@ void ProjectProcedures::SaveProjectAs() {
   FinishFlow(step);
 }
 
-// A deep-well project can be neither created nor opened yet, so these are not reached from the
-// commands; they answer the notice all the same.
-void ProjectProcedures::SaveDeepWell() { main_.ShowNotYetAvailable(); }
+SaveStatus ProjectProcedures::SaveDeepWell() {
+  frmDeepWell& window = main_.DeepWell();
+  const DeepWellSaveOutcome outcome =
+      SaveDeepWellProject(main_.state(), main_.images().deepWell, window.Snapshot());
+  if (outcome.blankDescription) BlankDescription(ProjectWindow::DeepWell);
+  switch (outcome.status) {
+    case SaveStatus::Refused:
+      if (outcome.failure) ShowInputFailure(*outcome.failure, true);
+      break;
+    case SaveStatus::Failed:
+      main_.ShowNotice(outcome.notice.value_or(CantSaveProjectNotice()));
+      break;
+    case SaveStatus::Written:
+      (void)ApplyFill(outcome.reload.fill);
+      if (outcome.reload.notice) main_.ShowNotice(*outcome.reload.notice);
+      window.ResetDeepWellResults();
+      break;
+  }
+  return outcome.status;
+}
 
-void ProjectProcedures::SaveDeepWellAs() { main_.ShowNotYetAvailable(); }
+void ProjectProcedures::SaveDeepWellAs() { SaveAs(ProjectKind::DeepWell); }
 
 void ProjectProcedures::DeleteProject() {
   ProjectState& state = main_.state();

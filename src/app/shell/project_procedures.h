@@ -23,7 +23,7 @@ class ProjectProcedures {
   // A new pumping or gravitation project by SystemType: the windows filled with the defaults,
   // the general-data window shown, the project open and not saved.
   void NewPipelineProject();
-  // A new deep-well project; the deep-well window is not part of the program yet.
+  // A new deep-well project: the deep-well window filled with the defaults and shown.
   void NewDeepWellProject();
   // The open dialog and the opening of the chosen file by its ending.
   void OpenProjectDialog();
@@ -37,8 +37,9 @@ class ProjectProcedures {
   SaveStatus SaveProject();
   // The save dialog, then SaveProject into the chosen file.
   void SaveProjectAs();
-  // The deep-well saves: into the project's file, or through the save dialog.
-  void SaveDeepWell();
+  // The deep-well saves: into the project's file (then opened again), or through the save
+  // dialog. A refused box shows its message, the window and the box; nothing is written.
+  SaveStatus SaveDeepWell();
   void SaveDeepWellAs();
   // Deletes the open project's file after the user confirmed; a project that is not saved, or
   // none, is refused.
@@ -58,7 +59,9 @@ class ProjectProcedures {
   // One step on its window; false when the window or the control does not exist.
   [[nodiscard]] bool ApplyFillStep(const FillStep& step);
   void ShowInputFailure(const InputFailure& failure, bool focus);
-  void BlankDescription();
+  void BlankDescription(ProjectWindow window);
+  // The save dialog and the save of the project of that kind, until one is stored or given up.
+  void SaveAs(ProjectKind kind);
   // The main window's progress bar through the values of a dialog step, and the end of a flow.
   void Progress(const DialogFlowStep& step);
   void FinishFlow(const DialogFlowStep& step);

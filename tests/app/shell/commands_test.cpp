@@ -141,14 +141,14 @@ TEST_F(ShellTest, NewBuildsAPipelineProjectOfTheChosenKind) {
   }
 }
 
-TEST_F(ShellTest, SystemTypeWindowOffersPumpingEveryTimeAndNoDeepWellYet) {
+TEST_F(ShellTest, SystemTypeWindowOffersPumpingEveryTimeAndEveryKind) {
   NewProject(SystemKind::Gravitation);
   scripted_.QueueAnswer(MessageAnswer::No);  // no save
   scripted_.QueueDialog("frmType", [](QDialog& dialog) {
     auto& type = static_cast<frmType&>(dialog);
     EXPECT_EQ(type.windowTitle(), QStringLiteral("  SYSTEM TYPE"));
     EXPECT_TRUE(type.optPumping->isChecked());
-    EXPECT_FALSE(type.optDeepWell->isEnabled());
+    EXPECT_TRUE(type.optDeepWell->isEnabled());
     EXPECT_TRUE(type.optGravitation->isEnabled());
     EXPECT_EQ(type.optPumping->text(), QStringLiteral("  Pumping system"));
     EXPECT_EQ(type.Frame1->toolTip(), QStringLiteral("Select the pipeline system"));

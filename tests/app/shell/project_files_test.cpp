@@ -143,9 +143,9 @@ TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
   EXPECT_TRUE(window_.lblProgessBar->isVisibleTo(&window_));
   EXPECT_EQ(window_.lblProgessBar->text(), QStringLiteral("Opening project"));
-  // A deep-well file reaches a window the program does not have yet.
+  // A deep-well file goes to the deep-well loader, which finds no such file.
   scripted_.QueueOpenFile(PathOf("well.qdw"));
-  scripted_.ExpectMessage("This function is not yet available.");
+  scripted_.ExpectMessage(" Can't open the deep well project !");
   window_.mnuOpen->trigger();
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
   EXPECT_TRUE(window_.mnuGeneral->isEnabled());
