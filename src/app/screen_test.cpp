@@ -153,6 +153,8 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (show == QStringLiteral("frmAnalyse")) window.mnuAnalyse_Click();
   // The opened deep well, sized: the window widened to its results.
   if (show == QStringLiteral("frmDeepWell")) window.mnuAnalyse_Click();
+  if (show == QStringLiteral("frmConverter")) window.mnuConverter_Click();
+  if (show == QStringLiteral("frmCalculator")) window.mnuCalculator_Click();
 }
 
 }  // namespace qkiro

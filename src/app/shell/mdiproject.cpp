@@ -40,6 +40,8 @@
 #include "app/shell/main_results_host.h"
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
+#include "app/utilities/frmcalculator.h"
+#include "app/utilities/frmconverter.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
@@ -727,12 +729,14 @@ void MDIProject::mnuInfo_Click() {
 
 void MDIProject::mnuCalculator_Click() {
   HideProjectForms();
-  NotYetAvailableAndRestore();
+  frmCalculator calculator(this, platform_, [this] { RestoreProjectForm(); });
+  platform_.modal.Exec(calculator);
 }
 
 void MDIProject::mnuConverter_Click() {
   HideProjectForms();
-  NotYetAvailableAndRestore();
+  frmConverter converter(this, platform_, [this] { RestoreProjectForm(); });
+  platform_.modal.Exec(converter);
 }
 
 void MDIProject::mnuDisclaimer_Click() {

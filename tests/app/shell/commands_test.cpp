@@ -83,8 +83,6 @@ TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
   const Message notice{kProgram, "This function is not yet available.", MessageIcon::Information};
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"Print", [this] { window_.mnuPrint->trigger(); }},
-      {"Calculator", [this] { window_.mnuCalculator->trigger(); }},
-      {"Converter", [this] { window_.mnuConverter->trigger(); }},
   };
   for (const auto& [name, run] : commands) {
     scripted_.QueueAnswer(MessageAnswer::Ok);
@@ -94,11 +92,12 @@ TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
   }
 }
 
-TEST_F(ShellTest, CalculatorAndConverterWithNoProjectAnswerTheNoticeOnly) {
-  scripted_.ExpectMessage("This function is not yet available.");
+TEST_F(ShellTest, CalculatorAndConverterWithNoProjectOpenTheirWindowsOnly) {
+  scripted_.QueueDialog("frmCalculator", [](QDialog& dialog) { dialog.reject(); });
   window_.mnuCalculator->trigger();
-  scripted_.ExpectMessage("This function is not yet available.");
+  scripted_.QueueDialog("frmConverter", [](QDialog& dialog) { dialog.accept(); });
   window_.mnuConverter->trigger();
+  EXPECT_TRUE(scripted_.messages().empty());
   EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::General), nullptr);
 }
 
