@@ -100,7 +100,10 @@ TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {
 }
 
 TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnter) {
-  Converter([](frmConverter& c) {
+  NewProject(SystemKind::DeepWell);
+  ASSERT_TRUE(Shown(ProjectWindow::DeepWell));
+  Converter([this](frmConverter& c) {
+    EXPECT_FALSE(Shown(ProjectWindow::DeepWell));
     c.reject();
     QTest::keyClick(c.sscConvert, Qt::Key_Return);
     EXPECT_EQ(c.result(), 0);
@@ -108,6 +111,7 @@ TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnter) {
     c.sscExit->click();
     EXPECT_EQ(c.result(), QDialog::Accepted);
   });
+  EXPECT_TRUE(Shown(ProjectWindow::DeepWell)) << "the deep-well window comes back";
 }
 
 TEST_F(UtilityWindowsTest, CalculatorKeysMemoryAndEdit) {
