@@ -151,6 +151,10 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (show == QStringLiteral("frmInfo")) window.mnuInfo_Click();
   if (show == QStringLiteral("frmType")) window.mnuNew_Click();
   if (show == QStringLiteral("frmAnalyse")) window.mnuAnalyse_Click();
+  // The opened deep well, sized: the window widened to its results.
+  if (show == QStringLiteral("frmDeepWell")) window.mnuAnalyse_Click();
+  if (show == QStringLiteral("frmConverter")) window.mnuConverter_Click();
+  if (show == QStringLiteral("frmCalculator")) window.mnuCalculator_Click();
 }
 
 }  // namespace qkiro

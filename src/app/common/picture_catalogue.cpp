@@ -31,8 +31,13 @@ std::optional<ToolbarGlyph> Glyph(PictureId id) {
 }
 
 // The file name under "Graphics" of a picture file; empty for a drawing.
-std::string_view FileName(PictureId id) {
+std::string_view FileName(PictureId id, int element) {
+  const bool kind = element == 0 || element == 1;
   switch (id) {
+    case PictureId::DeepWellInstallationFile:
+      return !kind ? "" : element == 0 ? "dw1.bmp" : "dw2.bmp";
+    case PictureId::DeepWellResultsFile:
+      return !kind ? "" : element == 0 ? "dw1.jpg" : "dw2.jpg";
     case PictureId::IntroFile:
       return "Quellair intro.gif";
     case PictureId::WizardFile:
@@ -86,6 +91,12 @@ QSize PictureSize(PictureId id) {
       return {284, 281};
     case PictureId::WizardFile:
       return {145, 329};
+    case PictureId::DeepWellInstallation:
+    case PictureId::DeepWellInstallationFile:
+      return DeepWellInstallationSize;
+    case PictureId::DeepWellResults:
+    case PictureId::DeepWellResultsFile:
+      return DeepWellResultsSize;
   }
   return {};
 }
@@ -122,6 +133,10 @@ QPixmap Picture(PictureId id, int element, bool sewage) {
     case PictureId::CombinationValve:
     case PictureId::ReleaseValve:
       return DrawAirValve(sewage, id == PictureId::ReleaseValve);
+    case PictureId::DeepWellInstallation:
+      return element == 0 || element == 1 ? DrawDeepWellInstallation(element) : QPixmap();
+    case PictureId::DeepWellResults:
+      return element == 0 || element == 1 ? DrawDeepWellResults(element) : QPixmap();
     default:
       return {};
   }
@@ -137,14 +152,22 @@ QIcon PictureIcon(PictureId id) {
   return QIcon(Picture(id));
 }
 
-QPixmap PictureFile(PictureId id, const std::string& programFolder) {
-  const std::string_view file = FileName(id);
+std::string PicturePath(PictureId id, const std::string& programFolder, int element) {
+  const std::string_view file = FileName(id, element);
   if (file.empty()) return {};
-  QImageReader reader(QString::fromStdString(programFolder) + QStringLiteral("/Graphics/") +
-                      QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())));
+  return programFolder + "/Graphics/" + std::string(file);
+}
+
+QPixmap LoadPicture(const std::string& path) {
+  if (path.empty()) return {};
+  QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
   const QImage image = reader.read();
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QPixmap PictureFile(PictureId id, const std::string& programFolder, int element) {
+  return LoadPicture(PicturePath(id, programFolder, element));
 }
 
 QPixmap Tiled(const QPixmap& tile, const QSize& size) {

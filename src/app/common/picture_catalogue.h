@@ -34,11 +34,17 @@ enum class PictureId {
   PipelineLegend,
   CombinationValve,  // the air valves of the results legend
   ReleaseValve,
+  DeepWellInstallation,  // elements 0 and 1 by installation kind: the well, pump and collector
+  DeepWellResults,       // elements 0 and 1: the collector with its dimensions A, B and C
   // Picture files under "Graphics".
   IntroFile,
   WizardFile,
   GroupLogoFile,
   ProductLogoFile,
+  // Picture files in sets, by installation kind (element 0 and 1): the deep-well window's
+  // drawings, our DeepWellInstallation and DeepWellResults saved as files.
+  DeepWellInstallationFile,
+  DeepWellResultsFile,
 };
 
 // The size of the picture in pixels; a picture file's is that of the file we install.
@@ -53,8 +59,16 @@ enum class PictureId {
 [[nodiscard]] QIcon PictureIcon(PictureId id);
 
 // A picture file read from the "Graphics" folder of the program folder; a null pixmap when it is
-// missing or unreadable, or when the id is none of the files.
-[[nodiscard]] QPixmap PictureFile(PictureId id, const std::string& programFolder);
+// missing or unreadable, or when the id (or the element of a set) is none of the files.
+[[nodiscard]] QPixmap PictureFile(PictureId id, const std::string& programFolder, int element = 0);
+
+// The full path of a picture file: the program folder, "Graphics" and the file's name; empty for
+// a drawing or an element outside its set.
+[[nodiscard]] std::string PicturePath(PictureId id, const std::string& programFolder,
+                                      int element = 0);
+
+// The picture a file holds, read by its content; a null pixmap when it is missing or unreadable.
+[[nodiscard]] QPixmap LoadPicture(const std::string& path);
 
 // The tile repeated over a picture of the given size, from the top left corner.
 [[nodiscard]] QPixmap Tiled(const QPixmap& tile, const QSize& size);

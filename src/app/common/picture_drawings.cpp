@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <utility>
+
+#include "app/common/fonts.h"
 
 namespace qkiro {
 namespace {
@@ -190,6 +193,156 @@ QPixmap DrawMark(bool tick) {
     p.drawLine(QPointF(4, 4), QPointF(12, 12));
     p.drawLine(QPointF(12, 4), QPointF(4, 12));
   }
+  return picture;
+}
+
+// ---- The deep-well window's drawings
+namespace {
+
+const QColor kSoil(196, 164, 120);
+const QColor kWater(150, 200, 255);
+const QColor kSteel(120, 120, 130);
+const QColor kValve(0, 0, 200);
+
+QFont SmallFont(int pixels) {
+  QFont font = DesignFont(QStringLiteral("Arial"), 7);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// A double-acting air valve standing on a branch: body, bonnet and outlet.
+void AirValve(QPainter& p, const QPointF& base, double scale) {
+  p.save();
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(kValve);
+  p.drawRect(QRectF(base.x() - 5 * scale, base.y() - 12 * scale, 10 * scale, 12 * scale));
+  p.drawRect(QRectF(base.x() - 3 * scale, base.y() - 17 * scale, 6 * scale, 5 * scale));
+  p.restore();
+}
+
+// A dimension line between two points with arrow heads and its letter beside the middle.
+void Dimension(QPainter& p, const QPointF& from, const QPointF& to, const QString& letter,
+               const QPointF& letterOffset) {
+  p.save();
+  p.setPen(QPen(Qt::red, 1));
+  p.drawLine(from, to);
+  const QLineF line(from, to);
+  const QPointF unit = (to - from) / line.length();
+  const QPointF normal(-unit.y(), unit.x());
+  for (const auto& [tip, direction] : {std::pair{from, unit}, std::pair{to, -unit}}) {
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip + 6 * direction + 3 * normal);
+    head.lineTo(tip + 6 * direction - 3 * normal);
+    head.closeSubpath();
+    p.fillPath(head, Qt::red);
+  }
+  p.setFont(SmallFont(13));
+  p.drawText((from + to) / 2 + letterOffset, letter);
+  p.restore();
+}
+
+}  // namespace
+
+QPixmap DrawDeepWellInstallation(int kind) {
+  const QSize size = DeepWellInstallationSize;
+  QPixmap picture(size);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int ground = 52;
+  const int left = 78;
+  const int right = 108;
+  const int waterLevel = 118;
+  const int foot = size.height() - 6;
+
+  // Soil with the well bored through it, water standing in the well.
+  p.fillRect(QRect(0, ground, size.width(), foot - ground), kSoil);
+  p.fillRect(QRect(left, ground, right - left, foot - ground), Qt::white);
+  p.fillRect(QRect(left, waterLevel, right - left, foot - waterLevel), kWater);
+  p.setPen(QPen(Qt::black, 2));
+  p.drawLine(0, ground, left, ground);
+  p.drawLine(right, ground, size.width(), ground);
+  p.drawLine(left, ground - 4, left, foot);
+  p.drawLine(right, ground - 4, right, foot);
+
+  // The column from the pump to the well head, and the pump itself.
+  const int column = (left + right) / 2;
+  p.setPen(QPen(kSteel, 4));
+  if (kind == 0) {
+    p.drawLine(column, ground - 10, column, foot - 36);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(90, 130, 90));
+    p.drawRect(QRect(column - 14, 8, 28, 26));  // motor at the well head
+    p.setBrush(kSteel);
+    p.drawRect(QRect(column - 9, foot - 38, 18, 30));  // bowls
+  } else {
+    p.drawLine(column, ground - 10, column, foot - 58);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(kSteel);
+    p.drawRect(QRect(column - 9, foot - 60, 18, 24));  // pump
+    p.setBrush(QColor(90, 130, 90));
+    p.drawRect(QRect(column - 9, foot - 36, 18, 28));  // motor below it
+    p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+    p.drawLine(column + 11, ground - 6, column + 11, foot - 36);  // cable
+  }
+
+  // The discharge pipe with the collector and its air valve.
+  const int pipe = ground - 12;
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(kSteel);
+  p.drawRect(QRect(column - 3, pipe - 4, size.width() - column - 2, 8));
+  const QRect collector(140, 10, 16, pipe - 14);
+  p.setBrush(QColor(200, 200, 210));
+  p.drawRect(collector);
+  p.drawLine(collector.right(), collector.top() + 8, collector.right() + 10, collector.top() + 8);
+  AirValve(p, QPointF(collector.right() + 14, collector.top() + 12), 0.8);
+
+  p.setPen(Qt::black);
+  p.setFont(SmallFont(10));
+  p.drawText(QPoint(4, ground - 4), QStringLiteral("Ground level"));
+  p.drawText(QPoint(right + 6, waterLevel + 4), QStringLiteral("Water level"));
+  p.drawText(
+      QRect(0, foot - 30, left - 4, 28), Qt::AlignRight | Qt::TextWordWrap,
+      kind == 0 ? QStringLiteral("Vertical turbine pump") : QStringLiteral("Submersible pump"));
+  return picture;
+}
+
+QPixmap DrawDeepWellResults(int kind) {
+  const QSize size = DeepWellResultsSize;
+  QPixmap picture(size);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  const double pipeTop = 236;
+  const QRectF collector(104, 70, 48, pipeTop - 70);
+  const double branch = collector.top() + 40;
+
+  // The well head below the discharge pipe: a motor for the turbine pump, a plain head otherwise.
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(kSteel);
+  p.drawRect(QRectF(12, pipeTop, size.width() - 24, 16));
+  p.setBrush(kind == 0 ? QColor(90, 130, 90) : QColor(170, 170, 180));
+  p.drawRect(QRectF(24, pipeTop + 16, 40, kind == 0 ? 44 : 20));
+
+  p.setBrush(QColor(200, 200, 210));
+  p.drawRect(collector);
+  p.setBrush(kSteel);
+  p.drawRect(QRectF(collector.right(), branch - 4, 40, 8));
+  AirValve(p, QPointF(collector.right() + 32, branch - 4), 1.6);
+
+  Dimension(p, {collector.left() - 20, collector.top()}, {collector.left() - 20, pipeTop},
+            QStringLiteral("A"), {-16, 4});
+  Dimension(p, {collector.left(), collector.top() - 16}, {collector.right(), collector.top() - 16},
+            QStringLiteral("B"), {-4, -6});
+  Dimension(p, {collector.right() + 8, collector.top()}, {collector.right() + 8, branch},
+            QStringLiteral("C"), {6, 4});
+
+  p.setPen(Qt::black);
+  p.setFont(SmallFont(11));
+  p.drawText(QRectF(0, size.height() - 20, size.width(), 18), Qt::AlignCenter,
+             QStringLiteral("Air collector on the discharge pipe"));
   return picture;
 }
 

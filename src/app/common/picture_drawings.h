@@ -3,6 +3,7 @@
 // it. The windows ask the catalogue, not these.
 
 #include <QPixmap>
+#include <QSize>
 
 namespace qkiro {
 
@@ -22,5 +23,16 @@ namespace qkiro {
 [[nodiscard]] QPixmap DrawLoudspeaker();
 // A green tick or a red cross, 16 x 16.
 [[nodiscard]] QPixmap DrawMark(bool tick);
+
+// A deep well by installation kind (0 a vertical turbine pump driven from the well head, 1 a
+// submersible pump at the foot of its column), with the discharge pipe and the air collector
+// at the well head; DeepWellInstallationSize.
+inline constexpr QSize DeepWellInstallationSize{193, 249};
+[[nodiscard]] QPixmap DrawDeepWellInstallation(int kind);
+// The air collector on the discharge pipe with its air valve and the dimensions A (overall
+// height), B (diameter) and C (air space down to the valve branch), above the well head of the
+// installation kind; DeepWellResultsSize.
+inline constexpr QSize DeepWellResultsSize{257, 321};
+[[nodiscard]] QPixmap DrawDeepWellResults(int kind);
 
 }  // namespace qkiro

@@ -52,6 +52,10 @@ void ProjectForm::SetHeightTwips(int twips) {
   frame_->resize(frame_->width(), TwipsToPixels(twips));
 }
 
+void ProjectForm::SetWidthTwips(int twips) {
+  frame_->resize(TwipsToPixels(twips), frame_->height());
+}
+
 Qt::WindowStates ProjectForm::FrameState() const {
   return frame_->isHidden() ? hiddenState_ : frame_->windowState() & ~Qt::WindowActive;
 }
@@ -82,6 +86,9 @@ bool ProjectForm::ApplyFillStep(const FillStep& step) {
       return true;
     case FillAction::Height:
       SetHeightTwips(step.value);
+      return true;
+    case FillAction::Width:
+      SetWidthTwips(step.value);
       return true;
     default:
       return ApplyControlStep(step);

@@ -36,10 +36,11 @@ class ProjectForm : public QWidget {
 
   // Outer size in twips, as the windows' own code sets it.
   void SetHeightTwips(int twips);
+  void SetWidthTwips(int twips);
 
   // One step of a fill the project model returned for this window: the window's own visibility,
-  // place and height here, its controls in ApplyControlStep. False when the window has no such
-  // control or does not take the step.
+  // place, height and width here, its controls in ApplyControlStep. False when the window has no
+  // such control or does not take the step.
   [[nodiscard]] bool ApplyFillStep(const FillStep& step);
 
   // The frame's minimised, maximised or normal state; changing it does not show the window.

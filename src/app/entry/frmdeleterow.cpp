@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/common/fill_apply.h"
 #include "app/common/picture_catalogue.h"
-#include "app/entry/fill_apply.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
 #include "core/text/fixed_text.h"

@@ -14,12 +14,12 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "app/common/fill_apply.h"
+#include "app/common/list_box.h"
 #include "app/common/picture_catalogue.h"
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
-#include "app/entry/fill_apply.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/list_box.h"
-#include "app/entry/typed_keys.h"
 #include "app/entry/window_font.h"
 #include "core/entry/general_rules.h"
 #include "core/entry/typical_values.h"

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "app/common/list_box.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
-#include "app/entry/list_box.h"
 #include "core/entry/typical_values.h"
 
 namespace qkiro {

@@ -11,14 +11,14 @@
 #include <QStyle>
 
 #include "app/common/command_button.h"
+#include "app/common/fill_apply.h"
+#include "app/common/list_box.h"
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
-#include "app/entry/fill_apply.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/list_box.h"
-#include "app/entry/typed_keys.h"
 #include "app/entry/window_font.h"
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"

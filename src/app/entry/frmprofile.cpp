@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/common/fill_apply.h"
+#include "app/common/list_box.h"
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
-#include "app/entry/fill_apply.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/frmgeneral.h"
-#include "app/entry/list_box.h"
 #include "app/entry/window_font.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/typed_keys.h"
 #include "core/entry/grid_moves.h"
 #include "core/entry/grid_rows.h"
 #include "core/entry/key_filters.h"

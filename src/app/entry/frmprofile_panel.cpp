@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/common/fill_apply.h"
+#include "app/common/list_box.h"
 #include "app/common/twips.h"
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
-#include "app/entry/fill_apply.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/list_box.h"
 #include "app/entry/option_button.h"
-#include "app/entry/typed_keys.h"
 #include "core/entry/control_point_entry.h"
 #include "core/model/profile_grid.h"
 #include "core/text/fixed_text.h"

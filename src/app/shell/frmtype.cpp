@@ -56,8 +56,6 @@ frmType::frmType(MDIProject& main) : QDialog(&main), main_(main) {
   optDeepWell =
       Option(Frame1, "optDeepWell", "  Deep well system", "Select if it is a deep well system");
   optPumping->setChecked(true);
-  // The deep-well window is not part of the program yet.
-  optDeepWell->setEnabled(false);
   auto* options = new QVBoxLayout(Frame1);
   options->addWidget(Label1);
   options->addWidget(optPumping);

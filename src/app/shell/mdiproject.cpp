@@ -25,6 +25,7 @@
 #include "app/common/hints.h"
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
@@ -39,6 +40,8 @@
 #include "app/shell/main_results_host.h"
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
+#include "app/utilities/frmcalculator.h"
+#include "app/utilities/frmconverter.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
@@ -351,6 +354,8 @@ Form& MDIProject::Load(ProjectWindow window) {
   if (slot == nullptr) {
     if constexpr (std::is_constructible_v<Form, QMdiArea&, EntryHost&>) {
       slot = new Form(*mdiArea_, *entryHost_);
+    } else if constexpr (std::is_constructible_v<Form, QMdiArea&, Platform&, ProjectState&>) {
+      slot = new Form(*mdiArea_, platform_, state_);
     } else {
       slot = new Form(*mdiArea_);
     }
@@ -362,6 +367,7 @@ Form& MDIProject::Load(ProjectWindow window) {
 frmGeneral& MDIProject::General() { return Load<frmGeneral>(ProjectWindow::General); }
 frmProfile& MDIProject::Profile() { return Load<frmProfile>(ProjectWindow::Profile); }
 frmPG& MDIProject::PG() { return Load<frmPG>(ProjectWindow::Economic); }
+frmDeepWell& MDIProject::DeepWell() { return Load<frmDeepWell>(ProjectWindow::DeepWell); }
 
 ProjectForm* MDIProject::DataForm(ProjectWindow window) {
   switch (window) {
@@ -589,7 +595,12 @@ void MDIProject::mnuSave_Click() {
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
   if (!IsPipelineSystem(state_)) {
-    procedures_->SaveDeepWell();
+    // A deep-well project that has no file yet is saved through the save dialog.
+    if (DeepWell().lblFileName->text().toStdString() != NewProjectFileLabel) {
+      ShowAgainUnlessSaved(procedures_->SaveDeepWell());
+    } else {
+      ShowAgainUnlessSaved(procedures_->SaveDeepWellAs());
+    }
     return;
   }
   if (General().lblFileName->text().toStdString() != NewProjectFileLabel) {
@@ -613,7 +624,7 @@ void MDIProject::mnuSaveAs_Click() {
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
   if (!IsPipelineSystem(state_)) {
-    procedures_->SaveDeepWellAs();
+    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs());
   } else {
     ShowAgainUnlessSaved(procedures_->SaveProjectAs());
   }
@@ -708,7 +719,7 @@ void MDIProject::mnuAnalyse_Click() {
   }
   if (Is(state_.SystemType, SystemKind::DeepWell)) {
     if (state_.DeepWellProjectOpen == 1) {
-      ShowNotYetAvailable();  // the deep-well sizing, shown on its own window
+      DeepWell().AnalyseDeepWell();  // shown on its own window, hiding nothing
     } else {
       platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
     }
@@ -729,12 +740,14 @@ void MDIProject::mnuInfo_Click() {
 
 void MDIProject::mnuCalculator_Click() {
   HideProjectForms();
-  NotYetAvailableAndRestore();
+  frmCalculator calculator(this, platform_, [this] { RestoreProjectForm(); });
+  platform_.modal.Exec(calculator);
 }
 
 void MDIProject::mnuConverter_Click() {
   HideProjectForms();
-  NotYetAvailableAndRestore();
+  frmConverter converter(this, platform_, [this] { RestoreProjectForm(); });
+  platform_.modal.Exec(converter);
 }
 
 void MDIProject::mnuDisclaimer_Click() {

@@ -39,6 +39,7 @@ class ResultsHost;
 class frmGeneral;
 class frmProfile;
 class frmPG;
+class frmDeepWell;
 
 // The main window: hosts every project window in its MDI area and carries the menu bar, the
 // toolbar strip and the status bar. Controls and menu entries are members under their own
@@ -69,6 +70,7 @@ class MDIProject : public QMainWindow, public HintSink {
   frmGeneral& General();
   frmProfile& Profile();
   frmPG& PG();
+  frmDeepWell& DeepWell();
   [[nodiscard]] ProjectForm* FormIfLoaded(ProjectWindow window) const;
   // One of the three data windows (General, Profile, Economic), created on first use; nullptr
   // for any other window.

@@ -4,10 +4,12 @@
 #include <QProgressBar>
 #include <filesystem>
 
+#include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/mdiproject.h"
+#include "core/deepwell/deep_well_project.h"
 #include "core/model/delete_project.h"
 #include "core/model/file_dialog.h"
 #include "core/model/form_fill.h"
@@ -57,16 +59,16 @@ bool ProjectProcedures::ApplyFillStep(const FillStep& step) {
     case ProjectWindow::ProfileView:
     case ProjectWindow::PumpView:
     case ProjectWindow::DeepWell:
-      // Windows a fill does not create; the deep-well window is not part of the program yet.
+      // Windows a fill does not create: the deep-well procedures load theirs before the fill.
       if (ProjectForm* form = main_.FormIfLoaded(step.window)) return form->ApplyFillStep(step);
       return false;
   }
   return false;
 }
 
-void ProjectProcedures::BlankDescription() {
+void ProjectProcedures::BlankDescription(ProjectWindow window) {
   FillStep blank;
-  blank.window = ProjectWindow::General;
+  blank.window = window;
   blank.control = "txtDescription";
   blank.action = FillAction::Text;
   blank.text = " ";
@@ -86,8 +88,11 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
     case ProjectWindow::Economic:
       form = &main_.PG();
       break;
+    case ProjectWindow::DeepWell:
+      form = &main_.DeepWell();
+      break;
     default:
-      return;  // the deep-well window is not part of the program yet
+      return;
   }
   form->ShowAtTopLeft();
   if (focus) {
@@ -102,8 +107,10 @@ void ProjectProcedures::NewPipelineProject() {
 }
 
 void ProjectProcedures::NewDeepWellProject() {
-  main_.ShowNotYetAvailable();
-  main_.lblProgessBar->hide();
+  frmDeepWell& window = main_.DeepWell();
+  (void)ApplyFill(qkiro::NewDeepWellProject(main_.state(), main_.images().deepWell, text::Today()));
+  // A list set to the entry it already shows runs no Click: the results collapse here.
+  window.ResetDeepWellResults();
 }
 
 OpenOutcome ProjectProcedures::OpenPipeline() {
@@ -123,7 +130,7 @@ void ProjectProcedures::HideProgressLabel() {
 
 SaveStatus ProjectProcedures::SaveProject() {
   const SaveOutcome outcome = qkiro::SaveProject(Snapshot(), main_.state(), main_.images().project);
-  if (outcome.blankDescription) BlankDescription();
+  if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
   switch (outcome.status) {
     case SaveStatus::Refused:
       HideProgressLabel();
@@ -150,7 +157,7 @@ SaveStatus ProjectProcedures::SaveProject() {
 bool ProjectProcedures::ValidateAnalysisInput(bool focusField) {
   const InputCheckOutcome outcome =
       qkiro::ValidateAnalysisInput(Snapshot(), main_.state(), main_.images().project);
-  if (outcome.blankDescription) BlankDescription();
+  if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
   if (outcome.failure) ShowInputFailure(*outcome.failure, focusField);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   return outcome.passed;
@@ -173,10 +180,12 @@ void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
 
 bool ProjectProcedures::Load(ProjectKind kind) {
   if (kind == ProjectKind::Pipeline) return OpenProject();
-  // Deep-well projects open in the deep-well window, which the program does not have yet.
-  main_.ShowNotYetAvailable();
-  main_.lblProgessBar->hide();
-  return false;
+  frmDeepWell& window = main_.DeepWell();
+  const DeepWellOpenOutcome outcome = OpenDeepWellProject(main_.state(), main_.images().deepWell);
+  (void)ApplyFill(outcome.fill);
+  if (outcome.notice) main_.ShowNotice(*outcome.notice);
+  if (outcome.opened) window.ResetDeepWellResults();
+  return outcome.opened;
 }
 
 bool ProjectProcedures::OpenProjectDialog() {
@@ -213,7 +222,11 @@ void ProjectProcedures::OpenProjectFile(const std::string& path) {
 }
 
 std::optional<SaveStatus> ProjectProcedures::SaveProjectAs() {
-  SaveAsFlow flow(ProjectKind::Pipeline, main_.platform().program.Folder());
+  return SaveAs(ProjectKind::Pipeline);
+}
+
+std::optional<SaveStatus> ProjectProcedures::SaveAs(ProjectKind kind) {
+  SaveAsFlow flow(kind, main_.platform().program.Folder());
   std::optional<SaveStatus> status;
   DialogFlowStep step = flow.Start();
   while (step.action != DialogFlowAction::Done) {
@@ -224,7 +237,7 @@ std::optional<SaveStatus> ProjectProcedures::SaveProjectAs() {
       step = flow.Answered(main_.state(), main_.platform().messages.Ask(
                                               std::string(SaveProjectTitle), step.question));
     } else if (step.action == DialogFlowAction::Save) {
-      status = SaveProject();
+      status = kind == ProjectKind::Pipeline ? SaveProject() : SaveDeepWell();
       step = flow.SaveFinished(main_.state(), *status);
     } else {
       step = {};
@@ -234,11 +247,32 @@ std::optional<SaveStatus> ProjectProcedures::SaveProjectAs() {
   return status;
 }
 
-// A deep-well project can be neither created nor opened yet, so these are not reached from the
-// commands; they answer the notice all the same.
-void ProjectProcedures::SaveDeepWell() { main_.ShowNotYetAvailable(); }
+SaveStatus ProjectProcedures::SaveDeepWell() {
+  frmDeepWell& window = main_.DeepWell();
+  const DeepWellSaveOutcome outcome =
+      SaveDeepWellProject(main_.state(), main_.images().deepWell, window.Snapshot());
+  if (outcome.blankDescription) BlankDescription(ProjectWindow::DeepWell);
+  switch (outcome.status) {
+    case SaveStatus::Refused:
+      HideProgressLabel();
+      if (outcome.failure) ShowInputFailure(*outcome.failure, true);
+      break;
+    case SaveStatus::Failed:
+      HideProgressLabel();
+      main_.ShowNotice(outcome.notice.value_or(CantSaveProjectNotice()));
+      break;
+    case SaveStatus::Written:
+      (void)ApplyFill(outcome.reload.fill);
+      if (outcome.reload.notice) main_.ShowNotice(*outcome.reload.notice);
+      window.ResetDeepWellResults();
+      break;
+  }
+  return outcome.status;
+}
 
-void ProjectProcedures::SaveDeepWellAs() { main_.ShowNotYetAvailable(); }
+std::optional<SaveStatus> ProjectProcedures::SaveDeepWellAs() {
+  return SaveAs(ProjectKind::DeepWell);
+}
 
 void ProjectProcedures::DeleteProject() {
   ProjectState& state = main_.state();

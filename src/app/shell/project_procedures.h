@@ -24,7 +24,7 @@ class ProjectProcedures {
   // A new pumping or gravitation project by SystemType: the windows filled with the defaults,
   // the general-data window shown, the project open and not saved.
   void NewPipelineProject();
-  // A new deep-well project; the deep-well window is not part of the program yet.
+  // A new deep-well project: the deep-well window filled with the defaults and shown.
   void NewDeepWellProject();
   // The open dialog and the opening of the chosen file by its ending; true when a file opened.
   // Otherwise the project that was open is open again.
@@ -41,9 +41,11 @@ class ProjectProcedures {
   // The save dialog, then SaveProject into the chosen file; nothing when the dialog was
   // cancelled.
   std::optional<SaveStatus> SaveProjectAs();
-  // The deep-well saves: into the project's file, or through the save dialog.
-  void SaveDeepWell();
-  void SaveDeepWellAs();
+  // The deep-well saves: into the project's file (then opened again), or through the save
+  // dialog. A refused box shows its message, the window and the box; nothing is written. A
+  // failure says why and puts the progress label away.
+  SaveStatus SaveDeepWell();
+  std::optional<SaveStatus> SaveDeepWellAs();
   // Deletes the open project's file after the user confirmed; a project that is not saved, or
   // none, is refused.
   void DeleteProject();
@@ -62,7 +64,9 @@ class ProjectProcedures {
   // One step on its window; false when the window or the control does not exist.
   [[nodiscard]] bool ApplyFillStep(const FillStep& step);
   void ShowInputFailure(const InputFailure& failure, bool focus);
-  void BlankDescription();
+  void BlankDescription(ProjectWindow window);
+  // The save dialog and the save of the project of that kind, until one is stored or given up.
+  std::optional<SaveStatus> SaveAs(ProjectKind kind);
   // The main window's progress bar through the values of a dialog step, and the end of a flow.
   void Progress(const DialogFlowStep& step);
   void FinishFlow(const DialogFlowStep& step);

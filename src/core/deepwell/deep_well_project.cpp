@@ -418,7 +418,7 @@ DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, DeepWellRecord& ima
 
   const auto fail = [&outcome](std::string reason) {
     outcome.status = SaveStatus::Failed;
-    outcome.notice = CantSaveProjectNotice();
+    outcome.notice = CantSaveProjectNotice(reason);
     outcome.reason = std::move(reason);
     return outcome;
   };

@@ -3,6 +3,7 @@
 // unit converts to SI by its factor. The windows fill their boxes from these lists and the
 // engine converts with them, so every unit text is spelled once.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -124,6 +125,13 @@ class UnitList {
 };
 
 [[nodiscard]] UnitList FlowUnits();
+// The flow factors to m³/s in FlowUnitCode order, each to the digits the deep-well sizing and the
+// unit converter write them (Million gal/hour (USA) 1.051503); FlowUnits() keeps the US
+// gallon's exact ratio there.
+inline constexpr std::array<double, 13> WrittenFlowFactors = {
+    0.01157407407,  0.0002777777777, 1,          0.001,         0.028316847,
+    0.003785411784, 0.0000630902,    1.051503,   0.04381263639, 0.004546092,
+    0.0000757682,   1.262803333,     0.052616806};
 [[nodiscard]] UnitList PumpFlowUnits();
 [[nodiscard]] UnitList HeadUnits();
 // The length list as the profile boxes show it ("yards") and as the general-data boxes show

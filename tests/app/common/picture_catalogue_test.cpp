@@ -26,16 +26,28 @@ struct Drawing {
   int last;
 };
 constexpr Drawing kDrawings[] = {
-    {PictureId::Bubbles, 0, 0},          {PictureId::ProductLogo, 0, 0},
-    {PictureId::GroupLogo, 0, 0},        {PictureId::ProductMark, 0, 0},
-    {PictureId::ProductIcon, 0, 0},      {PictureId::NewPageGlyph, 0, 0},
-    {PictureId::OpenFolderGlyph, 0, 0},  {PictureId::DiskGlyph, 0, 0},
-    {PictureId::PrinterGlyph, 0, 0},     {PictureId::QuestionGlyph, 0, 0},
-    {PictureId::PasteGlyph, 0, 0},       {PictureId::WizardHat, 0, 0},
-    {PictureId::Loudspeaker, 0, 0},      {PictureId::TickGlyph, 0, 0},
-    {PictureId::CrossGlyph, 0, 0},       {PictureId::ControlPointLegend, 0, 7},
-    {PictureId::PlotSymbol, 1, 8},       {PictureId::PipelineLegend, 0, 0},
-    {PictureId::CombinationValve, 0, 0}, {PictureId::ReleaseValve, 0, 0},
+    {PictureId::Bubbles, 0, 0},
+    {PictureId::ProductLogo, 0, 0},
+    {PictureId::GroupLogo, 0, 0},
+    {PictureId::ProductMark, 0, 0},
+    {PictureId::ProductIcon, 0, 0},
+    {PictureId::NewPageGlyph, 0, 0},
+    {PictureId::OpenFolderGlyph, 0, 0},
+    {PictureId::DiskGlyph, 0, 0},
+    {PictureId::PrinterGlyph, 0, 0},
+    {PictureId::QuestionGlyph, 0, 0},
+    {PictureId::PasteGlyph, 0, 0},
+    {PictureId::WizardHat, 0, 0},
+    {PictureId::Loudspeaker, 0, 0},
+    {PictureId::TickGlyph, 0, 0},
+    {PictureId::CrossGlyph, 0, 0},
+    {PictureId::ControlPointLegend, 0, 7},
+    {PictureId::PlotSymbol, 1, 8},
+    {PictureId::PipelineLegend, 0, 0},
+    {PictureId::CombinationValve, 0, 0},
+    {PictureId::ReleaseValve, 0, 0},
+    {PictureId::DeepWellInstallation, 0, 1},
+    {PictureId::DeepWellResults, 0, 1},
 };
 constexpr PictureId kFiles[] = {PictureId::IntroFile, PictureId::WizardFile,
                                 PictureId::GroupLogoFile, PictureId::ProductLogoFile};
@@ -82,6 +94,27 @@ TEST(PictureCatalogue, PictureFilesLoadAtTheirSizeAndAMissingOneIsNull) {
     EXPECT_TRUE(PictureFile(id, "/nonexistent").isNull()) << Name(id);
   }
   EXPECT_TRUE(PictureFile(PictureId::ProductLogo, Resources()).isNull()) << "a drawing, no file";
+}
+
+TEST(PictureCatalogue, DeepWellFilesAreOurDrawingsByInstallationKind) {
+  const std::pair<PictureId, PictureId> sets[] = {
+      {PictureId::DeepWellInstallationFile, PictureId::DeepWellInstallation},
+      {PictureId::DeepWellResultsFile, PictureId::DeepWellResults}};
+  for (const auto& [file, drawing] : sets) {
+    for (const int kind : {0, 1}) {
+      const QPixmap picture = PictureFile(file, Resources(), kind);
+      ASSERT_FALSE(picture.isNull()) << Name(file) << " " << kind;
+      EXPECT_EQ(picture.size(), PictureSize(file));
+      EXPECT_EQ(LoadPicture(PicturePath(file, Resources(), kind)).toImage(), picture.toImage());
+    }
+    EXPECT_NE(Picture(drawing, 0).toImage(), Picture(drawing, 1).toImage()) << Name(drawing);
+    EXPECT_TRUE(Picture(drawing, 2).isNull());
+    EXPECT_TRUE(PicturePath(file, Resources(), 2).empty());
+  }
+  EXPECT_EQ(PicturePath(PictureId::DeepWellInstallationFile, "/opt/q", 1),
+            "/opt/q/Graphics/dw2.bmp");
+  EXPECT_EQ(PicturePath(PictureId::DeepWellResultsFile, "/opt/q", 0), "/opt/q/Graphics/dw1.jpg");
+  EXPECT_TRUE(LoadPicture("/nonexistent/dw1.bmp").isNull());
 }
 
 TEST(PictureCatalogue, ATileCoversThePictureFromTheTopLeft) {

@@ -14,10 +14,10 @@
 #include <string>
 #include <utility>
 
+#include "app/common/list_box.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
-#include "app/entry/list_box.h"
 #include "app/shell/shell_fixture.h"
 #include "core/model/form_fill.h"
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/common/list_box.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/list_box.h"
 #include "app/shell/frmpref.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/shell_fixture.h"

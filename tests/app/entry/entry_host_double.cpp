@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "app/entry/fill_apply.h"
+#include "app/common/fill_apply.h"
 #include "core/model/form_fill.h"
 
 namespace qkiro {

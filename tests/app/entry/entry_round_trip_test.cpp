@@ -12,9 +12,9 @@
 #include <QTest>
 #include <string>
 
+#include "app/common/list_box.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/list_box.h"
 #include "core/model/pipeline_project.h"
 #include "core/text/fixed_text.h"
 #include "entry_host_double.h"

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "app/common/list_box.h"
 #include "app/common/picture_catalogue.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/list_box.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/valve_lists.h"
 #include "entry_host_double.h"

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/common/list_box.h"
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/frmgeneral.h"
-#include "app/entry/list_box.h"
 #include "core/model/general_form.h"
 #include "core/model/pipeline_project.h"
 #include "entry_host_double.h"

@@ -83,8 +83,6 @@ TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
   const Message notice{kProgram, "This function is not yet available.", MessageIcon::Information};
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"Print", [this] { window_.mnuPrint->trigger(); }},
-      {"Calculator", [this] { window_.mnuCalculator->trigger(); }},
-      {"Converter", [this] { window_.mnuConverter->trigger(); }},
   };
   for (const auto& [name, run] : commands) {
     scripted_.QueueAnswer(MessageAnswer::Ok);
@@ -94,11 +92,12 @@ TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
   }
 }
 
-TEST_F(ShellTest, CalculatorAndConverterWithNoProjectAnswerTheNoticeOnly) {
-  scripted_.ExpectMessage("This function is not yet available.");
+TEST_F(ShellTest, CalculatorAndConverterWithNoProjectOpenTheirWindowsOnly) {
+  scripted_.QueueDialog("frmCalculator", [](QDialog& dialog) { dialog.reject(); });
   window_.mnuCalculator->trigger();
-  scripted_.ExpectMessage("This function is not yet available.");
+  scripted_.QueueDialog("frmConverter", [](QDialog& dialog) { dialog.accept(); });
   window_.mnuConverter->trigger();
+  EXPECT_TRUE(scripted_.messages().empty());
   EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::General), nullptr);
 }
 
@@ -141,14 +140,14 @@ TEST_F(ShellTest, NewBuildsAPipelineProjectOfTheChosenKind) {
   }
 }
 
-TEST_F(ShellTest, SystemTypeWindowOffersPumpingEveryTimeAndNoDeepWellYet) {
+TEST_F(ShellTest, SystemTypeWindowOffersPumpingEveryTimeAndEveryKind) {
   NewProject(SystemKind::Gravitation);
   scripted_.QueueAnswer(MessageAnswer::No);  // no save
   scripted_.QueueDialog("frmType", [](QDialog& dialog) {
     auto& type = static_cast<frmType&>(dialog);
     EXPECT_EQ(type.windowTitle(), QStringLiteral("  SYSTEM TYPE"));
     EXPECT_TRUE(type.optPumping->isChecked());
-    EXPECT_FALSE(type.optDeepWell->isEnabled());
+    EXPECT_TRUE(type.optDeepWell->isEnabled());
     EXPECT_TRUE(type.optGravitation->isEnabled());
     EXPECT_EQ(type.optPumping->text(), QStringLiteral("  Pumping system"));
     EXPECT_EQ(type.Frame1->toolTip(), QStringLiteral("Select the pipeline system"));

@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "app/common/list_box.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
-#include "app/entry/list_box.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/shell_fixture.h"
 #include "core/model/pipeline_project.h"

@@ -402,9 +402,9 @@ TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
   window_.mnuOpen->trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
-  // A deep-well file reaches a window the program does not have yet.
+  // A deep-well file goes to the deep-well loader, which finds no such file.
   scripted_.QueueOpenFile(PathOf("well.qdw"));
-  scripted_.ExpectMessage("This function is not yet available.");
+  scripted_.ExpectMessage(" Can't open the deep well project !");
   window_.mnuOpen->trigger();
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
   EXPECT_EQ(state_.PipelineProjectOpen, 1) << "the project before is back";

@@ -48,7 +48,7 @@ TEST_P(ProjectFillTest, EveryStepFindsItsWindowAndControl) {
 
   std::vector<std::string> missing;
   for (const std::size_t at : window_.procedures().ApplyFill(fill)) {
-    // The program has no deep-well window yet; a pipeline fill only hides it.
+    // A pipeline fill only hides the deep-well window, which it never loads.
     if (fill.steps[at].window == ProjectWindow::DeepWell) continue;
     missing.push_back(FillLine(fill.steps[at]));
   }

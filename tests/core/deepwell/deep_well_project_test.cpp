@@ -15,6 +15,7 @@
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "support/core/fill_lines.h"
+#include "support/core/form_readback.h"
 #include "support/core/temp_folder.h"
 
 namespace qkiro {
@@ -60,37 +61,7 @@ void ApplyFillFlags(const FormFill& fill, ProjectState& state) {
 DeepWellFormData FormFromFill(const FormFill& fill) {
   DeepWellFormData form;
   form.dtpDate = {2026, 12, 12};
-  for (const FillStep& step : fill.steps) {
-    if (step.window != ProjectWindow::DeepWell) continue;
-    const std::string& c = step.control;
-    if (step.action == FillAction::Date) form.dtpDate = step.date;
-    if (step.action == FillAction::Caption && c == "lblFileName") form.lblFileName = step.text;
-    if (step.action == FillAction::Text) {
-      for (auto [name, box] : {std::pair{"txtProject", &form.txtProject},
-                               {"txtDesigner", &form.txtDesigner},
-                               {"txtDescription", &form.txtDescription},
-                               {"txtFlowrate", &form.txtFlowrate},
-                               {"txtHead", &form.txtHead},
-                               {"txtGroundLevel", &form.txtGroundLevel},
-                               {"txtWaterRestLevel", &form.txtWaterRestLevel},
-                               {"txtOperatingLevel", &form.txtOperatingLevel},
-                               {"txtPumpLevel", &form.txtPumpLevel},
-                               {"txtDiameterDW", &form.txtDiameterDW}}) {
-        if (c == name) *box = step.text;
-      }
-    }
-    if (step.action == FillAction::ListIndex) {
-      for (auto [name, index] : {std::pair{"comFluidType", &form.comFluidType},
-                                 {"comFlowrate", &form.comFlowrate},
-                                 {"comHeadUnits", &form.comHeadUnits},
-                                 {"comLevelUnits", &form.comLevelUnits},
-                                 {"comDiameterUnits", &form.comDiameterUnits},
-                                 {"comInstallation", &form.comInstallation}}) {
-        if (c == name) *index = step.value;
-      }
-    }
-  }
-  return form;
+  return testing::ApplyDeepWellFill(fill, form);
 }
 
 std::int16_t IntegerAt(const Bytes& bytes, std::size_t offset) {
@@ -577,10 +548,12 @@ TEST_F(DeepWellProjectTest, SaveThatCannotReadABoxWritesNothingAndChangesNothing
     const DeepWellSaveOutcome outcome = Save(form);
 
     EXPECT_EQ(outcome.status, SaveStatus::Failed);
-    EXPECT_EQ(outcome.notice,
-              (Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !", NoticeIcon::Warning}));
-    EXPECT_TRUE(outcome.blankDescription);
+    // The message gives the reason on its second line.
     EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_EQ(outcome.notice,
+              (Notice{"QUELLAIR KIRO PROGRAM", " Can't save the project !\n" + outcome.reason,
+                      NoticeIcon::Warning}));
+    EXPECT_TRUE(outcome.blankDescription);
     EXPECT_FALSE(fs::exists(state_.ProjectFileName));
     EXPECT_TRUE(Observe(state_, images_) == before);
   }
@@ -606,7 +579,9 @@ TEST_F(DeepWellProjectTest, SaveThatCannotWriteChangesNothing) {
   const Observed before = Observe(state_, images_);
   const DeepWellSaveOutcome outcome = Save(TypedForm());
   EXPECT_EQ(outcome.status, SaveStatus::Failed);
-  EXPECT_EQ(outcome.notice->text, " Can't save the project !");
+  EXPECT_EQ(outcome.notice->text.substr(0, outcome.notice->text.find('\n')),
+            " Can't save the project !");
+  EXPECT_NE(outcome.notice->text.find("no such folder"), std::string::npos) << outcome.notice->text;
   EXPECT_TRUE(Observe(state_, images_) == before);
 }
 

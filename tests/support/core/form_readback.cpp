@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qkiro::testing {
 namespace {
@@ -133,6 +134,40 @@ PipelineForms FormsFromFill(const FormFill& fill) {
   PipelineForms forms;
   ApplyFillToForms(fill, forms);
   return forms;
+}
+
+DeepWellFormData ApplyDeepWellFill(const FormFill& fill, DeepWellFormData form) {
+  for (const FillStep& step : fill.steps) {
+    if (step.window != ProjectWindow::DeepWell) continue;
+    const std::string& c = step.control;
+    if (step.action == FillAction::Date) form.dtpDate = step.date;
+    if (step.action == FillAction::Caption && c == "lblFileName") form.lblFileName = step.text;
+    if (step.action == FillAction::Text) {
+      for (auto [name, box] : {std::pair{"txtProject", &form.txtProject},
+                               {"txtDesigner", &form.txtDesigner},
+                               {"txtDescription", &form.txtDescription},
+                               {"txtFlowrate", &form.txtFlowrate},
+                               {"txtHead", &form.txtHead},
+                               {"txtGroundLevel", &form.txtGroundLevel},
+                               {"txtWaterRestLevel", &form.txtWaterRestLevel},
+                               {"txtOperatingLevel", &form.txtOperatingLevel},
+                               {"txtPumpLevel", &form.txtPumpLevel},
+                               {"txtDiameterDW", &form.txtDiameterDW}}) {
+        if (c == name) *box = step.text;
+      }
+    }
+    if (step.action == FillAction::ListIndex) {
+      for (auto [name, index] : {std::pair{"comFluidType", &form.comFluidType},
+                                 {"comFlowrate", &form.comFlowrate},
+                                 {"comHeadUnits", &form.comHeadUnits},
+                                 {"comLevelUnits", &form.comLevelUnits},
+                                 {"comDiameterUnits", &form.comDiameterUnits},
+                                 {"comInstallation", &form.comInstallation}}) {
+        if (c == name) *index = step.value;
+      }
+    }
+  }
+  return form;
 }
 
 }  // namespace qkiro::testing

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/deepwell/deep_well_form.h"
 #include "core/model/project_state.h"
 #include "support/core/pipeline_forms_builder.h"
 
@@ -21,12 +22,20 @@ struct SampleProject {
   ProfileEntries profile;
 };
 
+// A sample deep-well project: the name of its file and its window's entries.
+struct DeepWellSample {
+  std::string fileName;
+  DeepWellFormData form;
+};
+
 // The whole of a writer called as `tool FOLDER`: saves each sample into FOLDER in order
-// (replacing its file, the file label naming it), up to the first that fails, which is told on
+// (replacing its file, the file label naming it), the deep-well samples after the pipeline ones,
+// up to the first that fails, which is told on
 // the standard error stream after the tool's name. The exit status is 0 when every sample is
 // written, 1 when a save fails, 2 (after a usage line) when the folder is not the one argument.
 [[nodiscard]] int SampleWriterMain(int argc, char** argv, std::string_view tool,
                                    const ProjectAuthor& author,
-                                   std::span<const SampleProject> samples);
+                                   std::span<const SampleProject> samples,
+                                   std::span<const DeepWellSample> wells = {});
 
 }  // namespace qkiro::testing

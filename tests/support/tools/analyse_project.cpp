@@ -1,4 +1,7 @@
 // analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] [--optimize N]
+// analyse-project FILE.qdw
+// analyse-project --convert GROUP FROM TO VALUE
+// analyse-project --keys KEY...
 //
 // Opens a pipeline project through the core's open path, optionally checks its inputs as the
 // windows would hold them after the open, runs the computing half of an analysis run in the
@@ -7,6 +10,11 @@
 // quoting the unit and input texts the opened project's windows show, and prints the optimized
 // table and the optimisation's comment lines after each press. A test driver: it only calls
 // the core and prints.
+//
+// A deep-well project (FILE.qdw) is opened the same way and sized from what its window holds
+// after the open: the four result captions, or the refusal's text and title. --convert prints
+// the unit converter's result label or its failure; --keys presses the calculator's keys in turn
+// (on a clipboard of its own) and prints the display and the memory mark after each.
 
 #include <cmath>
 #include <cstdlib>
@@ -20,11 +28,15 @@
 
 #include "core/analysis/analysis_run.h"
 #include "core/analysis/optimization.h"
+#include "core/deepwell/deep_well_project.h"
+#include "core/deepwell/deep_well_sizing.h"
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
+#include "core/utilities/calculator.h"
+#include "core/utilities/unit_converter.h"
 #include "support/core/form_readback.h"
 
 namespace {
@@ -141,7 +153,34 @@ void PrintEconomicStage(const EconomicStageResult& e) {
   for (const std::string& legend : a.legendCaptions) std::cout << "legend: " << legend << "\n";
 }
 
+int RunDeepWell(const Arguments& args) {
+  auto session = std::make_unique<Session>();
+  ProjectState& state = session->state;
+  state.ProjectFileName = args.file;
+  std::cout << "== analyse-project " << std::filesystem::path(args.file).filename().string()
+            << "\n";
+  const DeepWellOpenOutcome opened = OpenDeepWellProject(state, session->images.deepWell);
+  if (!opened.opened) {
+    std::cout << "== open refused\n";
+    if (opened.notice) PrintNotices({*opened.notice});
+    return kRefused;
+  }
+  const DeepWellSizing sizing = AnalyseDeepWell(testing::ApplyDeepWellFill(opened.fill), state);
+  if (sizing.notice) {
+    std::cout << "== refused\n" << sizing.notice->text << " | " << sizing.notice->title << "\n";
+    return kRefused;
+  }
+  std::cout << "== sized\n";
+  for (const char* label :
+       {"lblRequiredValve", "lblConnectorA", "lblConnectorB", "lblConnectorC"}) {
+    const FillStep* step = sizing.fill.Step(ProjectWindow::DeepWell, label, FillAction::Caption);
+    std::cout << label << ": " << (step != nullptr ? step->text : "") << "\n";
+  }
+  return EXIT_SUCCESS;
+}
+
 int Run(const Arguments& args) {
+  if (args.file.ends_with(".qdw")) return RunDeepWell(args);
   auto session = std::make_unique<Session>();
   ProjectState& state = session->state;
   state.ProjectFileName = args.file;
@@ -227,7 +266,36 @@ int Run(const Arguments& args) {
 
 }  // namespace
 
+int Convert(char** argv) {
+  const Conversion conversion = ConvertUnits(argv[0], argv[1], argv[2], argv[3]);
+  if (conversion.notice) {
+    std::cout << "failure: " << conversion.notice->text << " | " << conversion.notice->title
+              << "\n";
+    return kRefused;
+  }
+  std::cout << "label: \"" << *conversion.caption << "\"\n";
+  return EXIT_SUCCESS;
+}
+
+int PressKeys(int count, char** keys) {
+  Calculator calculator;
+  std::string clipboard;
+  for (int k = 0; k < count; ++k) {
+    const ClipboardWrite write = PressKey(calculator, keys[k], clipboard);
+    if (write.clear) clipboard.clear();
+    if (write.text) clipboard = *write.text;
+    std::cout << keys[k] << " | \"" << calculator.display << "\" | \"" << calculator.memoryMark
+              << "\"\n";
+  }
+  return EXIT_SUCCESS;
+}
+
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--convert") {
+    if (argc != 6) return Usage("--convert needs GROUP FROM TO VALUE");
+    return Convert(argv + 2);
+  }
+  if (argc >= 2 && std::string_view(argv[1]) == "--keys") return PressKeys(argc - 2, argv + 2);
   Arguments args;
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k];

@@ -6,7 +6,7 @@ execute_process(COMMAND "${GENERATOR}" "${WORK}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the generator failed with status ${status}")
 endif()
-foreach(name "Pumping example.qla" "Gravitation example.qla")
+foreach(name "Pumping example.qla" "Gravitation example.qla" "Deep well example.qdw")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/${name}" "${EXAMPLES}/${name}"
     RESULT_VARIABLE different)
   if(NOT different EQUAL 0)

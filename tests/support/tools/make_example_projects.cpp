@@ -5,7 +5,9 @@
 // "Pumping example.qla", a 30-point rising main from a pump station over five ridges to a hill
 // reservoir, with drainage, isolating, non-return and off-take points and a pump curve that
 // meets both system curves; and "Gravitation example.qla", a 20-point supply line from a dam to
-// a town reservoir in kilometres, with its water-sales data. The entries are these samples' own,
+// a town reservoir in kilometres, with its water-sales data; and "Deep well example.qdw", a
+// borehole pump of 200 l/s in a 200 mm well whose air valve and collector the sizing finds on the
+// 6 in row. The entries are these samples' own,
 // apart from the golden fixtures', so that an example can change without moving a golden file.
 
 #include <vector>
@@ -119,9 +121,28 @@ SampleProject Gravitation() {
   };
 }
 
+DeepWellSample DeepWell() {
+  DeepWellSample well;
+  well.fileName = "Deep well example.qdw";
+  well.form.txtProject = "Example: borehole pump";
+  well.form.txtDesigner = "Example designer";
+  well.form.dtpDate = {2024, 6, 3};
+  well.form.txtDescription = "Vertical turbine pump of 200 l/s in a 200 mm borehole";
+  well.form.txtFlowrate = "200";
+  well.form.txtHead = "30";
+  well.form.txtGroundLevel = "100";
+  well.form.txtWaterRestLevel = "95";
+  well.form.txtOperatingLevel = "80";
+  well.form.txtPumpLevel = "70";
+  well.form.txtDiameterDW = "200";
+  well.form.comFlowrate = 3;  // l/s
+  return well;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<SampleProject> samples = {Pumping(), Gravitation()};
-  return SampleWriterMain(argc, argv, "make-example-projects", kAuthor, samples);
+  const std::vector<DeepWellSample> wells = {DeepWell()};
+  return SampleWriterMain(argc, argv, "make-example-projects", kAuthor, samples, wells);
 }

@@ -6,7 +6,9 @@
 // from a dam to a town reservoir with its distances in kilometres, "short-spacing.qla", the
 // rising main with a release spacing the input check refuses, and "ridges.qla", a short
 // rising main over a steep ridge and a nearly level crest on which the optimisation acts by
-// each of its rules. The entries are these fixtures' own, apart from the examples', so that
+// each of its rules; "deep-well.qdw", a borehole pump whose free fall starts the valve ladder at
+// the 6 in valve, and "deep-well-shallow-head.qdw", the same well with a head short of its lift,
+// which the sizing refuses. The entries are these fixtures' own, apart from the examples', so that
 // the golden files stay where they are when an example changes.
 
 #include <vector>
@@ -147,9 +149,35 @@ SampleProject Ridges() {
   };
 }
 
+DeepWellSample DeepWell() {
+  DeepWellSample well;
+  well.fileName = "deep-well.qdw";
+  well.form.txtProject = "Farm borehole 3";
+  well.form.txtDesigner = "N. Dlamini";
+  well.form.dtpDate = {2024, 5, 20};
+  well.form.txtDescription = "Vertical turbine pump in a 250 mm borehole";
+  well.form.txtFlowrate = "45";
+  well.form.txtHead = "64";
+  well.form.txtGroundLevel = "1310";
+  well.form.txtWaterRestLevel = "1288";
+  well.form.txtOperatingLevel = "1262";
+  well.form.txtPumpLevel = "1250";
+  well.form.txtDiameterDW = "250";
+  well.form.comFlowrate = 3;  // l/s
+  return well;
+}
+
+DeepWellSample ShallowHead() {
+  DeepWellSample well = DeepWell();
+  well.fileName = "deep-well-shallow-head.qdw";
+  well.form.txtHead = "40";
+  return well;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<SampleProject> samples = {Pumping(), Gravitation(), ShortSpacing(), Ridges()};
-  return SampleWriterMain(argc, argv, "make-fixture-projects", kAuthor, samples);
+  const std::vector<DeepWellSample> wells = {DeepWell(), ShallowHead()};
+  return SampleWriterMain(argc, argv, "make-fixture-projects", kAuthor, samples, wells);
 }

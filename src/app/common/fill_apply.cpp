@@ -1,4 +1,4 @@
-#include "app/entry/fill_apply.h"
+#include "app/common/fill_apply.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "app/entry/list_box.h"
+#include "app/common/list_box.h"
 #include "core/model/form_fill.h"
 
 namespace qkiro {

@@ -1,4 +1,4 @@
-#include "app/entry/typed_keys.h"
+#include "app/common/typed_keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/entry/list_box.h"
+#include "app/common/list_box.h"
 
 #include <QSignalBlocker>
 #include <QTimer>

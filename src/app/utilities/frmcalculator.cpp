@@ -1,0 +1,138 @@
+#include "app/utilities/frmcalculator.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <utility>
+
+#include "app/common/command_button.h"
+#include "app/common/fonts.h"
+#include "app/common/twips.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+constexpr int kClientWidth = 3810;   // twips
+constexpr int kClientHeight = 3045;  // twips
+
+}  // namespace
+
+frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
+                             std::function<void()> restoreProjectForm)
+    : UtilityWindow(parent, std::move(restoreProjectForm)), platform_(platform) {
+  setObjectName(QStringLiteral("frmCalculator"));
+  setWindowTitle(QStringLiteral("Calculator"));
+
+  menu = new QMenuBar(this);
+  menu->setObjectName(QStringLiteral("menu"));
+  mnuExit = menu->addAction(QStringLiteral("E&xit"));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  edit = menu->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("edit"));
+  copy = edit->addAction(QStringLiteral("&Copy"));
+  copy->setObjectName(QStringLiteral("copy"));
+  paste = edit->addAction(QStringLiteral("&Paste"));
+  paste->setObjectName(QStringLiteral("paste"));
+  view = menu->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("view"));
+  standard = view->addAction(QStringLiteral("S&tandard"));
+  standard->setObjectName(QStringLiteral("standard"));
+  scientific = view->addAction(QStringLiteral("&Scientific"));
+  scientific->setObjectName(QStringLiteral("scientific"));
+  const int menuHeight = menu->sizeHint().height();
+  menu->setGeometry(0, 0, TwipsToPixels(kClientWidth), menuHeight);
+
+  // The keys lie below the menu bar in a client area of their own.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setGeometry(0, menuHeight, TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  setFixedSize(TwipsToPixels(kClientWidth), menuHeight + TwipsToPixels(kClientHeight));
+
+  const QFont big = DesignFont(QStringLiteral("MS Sans Serif"), 12, 700);
+  display = new QLabel(client);
+  display->setObjectName(QStringLiteral("display"));
+  display->setFont(big);
+  display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  display->setAutoFillBackground(true);
+  QPalette white = display->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  display->setPalette(white);
+  display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  PlaceInTwips(display, 120, 0, 3585, 375);
+  Label1 = new QLabel(client);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(big);
+  PlaceInTwips(Label1, 120, 600, 375, 375);
+
+  struct KeyPlace {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+  };
+  const KeyPlace places[] = {
+      {"BackSpace", "Backspace", 840, 600, 1035, 360},
+      {"CancelEntry", "CE", 1920, 600, 920, 360},
+      {"Cancel", "C", 2880, 600, 855, 360},
+      {"mc", "MC", 120, 1080, 495, 375},
+      {"mr", "MR", 120, 1560, 495, 375},
+      {"ms", "MS", 120, 2040, 495, 375},
+      {"mPlus", "M+", 120, 2520, 495, 375},
+      {"PlusOverMinus", "+/-", 1440, 2520, 495, 375},
+      {"Decimal", ".", 2040, 2520, 480, 360},
+      {"division", "/", 2640, 1080, 495, 375},
+      {"multiply", "*", 2640, 1560, 495, 375},
+      {"minus", "-", 2640, 2040, 495, 375},
+      {"plus", "+", 2640, 2520, 495, 375},
+      {"SquareRoot", "sqrt", 3240, 1080, 495, 375},
+      {"Percent", "%", 3240, 1560, 480, 360},
+      {"DividedByX", "1/x", 3240, 2040, 495, 375},
+      {"equal", "=", 3240, 2520, 495, 375},
+  };
+  for (const KeyPlace& k : places) {
+    QPushButton* key = CommandButton(client, QString::fromLatin1(k.name),
+                                     QString::fromLatin1(k.caption), QString());
+    PlaceInTwips(key, k.left, k.top, k.width, k.height);
+    keys[key->text()] = key;
+  }
+  // The digit keys: 7 8 9 over 4 5 6 over 1 2 3, then 0.
+  const int columns[] = {840, 1440, 2040};
+  const int rows[] = {2040, 1560, 1095};
+  for (int digit = 0; digit <= 9; ++digit) {
+    const auto e = static_cast<std::size_t>(digit);
+    Number[e] = CommandButton(client, QStringLiteral("Number(%1)").arg(digit),
+                              QString::number(digit), QString());
+    if (digit == 0) {
+      PlaceInTwips(Number[e], 840, 2520, 480, 360);
+    } else {
+      const int row = (digit - 1) / 3;
+      const int top = row == 2 && digit != 7 ? 1080 : rows[row];
+      PlaceInTwips(Number[e], columns[(digit - 1) % 3], top, 480, 360);
+    }
+    keys[Number[e]->text()] = Number[e];
+  }
+  for (const auto& [caption, key] : keys) {
+    connect(key, &QPushButton::clicked, this, [this, caption = caption] { Press(caption); });
+  }
+  connect(mnuExit, &QAction::triggered, this, &frmCalculator::mnuExit_Click);
+  connect(copy, &QAction::triggered, this, [this] { Press(QStringLiteral("Copy")); });
+  connect(paste, &QAction::triggered, this, [this] { Press(QStringLiteral("Paste")); });
+}
+
+void frmCalculator::Press(const QString& key) {
+  Clipboard& clipboard = platform_.clipboard;
+  const ClipboardWrite write = PressKey(machine_, key.toStdString(), clipboard.Text());
+  if (write.clear) clipboard.Clear();
+  if (write.text) clipboard.SetText(*write.text);
+  Show();
+}
+
+void frmCalculator::Show() {
+  display->setText(QString::fromStdString(machine_.display));
+  Label1->setText(QString::fromStdString(machine_.memoryMark));
+}
+
+void frmCalculator::mnuExit_Click() { accept(); }
+
+}  // namespace qkiro

@@ -1,0 +1,154 @@
+#include "app/utilities/frmconverter.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <utility>
+
+#include "app/common/command_button.h"
+#include "app/common/fonts.h"
+#include "app/common/list_box.h"
+#include "app/common/picture_catalogue.h"
+#include "app/common/twips.h"
+#include "app/common/typed_keys.h"
+#include "core/entry/key_filters.h"
+#include "core/utilities/unit_converter.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+const QString kSans = QStringLiteral("MS Sans Serif");
+
+QLabel* BlueLabel(QWidget* parent, const char* name, const char* caption) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(DesignFont(kSans, 9.75, 700));
+  label->setStyleSheet(QStringLiteral("color: #0000ff;"));
+  return label;
+}
+
+QPushButton* BoldButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
+  QPushButton* button = CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                      QString::fromUtf8(tip));
+  button->setFont(DesignFont(kSans, 8.25, 700));
+  return button;
+}
+
+}  // namespace
+
+frmConverter::frmConverter(QWidget* parent, Platform& platform,
+                           std::function<void()> restoreProjectForm)
+    : UtilityWindow(parent, std::move(restoreProjectForm)), platform_(platform) {
+  setObjectName(QStringLiteral("frmConverter"));
+  setWindowTitle(QStringLiteral("  Unit converter"));
+  // A fixed border with a title and no close box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(TwipsToPixels(6015), TwipsToPixels(2730));
+  setFont(DesignFont(kSans, 8.25));
+
+  Label1 = BlueLabel(this, "Label1", "Unit group");
+  PlaceInTwips(Label1, 120, 120, 1935, 375);
+  lstUnit = new QListWidget(this);
+  lstUnit->setObjectName(QStringLiteral("lstUnit"));
+  lstUnit->setSelectionMode(QAbstractItemView::SingleSelection);
+  PlaceInTwips(lstUnit, 120, 480, 2175, 2010);
+  Label3 = BlueLabel(this, "Label3", "Convert:");
+  PlaceInTwips(Label3, 2640, 120, 975, 255);
+  txtConvert = new QLineEdit(QStringLiteral("0"), this);
+  txtConvert->setObjectName(QStringLiteral("txtConvert"));
+  PlaceInTwips(txtConvert, 3600, 120, 1335, 330);
+  sscHelp = CommandButton(this, QStringLiteral("sscHelp"), QString(), QStringLiteral("Help"));
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  PlaceInTwips(sscHelp, 5520, 120, 375, 375);
+  for (int k = 0; k < 2; ++k) {
+    auto* list = new ListBox(this);
+    list->setObjectName(QStringLiteral("comUnit(%1)").arg(k));
+    list->setStyleSheet(QStringLiteral("color: #000080;"));
+    PlaceInTwips(list, 2640, k == 0 ? 600 : 1320, 3255, 315);
+    comUnit[static_cast<std::size_t>(k)] = list;
+  }
+  Label4 = BlueLabel(this, "Label4", "to");
+  Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceInTwips(Label4, 2640, 975, 3015, 255);
+  lblConvert = new QLabel(this);
+  lblConvert->setObjectName(QStringLiteral("lblConvert"));
+  lblConvert->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblConvert->setFont(DesignFont(QStringLiteral("Times New Roman"), 11.25, 700));
+  lblConvert->setStyleSheet(QStringLiteral("color: #0000ff;"));
+  PlaceInTwips(lblConvert, 2640, 1800, 3255, 375);
+  sscConvert = BoldButton(this, "sscConvert", "&Convert", "Convert");
+  PlaceInTwips(sscConvert, 3000, 2280, 1275, 375);
+  sscExit = BoldButton(this, "sscExit", "E&xit", "Exit the unit converter program");
+  PlaceInTwips(sscExit, 4320, 2280, 1275, 375);
+
+  setTabOrder(sscConvert, sscExit);
+  setTabOrder(sscExit, lstUnit);
+  setTabOrder(lstUnit, comUnit[0]);
+  setTabOrder(comUnit[0], sscHelp);
+  setTabOrder(sscHelp, txtConvert);
+  setTabOrder(txtConvert, comUnit[1]);
+
+  connect(lstUnit, &QListWidget::currentRowChanged, this, &frmConverter::lstUnit_Click);
+  for (ListBox* list : comUnit) connect(list, &ListBox::Click, this, &frmConverter::comUnit_Click);
+  txtConvert->installEventFilter(this);
+  // Whatever changes the value (Delete, a paste) makes the shown result stale.
+  connect(txtConvert, &QLineEdit::textChanged, this, &frmConverter::comUnit_Click);
+  connect(sscConvert, &QPushButton::clicked, this, &frmConverter::sscConvert_Click);
+  connect(sscHelp, &QPushButton::clicked, this, &frmConverter::sscHelp_Click);
+  connect(sscExit, &QPushButton::clicked, this, &frmConverter::sscExit_Click);
+  Form_Load();
+  sscConvert->setFocus();
+}
+
+void frmConverter::Form_Load() {
+  for (const std::string& name : UnitGroupNames()) lstUnit->addItem(QString::fromStdString(name));
+  lstUnit->setCurrentRow(0);
+}
+
+void frmConverter::lstUnit_Click() {
+  const QListWidgetItem* group = lstUnit->currentItem();
+  const std::vector<std::string> units =
+      UnitTexts(group != nullptr ? group->text().toStdString() : std::string());
+  for (ListBox* list : comUnit) list->SetItems(units);
+  for (ListBox* list : comUnit) list->SetListIndex(units.empty() ? -1 : 0);
+}
+
+void frmConverter::comUnit_Click() {
+  lblConvert->setText(
+      QString::fromUtf8(ConverterPending.data(), static_cast<qsizetype>(ConverterPending.size())));
+}
+
+bool frmConverter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtConvert && event->type() == QEvent::KeyPress) {
+    // Every key press makes the result stale; only digits, the point, Backspace and Enter type.
+    comUnit_Click();
+    const std::optional<int> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+    if (typed && !NumericBoxTakes(*typed)) return true;
+    if (typed && *typed == '\r') return true;  // Enter starts nothing
+  }
+  return UtilityWindow::eventFilter(watched, event);
+}
+
+void frmConverter::sscConvert_Click() {
+  const QListWidgetItem* group = lstUnit->currentItem();
+  const Conversion conversion =
+      ConvertUnits(group != nullptr ? group->text().toStdString() : std::string(),
+                   comUnit[0]->currentText().toStdString(), comUnit[1]->currentText().toStdString(),
+                   txtConvert->text().toStdString());
+  if (conversion.notice) {
+    platform_.messages.Show(*conversion.notice);
+    return;
+  }
+  lblConvert->setText(QString::fromStdString(*conversion.caption));
+}
+
+void frmConverter::sscHelp_Click() { platform_.help.ShowTopic(help_topic::kConverterAndPrint); }
+
+void frmConverter::sscExit_Click() { accept(); }
+
+}  // namespace qkiro

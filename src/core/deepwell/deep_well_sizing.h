@@ -1,0 +1,38 @@
+#pragma once
+// The sizing of a deep-well pump's air valve and air collector from what the deep-well window
+// holds: the checks of its inputs, the valve ladder of the fluid and the collector's three
+// dimensions A, B and C, shown in the window's results panel.
+
+#include <optional>
+#include <string_view>
+
+#include "core/deepwell/deep_well_form.h"
+#include "core/model/form_fill.h"
+#include "core/model/notice.h"
+#include "core/model/project_state.h"
+
+namespace qkiro {
+
+// frmDeepWell's outer width with its results panel shown.
+inline constexpr int DeepWellResultsWidth = 12630;
+
+// The result captions of the collapsed window, and lblRequiredValve's at creation.
+inline constexpr std::string_view CollapsedConnectorA = "A = ";
+inline constexpr std::string_view CollapsedConnectorB = "B = ";
+inline constexpr std::string_view CollapsedConnectorC = "C = ";
+inline constexpr std::string_view CollapsedRequiredValve = "Air valve required";
+
+struct [[nodiscard]] DeepWellSizing {
+  // A refused input: the message (title "Error !", warning icon); the fill then only makes
+  // frmDeepWell visible, giving no box the focus.
+  std::optional<Notice> notice;
+  // Sized: lblConnectorA, lblConnectorB, lblConnectorC and lblRequiredValve, then frmDeepWell's
+  // width DeepWellResultsWidth.
+  FormFill fill;
+};
+
+// Stores the thirteen inputs in their deep-well working variables (also when a check then
+// refuses them), checks them in order and sizes the valve and the collector.
+DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state);
+
+}  // namespace qkiro

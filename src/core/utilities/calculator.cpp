@@ -1,0 +1,107 @@
+#include "core/utilities/calculator.h"
+
+#include <cmath>
+
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
+
+namespace qkiro {
+namespace {
+
+bool IsDigit(std::string_view key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+bool IsError(std::string_view display) {
+  return display == DivideByZeroText || display == InvalidInputText;
+}
+
+// Shows a result, or the error it is; either way the next digit starts a new number.
+void ShowResult(Calculator& c, double result, bool divideByZero = false) {
+  if (divideByZero) {
+    c.display = DivideByZeroText;
+  } else if (!std::isfinite(result)) {
+    c.display = InvalidInputText;
+  } else {
+    c.display = text::GeneralText(result);
+  }
+  c.StartNewNumber = true;
+}
+
+void Equal(Calculator& c) {
+  c.SecondOperand = DisplayValue(c.display);
+  const double a = c.FirstOperand;
+  const double b = c.SecondOperand;
+  if (c.PendingOperator == "+") return ShowResult(c, a + b);
+  if (c.PendingOperator == "-") return ShowResult(c, a - b);
+  if (c.PendingOperator == "*") return ShowResult(c, a * b);
+  if (c.PendingOperator == "/") return ShowResult(c, b == 0 ? 0 : a / b, b == 0);
+  ShowResult(c, 0);
+}
+
+// "+/-": the sign of the number shown changes; a display without a number stays.
+void Negate(Calculator& c) {
+  const std::string shown = text::Trim(c.display);
+  if (shown.empty() || IsError(shown)) return;
+  const bool hasDigit = shown.find_first_of("0123456789") != std::string::npos;
+  if (!hasDigit) return;
+  c.display = shown.front() == '-' ? shown.substr(1) : "-" + shown;
+}
+
+}  // namespace
+
+double DisplayValue(std::string_view display) { return text::LeadingNumber(display); }
+
+ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& clipboardText) {
+  ClipboardWrite write;
+  if (IsDigit(key) || key == ".") {
+    if (c.StartNewNumber) {
+      c.display.clear();
+      c.StartNewNumber = false;
+    }
+    if (key != "." || c.display.find('.') == std::string::npos) c.display += key;
+  } else if (key == "+" || key == "-" || key == "*" || key == "/") {
+    c.FirstOperand = DisplayValue(c.display);
+    c.PendingOperator = key;
+    c.display = " ";
+    c.StartNewNumber = false;
+  } else if (key == "=") {
+    Equal(c);
+  } else if (key == "%") {
+    c.FirstOperand = DisplayValue(c.display);
+    ShowResult(c, c.FirstOperand * 1 / 100);
+  } else if (key == "sqrt") {
+    c.FirstOperand = DisplayValue(c.display);
+    ShowResult(c, c.FirstOperand < 0 ? NAN : std::sqrt(c.FirstOperand));
+  } else if (key == "1/x") {
+    c.FirstOperand = DisplayValue(c.display);
+    ShowResult(c, c.FirstOperand == 0 ? 0 : 1 / c.FirstOperand, c.FirstOperand == 0);
+  } else if (key == "C") {
+    c.display = " ";
+    c.StartNewNumber = false;
+  } else if (key == "CE") {
+    c.display.clear();
+    c.StartNewNumber = false;
+  } else if (key == "Backspace") {
+    if (IsError(c.display)) {
+      c.display.clear();
+    } else if (!c.display.empty()) {
+      c.display.pop_back();
+    }
+    c.StartNewNumber = false;
+  } else if (key == "+/-") {
+    Negate(c);
+  } else if (key == "MC") {
+    write.clear = true;
+    c.memoryMark = " ";
+  } else if (key == "MS" || key == "M+") {
+    write = {true, c.display};
+    c.memoryMark = " M";
+  } else if (key == "MR" || key == "Paste") {
+    c.display = clipboardText;
+    c.StartNewNumber = true;
+  } else if (key == "Copy") {
+    write = {true, c.display};
+  }
+  return write;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,42 @@
+#pragma once
+// The calculator's key machine: a four-function calculator on doubles whose display is text and
+// whose memory is the clipboard's text. The window passes each key by its caption and does to
+// the clipboard what the key asks.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qkiro {
+
+struct Calculator {
+  double FirstOperand = 0;
+  double SecondOperand = 0;
+  std::string PendingOperator;  // "+", "-", "*" or "/"; empty before the first operator key
+  std::string display;          // empty when the window opens
+  std::string memoryMark;       // " M" after MS or M+, " " after MC
+  // The next digit or point starts a new number: after a result, a recall or an error.
+  bool StartNewNumber = false;
+};
+
+// What a key does to the clipboard, which holds the memory.
+struct ClipboardWrite {
+  bool clear = false;               // emptied first
+  std::optional<std::string> text;  // then given this text
+};
+
+// The display's errors; each reads as 0.
+inline constexpr std::string_view DivideByZeroText = "Cannot divide by zero";
+inline constexpr std::string_view InvalidInputText = "Invalid input";
+
+// One key by its caption: "0" to "9", ".", "+", "-", "*", "/", "=", "%", "sqrt", "1/x", "C",
+// "CE", "Backspace", "+/-", "MC", "MR", "MS", "M+", and the menu's "Copy" and "Paste".
+// clipboardText is the clipboard's text now (empty when it holds none); any other key does
+// nothing.
+[[nodiscard]] ClipboardWrite PressKey(Calculator& calculator, std::string_view key,
+                                      const std::string& clipboardText);
+
+// The value of a display text: its leading number, blanks ignored; 0 when it has none.
+[[nodiscard]] double DisplayValue(std::string_view display);
+
+}  // namespace qkiro

@@ -1,0 +1,333 @@
+#include "app/deepwell/frmdeepwell.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "app/common/list_box.h"
+#include "app/common/twips.h"
+#include "app/shell/shell_fixture.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kNewLabel[] = "Quellair (New project file)";
+
+class DeepWellTest : public ShellTest {
+ protected:
+  DeepWellTest() {
+    // The window's pictures beside the program, as installed.
+    const std::filesystem::path graphics =
+        std::filesystem::path(folder_.path().toStdString()) / "Graphics";
+    std::filesystem::create_directories(graphics);
+    for (const char* name : {"dw1.bmp", "dw2.bmp", "dw1.jpg", "dw2.jpg"}) {
+      std::filesystem::copy_file(
+          std::filesystem::path(QKIRO_FIXTURES) / "../../resources/Graphics" / name,
+          graphics / name);
+    }
+    scripted_.set_program_folder(folder_.path().toStdString());
+  }
+
+  frmDeepWell& NewWell() {
+    NewProject(SystemKind::DeepWell);
+    return window_.DeepWell();
+  }
+
+  // Types the metric worked example into the window: 200 l/s, 30 m, levels 100, 95, 80 and 70 m,
+  // a well of 200 mm.
+  void TypeWorkedExample(frmDeepWell& well) {
+    well.txtProject->setText(QStringLiteral("Borehole 7"));
+    well.txtDesigner->setText(QStringLiteral("T. Mokoena"));
+    well.txtFlowrate->setText(QStringLiteral("200"));
+    well.txtHead->setText(QStringLiteral("30"));
+    well.txtGroundLevel->setText(QStringLiteral("100"));
+    well.txtWaterRestLevel->setText(QStringLiteral("95"));
+    well.txtOperatingLevel->setText(QStringLiteral("80"));
+    well.txtPumpLevel->setText(QStringLiteral("70"));
+    well.txtDiameterDW->setText(QStringLiteral("200"));
+  }
+
+  [[nodiscard]] static int WidthTwips(const frmDeepWell& well) {
+    return well.frame()->width() * 15;
+  }
+
+  [[nodiscard]] static bool Expanded(const frmDeepWell& well) {
+    return well.frame()->width() == TwipsToPixels(12630);
+  }
+
+  [[nodiscard]] static bool Collapsed(const frmDeepWell& well) {
+    return well.frame()->width() == TwipsToPixels(8490) &&
+           well.lblConnectorA->text() == QStringLiteral("A = ") &&
+           well.lblConnectorB->text() == QStringLiteral("B = ") &&
+           well.lblConnectorC->text() == QStringLiteral("C = ") &&
+           well.lblRequiredValve->text() == QStringLiteral("Air valve required");
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(DeepWellTest, NewShowsTheDefaultsOfTheUnitPreference) {
+  for (const int us : {0, 1}) {
+    ScriptedPlatform scripted;
+    Session session;
+    session.state.USUnits = static_cast<std::int16_t>(us);
+    MDIProject window(scripted, session);
+    scripted.QueueDialog("frmType", [](QDialog& dialog) {
+      auto& type = static_cast<frmType&>(dialog);
+      type.optDeepWell->setChecked(true);
+      type.sscOK->click();
+    });
+    window.mnuNew_Click();
+    frmDeepWell& well = window.DeepWell();
+    EXPECT_TRUE(well.IsShown());
+    EXPECT_EQ(well.frame()->pos(), QPoint(0, 0));
+    EXPECT_EQ(well.frame()->windowTitle(), QStringLiteral(" DEEP WELL SYSTEM"));
+    EXPECT_EQ(well.lblFileName->text(), QString::fromUtf8(kNewLabel));
+    EXPECT_EQ(window.lblSystem->text(), QStringLiteral("DEEP WELL SYSTEM"));
+    EXPECT_EQ(session.state.DeepWellProjectOpen, 1);
+    EXPECT_EQ(well.comFluidType->currentText(), QStringLiteral("Water"));
+    EXPECT_EQ(well.comFlowrate->currentText(),
+              us ? QStringLiteral("ft³/s") : QStringLiteral("l/s"));
+    EXPECT_EQ(well.comDiameterUnits->currentText(),
+              us ? QStringLiteral("in") : QStringLiteral("mm"));
+    EXPECT_EQ(well.comLevelUnits->currentText(), us ? QStringLiteral("ft") : QStringLiteral("m"));
+    EXPECT_EQ(well.comHeadUnits->currentText(), us ? QStringLiteral("ft") : QStringLiteral("m"));
+    EXPECT_EQ(well.comInstallation->currentText(), QStringLiteral("Vertical turbine pump"));
+    EXPECT_EQ(well.txtFlowrate->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Collapsed(well));
+    EXPECT_FALSE(window.mnuGeneral->isEnabled()) << "no pipeline windows for a deep well";
+  }
+}
+
+TEST_F(DeepWellTest, ResultsSizeTheWellAndWidenTheWindow) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.sscResults->click();
+  EXPECT_TRUE(Expanded(well));
+  EXPECT_EQ(well.lblRequiredValve->text(), QStringLiteral("VUZu Double Acting air valve - 150 mm"));
+  EXPECT_EQ(well.lblConnectorA->text(), QStringLiteral("A = 955 mm"));
+  EXPECT_EQ(well.lblConnectorB->text(), QStringLiteral("B = 200 mm"));
+  EXPECT_EQ(well.lblConnectorC->text(), QStringLiteral("C = 505 mm"));
+  EXPECT_EQ(state_.DeepWellFlowRate, 200);
+
+  // The main window's Analyse does the same, hiding nothing.
+  well.comFluidType->SetListIndex(1);
+  ASSERT_FALSE(Expanded(well));
+  window_.mnuAnalyse->trigger();
+  EXPECT_TRUE(well.IsShown());
+  EXPECT_EQ(well.lblRequiredValve->text(), QStringLiteral("DIZo Double Acting air valve - 150 mm"));
+}
+
+TEST_F(DeepWellTest, ARefusedSizingShowsItsMessageAndTheWindowUnfocused) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.txtHead->setText(QStringLiteral("0"));
+  well.HideForm();
+  scripted_.ExpectMessage("The pump head cannot be zero.");
+  window_.mnuAnalyse->trigger();
+  EXPECT_EQ(scripted_.messages().back().title, "Error !");
+  EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Warning);
+  EXPECT_TRUE(well.IsShown());
+  EXPECT_TRUE(Collapsed(well));
+}
+
+TEST_F(DeepWellTest, EveryKindOfEditCollapsesTheResults) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"name", [&] { well.txtProject->setText(QStringLiteral("Borehole 8")); }},
+      {"designer typed", [&] { QTest::keyClicks(well.txtDesigner, "x"); }},
+      {"description", [&] { well.txtDescription->setPlainText(QStringLiteral("Spare")); }},
+      {"date", [&] { well.dtpDate->setDate(well.dtpDate->date().addDays(1)); }},
+      {"flow typed", [&] { QTest::keyClicks(well.txtFlowrate, "5"); }},
+      {"head", [&] { well.txtHead->setText(QStringLiteral("31")); }},
+      {"ground", [&] { well.txtGroundLevel->setText(QStringLiteral("101")); }},
+      {"rest", [&] { well.txtWaterRestLevel->setText(QStringLiteral("96")); }},
+      {"operating", [&] { well.txtOperatingLevel->setText(QStringLiteral("81")); }},
+      {"pump", [&] { well.txtPumpLevel->setText(QStringLiteral("71")); }},
+      {"diameter", [&] { well.txtDiameterDW->setText(QStringLiteral("210")); }},
+      {"fluid by code", [&] { well.comFluidType->SetListIndex(1); }},
+      {"flow unit", [&] { well.comFlowrate->SetListIndex(2); }},
+      {"head unit", [&] { well.comHeadUnits->SetListIndex(1); }},
+      {"level unit", [&] { well.comLevelUnits->SetListIndex(1); }},
+      {"diameter unit", [&] { well.comDiameterUnits->SetListIndex(1); }},
+      {"installation", [&] { well.comInstallation->SetListIndex(1); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    TypeWorkedExample(well);
+    well.comHeadUnits->SetListIndex(0);
+    well.comLevelUnits->SetListIndex(0);
+    well.comDiameterUnits->SetListIndex(0);
+    well.comFlowrate->SetListIndex(3);
+    well.AnalyseDeepWell();
+    ASSERT_TRUE(Expanded(well)) << name;
+    edit();
+    EXPECT_TRUE(Collapsed(well)) << name;
+  }
+  EXPECT_TRUE(scripted_.messages().empty());
+}
+
+TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
+  frmDeepWell& well = NewWell();
+  well.txtHead->clear();
+  QTest::keyClicks(well.txtHead, "12");
+  QTest::keyClicks(well.txtFlowrate, "7");
+  QTest::keyClicks(well.txtHead, "a");
+  EXPECT_EQ(well.txtHead->text(), QStringLiteral("12")) << "its own, not the flow's";
+  EXPECT_EQ(well.txtHead->cursorPosition(), 2);
+  well.txtHead->setText(QStringLiteral("1.2.3"));  // a paste
+  EXPECT_EQ(well.txtHead->text(), QStringLiteral("12"));
+  well.txtHead->setText(QString());
+  EXPECT_EQ(well.txtHead->text(), QString()) << "empty is valid";
+  QTest::keyClicks(well.txtHead, "-");
+  EXPECT_EQ(well.txtHead->text(), QString());
+  EXPECT_EQ(well.txtFlowrate->text(), QStringLiteral("07"));
+  EXPECT_TRUE(scripted_.clipboard_texts().empty());
+  EXPECT_EQ(scripted_.clipboard_clears(), 0);
+}
+
+TEST_F(DeepWellTest, InstallationPicturesFollowTheKind) {
+  frmDeepWell& well = NewWell();
+  ASSERT_FALSE(well.GdViewerInstallation->pixmap().isNull());
+  ASSERT_FALSE(well.GdViewerResults->pixmap().isNull());
+  const QImage vertical = well.GdViewerInstallation->pixmap().toImage();
+  well.comInstallation->SetListIndex(1);
+  EXPECT_NE(well.GdViewerInstallation->pixmap().toImage(), vertical);
+  well.comInstallation->SetListIndex(0);
+  EXPECT_EQ(well.GdViewerInstallation->pixmap().toImage(), vertical);
+
+  // Without the files the window still loads and says nothing.
+  ScriptedPlatform scripted;
+  scripted.set_program_folder("/nonexistent");
+  Session session;
+  MDIProject window(scripted, session);
+  frmDeepWell& bare = window.DeepWell();
+  EXPECT_TRUE(bare.GdViewerInstallation->pixmap().isNull());
+  bare.comInstallation->SetListIndex(1);
+  EXPECT_TRUE(scripted.messages().empty());
+}
+
+TEST_F(DeepWellTest, NotesCoverThePictureAndHelpOpensItsTopic) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.sscResults->click();
+  well.sscNotes->click();
+  EXPECT_TRUE(well.fraNotes->isVisibleTo(&well));
+  EXPECT_EQ(well.fraNotes->geometry(), well.GdViewerInstallation->geometry());
+  well.sscOK->click();
+  EXPECT_FALSE(well.fraNotes->isVisibleTo(&well));
+  EXPECT_TRUE(Expanded(well)) << "the notes keep the width";
+  well.sscHelp->click();
+  EXPECT_EQ(scripted_.help_topics(), std::vector<int>{9000});
+}
+
+TEST_F(DeepWellTest, SaveAsSaveAndOpenRunThroughTheWindow) {
+  const std::string file = folder_.filePath(QStringLiteral("well.qdw")).toStdString();
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.comDiameterUnits->SetListIndex(1);
+  well.txtDiameterDW->setText(QStringLiteral("0.2"));
+  // Save while the label names no file goes through the save dialog.
+  scripted_.QueueSaveFile(file);
+  window_.mnuSave->trigger();
+  ASSERT_EQ(scripted_.file_dialogs().size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(file), 720u);
+  EXPECT_EQ(well.lblFileName->text().toStdString(), file);
+  EXPECT_EQ(well.txtDescription->toPlainText(), QString()) << "saved blank, shown empty";
+  EXPECT_TRUE(well.IsShown());
+  EXPECT_TRUE(Collapsed(well));
+  EXPECT_EQ(state_.DeepWellProjectSaved, 1);
+
+  // Then straight into the file.
+  well.txtHead->setText(QStringLiteral("35"));
+  window_.mnuSave->trigger();
+  EXPECT_EQ(scripted_.file_dialogs().size(), 1u);
+  EXPECT_EQ(well.txtHead->text(), QStringLiteral("35"));
+
+  // A fresh program opens it, sizes it and saves it as another file.
+  ScriptedPlatform scripted;
+  Session session;
+  MDIProject window(scripted, session);
+  scripted.QueueOpenFile(file);
+  window.mnuOpen->trigger();
+  frmDeepWell& opened = window.DeepWell();
+  EXPECT_TRUE(opened.IsShown());
+  EXPECT_EQ(opened.txtProject->text(), QStringLiteral("Borehole 7"));
+  EXPECT_EQ(opened.comDiameterUnits->currentText(), QStringLiteral("m"));
+  EXPECT_EQ(opened.txtDiameterDW->text(), QStringLiteral("0.2"));
+  EXPECT_EQ(session.state.DeepWellProjectOpen, 1);
+  window.mnuAnalyse->trigger();
+  EXPECT_EQ(opened.lblConnectorB->text(), QStringLiteral("B = 0.200 m"));
+  const std::string copy = folder_.filePath(QStringLiteral("copy.qdw")).toStdString();
+  scripted.QueueSaveFile(copy);
+  window.mnuSaveAs->trigger();
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  EXPECT_EQ(opened.lblFileName->text().toStdString(), copy);
+
+  // Only the deep-well report is not there yet.
+  scripted.ExpectMessage("This function is not yet available.");
+  window.mnuPrint->trigger();
+  EXPECT_TRUE(opened.IsShown());
+}
+
+TEST_F(DeepWellTest, ARefusedSaveShowsTheWindowWithTheBoxFocused) {
+  frmDeepWell& well = NewWell();
+  scripted_.ExpectMessage("Enter the designer name !");
+  well.txtProject->setText(QStringLiteral("Borehole 7"));
+  scripted_.QueueSaveFile(folder_.filePath(QStringLiteral("well.qdw")).toStdString());
+  window_.mnuSaveAs->trigger();
+  EXPECT_EQ(scripted_.messages().back().title, "Error !");
+  EXPECT_TRUE(well.IsShown());
+  EXPECT_EQ(well.focusWidget(), well.txtDesigner);
+  EXPECT_FALSE(std::filesystem::exists(folder_.filePath(QStringLiteral("well.qdw")).toStdString()));
+}
+
+// A deep-well file the save may not replace: the reason on a second line, the old file as it
+// was, the deep-well window back with what was typed and the progress label put away.
+TEST_F(DeepWellTest, AFailedSaveSaysWhyAndShowsTheWindowAgain) {
+  const std::string file = folder_.filePath(QStringLiteral("locked.qdw")).toStdString();
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  scripted_.QueueSaveFile(file);
+  window_.mnuSaveAs->trigger();
+  ASSERT_EQ(state_.DeepWellProjectSaved, 1);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  std::ifstream before(file, std::ios::binary);
+  const std::string old((std::istreambuf_iterator<char>(before)), {});
+
+  well.txtHead->setText(QStringLiteral("35"));
+  scripted_.QueueAnswer(MessageAnswer::Ok);
+  window_.mnuSave->trigger();
+  ASSERT_FALSE(scripted_.messages().empty());
+  const Message& message = scripted_.messages().back();
+  EXPECT_EQ(message.icon, MessageIcon::Warning);
+  EXPECT_NE(message.text.find("the file is read-only"), std::string::npos) << message.text;
+  std::ifstream after(file, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), old);
+  EXPECT_TRUE(well.IsShown());
+  EXPECT_EQ(well.txtHead->text(), QStringLiteral("35"));
+  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+TEST_F(DeepWellTest, ARefusedFileIsReportedAndNothingOpens) {
+  const std::string broken = folder_.filePath(QStringLiteral("broken.qdw")).toStdString();
+  std::ofstream(broken, std::ios::binary) << std::string(720, '\xff');
+  scripted_.QueueOpenFile(broken);
+  scripted_.ExpectMessage(" Can't open the deep well project !");
+  window_.mnuOpen->trigger();
+  EXPECT_EQ(state_.DeepWellProjectOpen, 0);
+  EXPECT_FALSE(Shown(ProjectWindow::DeepWell));
+}
+
+}  // namespace
+}  // namespace qkiro::testing

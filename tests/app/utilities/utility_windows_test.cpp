@@ -1,0 +1,174 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "app/common/list_box.h"
+#include "app/shell/shell_fixture.h"
+#include "app/utilities/frmcalculator.h"
+#include "app/utilities/frmconverter.h"
+
+namespace qkiro::testing {
+namespace {
+
+class UtilityWindowsTest : public ShellTest {
+ protected:
+  // The converter from the Help menu, with a project window open behind it.
+  void Converter(std::function<void(frmConverter&)> script) {
+    scripted_.QueueDialog("frmConverter", [this, script](QDialog& dialog) {
+      EXPECT_FALSE(Shown(ProjectWindow::General)) << "the project windows are hidden";
+      script(static_cast<frmConverter&>(dialog));
+    });
+    window_.mnuConverter->trigger();
+  }
+
+  void Calculator(std::function<void(frmCalculator&)> script) {
+    scripted_.QueueDialog("frmCalculator", [this, script](QDialog& dialog) {
+      EXPECT_FALSE(Shown(ProjectWindow::General));
+      script(static_cast<frmCalculator&>(dialog));
+    });
+    window_.mnuCalculator->trigger();
+  }
+};
+
+TEST_F(UtilityWindowsTest, ConverterOpensOnAreaAndConverts) {
+  NewProject();
+  Converter([this](frmConverter& c) {
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("  Unit converter"));
+    EXPECT_FALSE(c.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(c.lstUnit->count(), 6);
+    EXPECT_EQ(c.lstUnit->currentItem()->text(), QStringLiteral("Area"));
+    EXPECT_EQ(c.comUnit[0]->currentText(), QStringLiteral("meter squared (m²)"));
+    EXPECT_EQ(c.comUnit[1]->currentText(), QStringLiteral("meter squared (m²)"));
+    EXPECT_EQ(c.txtConvert->text(), QStringLiteral("0"));
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("="));
+    EXPECT_EQ(c.focusWidget(), c.sscConvert);
+    c.sscConvert->click();
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral(" = 0"));
+
+    // Another group refills both lists and the label waits again.
+    c.lstUnit->setCurrentRow(2);
+    ASSERT_EQ(c.comUnit[0]->count(), 8);
+    EXPECT_EQ(c.comUnit[1]->currentText(), QStringLiteral("millimetre (mm)"));
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("="));
+    c.comUnit[0]->SetListIndex(4);  // inch
+    c.txtConvert->setText(QStringLiteral("1"));
+    c.sscConvert->click();
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral(" = 25.4"));
+    c.sscConvert->click();
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral(" = 25.4"));
+    c.comUnit[1]->SetListIndex(2);
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("="));
+
+    c.sscHelp->click();
+    c.sscExit->click();
+  });
+  EXPECT_EQ(scripted_.help_topics(), std::vector<int>{3000});
+  EXPECT_TRUE(Shown(ProjectWindow::General)) << "Exit shows the project window again";
+}
+
+TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {
+  scripted_.QueueAnswer(MessageAnswer::Ok);
+  scripted_.QueueAnswer(MessageAnswer::Ok);
+  Converter([this](frmConverter& c) {
+    c.txtConvert->clear();
+    c.sscConvert->click();
+    QTest::keyClicks(c.txtConvert, "1a-,2.5");
+    EXPECT_EQ(c.txtConvert->text(), QStringLiteral("12.5"));
+    c.sscConvert->click();
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral(" = 12.5"));
+    QTest::keyClick(c.txtConvert, Qt::Key_X);
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("=")) << "a refused key waits too";
+    c.sscConvert->click();
+    QTest::keyClick(c.txtConvert, Qt::Key_Home);
+    QTest::keyClick(c.txtConvert, Qt::Key_Delete);
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("="));
+    c.txtConvert->setText(QStringLiteral("1.2.3"));  // a paste
+    c.sscConvert->click();
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("=")) << "a failure keeps the label";
+    QTest::keyClick(c.txtConvert, Qt::Key_Escape);
+    EXPECT_EQ(c.result(), 0) << "Esc closes nothing";
+    c.sscExit->click();
+  });
+  ASSERT_EQ(scripted_.messages().size(), 2u);
+  EXPECT_EQ(scripted_.messages()[0].text,
+            "There was an error converting the value.  Please ensure it is a valid number");
+  EXPECT_EQ(scripted_.messages()[0].icon, MessageIcon::Warning);
+  EXPECT_TRUE(scripted_.clipboard_texts().empty());
+}
+
+TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnter) {
+  NewProject(SystemKind::DeepWell);
+  ASSERT_TRUE(Shown(ProjectWindow::DeepWell));
+  Converter([this](frmConverter& c) {
+    EXPECT_FALSE(Shown(ProjectWindow::DeepWell));
+    c.reject();
+    QTest::keyClick(c.sscConvert, Qt::Key_Return);
+    EXPECT_EQ(c.result(), 0);
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("="));
+    c.sscExit->click();
+    EXPECT_EQ(c.result(), QDialog::Accepted);
+  });
+  EXPECT_TRUE(Shown(ProjectWindow::DeepWell)) << "the deep-well window comes back";
+}
+
+TEST_F(UtilityWindowsTest, CalculatorKeysMemoryAndEdit) {
+  NewProject();
+  Calculator([this](frmCalculator& calc) {
+    EXPECT_EQ(calc.windowTitle(), QStringLiteral("Calculator"));
+    EXPECT_EQ(calc.display->text(), QString());
+    for (const char* key : {"1", "2", "+", "3", "="})
+      calc.keys.at(QString::fromLatin1(key))->click();
+    EXPECT_EQ(calc.display->text(), QStringLiteral("15"));
+    calc.keys.at(QStringLiteral("MS"))->click();
+    EXPECT_EQ(calc.Label1->text(), QStringLiteral(" M"));
+    calc.keys.at(QStringLiteral("C"))->click();
+    calc.keys.at(QStringLiteral("MR"))->click();
+    EXPECT_EQ(calc.display->text(), QStringLiteral("15"));
+    calc.Number[4]->click();
+    calc.copy->trigger();
+    calc.keys.at(QStringLiteral("MC"))->click();
+    EXPECT_EQ(calc.Label1->text(), QStringLiteral(" "));
+    calc.paste->trigger();
+    EXPECT_EQ(calc.display->text(), QString()) << "MC emptied the clipboard";
+    calc.standard->trigger();
+    calc.mnuExit->trigger();
+  });
+  EXPECT_EQ(scripted_.clipboard_texts(), (std::vector<std::string>{"15", "4"}));
+  EXPECT_EQ(scripted_.clipboard_clears(), 3);
+  EXPECT_TRUE(Shown(ProjectWindow::General));
+}
+
+TEST_F(UtilityWindowsTest, EveryWayOutOfTheCalculatorShowsTheProjectWindow) {
+  NewProject();
+  const std::pair<const char*, std::function<void(frmCalculator&)>> ways[] = {
+      {"Exit", [](frmCalculator& c) { c.mnuExit->trigger(); }},
+      {"Esc", [](frmCalculator& c) { QTest::keyClick(&c, Qt::Key_Escape); }},
+      {"close box", [](frmCalculator& c) { c.close(); }},
+  };
+  for (const auto& [name, way] : ways) {
+    Calculator([&way](frmCalculator& c) {
+      c.show();
+      way(c);
+      EXPECT_FALSE(c.isVisible());
+    });
+    EXPECT_TRUE(Shown(ProjectWindow::General)) << name;
+  }
+}
+
+TEST_F(UtilityWindowsTest, TheCalculatorStartsAfreshEachTime) {
+  Calculator([](frmCalculator& c) {
+    c.Number[9]->click();
+    c.mnuExit->trigger();
+  });
+  Calculator([](frmCalculator& c) {
+    EXPECT_EQ(c.display->text(), QString());
+    EXPECT_EQ(c.machine().FirstOperand, 0);
+    c.mnuExit->trigger();
+  });
+}
+
+}  // namespace
+}  // namespace qkiro::testing

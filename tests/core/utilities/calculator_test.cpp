@@ -1,0 +1,115 @@
+#include "core/utilities/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qkiro {
+namespace {
+
+// A calculator with a clipboard of its own, as the window has the system's.
+struct Keyboard {
+  Calculator calculator;
+  std::string clipboard;
+
+  void Press(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+      const ClipboardWrite write = PressKey(calculator, key, clipboard);
+      if (write.clear) clipboard.clear();
+      if (write.text) clipboard = *write.text;
+    }
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  std::vector<std::string> keys;
+  const char* display;
+};
+
+TEST(Calculator, KeySequencesShowTheirResults) {
+  const KeyCase cases[] = {
+      {"a sum", {"1", "2", "+", "3", "="}, "15"},
+      {"equals before any operator", {"="}, "0"},
+      {"repeated sum", {"1", "2", "+", "3", "=", "=", "="}, "39"},
+      {"repeated difference alternates", {"1", "0", "-", "3", "=", "="}, "3"},
+      {"repeated difference again", {"1", "0", "-", "3", "=", "=", "="}, "7"},
+      {"product", {"2", ".", "5", "*", "4", "="}, "10"},
+      {"quotient", {"1", "/", "4", "="}, "0.25"},
+      {"point once", {"3", ".", "."}, "3."},
+      {"point alone", {"."}, "."},
+      {"operator shows a blank", {"7", "+"}, " "},
+      {"digit after an operator", {"7", "+", "5"}, " 5"},
+      {"C shows a blank", {"4", "C", "5"}, " 5"},
+      {"percent", {"5", "0", "%"}, "0.5"},
+      {"percent replaces the first operand", {"2", "0", "0", "+", "1", "0", "%", "="}, "10.1"},
+      {"square root", {"1", "6", "sqrt"}, "4"},
+      {"reciprocal", {"4", "1/x"}, "0.25"},
+      {"division by zero", {"5", "/", "0", "="}, "Cannot divide by zero"},
+      {"reciprocal of zero", {"0", "1/x"}, "Cannot divide by zero"},
+      {"root of a negative", {"4", "+/-", "sqrt"}, "Invalid input"},
+      {"error reads as 0", {"5", "/", "0", "=", "+", "2", "="}, "2"},
+      {"a digit after a result starts a new number", {"1", "+", "2", "=", "7"}, "7"},
+      {"a point after a result too", {"1", "+", "2", "=", "."}, "."},
+      {"a digit after an error", {"0", "1/x", "8"}, "8"},
+      {"backspace", {"1", "2", "3", "Backspace"}, "12"},
+      {"backspace on an error", {"0", "1/x", "Backspace"}, ""},
+      {"clear entry", {"1", "2", "CE"}, ""},
+      {"clear entry keeps the sum", {"1", "2", "+", "9", "CE", "3", "="}, "15"},
+      {"negate", {"1", "2", "+/-"}, "-12"},
+      {"negate twice", {"1", "2", "+/-", "+/-"}, "12"},
+      {"negate a blank", {"+", "+/-"}, " "},
+      {"negated sum", {"5", "+/-", "+", "2", "="}, "-3"},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Keyboard k;
+    k.Press(c.keys);
+    EXPECT_EQ(k.calculator.display, c.display);
+  }
+}
+
+TEST(Calculator, ResultsBeyondADoubleShowInvalidInput) {
+  Keyboard k;
+  k.calculator.display = "1e308";
+  k.Press({"*", "1", "0", "="});
+  EXPECT_EQ(k.calculator.display, "Invalid input");
+  k.Press({"="});
+  EXPECT_EQ(k.calculator.display, "0") << "the error reads as 0, and 1e308 x 0 is 0";
+}
+
+TEST(Calculator, MemoryLivesOnTheClipboard) {
+  Keyboard k;
+  k.Press({"4", "2", "MS"});
+  EXPECT_EQ(k.clipboard, "42");
+  EXPECT_EQ(k.calculator.memoryMark, " M");
+  k.Press({"C", "MR"});
+  EXPECT_EQ(k.calculator.display, "42");
+  k.Press({"1"});
+  EXPECT_EQ(k.calculator.display, "1") << "a recall is a whole number";
+  k.Press({"M+"});
+  EXPECT_EQ(k.clipboard, "1") << "M+ stores, it does not add";
+  k.Press({"MC"});
+  EXPECT_EQ(k.calculator.memoryMark, " ");
+  EXPECT_EQ(k.clipboard, "");
+  k.Press({"MR"});
+  EXPECT_EQ(k.calculator.display, "");
+}
+
+TEST(Calculator, CopyAndPasteTakeTheDisplayAsShown) {
+  Keyboard k;
+  k.Press({"C", "3", "Copy"});
+  EXPECT_EQ(k.clipboard, " 3");
+  EXPECT_EQ(k.calculator.memoryMark, "") << "Copy sets no mark";
+  k.clipboard = "word";
+  k.Press({"Paste"});
+  EXPECT_EQ(k.calculator.display, "word");
+  k.Press({"+", "5", "="});
+  EXPECT_EQ(k.calculator.display, "5") << "a pasted word reads as 0";
+  k.Press({"View", "Standard"});
+  EXPECT_EQ(k.calculator.display, "5") << "unknown keys do nothing";
+}
+
+}  // namespace
+}  // namespace qkiro
