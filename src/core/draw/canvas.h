@@ -54,9 +54,11 @@ class Canvas {
   [[nodiscard]] bool stopped() const { return stopped_; }
   [[nodiscard]] int failures() const { return failures_; }
   [[nodiscard]] const TextMetrics& metrics() const { return metrics_; }
+  // A failure of the drawing outside the canvas's own calls (a position the drawing could not
+  // compute); counts, and stops the drawing in the stopping mode. Returns false.
+  bool Fail();
 
  private:
-  bool Fail();
   [[nodiscard]] bool Fits(double x, double y) const;
 
   DisplayList& list_;
