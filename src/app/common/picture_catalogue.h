@@ -9,6 +9,8 @@
 #include <QSize>
 #include <string>
 
+#include "core/draw/picture_id.h"
+
 namespace qkiro {
 
 enum class PictureId {
@@ -55,6 +57,10 @@ enum class PictureId {
 // A picture file read from the "Graphics" folder of the program folder; a null pixmap when it is
 // missing or unreadable, or when the id is none of the files.
 [[nodiscard]] QPixmap PictureFile(PictureId id, const std::string& programFolder);
+
+// A picture the graphs paint, at its size in pixels: what the painter of display lists and the
+// graphs' text metrics ask for.
+[[nodiscard]] QImage GraphPicture(draw::PictureId id);
 
 // The tile repeated over a picture of the given size, from the top left corner.
 [[nodiscard]] QPixmap Tiled(const QPixmap& tile, const QSize& size);
