@@ -38,8 +38,13 @@ void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   // The window is laid out at 15 twips a logical pixel, whatever the screen's resolution.
+  painter.save();
   painter.scale(1 / TwipsPerPixel, 1 / TwipsPerPixel);
   PaintDisplayList(painter, list_, pictures_);
+  painter.restore();
+  // The picture box's border, over the drawing's edge.
+  painter.setPen(Qt::black);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void GraphWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -41,7 +41,7 @@ frmResults::frmResults(ResultsHost& host)
                   kWidthTwips, kHeightTwips),
       host_(host),
       session_(host.analysis()),
-      drawings_(std::make_unique<RecordedDrawings>()) {
+      drawings_(host.CreateResultsDrawings()) {
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
   sstResults = Named(new QTabWidget(this), "sstResults");
   // The tabs end above the navigation buttons, so that no control hides under them.
@@ -84,6 +84,11 @@ void frmResults::CreateNavigation() {
            this, fraPlot, fraNew, Frame1, Frame7, sscContinueOptimize, sscPrintView, sscView,
            sspDetails, sspOptimize, sstResults, picMoveGraph}) {
     DefaultPointerOnMove(*control, host_.platform().pointer);
+  }
+  // The graphs show the cross pointer; the close-up plot does not.
+  for (GraphWidget* graph : {picGraph, picSystemCurve, picCost}) {
+    connect(graph, &GraphWidget::pointerMoved, this,
+            [this] { host_.platform().pointer.Set(PointerShape::Cross); });
   }
 }
 
@@ -133,7 +138,7 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
   if (states.fillTheoretic) {
     FillResultsGrid();
     FillDistanceLists();
-    drawings_->DrawNewGraph();
+    DrawNewGraph();
     const bool sewage = states.sewageLegend;
     imgAirvalve->setPixmap(Picture(PictureId::CombinationValve, 0, sewage));
     imgAirValveSmallOrifice->setPixmap(Picture(PictureId::ReleaseValve, 0, sewage));

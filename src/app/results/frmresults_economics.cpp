@@ -140,11 +140,15 @@ void frmResults::ShowEconomicResults(const EconomicResult& economic) {
 }
 
 void frmResults::picSystemCurve_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) {
+    CopyGraph(*picSystemCurve, "The system and pump curve graph was copied to the clipboard");
+  }
 }
 
 void frmResults::picCost_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) {
+    CopyGraph(*picCost, "The economic comparison graph was copied to the clipboard");
+  }
 }
 
 void frmResults::sscComment_Click() { host_.ShowNotice(DutyPointComment()); }
