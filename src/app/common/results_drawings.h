@@ -3,7 +3,10 @@
 // pipeline, drawn on the window's graph from a request the window makes of its own controls,
 // the economic comparison and the pump and system curves.
 
+#include <optional>
+
 #include "app/common/graph_widget.h"
+#include "core/graphs/curve_readout.h"
 #include "core/graphs/profile_graph.h"
 
 namespace qkiro {
@@ -17,6 +20,8 @@ class ResultsDrawings {
                                                        GraphWidget& graph) = 0;
   virtual void DrawEconomicComparison() = 0;
   virtual void DrawSystemCurveGraph() = 0;
+  // The frame of the pump and system curves graph drawn last; nothing before it is drawn.
+  [[nodiscard]] virtual std::optional<CurveFrame> SystemCurveFrame() const = 0;
 };
 
 }  // namespace qkiro

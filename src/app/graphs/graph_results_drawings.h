@@ -21,6 +21,9 @@ class GraphResultsDrawings : public ResultsDrawings {
                                                GraphWidget& graph) override;
   void DrawEconomicComparison() override;
   void DrawSystemCurveGraph() override;
+  [[nodiscard]] std::optional<CurveFrame> SystemCurveFrame() const override {
+    return systemCurveFrame_;
+  }
 
   // Every request by the name of its drawing, refused ones included.
   [[nodiscard]] const std::vector<std::string>& requests() const { return requests_; }
@@ -29,6 +32,7 @@ class GraphResultsDrawings : public ResultsDrawings {
   AnalysisSession& session_;
   QtTextMetrics metrics_;
   std::vector<std::string> requests_;
+  std::optional<CurveFrame> systemCurveFrame_;  // none until the curves are drawn
 };
 
 }  // namespace qkiro

@@ -90,6 +90,8 @@ void frmResults::CreateNavigation() {
     connect(graph, &GraphWidget::pointerMoved, this,
             [this] { host_.platform().pointer.Set(PointerShape::Cross); });
   }
+  connect(picSystemCurve, &GraphWidget::pointerMoved, this,
+          [this](double x, double y) { picSystemCurve_MouseMove(x, y); });
 }
 
 // ---- Load and the run

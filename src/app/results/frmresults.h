@@ -81,6 +81,7 @@ class frmResults : public ProjectForm {
   void picMoveGraph_MouseDown(Qt::MouseButton button);
   void picSystemCurve_MouseDown(Qt::MouseButton button);
   void picCost_MouseDown(Qt::MouseButton button);
+  void picSystemCurve_MouseMove(double x, double y);
   void sscComment_Click();
   void sscOptimize_Click();
   void tmrOptimize_Timer();

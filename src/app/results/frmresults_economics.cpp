@@ -145,6 +145,14 @@ void frmResults::picSystemCurve_MouseDown(Qt::MouseButton button) {
   }
 }
 
+void frmResults::picSystemCurve_MouseMove(double x, double y) {
+  const ProjectState& state = host_.state();
+  const CurveReadout readout =
+      ReadCurveGraph(drawings_->SystemCurveFrame(), x, y, state.PumpFlowUnit, state.PumpHeadUnit);
+  lblQ->setText(QString::fromStdString(readout.flow));
+  lblH->setText(QString::fromStdString(readout.head));
+}
+
 void frmResults::picCost_MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton) {
     CopyGraph(*picCost, "The economic comparison graph was copied to the clipboard");

@@ -338,6 +338,17 @@ TEST_F(ResultsTest, TheGraphsShowTheCrossPointer) {
   }
 }
 
+TEST_F(ResultsTest, TheCurveReadoutIsOutOfRangeWhileNoCurvesAreDrawn) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  results->lblQ->clear();
+  results->lblH->clear();
+  emit results->picSystemCurve->pointerMoved(2000, 2000, Qt::NoButton);
+  EXPECT_EQ(results->lblQ->text(), QStringLiteral("Out of range"));
+  EXPECT_EQ(results->lblH->text(), QStringLiteral("Out of range"));
+}
+
 TEST_F(ResultsTest, ARightClickCopiesAGraphAndSaysWhichOnly) {
   Open();
   AnalyseAndContinue();
