@@ -527,9 +527,11 @@ int TickLabelWidth(float distanceEnd) {
   return 5;
 }
 
-ProfileGraphData TableGraphData(const AnalysisTable& table, const SIValues& si) {
+namespace {
+
+// Data of n points, every value 0.
+ProfileGraphData Sized(int n) {
   ProfileGraphData d;
-  const int n = std::clamp<int>(table.AnalysisPointCount, 0, AnalysisArraySize - 1);
   d.pointCount = n;
   const auto size = static_cast<std::size_t>(n) + 1;
   d.distance.assign(size, 0);
@@ -539,7 +541,14 @@ ProfileGraphData TableGraphData(const AnalysisTable& table, const SIValues& si) 
   d.kind.assign(size, 0);
   d.supplyValue.assign(size, 0);
   d.valveCode.assign(size, {0, 0});
-  for (std::size_t i = 1; i < size; ++i) {
+  return d;
+}
+
+}  // namespace
+
+ProfileGraphData TableGraphData(const AnalysisTable& table, const SIValues& si) {
+  ProfileGraphData d = Sized(std::clamp<int>(table.AnalysisPointCount, 0, AnalysisArraySize - 1));
+  for (std::size_t i = 1; i < d.distance.size(); ++i) {
     d.distance[i] = static_cast<double>(table.AnalysisChainage[i][1]) / si.DistanceFactor;
     d.level[i] = static_cast<double>(table.AnalysisLevel[i][1]) / si.LevelFactor;
     d.hydraulic[i] = table.HGLDisplay[i];
@@ -553,18 +562,8 @@ ProfileGraphData TableGraphData(const AnalysisTable& table, const SIValues& si) 
 
 ProfileGraphData ProfileViewData(const ProjectState& state, const SIValues& si,
                                  const AnalysisTable& gradelines) {
-  ProfileGraphData d;
-  const int n = std::clamp<int>(state.PointCount, 0, static_cast<int>(ProfileArraySize) - 1);
-  d.pointCount = n;
-  const auto size = static_cast<std::size_t>(n) + 1;
-  d.distance.assign(size, 0);
-  d.level.assign(size, 0);
-  d.hydraulic.assign(size, 0);
-  d.staticLevel.assign(size, 0);
-  d.kind.assign(size, 0);
-  d.supplyValue.assign(size, 0);
-  d.valveCode.assign(size, {0, 0});
-  for (std::size_t i = 1; i < size; ++i) {
+  ProfileGraphData d = Sized(std::clamp<int>(state.PointCount, 0, ProfileArraySize - 1));
+  for (std::size_t i = 1; i < d.distance.size(); ++i) {
     d.distance[i] = state.AccumulatedLength[i];
     d.level[i] = state.InvertLevel[i];
     d.hydraulic[i] = gradelines.HGLDisplay[i];

@@ -7,24 +7,12 @@
 
 #include "core/draw/display_list.h"
 #include "core/draw/text_metrics.h"
+#include "support/core/missing_picture_metrics.h"
 
 namespace qkiro::draw {
 namespace {
 
-// Metrics that have lost one picture.
-class MissingPictureMetrics final : public TextMetrics {
- public:
-  double TextWidth(std::string_view text, const Font& font) const override {
-    return fixed.TextWidth(text, font);
-  }
-  double LineHeight(const Font& font) const override { return fixed.LineHeight(font); }
-  double AverageWidth(const Font& font) const override { return fixed.AverageWidth(font); }
-  std::optional<PixelSize> PictureSize(PictureId id) const override {
-    if (id == PictureId::ValveWater) return std::nullopt;
-    return fixed.PictureSize(id);
-  }
-  FixedTextMetrics fixed;
-};
+using testing::MissingPictureMetrics;
 
 TEST(Canvas, RecordsEachCallWithThePenItWasDrawnWith) {
   DisplayList list;
@@ -104,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, CanvasRefuses,
 
 TEST(Canvas, AMissingPictureFailsItsCallOnly) {
   DisplayList list;
-  const MissingPictureMetrics metrics;
+  const MissingPictureMetrics metrics(PictureId::ValveWater);
   Canvas canvas(list, metrics);
   EXPECT_FALSE(canvas.PaintPicture(PictureId::ValveWater, 0, 0));
   EXPECT_FALSE(canvas.PictureTwips(PictureId::ValveWater).has_value());

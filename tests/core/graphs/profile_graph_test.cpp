@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/draw/text_metrics.h"
+#include "support/core/missing_picture_metrics.h"
 
 namespace qkiro {
 namespace {
@@ -477,25 +478,10 @@ TEST(ProfileGraph, GradelinesAndTheirCaptionsByMember) {
   EXPECT_EQ(r.drawing.kValueCaption, "Absolute roughness: 0.03 mm");
 }
 
-// Metrics without the valve pictures.
-class NoValvePictures final : public draw::TextMetrics {
- public:
-  double TextWidth(std::string_view text, const draw::Font& font) const override {
-    return fixed.TextWidth(text, font);
-  }
-  double LineHeight(const draw::Font& font) const override { return fixed.LineHeight(font); }
-  double AverageWidth(const draw::Font& font) const override { return fixed.AverageWidth(font); }
-  std::optional<draw::PixelSize> PictureSize(PictureId id) const override {
-    if (id == PictureId::SymbolWater1) return std::nullopt;
-    return fixed.PictureSize(id);
-  }
-  draw::FixedTextMetrics fixed;
-};
-
 TEST(ProfileGraph, AfterAFailureTheResultsGraphsGoOnAndTheViewStops) {
   std::vector<Point> points = Four();
   points[1].kind = 1;  // its picture is missing
-  const NoValvePictures metrics;
+  const testing::MissingPictureMetrics metrics(PictureId::SymbolWater1);
   ProfileGraphRequest request = Request(ProfileMember::New);
   request.hydraulic = true;
   ProfileGraphResult r = DrawProfileGraph(request, Data(points), metrics);
