@@ -142,8 +142,17 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
     FillDistanceLists();
     DrawNewGraph();
     const bool sewage = states.sewageLegend;
-    imgAirvalve->setPixmap(Picture(PictureId::CombinationValve, 0, sewage));
-    imgAirValveSmallOrifice->setPixmap(Picture(PictureId::ReleaseValve, 0, sewage));
+    // The legend shows the plot's own valve symbols, made smaller where they do not fit.
+    const auto legend = [](QLabel* holder, draw::PictureId id) {
+      const QPixmap picture = QPixmap::fromImage(GraphPicture(id));
+      const bool fits = picture.width() <= holder->width() && picture.height() <= holder->height();
+      holder->setPixmap(
+          fits ? picture
+               : picture.scaled(holder->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    };
+    legend(imgAirvalve, sewage ? draw::PictureId::ValveSewage : draw::PictureId::ValveWater);
+    legend(imgAirValveSmallOrifice, sewage ? draw::PictureId::ValveSewageSmallOrifice
+                                           : draw::PictureId::ValveWaterSmallOrifice);
     lblAnalysesNew->setText(QString::fromStdString(states.lblAnalysesNew));
     ShowComments(lstCommentsNew, rtbCommentsNew, run.comments);
   }

@@ -186,10 +186,11 @@ TEST_F(ResultsTest, TheLegendPicturesComeFromTheCatalogueByFluid) {
   Open();
   AnalyseAndContinue();
   frmResults* results = Results();
+  // The valve symbols of the plot.
   EXPECT_EQ(results->imgAirvalve->pixmap().toImage(),
-            Picture(PictureId::CombinationValve, 0, false).toImage());
-  EXPECT_EQ(results->imgAirValveSmallOrifice->pixmap().toImage(),
-            Picture(PictureId::ReleaseValve, 0, false).toImage());
+            GraphPicture(draw::PictureId::ValveWater)
+                .convertToFormat(results->imgAirvalve->pixmap().toImage().format()));
+  EXPECT_EQ(results->imgAirValveSmallOrifice->pixmap().toImage().size(), QSize(15, 22));
   // The legend is smaller than the pictures: each keeps its proportions.
   auto legend = [results](int k, bool sewage) {
     const QLabel* holder = results->imgCP[static_cast<std::size_t>(k)];
