@@ -497,9 +497,11 @@ float AxisOrigin(float minimum, float step) {
   if (Same(a, s)) return minimum;
   if (a < s) return -step;
   // The smallest k with k x s above |m|.
+  // A step or two settles it; far beyond the range of single precision a step changes nothing,
+  // so the search is bounded.
   double k = std::floor(a / s) + 1;
-  while (k > 1 && Above((k - 1) * s, a)) k -= 1;
-  while (!Above(k * s, a)) k += 1;
+  for (int n = 0; n < 4 && k > 1 && Above((k - 1) * s, a); ++n) k -= 1;
+  for (int n = 0; n < 4 && !Above(k * s, a); ++n) k += 1;
   return -static_cast<float>(k * s);
 }
 

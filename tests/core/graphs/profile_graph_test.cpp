@@ -499,5 +499,17 @@ TEST(ProfileGraph, AfterAFailureTheResultsGraphsGoOnAndTheViewStops) {
   EXPECT_EQ(r.drawing.list.items.size(), 1U);  // the cleared picture only
 }
 
+TEST(AxisOrigin, ValuesFarBeyondTheGridStillEnd) {
+  for (const float minimum : {-3e38F, -1e30F, 1e30F, 3e38F}) {
+    EXPECT_TRUE(std::isfinite(AxisOrigin(minimum, 1000000))) << minimum;
+  }
+  // A drawing of such levels ends with finite scales.
+  ProfileGraphRequest request = Request(ProfileMember::View);
+  request.endIndex = 1;
+  const ProfileGraphResult r = Draw(request, {{0, -1e30}, {10, 1e30}});
+  ASSERT_TRUE(r.drawn());
+  EXPECT_TRUE(std::isfinite(r.drawing.frame.GraphScaleY));
+}
+
 }  // namespace
 }  // namespace qkiro
