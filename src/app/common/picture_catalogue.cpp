@@ -2,10 +2,12 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <array>
 #include <optional>
 #include <string_view>
 
 #include "app/common/control_point_pictures.h"
+#include "app/common/graph_pictures.h"
 #include "app/common/picture_drawings.h"
 #include "app/common/toolbar_glyphs.h"
 
@@ -168,6 +170,19 @@ QPixmap LoadPicture(const std::string& path) {
 
 QPixmap PictureFile(PictureId id, const std::string& programFolder, int element) {
   return LoadPicture(PicturePath(id, programFolder, element));
+}
+
+QImage GraphPicture(draw::PictureId id) {
+  // Drawn once each: a graph paints the same few pictures at every redraw.
+  static const std::array<QImage, draw::PictureIdCount> pictures = [] {
+    std::array<QImage, draw::PictureIdCount> all;
+    for (int k = 0; k < draw::PictureIdCount; ++k) {
+      all[static_cast<std::size_t>(k)] = DrawGraphPicture(static_cast<draw::PictureId>(k));
+    }
+    return all;
+  }();
+  const auto k = static_cast<std::size_t>(id);
+  return k < pictures.size() ? pictures[k] : QImage();
 }
 
 QPixmap Tiled(const QPixmap& tile, const QSize& size) {

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <string>
 
+#include "core/draw/picture_id.h"
+
 namespace qkiro {
 
 enum class PictureId {
@@ -69,6 +71,10 @@ enum class PictureId {
 
 // The picture a file holds, read by its content; a null pixmap when it is missing or unreadable.
 [[nodiscard]] QPixmap LoadPicture(const std::string& path);
+
+// A picture the graphs paint, at its size in pixels: what the painter of display lists and the
+// graphs' text metrics ask for.
+[[nodiscard]] QImage GraphPicture(draw::PictureId id);
 
 // The tile repeated over a picture of the given size, from the top left corner.
 [[nodiscard]] QPixmap Tiled(const QPixmap& tile, const QSize& size);

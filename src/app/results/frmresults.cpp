@@ -41,7 +41,7 @@ frmResults::frmResults(ResultsHost& host)
                   kWidthTwips, kHeightTwips),
       host_(host),
       session_(host.analysis()),
-      drawings_(std::make_unique<RecordedDrawings>()) {
+      drawings_(host.CreateResultsDrawings()) {
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
   sstResults = Named(new QTabWidget(this), "sstResults");
   // The tabs end above the navigation buttons, so that no control hides under them.
@@ -85,6 +85,13 @@ void frmResults::CreateNavigation() {
            sspDetails, sspOptimize, sstResults, picMoveGraph}) {
     DefaultPointerOnMove(*control, host_.platform().pointer);
   }
+  // The graphs show the cross pointer; the close-up plot does not.
+  for (GraphWidget* graph : {picGraph, picSystemCurve, picCost}) {
+    connect(graph, &GraphWidget::pointerMoved, this,
+            [this] { host_.platform().pointer.Set(PointerShape::Cross); });
+  }
+  connect(picSystemCurve, &GraphWidget::pointerMoved, this,
+          [this](double x, double y) { picSystemCurve_MouseMove(x, y); });
 }
 
 // ---- Load and the run
@@ -133,10 +140,19 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
   if (states.fillTheoretic) {
     FillResultsGrid();
     FillDistanceLists();
-    drawings_->DrawNewGraph();
+    DrawNewGraph();
     const bool sewage = states.sewageLegend;
-    imgAirvalve->setPixmap(Picture(PictureId::CombinationValve, 0, sewage));
-    imgAirValveSmallOrifice->setPixmap(Picture(PictureId::ReleaseValve, 0, sewage));
+    // The legend shows the plot's own valve symbols, made smaller where they do not fit.
+    const auto legend = [](QLabel* holder, draw::PictureId id) {
+      const QPixmap picture = QPixmap::fromImage(GraphPicture(id));
+      const bool fits = picture.width() <= holder->width() && picture.height() <= holder->height();
+      holder->setPixmap(
+          fits ? picture
+               : picture.scaled(holder->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    };
+    legend(imgAirvalve, sewage ? draw::PictureId::ValveSewage : draw::PictureId::ValveWater);
+    legend(imgAirValveSmallOrifice, sewage ? draw::PictureId::ValveSewageSmallOrifice
+                                           : draw::PictureId::ValveWaterSmallOrifice);
     lblAnalysesNew->setText(QString::fromStdString(states.lblAnalysesNew));
     ShowComments(lstCommentsNew, rtbCommentsNew, run.comments);
   }

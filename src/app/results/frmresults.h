@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/common/graph_widget.h"
 #include "app/common/project_form.h"
-#include "app/results/results_drawings.h"
+#include "app/common/results_drawings.h"
 #include "core/analysis/analysis_run.h"
 #include "core/results/csv_export.h"
 #include "core/results/results_window_state.h"
@@ -41,8 +42,12 @@ class frmResults : public ProjectForm {
   explicit frmResults(ResultsHost& host);
   ~frmResults() override;
 
-  // The graphs the window asks for; recorded until the graphs are drawn.
+  // The graphs the window asks for.
   [[nodiscard]] ResultsDrawings& drawings() { return *drawings_; }
+  // The profile plot of the theoretic or of the optimized pipeline, the stretch as
+  // GraphFromLists says; a refusal is shown.
+  void DrawNewGraph();
+  void DrawOptimizedGraph();
 
   // What the analysis run does to the window: its states before the stages (tabs and options
   // disabled, comment lists cleared, the fluid's pictures), then everything the run returned.
@@ -76,6 +81,7 @@ class frmResults : public ProjectForm {
   void picMoveGraph_MouseDown(Qt::MouseButton button);
   void picSystemCurve_MouseDown(Qt::MouseButton button);
   void picCost_MouseDown(Qt::MouseButton button);
+  void picSystemCurve_MouseMove(double x, double y);
   void sscComment_Click();
   void sscOptimize_Click();
   void tmrOptimize_Timer();
@@ -99,7 +105,7 @@ class frmResults : public ProjectForm {
 
   // "Profile Plot".
   QFrame* fraPlot = nullptr;
-  QLabel* picGraph = nullptr;
+  GraphWidget* picGraph = nullptr;
   QCheckBox* chkHydraulic = nullptr;
   QCheckBox* chkStatic = nullptr;
   QLabel* lblKValue = nullptr;
@@ -129,7 +135,7 @@ class frmResults : public ProjectForm {
   QTimer tmrOptimize;
   // The position-details panel of the valve editing.
   QFrame* sspDetails = nullptr;
-  QLabel* picMoveGraph = nullptr;
+  GraphWidget* picMoveGraph = nullptr;
   QRadioButton* optDown = nullptr;
   QRadioButton* optUP = nullptr;
   QPushButton* sscCombine = nullptr;
@@ -153,7 +159,7 @@ class frmResults : public ProjectForm {
   QListWidget* lstCommentsOptimize = nullptr;
 
   // "Economics".
-  QLabel* picCost = nullptr;
+  GraphWidget* picCost = nullptr;
   TextGridView* msgEconomic = nullptr;
   std::array<QLabel*, 4> lblABCD{};  // lblA to lblD
   std::array<QLabel*, 4> lblEscalationRates{};
@@ -163,7 +169,7 @@ class frmResults : public ProjectForm {
   QGroupBox* fraEnergySaving = nullptr;
   QLabel* lblChange = nullptr;
   QLabel* lblSaving = nullptr;
-  QLabel* picSystemCurve = nullptr;
+  GraphWidget* picSystemCurve = nullptr;
   QLabel* lblH = nullptr;
   QLabel* lblQ = nullptr;
   QPushButton* sscComment = nullptr;
@@ -181,6 +187,12 @@ class frmResults : public ProjectForm {
 
  private:
   void CreatePlotTab(QWidget* page);
+  // The plot: the request from the window's own controls, drawn and its outcome shown.
+  [[nodiscard]] ProfileGraphRequest PlotRequest(ProfileMember member) const;
+  void DrawPlot(ProfileMember member);
+  void RedrawFromLists();
+  // A graph's picture on the clipboard, confirmed by its message.
+  void CopyGraph(const GraphWidget& graph, const char* message);
   void CreateDetailsPanel();
   void CreateOptimizePanel(QWidget* page);
   void CreateResultsTab(QWidget* page);

@@ -140,11 +140,23 @@ void frmResults::ShowEconomicResults(const EconomicResult& economic) {
 }
 
 void frmResults::picSystemCurve_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) {
+    CopyGraph(*picSystemCurve, "The system and pump curve graph was copied to the clipboard");
+  }
+}
+
+void frmResults::picSystemCurve_MouseMove(double x, double y) {
+  const ProjectState& state = host_.state();
+  const CurveReadout readout =
+      ReadCurveGraph(drawings_->SystemCurveFrame(), x, y, state.PumpFlowUnit, state.PumpHeadUnit);
+  lblQ->setText(QString::fromStdString(readout.flow));
+  lblH->setText(QString::fromStdString(readout.head));
 }
 
 void frmResults::picCost_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) {
+    CopyGraph(*picCost, "The economic comparison graph was copied to the clipboard");
+  }
 }
 
 void frmResults::sscComment_Click() { host_.ShowNotice(DutyPointComment()); }

@@ -9,13 +9,17 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "app/common/display_list_painter.h"
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
+#include "core/model/project_state.h"
+#include "core/model/units.h"
 #include "core/results/result_panels.h"
+#include "platform/platform.h"
 
 namespace qkiro {
 
@@ -185,29 +189,97 @@ void frmResults::SetResultsPictures(bool sewage) {
   }
 }
 
-void frmResults::chkHydraulic_Click() { host_.ShowNotYetAvailable(); }
-void frmResults::chkStatic_Click() { host_.ShowNotYetAvailable(); }
-void frmResults::sscView_Click() { host_.ShowNotYetAvailable(); }
+ProfileGraphRequest frmResults::PlotRequest(ProfileMember member) const {
+  const ProjectState& state = host_.state();
+  ProfileGraphRequest r;
+  r.member = member;
+  r.sewage = state.FluidType != 0;
+  r.fromLists = session_.GraphFromLists == 1;
+  r.beginIndex = comBegin->currentIndex();
+  r.endIndex = comEnd->currentIndex();
+  r.hydraulic = chkHydraulic->isChecked();
+  r.staticLine = chkStatic->isChecked();
+  r.width = picGraph->innerWidthTwips();
+  r.height = picGraph->innerHeightTwips();
+  r.distanceUnit = state.DistanceUnit;
+  r.levelUnit = state.LevelUnit;
+  r.roughness = state.Roughness;
+  r.roughnessUnit = state.RoughnessUnit;
+  // The results graphs caption the flow as entered, never a lowered one.
+  r.flow = session_.table->EnteredPointFlow[1];
+  r.flowFactor = session_.si->FlowFactor;
+  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
+  return r;
+}
+
+void frmResults::DrawPlot(ProfileMember member) {
+  const ProfileGraphResult result = drawings_->DrawProfile(PlotRequest(member), *picGraph);
+  if (result.refusal) {
+    host_.ShowNotice(result.refusal->notice);
+    if (const auto& lists = result.refusal->lists) {
+      comBegin->setCurrentIndex((*lists)[0]);
+      comEnd->setCurrentIndex((*lists)[1]);
+    }
+    return;
+  }
+  const ProfileDrawing& drawing = result.drawing;
+  if (drawing.kValueCaption) lblKValue->setText(QString::fromStdString(*drawing.kValueCaption));
+  if (drawing.flowCaption) lblFlow->setText(QString::fromStdString(*drawing.flowCaption));
+}
+
+void frmResults::DrawNewGraph() { DrawPlot(ProfileMember::New); }
+void frmResults::DrawOptimizedGraph() { DrawPlot(ProfileMember::Optimized); }
+
+// The redraw requests: the lists' stretch with the gradelines ticked.
+void frmResults::RedrawFromLists() {
+  session_.GraphFromLists = 1;
+  if (optNew->isChecked()) {
+    DrawNewGraph();
+  } else {
+    DrawOptimizedGraph();
+  }
+}
+
+void frmResults::chkHydraulic_Click() { RedrawFromLists(); }
+void frmResults::chkStatic_Click() { RedrawFromLists(); }
+void frmResults::sscView_Click() { RedrawFromLists(); }
 void frmResults::sscPrintView_Click() { host_.ShowNotYetAvailable(); }
 
 void frmResults::optNew_Click() {
   if (optNew->isChecked()) {
     FillDistanceLists();
-    drawings_->DrawNewGraph();
+    DrawNewGraph();
   } else {
     FillDistanceListsOptimized();
-    drawings_->DrawOptimizedGraph();
+    DrawOptimizedGraph();
   }
 }
 
 void frmResults::optOptimized_Click() { optNew_Click(); }
 
+void frmResults::CopyGraph(const GraphWidget& graph, const char* message) {
+  {
+    const PointerGuard wait(host_.platform().pointer, PointerShape::Wait);
+    draw::DisplayList picture = graph.displayList();
+    // A graph not drawn yet is copied blank at its size.
+    if (picture.items.empty()) {
+      picture.width = graph.innerWidthTwips();
+      picture.height = graph.innerHeightTwips();
+    }
+    host_.platform().clipboard.Clear();
+    host_.platform().clipboard.SetPicture(DisplayListImage(picture, GraphPicture));
+  }
+  host_.ShowNotice(Notice{"QUELLAIR KIRO PROGRAM", message, NoticeIcon::Information});
+}
+
 void frmResults::picGraph_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) {
+    CopyGraph(*picGraph, "The profile plot was copied to the clipboard");
+  }
 }
 
 void frmResults::picMoveGraph_MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton) host_.ShowNotYetAvailable();
+  if (button == Qt::RightButton) CopyGraph(*picMoveGraph, "The plot was copied to the clipboard");
 }
 
 }  // namespace qkiro

@@ -31,15 +31,10 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
   return frame;
 }
 
-QLabel* PictureBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* box = Named(new QLabel(parent), name);
-  box->setAutoFillBackground(true);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  box->setPalette(palette);
-  box->setFrameStyle(QFrame::Box | QFrame::Plain);
-  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  PlaceInTwips(box, left, top, width, height);
+GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
+                        int height) {
+  auto* box = Named(new GraphWidget(parent), name);
+  box->PlaceInTwips(left, top, width, height);
   return box;
 }
 

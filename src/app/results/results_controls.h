@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include "app/common/graph_widget.h"
 #include "app/results/text_grid_view.h"
 
 class QGroupBox;
@@ -35,7 +36,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int lef
                  int width, int height);
 
 // A white picture box the graphs will draw on.
-QLabel* PictureBox(QWidget* parent, const char* name, int left, int top, int width, int height);
+GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
+                        int height);
 
 // A page of a tab control whose controls are placed in twips.
 QWidget* AddPage(QTabWidget* tabs, const char* caption);

@@ -4,6 +4,8 @@
 // hints, the data windows (shown, and read as snapshots), the project procedures and the
 // registration of the results window. The main window provides it in the program.
 
+#include <memory>
+
 #include "core/model/general_form.h"
 #include "core/model/profile_form.h"
 #include "core/model/project_window.h"
@@ -18,6 +20,7 @@ struct Platform;
 struct ProjectState;
 class HintSink;
 class ProjectForm;
+class ResultsDrawings;
 
 class ResultsHost {
  public:
@@ -51,6 +54,9 @@ class ResultsHost {
   virtual void SaveProject() = 0;
   virtual void SaveProjectAs() = 0;
   [[nodiscard]] virtual bool ValidateAnalysisInput() = 0;
+
+  // The drawings of a new results window's graphs.
+  [[nodiscard]] virtual std::unique_ptr<ResultsDrawings> CreateResultsDrawings() = 0;
 
   // The results window: registered as loaded, unloaded if it is loaded, or the one loaded
   // (nullptr when none is).

@@ -5,6 +5,7 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/graphs/graph_results_drawings.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 
@@ -42,6 +43,10 @@ void MainResultsHost::SetResultsWindow(ProjectForm& window) {
 }
 
 void MainResultsHost::UnloadResultsWindow() { main_.UnloadForm(ProjectWindow::Results); }
+
+std::unique_ptr<ResultsDrawings> MainResultsHost::CreateResultsDrawings() {
+  return std::make_unique<GraphResultsDrawings>(main_.analysis());
+}
 
 ProjectForm* MainResultsHost::ResultsWindowIfLoaded() {
   return main_.FormIfLoaded(ProjectWindow::Results);

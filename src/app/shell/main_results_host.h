@@ -30,6 +30,7 @@ class MainResultsHost : public ResultsHost {
   void SetResultsWindow(ProjectForm& window) override;
   void UnloadResultsWindow() override;
   ProjectForm* ResultsWindowIfLoaded() override;
+  std::unique_ptr<ResultsDrawings> CreateResultsDrawings() override;
 
  private:
   MDIProject& main_;

@@ -127,5 +127,27 @@ TEST(PictureCatalogue, ATileCoversThePictureFromTheTopLeft) {
   EXPECT_EQ(Tiled(QPixmap(), QSize(4, 4)).toImage().pixel(1, 1), QColor(Qt::white).rgb());
 }
 
+TEST(PictureCatalogue, EveryGraphPictureAtTheSizeTheGraphsPlaceItBy) {
+  for (int k = 0; k < draw::PictureIdCount; ++k) {
+    const auto id = static_cast<draw::PictureId>(k);
+    const QImage picture = GraphPicture(id);
+    const draw::PixelSize size = draw::PictureSize(id);
+    ASSERT_FALSE(picture.isNull()) << k;
+    EXPECT_EQ(picture.size(), QSize(size.width, size.height)) << k;
+    // Something is drawn on the white.
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; ++y) {
+      for (int x = 0; x < picture.width() && !drawn; ++x) {
+        drawn = picture.pixelColor(x, y) != QColor(Qt::white);
+      }
+    }
+    EXPECT_TRUE(drawn) << k;
+  }
+  // Water symbols are filled blue, sewage ones dark green.
+  EXPECT_EQ(GraphPicture(draw::PictureId::SymbolWater6).pixelColor(8, 10), QColor(0, 0, 255));
+  EXPECT_EQ(GraphPicture(draw::PictureId::SymbolSewage6).pixelColor(8, 10), QColor(0, 128, 0));
+  EXPECT_TRUE(GraphPicture(static_cast<draw::PictureId>(draw::PictureIdCount)).isNull());
+}
+
 }  // namespace
 }  // namespace qkiro

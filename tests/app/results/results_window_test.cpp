@@ -14,6 +14,7 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/graphs/graph_results_drawings.h"
 #include "app/results/text_grid_view.h"
 #include "core/results/result_panels.h"
 #include "core/results/results_grid.h"
@@ -31,7 +32,7 @@ std::vector<std::string> Items(const QComboBox* list) {
 }
 
 const std::vector<std::string>& Drawn(frmResults& results) {
-  return dynamic_cast<RecordedDrawings&>(results.drawings()).requests();
+  return dynamic_cast<GraphResultsDrawings&>(results.drawings()).requests();
 }
 
 TEST_F(ResultsTest, ARunFillsTheTheoreticPipelineAndContinueShowsTheWindowAtTheTopLeft) {
@@ -185,10 +186,11 @@ TEST_F(ResultsTest, TheLegendPicturesComeFromTheCatalogueByFluid) {
   Open();
   AnalyseAndContinue();
   frmResults* results = Results();
+  // The valve symbols of the plot.
   EXPECT_EQ(results->imgAirvalve->pixmap().toImage(),
-            Picture(PictureId::CombinationValve, 0, false).toImage());
-  EXPECT_EQ(results->imgAirValveSmallOrifice->pixmap().toImage(),
-            Picture(PictureId::ReleaseValve, 0, false).toImage());
+            GraphPicture(draw::PictureId::ValveWater)
+                .convertToFormat(results->imgAirvalve->pixmap().toImage().format()));
+  EXPECT_EQ(results->imgAirValveSmallOrifice->pixmap().toImage().size(), QSize(15, 22));
   // The legend is smaller than the pictures: each keeps its proportions.
   auto legend = [results](int k, bool sewage) {
     const QLabel* holder = results->imgCP[static_cast<std::size_t>(k)];
@@ -279,29 +281,101 @@ TEST_F(ResultsTest, AnInputEditDiscardsTheResultsWindow) {
   window_.mnuResults->trigger();
 }
 
-TEST_F(ResultsTest, CommandsOfTheGraphsAnswerTheNoticeForNow) {
+TEST_F(ResultsTest, TheRunDrawsTheWholeTheoreticPlotAtTheGraphsLaidOutSize) {
   Open();
   AnalyseAndContinue();
   frmResults* results = Results();
-  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
-      {"View HGL", [results] { results->chkHydraulic->click(); }},
-      {"View static", [results] { results->chkStatic->click(); }},
-      {"View", [results] { results->sscView->click(); }},
-      {"Print View", [results] { results->sscPrintView->click(); }},
-      {"copy of the plot", [results] { results->picGraph_MouseDown(Qt::RightButton); }},
-      {"copy of the curves", [results] { results->picSystemCurve_MouseDown(Qt::RightButton); }},
-      {"copy of the costs", [results] { results->picCost_MouseDown(Qt::RightButton); }},
-  };
-  for (const auto& [name, run] : commands) {
-    scripted_.ExpectMessage(kNotYet);
-    run();
-    EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Information) << name;
+  const draw::DisplayList& plot = results->picGraph->displayList();
+  ASSERT_FALSE(plot.items.empty());
+  // Drawn while the window was hidden, at the size of its twips layout.
+  EXPECT_EQ(plot.width, 12945);
+  EXPECT_EQ(plot.height, 5130);
+  const AnalysisSession& session = window_.analysis();
+  // The first point of the whole line lies at the data area's left edge.
+  EXPECT_EQ((*session.GraphPointX)[1], 1020);
+  EXPECT_NE((*session.GraphPointY)[session.table->AnalysisPointCount], 0);
+  // No gradeline ticked: no captions.
+  EXPECT_TRUE(results->lblKValue->text().isEmpty());
+  EXPECT_TRUE(results->lblFlow->text().isEmpty());
+}
+
+TEST_F(ResultsTest, TheRedrawRequestsDrawTheListsStretchWithTheTickedGradelines) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  results->chkHydraulic->click();
+  EXPECT_EQ(window_.analysis().GraphFromLists, 1);
+  EXPECT_TRUE(results->lblKValue->text().startsWith(QStringLiteral("Absolute roughness: ")));
+  EXPECT_TRUE(results->lblFlow->text().startsWith(QStringLiteral("Flow rate: ")));
+  results->comBegin->setCurrentIndex(2);
+  results->comEnd->setCurrentIndex(5);
+  results->sscView->click();
+  EXPECT_EQ((*window_.analysis().GraphPointX)[3], 1020);
+  results->chkStatic->click();
+  EXPECT_EQ(Drawn(*results), (std::vector<std::string>{"DrawNewGraph", "DrawNewGraph",
+                                                       "DrawNewGraph", "DrawNewGraph"}));
+  // A reversed stretch is refused and the plot on show stays.
+  const draw::DisplayList shown = results->picGraph->displayList();
+  results->comBegin->setCurrentIndex(5);
+  results->comEnd->setCurrentIndex(2);
+  scripted_.ExpectMessage("The begin distance should be less than the end distance !");
+  results->sscView->click();
+  EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR ERROR !");
+  EXPECT_EQ(results->picGraph->displayList(), shown);
+  // Print View is not there yet.
+  scripted_.ExpectMessage(kNotYet);
+  results->sscPrintView->click();
+}
+
+TEST_F(ResultsTest, TheGraphsShowTheCrossPointer) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  for (GraphWidget* graph : {results->picGraph, results->picSystemCurve, results->picCost}) {
+    emit graph->pointerMoved(300, 300, Qt::NoButton);
+    ASSERT_FALSE(scripted_.pointer_changes().empty());
+    EXPECT_EQ(scripted_.pointer_changes().back(), PointerShape::Cross)
+        << graph->objectName().toStdString();
   }
-  // A left click is the valve selection, not a copy.
-  results->picCost_MouseDown(Qt::LeftButton);
-  results->picSystemCurve_MouseDown(Qt::LeftButton);
-  EXPECT_EQ(scripted_.messages().size(), commands.size());
-  EXPECT_EQ(Drawn(*results), std::vector<std::string>{"DrawNewGraph"});
+}
+
+TEST_F(ResultsTest, TheCurveReadoutIsOutOfRangeWhileNoCurvesAreDrawn) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  results->lblQ->clear();
+  results->lblH->clear();
+  emit results->picSystemCurve->pointerMoved(2000, 2000, Qt::NoButton);
+  EXPECT_EQ(results->lblQ->text(), QStringLiteral("Out of range"));
+  EXPECT_EQ(results->lblH->text(), QStringLiteral("Out of range"));
+}
+
+TEST_F(ResultsTest, ARightClickCopiesAGraphAndSaysWhichOnly) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  const std::vector<std::pair<std::function<void(Qt::MouseButton)>, const char*>> graphs = {
+      {[results](Qt::MouseButton b) { results->picGraph_MouseDown(b); },
+       "The profile plot was copied to the clipboard"},
+      {[results](Qt::MouseButton b) { results->picMoveGraph_MouseDown(b); },
+       "The plot was copied to the clipboard"},
+      {[results](Qt::MouseButton b) { results->picSystemCurve_MouseDown(b); },
+       "The system and pump curve graph was copied to the clipboard"},
+      {[results](Qt::MouseButton b) { results->picCost_MouseDown(b); },
+       "The economic comparison graph was copied to the clipboard"},
+  };
+  for (const auto& [press, message] : graphs) {
+    press(Qt::LeftButton);
+    scripted_.ExpectMessage(message);
+    press(Qt::RightButton);
+    EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Information) << message;
+    EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR KIRO PROGRAM");
+  }
+  EXPECT_EQ(scripted_.messages().size(), graphs.size());
+  ASSERT_EQ(scripted_.clipboard_pictures().size(), graphs.size());
+  // The plot at 15 twips a pixel.
+  EXPECT_EQ(scripted_.clipboard_pictures().front().size(), QSize(863, 342));
+  EXPECT_EQ(scripted_.clipboard_clears(), 4);
 }
 
 TEST_F(ResultsTest, TwoOptimisationsWithTheirPanelTimerAndContinue) {

@@ -1,4 +1,5 @@
 // analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] [--optimize N]
+//                 [--graph new|optimized|view [--size W H]]
 // analyse-project FILE.qdw
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
@@ -15,6 +16,10 @@
 // after the open: the four result captions, or the refusal's text and title. --convert prints
 // the unit converter's result label or its failure; --keys presses the calculator's keys in turn
 // (on a clipboard of its own) and prints the display and the memory mark after each.
+// With --graph it then draws one profile graph of the whole line with both gradelines, on a
+// picture of 9000 x 5000 twips unless --size says otherwise, under the fixed text metrics, and
+// prints its frame, scales, plotted points, captions and display list: new and optimized draw
+// the tables of the run (after the presses), view the entered profile as the profile view does.
 
 #include <cmath>
 #include <cstdlib>
@@ -30,8 +35,13 @@
 #include "core/analysis/optimization.h"
 #include "core/deepwell/deep_well_project.h"
 #include "core/deepwell/deep_well_sizing.h"
+#include "core/draw/text_metrics.h"
+#include "core/engine/gradeline.h"
+#include "core/engine/si_conversion.h"
+#include "core/graphs/profile_graph.h"
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
+#include "core/model/units.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -53,12 +63,15 @@ struct Arguments {
   bool drain = false;
   bool economic = false;
   int presses = 0;  // of Optimize
+  std::optional<ProfileMember> graph;
+  double width = 9000;  // twips
+  double height = 5000;
 };
 
 int Usage(const std::string& why) {
   std::cerr << "analyse-project: " << why << "\n"
             << "usage: analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] "
-               "[--optimize N]\n";
+               "[--optimize N] [--graph new|optimized|view [--size W H]]\n";
   return kUsage;
 }
 
@@ -179,6 +192,95 @@ int RunDeepWell(const Arguments& args) {
   return EXIT_SUCCESS;
 }
 
+const char* MemberName(ProfileMember member) {
+  switch (member) {
+    case ProfileMember::New:
+      return "new";
+    case ProfileMember::Optimized:
+      return "optimized";
+    case ProfileMember::View:
+      return "view";
+  }
+  return "new";
+}
+
+void PrintGraph(const ProfileGraphResult& result, ProfileMember member) {
+  std::cout << "== graph " << MemberName(member) << "\n";
+  if (result.refusal) {
+    std::cout << "refused: " << result.refusal->notice.title << " | " << result.refusal->notice.text
+              << "\n";
+    return;
+  }
+  const ProfileDrawing& d = result.drawing;
+  const GraphFrame& f = d.frame;
+  const ProfileScales& s = d.scales;
+  std::cout << "frame: left " << f.GraphLeft << " | right " << f.GraphRight << " | bottom "
+            << f.GraphBottom << " | top " << f.GraphTop << "\n"
+            << "scales: x " << Number(f.GraphScaleX) << " | y " << Number(f.GraphScaleY) << "\n"
+            << "origins: x " << text::GeneralText(f.GraphOriginX) << " | y "
+            << text::GeneralText(f.GraphOriginY) << "\n"
+            << "stretch: points " << s.FirstPoint << " to " << s.LastPoint << " | distance "
+            << Number(s.DistanceBegin) << " to " << Number(s.DistanceEnd) << " | level "
+            << Number(s.LevelMin) << " to " << Number(s.LevelMax) << "\n"
+            << "steps: x " << Number(s.StepX) << " | y " << Number(s.StepY) << "\n"
+            << "divisions: x " << s.DivisionsX << " | y " << s.DivisionsY << " | tick label width "
+            << s.TickLabelWidth << "\n"
+            << "completed: " << (d.completed ? "yes" : "no")
+            << " | print image: " << (d.printImage ? "yes" : "no") << "\n"
+            << "roughness caption: " << d.kValueCaption.value_or("(kept)") << "\n"
+            << "flow caption: " << d.flowCaption.value_or("(kept)") << "\n";
+  std::cout << "== plotted points (" << d.plotted.size() << ")\n";
+  for (const PlottedPoint& p : d.plotted) {
+    std::cout << p.index << " | " << Number(p.x) << " " << Number(p.y) << "\n";
+  }
+  std::cout << "== display list (" << d.list.items.size() << ")\n";
+  for (const draw::Primitive& p : d.list.items) std::cout << draw::Describe(p) << "\n";
+}
+
+// The request of a whole-line drawing with both gradelines, as the program makes it.
+ProfileGraphRequest GraphRequest(const ProjectState& state, const Arguments& args,
+                                 ProfileMember member, float flow, float flowFactor) {
+  ProfileGraphRequest r;
+  r.member = member;
+  r.sewage = state.FluidType != 0;
+  r.fromLists = member == ProfileMember::View;
+  r.hydraulic = true;
+  r.staticLine = true;
+  r.width = args.width;
+  r.height = args.height;
+  r.distanceUnit = state.DistanceUnit;
+  r.levelUnit = state.LevelUnit;
+  r.roughness = state.Roughness;
+  r.roughnessUnit = state.RoughnessUnit;
+  r.flow = flow;
+  r.flowFactor = flowFactor;
+  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
+  return r;
+}
+
+// The profile view's drawing of the whole entered profile: its own conversion and gradeline.
+int RunViewGraph(ProjectState& state, const Arguments& args) {
+  auto session = std::make_unique<Session>();
+  AnalysisSession& a = session->analysis;
+  const EngineResult converted = ConvertInputsToSI(state, *a.si, *a.table, *a.optimized);
+  const EngineResult computed =
+      converted.ok() ? CalculateHydraulicGradeline(state, *a.si, *a.table, *a.gradeline)
+                     : converted;
+  PrintNotices(computed.notices);
+  if (!computed.ok()) {
+    std::cout << "== failure\n" << computed.failure->text << "\n";
+    return kRefused;
+  }
+  ProfileGraphRequest request =
+      GraphRequest(state, args, ProfileMember::View, a.si->OperatingFlowSI[1], a.si->FlowFactor);
+  request.beginIndex = 0;
+  request.endIndex = state.PointCount - 1;
+  const draw::FixedTextMetrics metrics;
+  PrintGraph(DrawProfileGraph(request, ProfileViewData(state, *a.si, *a.table), metrics),
+             ProfileMember::View);
+  return EXIT_SUCCESS;
+}
+
 int Run(const Arguments& args) {
   if (args.file.ends_with(".qdw")) return RunDeepWell(args);
   auto session = std::make_unique<Session>();
@@ -194,6 +296,8 @@ int Run(const Arguments& args) {
     if (opened.notice) PrintNotices({*opened.notice});
     return kRefused;
   }
+
+  if (args.graph == ProfileMember::View) return RunViewGraph(state, args);
 
   if (args.check) {
     const InputCheckOutcome checked =
@@ -261,6 +365,15 @@ int Run(const Arguments& args) {
     std::cout << "== optimization comments (" << optimized.comments.size() << " lines)\n";
     for (const std::string& line : optimized.comments) std::cout << line << "\n";
   }
+  if (args.graph) {
+    const bool optimizedGraph = *args.graph == ProfileMember::Optimized;
+    const AnalysisTable& drawn = optimizedGraph ? *session->analysis.optimized : t;
+    const ProfileGraphRequest request = GraphRequest(
+        state, args, *args.graph, t.EnteredPointFlow[1], session->analysis.si->FlowFactor);
+    const draw::FixedTextMetrics metrics;
+    PrintGraph(DrawProfileGraph(request, TableGraphData(drawn, *session->analysis.si), metrics),
+               *args.graph);
+  }
   return EXIT_SUCCESS;
 }
 
@@ -315,6 +428,27 @@ int main(int argc, char** argv) {
       }
       ++k;
       args.presses = static_cast<int>(*presses);
+    } else if (arg == "--graph") {
+      const std::string_view member = k + 1 < argc ? argv[k + 1] : "";
+      if (member == "new") {
+        args.graph = ProfileMember::New;
+      } else if (member == "optimized") {
+        args.graph = ProfileMember::Optimized;
+      } else if (member == "view") {
+        args.graph = ProfileMember::View;
+      } else {
+        return Usage("--graph needs new, optimized or view");
+      }
+      ++k;
+    } else if (arg == "--size") {
+      const double w = k + 1 < argc ? text::ParseNumber(argv[k + 1]).value_or(0) : 0;
+      const double h = k + 2 < argc ? text::ParseNumber(argv[k + 2]).value_or(0) : 0;
+      if (w < 1 || h < 1 || w > 32767 || h > 32767) {
+        return Usage("--size needs a width and a height from 1 to 32767 twips");
+      }
+      k += 2;
+      args.width = w;
+      args.height = h;
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else if (args.file.empty()) {

@@ -1,0 +1,56 @@
+#include "app/common/qt_text_metrics.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <utility>
+
+#include "app/common/fonts.h"
+
+namespace qkiro {
+namespace {
+
+constexpr double TwipsPerPixel = 15;
+
+// A device at 96 dpi, so that the fonts measure as they paint into the graphs' pictures.
+const QPaintDevice& Device96() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+  }();
+  return device;
+}
+
+QFontMetricsF MetricsOf(const draw::Font& font) {
+  return QFontMetricsF(
+      DesignFont(QString::fromStdString(font.family), font.size, font.bold ? 700 : 400),
+      &Device96());
+}
+
+}  // namespace
+
+QtTextMetrics::QtTextMetrics(PictureSource pictures) : pictures_(std::move(pictures)) {}
+
+double QtTextMetrics::TextWidth(std::string_view text, const draw::Font& font) const {
+  return MetricsOf(font).horizontalAdvance(
+             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *
+         TwipsPerPixel;
+}
+
+double QtTextMetrics::LineHeight(const draw::Font& font) const {
+  return MetricsOf(font).height() * TwipsPerPixel;
+}
+
+double QtTextMetrics::AverageWidth(const draw::Font& font) const {
+  return MetricsOf(font).averageCharWidth() * TwipsPerPixel;
+}
+
+std::optional<draw::PixelSize> QtTextMetrics::PictureSize(draw::PictureId id) const {
+  if (!pictures_) return std::nullopt;
+  const QImage image = pictures_(id);
+  if (image.isNull()) return std::nullopt;
+  return draw::PixelSize{image.width(), image.height()};
+}
+
+}  // namespace qkiro

@@ -1,0 +1,22 @@
+#pragma once
+// Text widths and line heights of the fonts the program draws with, at 96 dpi, in twips; the
+// sizes of the pictures a picture source gives.
+
+#include "app/common/display_list_painter.h"
+#include "core/draw/text_metrics.h"
+
+namespace qkiro {
+
+class QtTextMetrics final : public draw::TextMetrics {
+ public:
+  explicit QtTextMetrics(PictureSource pictures);
+  [[nodiscard]] double TextWidth(std::string_view text, const draw::Font& font) const override;
+  [[nodiscard]] double LineHeight(const draw::Font& font) const override;
+  [[nodiscard]] double AverageWidth(const draw::Font& font) const override;
+  [[nodiscard]] std::optional<draw::PixelSize> PictureSize(draw::PictureId id) const override;
+
+ private:
+  PictureSource pictures_;
+};
+
+}  // namespace qkiro

@@ -1,0 +1,27 @@
+#pragma once
+// The graphs of the results window as the window asks for them: the profile plot of either
+// pipeline, drawn on the window's graph from a request the window makes of its own controls,
+// the economic comparison and the pump and system curves.
+
+#include <optional>
+
+#include "app/common/graph_widget.h"
+#include "core/graphs/curve_readout.h"
+#include "core/graphs/profile_graph.h"
+
+namespace qkiro {
+
+class ResultsDrawings {
+ public:
+  virtual ~ResultsDrawings() = default;
+  // The plot of the theoretic (New) or optimized table on the graph; a refusal comes back
+  // unshown and the graph keeps its drawing.
+  [[nodiscard]] virtual ProfileGraphResult DrawProfile(const ProfileGraphRequest& request,
+                                                       GraphWidget& graph) = 0;
+  virtual void DrawEconomicComparison() = 0;
+  virtual void DrawSystemCurveGraph() = 0;
+  // The frame of the pump and system curves graph drawn last; nothing before it is drawn.
+  [[nodiscard]] virtual std::optional<CurveFrame> SystemCurveFrame() const = 0;
+};
+
+}  // namespace qkiro

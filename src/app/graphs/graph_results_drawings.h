@@ -1,0 +1,38 @@
+#pragma once
+// The results window's graphs: both profile plots drawn from the analysis session's tables
+// with the program's fonts and pictures, the plotted points kept for the pointer; the curve
+// graphs are requests recorded, in order, until they are drawn.
+
+#include <string>
+#include <vector>
+
+#include "app/common/qt_text_metrics.h"
+#include "app/common/results_drawings.h"
+
+namespace qkiro {
+
+struct AnalysisSession;
+
+class GraphResultsDrawings : public ResultsDrawings {
+ public:
+  explicit GraphResultsDrawings(AnalysisSession& session);
+
+  [[nodiscard]] ProfileGraphResult DrawProfile(const ProfileGraphRequest& request,
+                                               GraphWidget& graph) override;
+  void DrawEconomicComparison() override;
+  void DrawSystemCurveGraph() override;
+  [[nodiscard]] std::optional<CurveFrame> SystemCurveFrame() const override {
+    return systemCurveFrame_;
+  }
+
+  // Every request by the name of its drawing, refused ones included.
+  [[nodiscard]] const std::vector<std::string>& requests() const { return requests_; }
+
+ private:
+  AnalysisSession& session_;
+  QtTextMetrics metrics_;
+  std::vector<std::string> requests_;
+  std::optional<CurveFrame> systemCurveFrame_;  // none until the curves are drawn
+};
+
+}  // namespace qkiro

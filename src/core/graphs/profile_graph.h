@@ -1,0 +1,130 @@
+#pragma once
+// The profile graph: a pipeline's invert level over its accumulated length with its control
+// points, grid and axes, the pipeline line, the air valves and the gradelines. One routine in
+// three members: the theoretic and the optimized pipeline of the results window, and the
+// entered profile of the profile view. It either refuses the request (a message, and perhaps
+// a new selection of the section lists) or returns the drawing with its frame.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/draw/display_list.h"
+#include "core/draw/text_metrics.h"
+#include "core/engine/analysis_table.h"
+#include "core/engine/si_values.h"
+#include "core/graphs/graph_frame.h"
+#include "core/model/notice.h"
+#include "core/model/project_state.h"
+
+namespace qkiro {
+
+enum class ProfileMember { New, Optimized, View };
+
+// The points of the table drawn, 1-based (entry 0 unused), in display units.
+struct ProfileGraphData {
+  int pointCount = 0;
+  std::vector<double> distance;  // the exact quotient of metres by the unit factor
+  std::vector<double> level;
+  std::vector<float> hydraulic;    // gradelines, display level unit
+  std::vector<float> staticLevel;  // (static is a keyword)
+  std::vector<std::int16_t> kind;  // ControlKind
+  std::vector<float> supplyValue;  // its sign picks the supply or the demand arrow
+  std::vector<std::array<std::int16_t, 2>> valveCode;  // sides 1 and 2; results tables only
+};
+
+// A results table (theoretic or optimized) in the display units of the last conversion.
+[[nodiscard]] ProfileGraphData TableGraphData(const AnalysisTable& table, const SIValues& si);
+// The entered profile with the gradelines computed for it (the table's rows 1 to PointCount).
+[[nodiscard]] ProfileGraphData ProfileViewData(const ProjectState& state, const SIValues& si,
+                                               const AnalysisTable& gradelines);
+
+struct ProfileGraphRequest {
+  ProfileMember member = ProfileMember::New;
+  bool sewage = false;     // FluidType not 0
+  bool fromLists = false;  // the stretch of the section lists; the view always takes them
+  int beginIndex = -1;     // the lists' selected entries, -1 for none
+  int endIndex = -1;
+  bool hydraulic = false;  // the gradelines taken
+  bool staticLine = false;
+  double width = 0;  // the picture's inner size, twips
+  double height = 0;
+  std::int16_t distanceUnit = 0;
+  std::int16_t levelUnit = 0;
+  float roughness = 0;
+  std::int16_t roughnessUnit = 0;
+  float flow = 0;            // m³/s
+  float flowFactor = 1;      // m³/s per unit of the flow-unit list
+  std::string flowUnitText;  // as the flow-unit list shows it
+};
+
+// The working values of one drawing.
+struct ProfileScales {
+  int FirstPoint = 0;
+  int LastPoint = 0;
+  float DistanceBegin = 0;
+  float DistanceEnd = 0;
+  float LevelMin = 0;
+  float LevelMax = 0;
+  float StepX = 0;
+  float StepY = 0;
+  int DivisionsX = 0;
+  int DivisionsY = 0;
+  int TickLabelWidth = 0;
+};
+
+struct PlottedPoint {
+  int index = 0;  // in the member's table
+  float x = 0;    // whole twips
+  float y = 0;
+};
+
+struct ProfileDrawing {
+  draw::DisplayList list;
+  GraphFrame frame;
+  ProfileScales scales;
+  std::vector<PlottedPoint> plotted;  // results members: every point of the stretch
+  // The captions' new texts; nothing where the caption keeps its text.
+  std::optional<std::string> kValueCaption;
+  std::optional<std::string> flowCaption;
+  bool completed = true;    // false: the profile view stopped at a failure
+  bool printImage = false;  // a whole-line results drawing: it becomes its pipeline's print image
+};
+
+struct ProfileRefusal {
+  Notice notice;
+  // The lists' new selection (begin, end), when the refusal makes one.
+  std::optional<std::array<int, 2>> lists;
+};
+
+struct ProfileGraphResult {
+  std::optional<ProfileRefusal> refusal;
+  ProfileDrawing drawing;  // when not refused
+  [[nodiscard]] bool drawn() const { return !refusal.has_value(); }
+};
+
+[[nodiscard]] ProfileGraphResult DrawProfileGraph(const ProfileGraphRequest& request,
+                                                  const ProfileGraphData& data,
+                                                  const draw::TextMetrics& metrics);
+
+// The grid steps, 0.001 to 1000000 in a 1-2-5 series.
+inline constexpr std::array<float, 28> ProfileSteps = {
+    0.001F,   0.002F,   0.005F,   0.01F,     0.02F,     0.05F,     0.1F,
+    0.2F,     0.5F,     1.0F,     2.0F,      5.0F,      10.0F,     20.0F,
+    50.0F,    100.0F,   200.0F,   500.0F,    1000.0F,   2000.0F,   5000.0F,
+    10000.0F, 20000.0F, 50000.0F, 100000.0F, 200000.0F, 500000.0F, 1000000.0F};
+
+// The pieces of the scales, for the tests.
+[[nodiscard]] float ProfileStep(float rawStep);
+[[nodiscard]] float AxisOrigin(float minimum, float step);
+[[nodiscard]] int DistanceDivisions(float end, float origin, float step);
+[[nodiscard]] int LevelDivisions(float maximum, float origin, float step);
+[[nodiscard]] int TickLabelWidth(float distanceEnd);
+
+// Where the points of the stretch were plotted, into the results window's arrays; the
+// entries of other points keep what they hold.
+void StorePlottedPoints(const ProfileDrawing& drawing, PointArray<float>& x, PointArray<float>& y);
+
+}  // namespace qkiro
