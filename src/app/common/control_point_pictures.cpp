@@ -88,47 +88,6 @@ void Pump(QPainter& p, QPointF centre, double radius) {
   p.drawPolygon(triangle);
 }
 
-void AirValve(QPainter& p, QPointF centre, double half, bool sewage) {
-  p.setPen(QPen(kValve, 1.5));
-  p.setBrush(sewage ? QColor(230, 200, 150) : QColor(200, 230, 255));
-  p.drawRect(QRectF(centre.x() - half * 0.6, centre.y() - half, half * 1.2, half * 2));
-  p.drawLine(centre + QPointF(0, -half), centre + QPointF(0, -half - 2));
-}
-
-// Kinds 1 to 7 on a square picture, no pipe; 8 the air valve.
-void Symbol(QPainter& p, int index, QRectF box, bool sewage) {
-  const QPointF centre = box.center();
-  const double half = box.width() / 2 - 1.5;
-  const QColor pipe = PipeColour(sewage);
-  switch (index) {
-    case 1:
-      Drain(p, QPointF(centre.x(), box.top() + 1), box.height() - 2, pipe);
-      break;
-    case 2:
-      BowTie(p, centre, half, false);
-      break;
-    case 3:
-      BowTie(p, centre + QPointF(0, -half * 0.4), half * 0.6, false);
-      Drain(p, centre + QPointF(0, -half * 0.4), half * 1.3, pipe);
-      break;
-    case 4:
-      NonReturn(p, centre, half * 0.8);
-      break;
-    case 5:
-      OffTake(p, QPointF(centre.x(), box.bottom() - 1), box.height() - 5, pipe);
-      break;
-    case 6:
-      Reservoir(p, box.adjusted(1.5, 2, -1.5, -1.5), sewage);
-      break;
-    case 7:
-      Pump(p, centre, half);
-      break;
-    default:
-      AirValve(p, centre + QPointF(0, 1.5), half * 0.8, sewage);
-      break;
-  }
-}
-
 }  // namespace
 
 QPixmap ControlPointLegendPicture(int kind, bool sewage) {
@@ -171,14 +130,6 @@ QPixmap ControlPointLegendPicture(int kind, bool sewage) {
     default:
       break;
   }
-  return pixmap;
-}
-
-QPixmap ControlPointPlotSymbol(int index, bool sewage) {
-  QPixmap pixmap = Blank(PlotSymbolSize);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  Symbol(p, index, QRectF(QPointF(0, 0), QSizeF(PlotSymbolSize)), sewage);
   return pixmap;
 }
 

@@ -82,13 +82,8 @@ QSize PictureSize(PictureId id) {
       return {24, 24};
     case PictureId::ControlPointLegend:
       return LegendPictureSize;
-    case PictureId::PlotSymbol:
-      return PlotSymbolSize;
     case PictureId::PipelineLegend:
       return PipelinePictureSize;
-    case PictureId::CombinationValve:
-    case PictureId::ReleaseValve:
-      return {15, 22};
     case PictureId::IntroFile:
       return {284, 281};
     case PictureId::WizardFile:
@@ -128,13 +123,8 @@ QPixmap Picture(PictureId id, int element, bool sewage) {
       return DrawMark(id == PictureId::TickGlyph);
     case PictureId::ControlPointLegend:
       return element >= 0 && element <= 7 ? ControlPointLegendPicture(element, sewage) : QPixmap();
-    case PictureId::PlotSymbol:
-      return element >= 1 && element <= 8 ? ControlPointPlotSymbol(element, sewage) : QPixmap();
     case PictureId::PipelineLegend:
       return PipelineLegendPicture(sewage);
-    case PictureId::CombinationValve:
-    case PictureId::ReleaseValve:
-      return DrawAirValve(sewage, id == PictureId::ReleaseValve);
     case PictureId::DeepWellInstallation:
       return element == 0 || element == 1 ? DrawDeepWellInstallation(element) : QPixmap();
     case PictureId::DeepWellResults:

@@ -32,10 +32,7 @@ enum class PictureId {
   CrossGlyph,
   // Our drawings in sets, by element and fluid.
   ControlPointLegend,  // elements 0 to 7: the control-point kinds on a piece of pipe
-  PlotSymbol,          // elements 1 to 8: kinds 1 to 7, then the air valve
   PipelineLegend,
-  CombinationValve,  // the air valves of the results legend
-  ReleaseValve,
   DeepWellInstallation,  // elements 0 and 1 by installation kind: the well, pump and collector
   DeepWellResults,       // elements 0 and 1: the collector with its dimensions A, B and C
   // Picture files under "Graphics".

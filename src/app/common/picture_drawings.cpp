@@ -96,27 +96,6 @@ QPixmap DrawGroupLogo() {
   return picture;
 }
 
-QPixmap DrawAirValve(bool sewage, bool smallOrifice) {
-  QPixmap picture(15, 22);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor fill = sewage ? QColor(0, 128, 0) : QColor(0, 0, 255);
-  const QColor outline(0, 0, 0);
-  // The riser from the pipe.
-  p.setPen(QPen(outline, 1.5));
-  p.drawLine(QPointF(7.5, 22), QPointF(7.5, 15));
-  // The body: a full one for a combination valve, a narrow one for an air release valve.
-  const QRectF body = smallOrifice ? QRectF(4.5, 7, 6, 8) : QRectF(1.5, 5, 12, 10);
-  p.setPen(QPen(outline, 1));
-  p.setBrush(fill);
-  p.drawRoundedRect(body, 2, 2);
-  // The outlet on top.
-  const double outlet = smallOrifice ? 2 : 4;
-  p.drawRect(QRectF(7.5 - outlet / 2, body.top() - 3, outlet, 3));
-  return picture;
-}
-
 QPixmap DrawWizardHat() {
   QPixmap picture(32, 32);
   picture.fill(Qt::transparent);

@@ -14,7 +14,6 @@ namespace qkiro {
 [[nodiscard]] QPixmap DrawGroupLogo();
 // A combination air valve or an air release (small orifice) valve on its riser, in the water
 // (blue) or the sewage (dark green) colour, 15 x 22.
-[[nodiscard]] QPixmap DrawAirValve(bool sewage, bool smallOrifice);
 // A wizard's hat under three stars, 32 x 32.
 [[nodiscard]] QPixmap DrawWizardHat();
 // A clipboard with a sheet on it, 24 x 24.

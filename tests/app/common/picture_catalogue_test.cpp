@@ -26,27 +26,15 @@ struct Drawing {
   int last;
 };
 constexpr Drawing kDrawings[] = {
-    {PictureId::Bubbles, 0, 0},
-    {PictureId::ProductLogo, 0, 0},
-    {PictureId::GroupLogo, 0, 0},
-    {PictureId::ProductMark, 0, 0},
-    {PictureId::ProductIcon, 0, 0},
-    {PictureId::NewPageGlyph, 0, 0},
-    {PictureId::OpenFolderGlyph, 0, 0},
-    {PictureId::DiskGlyph, 0, 0},
-    {PictureId::PrinterGlyph, 0, 0},
-    {PictureId::QuestionGlyph, 0, 0},
-    {PictureId::PasteGlyph, 0, 0},
-    {PictureId::WizardHat, 0, 0},
-    {PictureId::Loudspeaker, 0, 0},
-    {PictureId::TickGlyph, 0, 0},
-    {PictureId::CrossGlyph, 0, 0},
-    {PictureId::ControlPointLegend, 0, 7},
-    {PictureId::PlotSymbol, 1, 8},
-    {PictureId::PipelineLegend, 0, 0},
-    {PictureId::CombinationValve, 0, 0},
-    {PictureId::ReleaseValve, 0, 0},
-    {PictureId::DeepWellInstallation, 0, 1},
+    {PictureId::Bubbles, 0, 0},         {PictureId::ProductLogo, 0, 0},
+    {PictureId::GroupLogo, 0, 0},       {PictureId::ProductMark, 0, 0},
+    {PictureId::ProductIcon, 0, 0},     {PictureId::NewPageGlyph, 0, 0},
+    {PictureId::OpenFolderGlyph, 0, 0}, {PictureId::DiskGlyph, 0, 0},
+    {PictureId::PrinterGlyph, 0, 0},    {PictureId::QuestionGlyph, 0, 0},
+    {PictureId::PasteGlyph, 0, 0},      {PictureId::WizardHat, 0, 0},
+    {PictureId::Loudspeaker, 0, 0},     {PictureId::TickGlyph, 0, 0},
+    {PictureId::CrossGlyph, 0, 0},      {PictureId::ControlPointLegend, 0, 7},
+    {PictureId::PipelineLegend, 0, 0},  {PictureId::DeepWellInstallation, 0, 1},
     {PictureId::DeepWellResults, 0, 1},
 };
 constexpr PictureId kFiles[] = {PictureId::IntroFile, PictureId::WizardFile,
@@ -65,17 +53,11 @@ TEST(PictureCatalogue, EveryDrawingComesAtItsCatalogueSizeForBothFluids) {
 }
 
 TEST(PictureCatalogue, TheSetsTakeTheFluidsColoursAndRefuseElementsOutsideThem) {
-  for (const PictureId id :
-       {PictureId::ControlPointLegend, PictureId::PlotSymbol, PictureId::PipelineLegend,
-        PictureId::CombinationValve, PictureId::ReleaseValve}) {
+  for (const PictureId id : {PictureId::ControlPointLegend, PictureId::PipelineLegend}) {
     EXPECT_NE(Picture(id, 1, false).toImage(), Picture(id, 1, true).toImage()) << Name(id);
   }
   EXPECT_TRUE(Picture(PictureId::ControlPointLegend, 8).isNull());
   EXPECT_TRUE(Picture(PictureId::ControlPointLegend, -1).isNull());
-  EXPECT_TRUE(Picture(PictureId::PlotSymbol, 0).isNull());
-  EXPECT_TRUE(Picture(PictureId::PlotSymbol, 9).isNull());
-  EXPECT_NE(Picture(PictureId::CombinationValve).toImage(),
-            Picture(PictureId::ReleaseValve).toImage());
 }
 
 TEST(PictureCatalogue, GlyphIconsCarryASharpDoubleSize) {
