@@ -33,9 +33,7 @@ ProfileViewSetup InitProfileView(ProjectState& state, ProfileViewTables& tables)
 
 ProfileGraphRequest ProfileViewRequest(const ProjectState& state, const ProfileViewTables& tables,
                                        const ProfileViewChoice& choice) {
-  ProfileGraphRequest r;
-  r.member = ProfileMember::View;
-  r.sewage = state.FluidType != 0;
+  ProfileGraphRequest r = ProjectGraphRequest(ProfileMember::View, state);
   r.fromLists = true;
   r.beginIndex = choice.beginIndex;
   r.endIndex = choice.endIndex;
@@ -43,14 +41,9 @@ ProfileGraphRequest ProfileViewRequest(const ProjectState& state, const ProfileV
   r.staticLine = tables.gradelines && !choice.hideStatic;
   r.width = choice.width;
   r.height = choice.height;
-  r.distanceUnit = state.DistanceUnit;
-  r.levelUnit = state.LevelUnit;
-  r.roughness = state.Roughness;
-  r.roughnessUnit = state.RoughnessUnit;
   // The view captions the flow its gradeline was computed for, lowered or not.
   r.flow = tables.si->OperatingFlowSI[1];
   r.flowFactor = tables.si->FlowFactor;
-  r.flowUnitText = choice.flowUnitText;
   return r;
 }
 

@@ -50,7 +50,6 @@ struct ProfileViewChoice {
   bool hideStatic = false;
   double width = 0;  // the picture's inner size, twips
   double height = 0;
-  std::string flowUnitText;  // as the flow-unit list shows it
 };
 [[nodiscard]] ProfileGraphRequest ProfileViewRequest(const ProjectState& state,
                                                      const ProfileViewTables& tables,

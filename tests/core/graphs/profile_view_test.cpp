@@ -34,13 +34,13 @@ TEST(InitProfileView, ListsEveryEnteredDistanceAndComputesTheGradelinesInItsOwnT
   EXPECT_GT(tables.table->HGLDisplay[1], 100);
   EXPECT_FLOAT_EQ(tables.si->OperatingFlowSI[1], 0.25F);
 
-  const ProfileGraphRequest r =
-      ProfileViewRequest(state, tables, {0, 2, false, true, 9000, 5000, " m³/s"});
+  const ProfileGraphRequest r = ProfileViewRequest(state, tables, {0, 2, false, true, 9000, 5000});
   EXPECT_EQ(r.member, ProfileMember::View);
   EXPECT_TRUE(r.fromLists);
   EXPECT_TRUE(r.hydraulic);
   EXPECT_FALSE(r.staticLine);
   EXPECT_FLOAT_EQ(r.flow, 0.25F);
+  EXPECT_EQ(r.flowUnitText, FlowUnits().Text(state.FlowRateUnit));
   const ProfileGraphResult drawn = DrawProfileGraph(
       r, ProfileViewData(state, *tables.si, *tables.table), draw::FixedTextMetrics{});
   ASSERT_TRUE(drawn.drawn());
@@ -57,8 +57,7 @@ TEST(InitProfileView, AFailedGradelineDrawsNoneAndWarns) {
   EXPECT_EQ(setup.notices.back(),
             (Notice{"QUELLAIR KIRO PROGRAM", NoGradelinesText, NoticeIcon::Warning}));
   EXPECT_EQ(setup.lists.size(), 3U);
-  const ProfileGraphRequest r =
-      ProfileViewRequest(state, tables, {0, 2, false, false, 9000, 5000, ""});
+  const ProfileGraphRequest r = ProfileViewRequest(state, tables, {0, 2, false, false, 9000, 5000});
   EXPECT_FALSE(r.hydraulic);
   EXPECT_FALSE(r.staticLine);
 }
