@@ -90,9 +90,9 @@ void frmView::CreateControls() {
   connect(chkStatic, &QCheckBox::clicked, this, &frmView::chkStatic_Click);
 
   Frame1 = Frame(this, "Frame1", "", 2940, 6870, 5280, 600);
-  Named(Label(Frame1, "Distance :", 120, 255, 1020, 255), "Label1");
+  QLabel* label1 = Named(Label(Frame1, "Distance :", 120, 255, 1020, 255), "Label1");
   lblX = Named(Label(Frame1, "Out of range", 1140, 255, 1500, 255), "lblX");
-  Named(Label(Frame1, "Elevation :", 2700, 255, 1020, 255), "Label2");
+  QLabel* label2 = Named(Label(Frame1, "Elevation :", 2700, 255, 1020, 255), "Label2");
   lblY = Named(Label(Frame1, "Out of range", 3720, 255, 1500, 255), "lblY");
 
   Frame2 = Frame(this, "Frame2", "", 8280, 6870, 2655, 600);
@@ -106,8 +106,8 @@ void frmView::CreateControls() {
 
   // Away from the graph the pointer takes its default shape again.
   for (QWidget* control :
-       std::initializer_list<QWidget*>{this, chkHydraulic, Frame1, Frame2, Frame3, Frame7, lblX,
-                                       lblY, sscHelp, sscOK, sscPrintView, sscView}) {
+       std::initializer_list<QWidget*>{this, chkHydraulic, Frame1, Frame2, Frame3, Frame7, label1,
+                                       label2, lblX, lblY, sscHelp, sscOK, sscPrintView, sscView}) {
     control->setMouseTracking(true);
     control->installEventFilter(this);
   }

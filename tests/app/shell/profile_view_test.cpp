@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -140,6 +141,11 @@ TEST_F(ProfileViewTest, ThePointerReadsItsOwnFrameInclusiveOfTheEdges) {
   view.picGraph_MouseMove(left, f.GraphTop - FrameInset - 1);
   EXPECT_EQ(view.lblX->text(), QStringLiteral("Out of range"));
   EXPECT_EQ(view.lblY->text(), QStringLiteral("Out of range"));
+  // Over the controls around the graph the pointer takes its default shape.
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(view.sscView, &move);
+  EXPECT_EQ(scripted_.pointer_changes().back(), PointerShape::Default);
 }
 
 TEST_F(ProfileViewTest, ARightClickCopiesTheGraphPrintViewAndHelp) {
