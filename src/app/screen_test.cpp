@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "app/common/project_form.h"
+#include "app/entry/entry_host.h"
+#include "app/entry/frmgeneral.h"
 #include "app/results/frmanalyse.h"
 #include "app/results/frmresults.h"
 #include "app/shell/mdiproject.h"
@@ -155,6 +157,11 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (show == QStringLiteral("frmDeepWell")) window.mnuAnalyse_Click();
   if (show == QStringLiteral("frmConverter")) window.mnuConverter_Click();
   if (show == QStringLiteral("frmCalculator")) window.mnuCalculator_Click();
+  // The opened project's view, straight from the host: View would save the file first.
+  if (show == QStringLiteral("frmView")) {
+    window.General().HideForm();
+    (void)window.entryHost().OpenProfileView();
+  }
 }
 
 }  // namespace qkiro

@@ -2,6 +2,7 @@
 
 #include "app/common/picture_catalogue.h"
 #include "core/analysis/analysis_session.h"
+#include "core/graphs/print_image.h"
 
 namespace qkiro {
 
@@ -16,6 +17,7 @@ ProfileGraphResult GraphResultsDrawings::DrawProfile(const ProfileGraphRequest& 
   ProfileGraphResult result =
       DrawProfileGraph(request, TableGraphData(table, *session_.si), metrics_);
   if (!result.drawn()) return result;
+  KeepPrintImage(session_, request.member, result.drawing);
   graph.setPictures(GraphPicture);
   graph.setDisplayList(result.drawing.list);
   StorePlottedPoints(result.drawing, *session_.GraphPointX, *session_.GraphPointY);

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "app/common/display_list_painter.h"
+#include "app/common/graph_copy.h"
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
@@ -17,7 +17,6 @@
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
-#include "core/model/units.h"
 #include "core/results/result_panels.h"
 #include "platform/platform.h"
 
@@ -50,18 +49,13 @@ void frmResults::CreatePlotTab(QWidget* page) {
   // The position-details panel of the valve editing, hidden.
   CreateDetailsPanel();
 
-  Frame1 = Frame(fraPlot, "Frame1", "View section", 60, 5250, 3310, 1395);
-  Label(Frame1, "Begin", 120, 300, 600, 255);
-  Label(Frame1, "End", 120, 780, 600, 255);
-  comBegin = Named(new QComboBox(Frame1), "comBegin");
-  comBegin->setToolTip(QStringLiteral("Start of section"));
-  PlaceInTwips(comBegin, 720, 240, 1215, 315);
-  comEnd = Named(new QComboBox(Frame1), "comEnd");
-  comEnd->setToolTip(QStringLiteral("End of section"));
-  PlaceInTwips(comEnd, 720, 720, 1215, 315);
-  sscView = Button(Frame1, "sscView", "&View", "View the selected section", 2040, 240, 1155, 375);
-  sscPrintView = Button(Frame1, "sscPrintView", "&Print View", "Print the currently viewed section",
-                        2040, 720, 1155, 375);
+  const ViewSection section =
+      ViewSectionFrame(fraPlot, "Frame1", 60, 5250, "Start of section", "End of section");
+  Frame1 = section.frame;
+  comBegin = section.begin;
+  comEnd = section.end;
+  sscView = section.view;
+  sscPrintView = section.printView;
   connect(sscView, &QPushButton::clicked, this, &frmResults::sscView_Click);
   connect(sscPrintView, &QPushButton::clicked, this, &frmResults::sscPrintView_Click);
 
@@ -191,9 +185,7 @@ void frmResults::SetResultsPictures(bool sewage) {
 
 ProfileGraphRequest frmResults::PlotRequest(ProfileMember member) const {
   const ProjectState& state = host_.state();
-  ProfileGraphRequest r;
-  r.member = member;
-  r.sewage = state.FluidType != 0;
+  ProfileGraphRequest r = ProjectGraphRequest(member, state);
   r.fromLists = session_.GraphFromLists == 1;
   r.beginIndex = comBegin->currentIndex();
   r.endIndex = comEnd->currentIndex();
@@ -201,14 +193,9 @@ ProfileGraphRequest frmResults::PlotRequest(ProfileMember member) const {
   r.staticLine = chkStatic->isChecked();
   r.width = picGraph->innerWidthTwips();
   r.height = picGraph->innerHeightTwips();
-  r.distanceUnit = state.DistanceUnit;
-  r.levelUnit = state.LevelUnit;
-  r.roughness = state.Roughness;
-  r.roughnessUnit = state.RoughnessUnit;
   // The results graphs caption the flow as entered, never a lowered one.
   r.flow = session_.table->EnteredPointFlow[1];
   r.flowFactor = session_.si->FlowFactor;
-  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
   return r;
 }
 
@@ -258,17 +245,7 @@ void frmResults::optNew_Click() {
 void frmResults::optOptimized_Click() { optNew_Click(); }
 
 void frmResults::CopyGraph(const GraphWidget& graph, const char* message) {
-  {
-    const PointerGuard wait(host_.platform().pointer, PointerShape::Wait);
-    draw::DisplayList picture = graph.displayList();
-    // A graph not drawn yet is copied blank at its size.
-    if (picture.items.empty()) {
-      picture.width = graph.innerWidthTwips();
-      picture.height = graph.innerHeightTwips();
-    }
-    host_.platform().clipboard.Clear();
-    host_.platform().clipboard.SetPicture(DisplayListImage(picture, GraphPicture));
-  }
+  CopyGraphToClipboard(host_.platform(), graph);
   host_.ShowNotice(Notice{"QUELLAIR KIRO PROGRAM", message, NoticeIcon::Information});
 }
 

@@ -1,42 +1,11 @@
 #include "app/results/results_controls.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 
-#include "app/common/command_button.h"
 #include "app/common/twips.h"
 
 namespace qkiro {
-
-QLabel* Label(QWidget* parent, const char* text, int left, int top, int width, int height) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  PlaceInTwips(label, left, top, width, height);
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip,
-                    int left, int top, int width, int height) {
-  auto* button = CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
-                               tip != nullptr ? QString::fromUtf8(tip) : QString());
-  PlaceInTwips(button, left, top, width, height);
-  return button;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top,
-                 int width, int height) {
-  auto* frame = Named(new QGroupBox(QString::fromUtf8(caption), parent), name);
-  PlaceInTwips(frame, left, top, width, height);
-  return frame;
-}
-
-GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
-                        int height) {
-  auto* box = Named(new GraphWidget(parent), name);
-  box->PlaceInTwips(left, top, width, height);
-  return box;
-}
 
 QWidget* AddPage(QTabWidget* tabs, const char* caption) {
   auto* page = new QWidget;

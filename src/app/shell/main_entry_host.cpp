@@ -7,6 +7,7 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/graphs/frmview.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "platform/platform.h"
@@ -61,9 +62,20 @@ void MainEntryHost::ValidateAnalysisInput() {
 }
 void MainEntryHost::CloseProfileView() { main_.UnloadForm(ProjectWindow::ProfileView); }
 
+// A fresh view each time: both gradelines shown, its set-up on the timer's first tick.
 bool MainEntryHost::OpenProfileView() {
-  main_.ShowNotYetAvailable();  // the profile view comes with the profile graphs
-  return false;
+  auto* view = new frmView(*main_.mdiArea(), *this);
+  main_.SetForm(ProjectWindow::ProfileView, view);
+  view->Form_Load();
+  return true;
 }
+
+void MainEntryHost::ProfileViewLoaded() {
+  main_.VisibleProjectForm = static_cast<std::int16_t>(ProjectWindow::ProfileView);
+}
+
+void MainEntryHost::UnloadProfileView() { main_.UnloadForm(ProjectWindow::ProfileView); }
+
+void MainEntryHost::ShowProfileWindow() { main_.Profile().ShowForm(); }
 
 }  // namespace qkiro

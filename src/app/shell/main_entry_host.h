@@ -3,12 +3,13 @@
 // windows and project procedures.
 
 #include "app/entry/entry_host.h"
+#include "app/graphs/view_host.h"
 
 namespace qkiro {
 
 class MDIProject;
 
-class MainEntryHost : public EntryHost {
+class MainEntryHost : public EntryHost, public ViewHost {
  public:
   explicit MainEntryHost(MDIProject& main) : main_(main) {}
 
@@ -32,6 +33,9 @@ class MainEntryHost : public EntryHost {
   void ValidateAnalysisInput() override;
   void CloseProfileView() override;
   bool OpenProfileView() override;
+  void ProfileViewLoaded() override;
+  void UnloadProfileView() override;
+  void ShowProfileWindow() override;
 
  private:
   MDIProject& main_;

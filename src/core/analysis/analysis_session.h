@@ -12,6 +12,7 @@
 #include "core/analysis/analysis_run.h"
 #include "core/analysis/economic_stage.h"
 #include "core/analysis/valve_catalogue.h"
+#include "core/draw/display_list.h"
 #include "core/engine/analysis_table.h"
 #include "core/engine/gradeline.h"
 #include "core/engine/optimized_table.h"
@@ -46,6 +47,10 @@ struct AnalysisSession {
   // Where each point of the stretch drawn last was plotted (twips); entry 0 unused.
   std::unique_ptr<PointArray<float>> GraphPointX = std::make_unique<PointArray<float>>();
   std::unique_ptr<PointArray<float>> GraphPointY = std::make_unique<PointArray<float>>();
+  // The last whole-line graph of each pipeline, as the printed plot pages take it; empty until
+  // one is drawn.
+  draw::DisplayList picPrintNew;
+  draw::DisplayList picPrintOptimized;
 
   [[nodiscard]] AnalysisData data() { return {*si, *table, *optimized, *gradeline, *catalogue}; }
 };

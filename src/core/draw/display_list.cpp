@@ -8,16 +8,6 @@
 namespace qkiro::draw {
 namespace {
 
-std::string Hex(Colour colour) {
-  static constexpr std::string_view digits = "0123456789ABCDEF";
-  std::string out;
-  for (int shift = 20; shift >= 0; shift -= 4) {
-    out += digits[(colour >> static_cast<unsigned>(shift)) & 0xFU];
-  }
-  while (out.size() > 1 && out.front() == '0') out.erase(out.begin());
-  return "&H" + out;
-}
-
 std::string StyleName(LineStyle style) {
   switch (style) {
     case LineStyle::Solid:
@@ -33,7 +23,7 @@ std::string StyleName(LineStyle style) {
 std::string N(double value) { return text::GeneralText(value); }
 
 std::string PenText(const Pen& pen) {
-  return Hex(pen.colour) + " " + std::to_string(pen.width) + " " + StyleName(pen.style);
+  return ColourText(pen.colour) + " " + std::to_string(pen.width) + " " + StyleName(pen.style);
 }
 
 std::string FontText(const Font& font) {
@@ -41,6 +31,16 @@ std::string FontText(const Font& font) {
 }
 
 }  // namespace
+
+std::string ColourText(Colour colour) {
+  static constexpr std::string_view digits = "0123456789ABCDEF";
+  std::string out;
+  for (int shift = 20; shift >= 0; shift -= 4) {
+    out += digits[(colour >> static_cast<unsigned>(shift)) & 0xFU];
+  }
+  while (out.size() > 1 && out.front() == '0') out.erase(out.begin());
+  return "&H" + out;
+}
 
 std::string PictureName(PictureId id) {
   static constexpr std::array<std::string_view, PictureIdCount> names = {"SymbolWater1",
@@ -80,14 +80,14 @@ std::string PictureName(PictureId id) {
 std::string Describe(const Primitive& p) {
   switch (p.kind) {
     case PrimitiveKind::Clear:
-      return "clear " + N(p.x2) + " " + N(p.y2) + " | " + Hex(p.pen.colour);
+      return "clear " + N(p.x2) + " " + N(p.y2) + " | " + ColourText(p.pen.colour);
     case PrimitiveKind::Line:
       return "line " + N(p.x1) + " " + N(p.y1) + " " + N(p.x2) + " " + N(p.y2) + " | " +
              PenText(p.pen);
     case PrimitiveKind::Circle:
       return "circle " + N(p.x1) + " " + N(p.y1) + " r " + N(p.x2) + " | " + PenText(p.pen);
     case PrimitiveKind::Text:
-      return "text " + N(p.x1) + " " + N(p.y1) + " | " + Hex(p.pen.colour) + " " +
+      return "text " + N(p.x1) + " " + N(p.y1) + " | " + ColourText(p.pen.colour) + " " +
              FontText(p.pen.font) + " | \"" + p.text + "\"";
     case PrimitiveKind::Picture:
       return "picture " + N(p.x1) + " " + N(p.y1) + " | " + PictureName(p.picture);

@@ -57,5 +57,7 @@ struct DisplayList {
 // ("line 1020 4300 1500 4100 | &H404040 1 dashed").
 [[nodiscard]] std::string Describe(const Primitive& primitive);
 [[nodiscard]] std::string PictureName(PictureId id);
+// A colour as the descriptions show it ("&H404040").
+[[nodiscard]] std::string ColourText(Colour colour);
 
 }  // namespace qkiro::draw

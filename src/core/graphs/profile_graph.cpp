@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/draw/canvas.h"
+#include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -547,6 +548,18 @@ ProfileGraphData Sized(int n) {
 }
 
 }  // namespace
+
+ProfileGraphRequest ProjectGraphRequest(ProfileMember member, const ProjectState& state) {
+  ProfileGraphRequest r;
+  r.member = member;
+  r.sewage = state.FluidType != 0;
+  r.distanceUnit = state.DistanceUnit;
+  r.levelUnit = state.LevelUnit;
+  r.roughness = state.Roughness;
+  r.roughnessUnit = state.RoughnessUnit;
+  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
+  return r;
+}
 
 ProfileGraphData TableGraphData(const AnalysisTable& table, const SIValues& si) {
   ProfileGraphData d = Sized(std::clamp<int>(table.AnalysisPointCount, 0, AnalysisArraySize - 1));

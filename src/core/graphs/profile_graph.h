@@ -60,6 +60,11 @@ struct ProfileGraphRequest {
   std::string flowUnitText;  // as the flow-unit list shows it
 };
 
+// A request of a member with what the project settles: fluid, units, roughness and the text
+// of the flow unit; the stretch, the gradelines, the size and the flow are the caller's.
+[[nodiscard]] ProfileGraphRequest ProjectGraphRequest(ProfileMember member,
+                                                      const ProjectState& state);
+
 // The working values of one drawing.
 struct ProfileScales {
   int FirstPoint = 0;

@@ -294,6 +294,9 @@ TEST_F(ResultsTest, TheRunDrawsTheWholeTheoreticPlotAtTheGraphsLaidOutSize) {
   // The first point of the whole line lies at the data area's left edge.
   EXPECT_EQ((*session.GraphPointX)[1], 1020);
   EXPECT_NE((*session.GraphPointY)[session.table->AnalysisPointCount], 0);
+  // The whole line is the theoretic pipeline's print image; the optimized one has none yet.
+  EXPECT_EQ(session.picPrintNew, plot);
+  EXPECT_TRUE(session.picPrintOptimized.items.empty());
   // No gradeline ticked: no captions.
   EXPECT_TRUE(results->lblKValue->text().isEmpty());
   EXPECT_TRUE(results->lblFlow->text().isEmpty());
@@ -303,8 +306,12 @@ TEST_F(ResultsTest, TheRedrawRequestsDrawTheListsStretchWithTheTickedGradelines)
   Open();
   AnalyseAndContinue();
   frmResults* results = Results();
+  const draw::DisplayList wholeLine = window_.analysis().picPrintNew;
   results->chkHydraulic->click();
   EXPECT_EQ(window_.analysis().GraphFromLists, 1);
+  // A stretch of the lists keeps the whole-line print image.
+  EXPECT_NE(results->picGraph->displayList(), wholeLine);
+  EXPECT_EQ(window_.analysis().picPrintNew, wholeLine);
   EXPECT_TRUE(results->lblKValue->text().startsWith(QStringLiteral("Absolute roughness: ")));
   EXPECT_TRUE(results->lblFlow->text().startsWith(QStringLiteral("Flow rate: ")));
   results->comBegin->setCurrentIndex(2);

@@ -15,6 +15,7 @@
 #include "app/common/list_box.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
+#include "app/graphs/frmview.h"
 #include "app/shell/project_procedures.h"
 #include "app/shell/shell_fixture.h"
 #include "core/model/pipeline_project.h"
@@ -34,16 +35,6 @@ constexpr char kNotYet[] = "This function is not yet available.";
 
 class MainWindowEntryTest : public ShellTest {
  protected:
-  // A valid pumping project saved through the core, then opened in the main window.
-  void OpenValidProject(const std::filesystem::path& path) {
-    const std::string file = path.string();
-    ProjectState state = StateFor(SystemKind::Pumping, file);
-    RecordImages images;
-    ASSERT_EQ(
-        SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images.project).status,
-        SaveStatus::Written);
-    window_.procedures().OpenProjectFile(file);
-  }
   QPoint PointNumberOfRow(int row) {
     CellGrid& grid = *window_.Profile().msgProfile;
     return grid.visualRect(grid.model()->index(row - 1, 0)).center();
@@ -128,17 +119,18 @@ TEST_F(MainWindowEntryTest, ViewOfANewProjectEndsWhenItsSaveAsIsCancelled) {
   EXPECT_EQ(state_.ProfileViewReady, 0);
 }
 
-TEST_F(MainWindowEntryTest, ViewOfACheckedProjectSavesItAndKeepsTheProfileInFront) {
+TEST_F(MainWindowEntryTest, ViewOfACheckedProjectSavesItAndOpensTheProfileView) {
   const TempFolder folder;
   OpenValidProject(folder / "checked.qla");
   ASSERT_EQ(state_.PipelineProjectOpen, 1);
   window_.mnuProfile_Click();
-  scripted_.ExpectMessage(kNotYet);  // the profile view comes with the profile graphs
   QTest::mouseClick(window_.Profile().sscView, Qt::LeftButton);
   EXPECT_EQ(state_.ProfileViewReady, 1);
   EXPECT_EQ(state_.PipelineProjectSaved, 0);  // View ends discarding the results
-  EXPECT_TRUE(Shown(ProjectWindow::Profile));
+  EXPECT_TRUE(Shown(ProjectWindow::ProfileView));
+  EXPECT_FALSE(Shown(ProjectWindow::Profile));
   EXPECT_FALSE(Shown(ProjectWindow::General));
+  EXPECT_EQ(window_.VisibleProjectForm, 4);
 }
 
 TEST_F(MainWindowEntryTest, ViewOfAProfileThatFailsTheCheckShowsTheGridToCorrect) {

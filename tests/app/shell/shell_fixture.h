@@ -9,14 +9,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
+#include <string>
 
 #include "app/entry/frmgeneral.h"
 #include "app/shell/frmtype.h"
 #include "app/shell/mdiproject.h"
+#include "app/shell/project_procedures.h"
+#include "core/model/pipeline_project.h"
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/scripted_platform.h"
+#include "support/core/pipeline_forms_builder.h"
 
 namespace qkiro::testing {
 
@@ -38,6 +43,17 @@ class ShellTest : public ::testing::Test {
   void NewProject(SystemKind kind = SystemKind::Pumping) {
     ChooseSystem(kind);
     window_.mnuNew_Click();
+  }
+
+  // A valid pumping project saved through the core, then opened in the main window.
+  void OpenValidProject(const std::filesystem::path& path) {
+    const std::string file = path.string();
+    ProjectState state = StateFor(SystemKind::Pumping, file);
+    RecordImages images;
+    ASSERT_EQ(
+        SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images.project).status,
+        SaveStatus::Written);
+    window_.procedures().OpenProjectFile(file);
   }
 
   // The window exists and is not hidden.

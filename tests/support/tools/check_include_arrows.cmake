@@ -20,7 +20,7 @@ place          | may include                                                    
 core/text      | core/text                                                            | text is the core's bottom layer and uses no other folder
 core/model     | core/model core/text                                                 | model uses only text
 core/engine    | core/engine core/model core/text                                     | engine uses only model and text
-core/analysis  | core/analysis core/engine core/model core/text                       | analysis uses only engine, model and text
+core/analysis  | core/analysis core/draw core/engine core/model core/text             | analysis uses only engine, model and text, and keeps drawings of draw
 core/results   | core/results core/analysis core/engine core/model core/text          | results stands on analysis and below, never on graphs, editing or reports
 core/graphs    | core/graphs core/draw core/analysis core/engine core/model core/text | graphs stands on analysis and below and draws with draw, never on results, editing or reports
 core/editing   | core/editing core/analysis core/engine core/model core/text          | editing stands on analysis and below, never on results, graphs or reports

@@ -1,0 +1,21 @@
+#include "app/common/graph_copy.h"
+
+#include "app/common/graph_widget.h"
+#include "app/common/picture_catalogue.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+
+void CopyGraphToClipboard(Platform& platform, const GraphWidget& graph) {
+  const PointerGuard wait(platform.pointer, PointerShape::Wait);
+  draw::DisplayList picture = graph.displayList();
+  // A graph not drawn yet is copied blank at its size.
+  if (picture.items.empty()) {
+    picture.width = graph.innerWidthTwips();
+    picture.height = graph.innerHeightTwips();
+  }
+  platform.clipboard.Clear();
+  platform.clipboard.SetPicture(DisplayListImage(picture, GraphPicture));
+}
+
+}  // namespace qkiro

@@ -1,0 +1,268 @@
+#include "app/graphs/frmview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <initializer_list>
+#include <string>
+
+#include "app/common/form_controls.h"
+#include "app/common/graph_copy.h"
+#include "app/common/graph_widget.h"
+#include "app/common/picture_catalogue.h"
+#include "app/common/twips.h"
+#include "app/graphs/view_host.h"
+#include "core/graphs/profile_readout.h"
+#include "core/model/project_state.h"
+#include "core/shell/not_yet_available.h"
+#include "platform/help.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+
+namespace {
+
+constexpr int kWidthTwips = 11115;
+constexpr int kHeightTwips = 7995;
+
+// A short piece of a gradeline as the graph draws it, for the legend.
+QPixmap LinePicture(const QColor& colour, int width) {
+  QPixmap picture(27, 19);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setPen(QPen(colour, width));
+  painter.drawLine(2, 9, 24, 9);
+  return picture;
+}
+
+}  // namespace
+
+frmView::frmView(QMdiArea& area, ViewHost& host)
+    : ProjectForm(area, QStringLiteral("frmView"), QStringLiteral("  VIEW PROFILE"), kWidthTwips,
+                  kHeightTwips),
+      host_(host),
+      metrics_(GraphPicture) {
+  CreateControls();
+  CreateLegend();
+  tmrView.setInterval(1);
+  tmrView.setSingleShot(true);
+  connect(&tmrView, &QTimer::timeout, this, &frmView::tmrView_Timer);
+}
+
+void frmView::CreateControls() {
+  picGraph = PictureBox(this, "picGraph", 0, 0, 10995, 5385);
+  picGraph->setCursor(Qt::CrossCursor);
+  picGraph->setMouseTracking(true);
+  connect(picGraph, &GraphWidget::pointerMoved, this,
+          [this](double x, double y, Qt::MouseButtons) { picGraph_MouseMove(x, y); });
+  connect(picGraph, &GraphWidget::pointerPressed, this,
+          [this](double, double, Qt::MouseButton button) { picGraph_MouseDown(button); });
+  lblKValue = Named(Label(picGraph, "", 330, 0, 3450, 255), "lblKValue");
+  lblFlow = Named(Label(picGraph, "", 3870, 0, 4500, 255), "lblFlow");
+
+  const ViewSection section = ViewSectionFrame(this, "Frame3", 60, 5430, "The start of the section",
+                                               "The end of the section");
+  Frame3 = section.frame;
+  comBegin = section.begin;
+  comEnd = section.end;
+  sscView = section.view;
+  sscPrintView = section.printView;
+  connect(sscView, &QPushButton::clicked, this, &frmView::sscView_Click);
+  connect(sscPrintView, &QPushButton::clicked, this, &frmView::sscPrintView_Click);
+
+  Frame7 = Frame(this, "Frame7", "", 60, 6870, 2820, 600);
+  chkHydraulic = Named(new QCheckBox(QStringLiteral("View HGL"), Frame7), "chkHydraulic");
+  chkHydraulic->setToolTip(QStringLiteral("Select to view the hydraulic gradeline"));
+  PlaceInTwips(chkHydraulic, 120, 240, 1260, 255);
+  chkStatic = Named(new QCheckBox(QStringLiteral("View static"), Frame7), "chkStatic");
+  chkStatic->setToolTip(QStringLiteral("Select to view the static gradeline"));
+  PlaceInTwips(chkStatic, 1440, 240, 1320, 255);
+  chkHydraulic->setChecked(true);
+  chkStatic->setChecked(true);
+  connect(chkHydraulic, &QCheckBox::clicked, this, &frmView::chkHydraulic_Click);
+  connect(chkStatic, &QCheckBox::clicked, this, &frmView::chkStatic_Click);
+
+  Frame1 = Frame(this, "Frame1", "", 2940, 6870, 5280, 600);
+  QLabel* label1 = Named(Label(Frame1, "Distance :", 120, 255, 1020, 255), "Label1");
+  lblX = Named(Label(Frame1, "Out of range", 1140, 255, 1500, 255), "lblX");
+  QLabel* label2 = Named(Label(Frame1, "Elevation :", 2700, 255, 1020, 255), "Label2");
+  lblY = Named(Label(Frame1, "Out of range", 3720, 255, 1500, 255), "lblY");
+
+  Frame2 = Frame(this, "Frame2", "", 8280, 6870, 2655, 600);
+  sscOK = Button(Frame2, "sscOK", "&OK", nullptr, 120, 150, 1335, 375);
+  sscHelp = Named(new QToolButton(Frame2), "sscHelp");
+  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIconSize(QSize(16, 16));
+  PlaceInTwips(sscHelp, 2160, 150, 375, 375);
+  connect(sscOK, &QPushButton::clicked, this, &frmView::sscOK_Click);
+  connect(sscHelp, &QToolButton::clicked, this, &frmView::sscHelp_Click);
+
+  // Away from the graph the pointer takes its default shape again.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{this, chkHydraulic, Frame1, Frame2, Frame3, Frame7, label1,
+                                       label2, lblX, lblY, sscHelp, sscOK, sscPrintView, sscView}) {
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+  }
+}
+
+void frmView::CreateLegend() {
+  fraNew = Frame(this, "fraNew", "Legend", 3450, 5430, 7485, 1395);
+  const bool sewage = host_.state().FluidType != 0;
+  const auto holder = [this](const char* name, int left, int top, const char* caption) {
+    QLabel* picture = Named(new QLabel(fraNew), name);
+    picture->setAlignment(Qt::AlignCenter);
+    PlaceInTwips(picture, left, top, 405, 285);
+    Label(fraNew, caption, left + 420, top + 15, 1980, 255);
+    return picture;
+  };
+  imgPipeline = holder("imgPipeline", 90, 240, "Profile");
+  imgPipeline->setPixmap(Picture(PictureId::PipelineLegend, 0, sewage));
+  imgGradeline = holder("imgGradeline", 90, 525, "Hydraulic gradeline");
+  imgGradeline->setPixmap(LinePicture(QColor(0xFF, 0, 0), 2));
+  imgStatic = holder("imgStatic", 90, 810, "Static gradeline");
+  imgStatic->setPixmap(LinePicture(QColor(0, 0xFF, 0), 2));
+  // The doubled ampersand of the caption shows as one.
+  const struct {
+    int kind;
+    const char* caption;
+    int left;
+    int top;
+  } entries[] = {
+      {1, "Drainage", 90, 1095},
+      {2, "Isolating", 2520, 240},
+      {3, "Isolating & Drainage", 2520, 525},
+      {4, "Non-return", 2520, 810},
+      {5, "Off-take", 2520, 1095},
+      {6, "Reservoir", 5040, 240},
+      {7, "Pumpstation", 5040, 525},
+  };
+  fraNew->setMouseTracking(true);
+  fraNew->installEventFilter(this);
+  for (const auto& e : entries) {
+    const auto k = static_cast<std::size_t>(e.kind);
+    const std::string name = "imgCP(" + std::to_string(e.kind) + ")";
+    imgCP[k] = holder(name.c_str(), e.left, e.top, e.caption);
+    const QPixmap picture = Picture(PictureId::ControlPointLegend, e.kind, sewage);
+    imgCP[k]->setPixmap(picture.isNull() ? picture
+                                         : picture.scaled(imgCP[k]->size(), Qt::KeepAspectRatio,
+                                                          Qt::SmoothTransformation));
+    imgCP[k]->setMouseTracking(true);
+    imgCP[k]->installEventFilter(this);
+  }
+}
+
+void frmView::Form_Load() {
+  host_.ProfileViewLoaded();
+  ShowAtTopLeft();
+  tmrView.start();
+}
+
+void frmView::tmrView_Timer() {
+  tmrView.stop();
+  InitProfileView();
+}
+
+void frmView::InitProfileView() {
+  if (!IsShown()) return;
+  const ProfileViewSetup setup = qkiro::InitProfileView(host_.state(), tables_);
+  QStringList items;
+  for (const std::string& item : setup.lists) items << QString::fromStdString(item);
+  comBegin->clear();
+  comEnd->clear();
+  comBegin->addItems(items);
+  comEnd->addItems(items);
+  comBegin->setCurrentIndex(setup.beginIndex);
+  comEnd->setCurrentIndex(setup.endIndex);
+  for (const Notice& notice : setup.notices) host_.platform().messages.Show(notice);
+  DrawProfileView();
+}
+
+void frmView::DrawProfileView() {
+  const ProjectState& state = host_.state();
+  ProfileViewChoice choice;
+  choice.beginIndex = comBegin->currentIndex();
+  choice.endIndex = comEnd->currentIndex();
+  choice.hideHGL = HideHGL != 0;
+  choice.hideStatic = HideStatic != 0;
+  choice.width = picGraph->innerWidthTwips();
+  choice.height = picGraph->innerHeightTwips();
+  const ProfileGraphResult result =
+      DrawProfileGraph(ProfileViewRequest(state, tables_, choice),
+                       ProfileViewData(state, *tables_.si, *tables_.table), metrics_);
+  if (result.refusal) {
+    host_.platform().messages.Show(result.refusal->notice);
+    if (const auto& lists = result.refusal->lists) {
+      comBegin->setCurrentIndex((*lists)[0]);
+      comEnd->setCurrentIndex((*lists)[1]);
+    }
+    return;
+  }
+  const ProfileDrawing& drawing = result.drawing;
+  picGraph->setPictures(GraphPicture);
+  picGraph->setDisplayList(drawing.list);
+  frame_ = drawing.frame;
+  if (drawing.kValueCaption) lblKValue->setText(QString::fromStdString(*drawing.kValueCaption));
+  if (drawing.flowCaption) lblFlow->setText(QString::fromStdString(*drawing.flowCaption));
+}
+
+// Each click flips its flag, then draws; a refused drawing keeps the flag flipped.
+void frmView::chkHydraulic_Click() {
+  HideHGL = HideHGL == 0 ? 1 : 0;
+  DrawProfileView();
+}
+
+void frmView::chkStatic_Click() {
+  HideStatic = HideStatic == 0 ? 1 : 0;
+  DrawProfileView();
+}
+
+void frmView::sscView_Click() { DrawProfileView(); }
+
+void frmView::sscPrintView_Click() { host_.platform().messages.Show(NotYetAvailableNotice()); }
+
+void frmView::sscOK_Click() {
+  host_.UnloadProfileView();
+  host_.ShowProfileWindow();
+}
+
+void frmView::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kContents); }
+
+void frmView::picGraph_MouseMove(double x, double y) {
+  host_.platform().pointer.Set(PointerShape::Cross);
+  const ProjectState& state = host_.state();
+  const ProfileReadout readout =
+      ReadProfileGraph(frame_, x, y, state.DistanceUnit, state.LevelUnit);
+  lblX->setText(QString::fromStdString(readout.distance));
+  lblY->setText(QString::fromStdString(readout.level));
+}
+
+void frmView::picGraph_MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton) return;
+  CopyGraphToClipboard(host_.platform(), *picGraph);
+  host_.platform().messages.Show(Notice{"QUELLAIR KIRO PROGRAM",
+                                        "The pipeline profile was copied to the clipboard",
+                                        NoticeIcon::Information});
+}
+
+// The close box unloads the view and shows no other window.
+bool frmView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame() && event->type() == QEvent::Close) {
+    event->ignore();
+    host_.UnloadProfileView();
+    return true;
+  }
+  if (event->type() == QEvent::MouseMove && watched != picGraph) {
+    host_.platform().pointer.Set(PointerShape::Default);
+  }
+  return ProjectForm::eventFilter(watched, event);
+}
+
+}  // namespace qkiro

@@ -1,0 +1,56 @@
+#include "core/reports/page_surface.h"
+
+#include "core/text/format.h"
+
+namespace qkiro::reports {
+
+namespace {
+
+// Millimetres to one decimal, the way the recorded lines show them.
+std::string Mm(double value) { return text::Format(value, "0.0"); }
+
+std::string FontText(const PageFont& font) {
+  std::string out = font.name + " " + text::GeneralText(font.size);
+  if (font.bold) out += " bold";
+  if (font.underline) out += " underline";
+  return out;
+}
+
+std::string RectText(const PageRect& r) {
+  return Mm(r.x) + " " + Mm(r.y) + " " + Mm(r.width) + " " + Mm(r.height);
+}
+
+}  // namespace
+
+draw::Font MetricsFont(const PageFont& font) { return {font.name, font.size, font.bold}; }
+
+void RecordingPageSurface::BeginPage() {
+  ++pages_;
+  calls_.push_back("page " + std::to_string(pages_));
+}
+
+void RecordingPageSurface::Text(double x, double y, std::string_view text, const PageFont& font,
+                                draw::Colour colour) {
+  calls_.push_back("text " + Mm(x) + " " + Mm(y) + " | " + FontText(font) + " | " +
+                   draw::ColourText(colour) + " | " + std::string(text));
+}
+
+void RecordingPageSurface::Line(double x1, double y1, double x2, double y2, draw::Colour colour) {
+  calls_.push_back("line " + Mm(x1) + " " + Mm(y1) + " " + Mm(x2) + " " + Mm(y2) + " | " +
+                   draw::ColourText(colour));
+}
+
+void RecordingPageSurface::Picture(PagePicture picture, const PageRect& rect) {
+  calls_.push_back(std::string("picture ") +
+                   (picture == PagePicture::ProductLogo ? "product logo" : "group logo") + " " +
+                   RectText(rect));
+}
+
+void RecordingPageSurface::Drawing(const draw::DisplayList& drawing, const PageRect& rect) {
+  drawings_.push_back(drawing);
+  calls_.push_back("drawing " + std::to_string(drawing.items.size()) + " items " + RectText(rect));
+}
+
+void RecordingPageSurface::EndDocument() { calls_.emplace_back("end of document"); }
+
+}  // namespace qkiro::reports

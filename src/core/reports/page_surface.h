@@ -1,0 +1,86 @@
+#pragma once
+// What a printed page is written onto: texts, rules, pictures and drawings placed in millimetres
+// from the top-left corner of the printable area, page by page. The program's surface paints on
+// the printer; the recording surface keeps every call for the tests.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/draw/display_list.h"
+#include "core/draw/text_metrics.h"
+
+namespace qkiro::reports {
+
+inline constexpr double TwipsPerMillimetre = 1440.0 / 25.4;
+
+struct PageFont {
+  std::string name = "Times New Roman";
+  double size = 12;  // points
+  bool bold = false;
+  bool underline = false;
+  friend bool operator==(const PageFont&, const PageFont&) = default;
+};
+
+// The font as the text metrics know it.
+[[nodiscard]] draw::Font MetricsFont(const PageFont& font);
+
+inline constexpr draw::Colour DarkBlue = 0x800000;  // &H00BBGGRR: blue 128
+
+// The pictures the pages paint besides drawings.
+enum class PagePicture { ProductLogo, GroupLogo };
+
+struct PageRect {  // millimetres
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  friend bool operator==(const PageRect&, const PageRect&) = default;
+};
+
+class PageSurface {
+ public:
+  virtual ~PageSurface() = default;
+  // A new page; the first output of a document begins the first.
+  virtual void BeginPage() = 0;
+  // A text with its top-left corner at (x, y).
+  virtual void Text(double x, double y, std::string_view text, const PageFont& font,
+                    draw::Colour colour) = 0;
+  virtual void Line(double x1, double y1, double x2, double y2, draw::Colour colour) = 0;
+  virtual void Picture(PagePicture picture, const PageRect& rect) = 0;
+  // A graph's drawing fitted into the rectangle.
+  virtual void Drawing(const draw::DisplayList& drawing, const PageRect& rect) = 0;
+  // Releases the document to the printer.
+  virtual void EndDocument() = 0;
+  // Widths and heights of the surface's fonts, in twips.
+  [[nodiscard]] virtual const draw::TextMetrics& metrics() const = 0;
+};
+
+// A surface that keeps every call as a line of text ("text 10.0 20.0 | Times New Roman 12 bold
+// | &H0 | QUELLAIR"), measuring with the metrics it is given.
+class RecordingPageSurface final : public PageSurface {
+ public:
+  explicit RecordingPageSurface(const draw::TextMetrics& metrics) : metrics_(metrics) {}
+
+  void BeginPage() override;
+  void Text(double x, double y, std::string_view text, const PageFont& font,
+            draw::Colour colour) override;
+  void Line(double x1, double y1, double x2, double y2, draw::Colour colour) override;
+  void Picture(PagePicture picture, const PageRect& rect) override;
+  void Drawing(const draw::DisplayList& drawing, const PageRect& rect) override;
+  void EndDocument() override;
+  [[nodiscard]] const draw::TextMetrics& metrics() const override { return metrics_; }
+
+  [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
+  [[nodiscard]] int pages() const { return pages_; }
+  // The drawings painted, in order.
+  [[nodiscard]] const std::vector<draw::DisplayList>& drawings() const { return drawings_; }
+
+ private:
+  const draw::TextMetrics& metrics_;
+  std::vector<std::string> calls_;
+  std::vector<draw::DisplayList> drawings_;
+  int pages_ = 0;
+};
+
+}  // namespace qkiro::reports

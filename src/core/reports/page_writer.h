@@ -1,0 +1,70 @@
+#pragma once
+// The text cursor every printed page is written with: print statements from the cursor on in
+// millimetres, column stops by the font's average character width, rules relative to the
+// cursor, pictures and drawings into rectangles, and an end of page that takes effect at the
+// next output, so that ending the document right after it adds no blank page.
+
+#include <optional>
+#include <string_view>
+
+#include "core/reports/page_surface.h"
+
+namespace qkiro::reports {
+
+class PageWriter {
+ public:
+  explicit PageWriter(PageSurface& surface) : surface_(surface) {}
+
+  // The font and fore colour stay set until changed, also across pages.
+  [[nodiscard]] const PageFont& font() const { return font_; }
+  void SetFont(const PageFont& font) { font_ = font; }
+  void SetFontName(std::string_view name) { font_.name = name; }
+  void SetFontSize(double points) { font_.size = points; }
+  void SetBold(bool on) { font_.bold = on; }
+  void SetUnderline(bool on) { font_.underline = on; }
+  [[nodiscard]] draw::Colour colour() const { return colour_; }
+  void SetColour(draw::Colour colour) { colour_ = colour; }
+
+  [[nodiscard]] double CurrentX() const { return x_; }
+  [[nodiscard]] double CurrentY() const { return y_; }
+  void SetCurrentX(double mm) { x_ = mm; }
+  void SetCurrentY(double mm) { y_ = mm; }
+
+  // Column n of the line: x = (n - 1) average character widths; a cursor already beyond it
+  // goes to column n of the next line.
+  void Tab(int column);
+  // Text from the cursor on; the cursor stands after it.
+  void Print(std::string_view text);
+  // A number printed as a number: its general text between a blank (or its minus sign) and a
+  // blank.
+  void PrintNumber(float value);
+  // Ends the line: x back to 0, y down by the font's line height. Alone, a blank line.
+  void EndLine();
+  // A line from the cursor moved by (dx1, dy1) to that point moved by (dx2, dy2), in the fore
+  // colour unless one is given; the cursor stands at its end.
+  void Rule(double dx1, double dy1, double dx2, double dy2,
+            std::optional<draw::Colour> colour = std::nullopt);
+  // Into a rectangle; the cursor stays.
+  void Picture(PagePicture picture, const PageRect& rect);
+  void Drawing(const draw::DisplayList& drawing, const PageRect& rect);
+  // The next output goes to a new page, the cursor at (0, 0).
+  void EndPage();
+  // Releases the document; nothing more is written on its pages.
+  void EndDocument();
+
+  [[nodiscard]] double LineHeight() const;
+  [[nodiscard]] double AverageWidth() const;
+
+ private:
+  // The page every output goes to, begun when the first output asks for it.
+  void Output();
+
+  PageSurface& surface_;
+  PageFont font_;
+  draw::Colour colour_ = draw::Black;
+  double x_ = 0;
+  double y_ = 0;
+  bool pageOpen_ = false;
+};
+
+}  // namespace qkiro::reports

@@ -1,0 +1,136 @@
+#include "core/reports/page_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qkiro::reports {
+namespace {
+
+// Round millimetres: every character 2 mm wide, a line half the point size in millimetres.
+class MillimetreMetrics final : public draw::TextMetrics {
+ public:
+  [[nodiscard]] double TextWidth(std::string_view text, const draw::Font& font) const override {
+    return static_cast<double>(text.size()) * AverageWidth(font);
+  }
+  [[nodiscard]] double LineHeight(const draw::Font& font) const override {
+    return font.size / 2 * TwipsPerMillimetre;
+  }
+  [[nodiscard]] double AverageWidth(const draw::Font&) const override {
+    return 2 * TwipsPerMillimetre;
+  }
+  [[nodiscard]] std::optional<draw::PixelSize> PictureSize(draw::PictureId) const override {
+    return std::nullopt;
+  }
+};
+
+class PageWriterTest : public ::testing::Test {
+ protected:
+  MillimetreMetrics metrics_;
+  RecordingPageSurface surface_{metrics_};
+  PageWriter page_{surface_};
+  [[nodiscard]] const std::vector<std::string>& Calls() const { return surface_.calls(); }
+};
+
+TEST_F(PageWriterTest, PrintStatementsRunFromTheCursorAndEndTheirLine) {
+  page_.Print("AB");
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 4);
+  page_.Print("C");
+  page_.EndLine();
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 0);
+  EXPECT_DOUBLE_EQ(page_.CurrentY(), 6);  // 12 pt
+  page_.EndLine();                        // a blank line
+  page_.SetFontSize(8);
+  page_.SetBold(true);
+  page_.SetColour(DarkBlue);
+  page_.Print("D");
+  EXPECT_EQ(Calls(), (std::vector<std::string>{
+                         "page 1",
+                         "text 0.0 0.0 | Times New Roman 12 | &H0 | AB",
+                         "text 4.0 0.0 | Times New Roman 12 | &H0 | C",
+                         "text 0.0 12.0 | Times New Roman 8 bold | &H800000 | D",
+                     }));
+}
+
+TEST_F(PageWriterTest, AColumnStopBehindTheCursorMovesToTheNextLine) {
+  page_.Tab(26);
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 50);
+  page_.Print("QUELLAIR");  // to 66 mm
+  page_.Tab(34);            // exactly at the cursor: same line
+  EXPECT_DOUBLE_EQ(page_.CurrentY(), 0);
+  page_.Tab(7);
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 12);
+  EXPECT_DOUBLE_EQ(page_.CurrentY(), 6);
+  page_.Tab(1);
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 0);
+  EXPECT_DOUBLE_EQ(page_.CurrentY(), 12);
+}
+
+TEST_F(PageWriterTest, NumbersPrintedAsNumbersCarryTheirBlanks) {
+  const struct {
+    float value;
+    const char* printed;
+  } cases[] = {{12, " 12 "}, {0, " 0 "}, {-1.5F, "-1.5 "}, {1234567.0F, " 1234567 "}};
+  for (const auto& c : cases) {
+    page_.PrintNumber(c.value);
+    EXPECT_EQ(Calls().back().substr(Calls().back().rfind("| ") + 2), c.printed) << c.value;
+  }
+}
+
+TEST_F(PageWriterTest, ARuleRunsRelativeToTheCursorAndLeavesItAtItsEnd) {
+  page_.SetCurrentY(241);
+  page_.Rule(8, 1, 185, 0);
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 193);
+  EXPECT_DOUBLE_EQ(page_.CurrentY(), 242);
+  page_.SetColour(DarkBlue);
+  page_.SetCurrentX(0);
+  page_.Rule(8, 1, 185, 0, draw::Black);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"page 1", "line 8.0 242.0 193.0 242.0 | &H0",
+                                               "line 8.0 243.0 193.0 243.0 | &H0"}));
+}
+
+TEST_F(PageWriterTest, PicturesAndDrawingsGoIntoTheirRectanglesAndLeaveTheCursor) {
+  page_.SetCurrentX(3);
+  page_.Picture(PagePicture::ProductLogo, {14, 5, 52, 21});
+  draw::DisplayList drawing;
+  drawing.items.resize(2);
+  page_.Drawing(drawing, {10, 60, 190, 100});
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 3);
+  EXPECT_DOUBLE_EQ(page_.CurrentY(), 0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"page 1", "picture product logo 14.0 5.0 52.0 21.0",
+                                               "drawing 2 items 10.0 60.0 190.0 100.0"}));
+  ASSERT_EQ(surface_.drawings().size(), 1U);
+  EXPECT_EQ(surface_.drawings().front(), drawing);
+}
+
+TEST_F(PageWriterTest, AnEndOfPageActsAtTheNextOutputAndNeverLeavesABlankPage) {
+  page_.SetFontSize(21);
+  page_.Print("one");
+  page_.EndPage();
+  EXPECT_EQ(surface_.pages(), 1);
+  EXPECT_DOUBLE_EQ(page_.CurrentX(), 0);
+  page_.SetCurrentY(241);
+  page_.Print("two");  // the font stays across pages
+  page_.EndPage();
+  page_.EndDocument();
+  EXPECT_EQ(surface_.pages(), 2);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{
+                         "page 1",
+                         "text 0.0 0.0 | Times New Roman 21 | &H0 | one",
+                         "page 2",
+                         "text 0.0 241.0 | Times New Roman 21 | &H0 | two",
+                         "end of document",
+                     }));
+}
+
+TEST_F(PageWriterTest, ADocumentWithNothingWrittenHasNoPage) {
+  page_.Tab(10);
+  page_.EndLine();
+  page_.EndDocument();
+  EXPECT_EQ(surface_.pages(), 0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"end of document"}));
+}
+
+}  // namespace
+}  // namespace qkiro::reports
