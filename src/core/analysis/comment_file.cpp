@@ -7,14 +7,26 @@
 
 namespace qkiro {
 
-std::optional<Notice> WriteCommentFile(const CommentList& lines,
-                                       const std::filesystem::path& file) {
-  std::string bytes;
+std::string CommentFileBytes(const CommentList& lines) {
+  // The lines are joined first and converted once: a malformed byte never takes the line end
+  // with it, so this is the same as converting line by line.
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string utf8;
+  utf8.reserve(size);
   for (const std::string& line : lines) {
-    bytes += text::Utf8ToCp1252(line);
-    bytes += "\r\n";
+    utf8 += line;
+    utf8 += "\r\n";
   }
-  if (!ReplaceFileSafely(file, bytes, FileDurability::Scratch).ok) {
+  return text::Utf8ToCp1252(utf8);
+}
+
+std::optional<Notice> WriteCommentFile(const CommentList& lines, const std::filesystem::path& file,
+                                       const CommentFileWriter& writer) {
+  const std::string bytes = CommentFileBytes(lines);
+  const bool written =
+      writer ? writer(file, bytes) : ReplaceFileSafely(file, bytes, FileDurability::Scratch).ok;
+  if (!written) {
     return Notice{"QUELLAIR KIRO PROGRAM",
                   "The comments could not be written to the file " + file.filename().string() + ".",
                   NoticeIcon::Warning};

@@ -486,7 +486,8 @@ void ListOptimizationText(CommentList& comments) {
 OptimizationResult OptimizeAirValvePositions(ProjectState& state, const SIValues& si,
                                              const AnalysisTable& table, OptimizedTable& optimized,
                                              const OptimizationTexts& texts,
-                                             const std::filesystem::path& commentFolder) {
+                                             const std::filesystem::path& commentFolder,
+                                             const CommentFileWriter& commentWriter) {
   OptimizationResult result;
   Optimization optimization(state, si, table, optimized, texts);
   if (std::optional<EngineFailure> refused = optimization.Compute()) {
@@ -494,8 +495,8 @@ OptimizationResult OptimizeAirValvePositions(ProjectState& state, const SIValues
     return result;
   }
   optimization.Apply(result.comments);
-  const std::optional<Notice> unwritten =
-      WriteCommentFile(result.comments, CommentFilePath(commentFolder, OptimizedCommentFile));
+  const std::optional<Notice> unwritten = WriteCommentFile(
+      result.comments, CommentFilePath(commentFolder, OptimizedCommentFile), commentWriter);
   result.commentFileWritten = !unwritten;
   if (unwritten) result.notices.push_back(*unwritten);
   state.OptimizedResultsAvailable = 1;
