@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/single.h"
@@ -414,13 +415,15 @@ std::string FlowText(float flow, bool usUnits) {
   return text::Format(flow * 3600.0, "##0.00") + " m³/hour";
 }
 
-std::string ReportLine(std::string number, std::string burstUp, std::string burstDown,
-                       std::string drainUp, std::string drainDown) {
-  return text::Trim(JoinFields({{std::move(number), 6},
-                                {std::move(burstUp), 20},
-                                {std::move(burstDown), 20},
-                                {std::move(drainUp), 20},
-                                {std::move(drainDown), 20}}));
+std::string ReportLine(std::string_view number, std::string_view burstUp,
+                       std::string_view burstDown, std::string_view drainUp,
+                       std::string_view drainDown) {
+  std::string line =
+      JoinFields({{number, 6}, {burstUp, 20}, {burstDown, 20}, {drainUp, 20}, {drainDown, 20}});
+  // Trimmed in place: blanks off the end, then off the start.
+  line.erase(line.find_last_not_of(' ') + 1);
+  line.erase(0, line.find_first_not_of(' '));
+  return line;
 }
 
 }  // namespace
@@ -455,8 +458,8 @@ std::string BurstDrainPointLine(const ProjectState& state, const AnalysisTable& 
   const bool us = state.USUnits == 1;
   const auto& burst = table.BurstAirFlow[point];
   const auto& drain = table.DrainAirFlow[point];
-  return ReportLine(std::move(number), FlowText(burst[1], us), FlowText(burst[2], us),
-                    FlowText(drain[1], us), FlowText(drain[2], us));
+  return ReportLine(number, FlowText(burst[1], us), FlowText(burst[2], us), FlowText(drain[1], us),
+                    FlowText(drain[2], us));
 }
 
 void AddBurstDrainClosing(CommentList& comments) {

@@ -7,13 +7,14 @@ namespace qkiro {
 std::string JoinFields(std::initializer_list<CommentField> fields) {
   std::string line;
   std::size_t length = 0;
+  // Room for the separators, a closing " |" and some multi-byte characters.
   for (const CommentField& field : fields) length += field.width + 3;
-  line.reserve(length);
+  line.reserve(length + 8);
   bool first = true;
   for (const CommentField& field : fields) {
     if (!first) line += " | ";
     first = false;
-    line += text::FixedWidth(field.text, field.width);
+    text::AppendFixedWidth(line, field.text, field.width);
   }
   return line;
 }

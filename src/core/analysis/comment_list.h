@@ -12,9 +12,9 @@ namespace qkiro {
 
 using CommentList = std::vector<std::string>;
 
-// One field of a comment table line.
+// One field of a comment table line; the text it views lives until the line is joined.
 struct CommentField {
-  std::string text;
+  std::string_view text;
   std::size_t width = 0;
 };
 

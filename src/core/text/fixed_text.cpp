@@ -79,24 +79,32 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 }  // namespace
 
-std::string FixedWidth(std::string_view utf8, std::size_t width) {
+void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width) {
   std::size_t at = 0;
   std::size_t count = 0;
   while (at < utf8.size() && count < width) {
     at += DecodeAt(utf8, at).length;
     ++count;
   }
-  std::string out(utf8.substr(0, at));
+  out.append(utf8.substr(0, at));
   out.append(width - count, ' ');
+}
+
+std::string FixedWidth(std::string_view utf8, std::size_t width) {
+  std::string out;
+  out.reserve(width + 8);
+  AppendFixedWidth(out, utf8, width);
   return out;
 }
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 std::string TrimRight(std::string_view text) {
   const std::size_t last = text.find_last_not_of(' ');

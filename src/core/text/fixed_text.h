@@ -11,10 +11,14 @@ namespace qkiro::text {
 // Pads with blanks or cuts to exactly width characters; a cut never splits a character. A
 // malformed UTF-8 byte counts as one character here and in CharacterCount.
 [[nodiscard]] std::string FixedWidth(std::string_view utf8, std::size_t width);
+// The same appended to `out`.
+void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width);
 
 // Removes blanks (spaces only) at both ends, or only at the end.
 [[nodiscard]] std::string Trim(std::string_view text);
 [[nodiscard]] std::string TrimRight(std::string_view text);
+// Trim as a view into the text, for text that is read or copied on at once.
+[[nodiscard]] std::string_view TrimView(std::string_view text);
 
 // Number of characters of a UTF-8 text.
 [[nodiscard]] std::size_t CharacterCount(std::string_view utf8);
