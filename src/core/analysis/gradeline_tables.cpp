@@ -68,8 +68,8 @@ void ListGradelineResults(const SIValues& si, const AnalysisTable& table, Commen
   comments.push_back(std::string(95, '-'));
   for (int i = 1; i <= n; ++i) {
     comments.push_back(JoinFields({{text::Format(i, "0"), 6},
-                                   {text::Trim(table.ValveDescription[i][1]), 28},
-                                   {text::Trim(table.ValveDescription[i][2]), 28},
+                                   {text::TrimView(table.ValveDescription[i][1]), 28},
+                                   {text::TrimView(table.ValveDescription[i][2]), 28},
                                    {table.ValveSizeText[i][1], 9},
                                    {table.ValveSizeText[i][2], 9}}) +
                        " |");

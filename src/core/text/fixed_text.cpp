@@ -83,7 +83,7 @@ void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width
   std::size_t at = 0;
   std::size_t count = 0;
   while (at < utf8.size() && count < width) {
-    at += DecodeAt(utf8, at).length;
+    at += static_cast<unsigned char>(utf8[at]) < 0x80 ? 1 : DecodeAt(utf8, at).length;
     ++count;
   }
   out.append(utf8.substr(0, at));
