@@ -408,22 +408,10 @@ class Drain {
   Walked down_;
 };
 
-std::string FlowText(float flow, bool usUnits) {
-  if (usUnits) {
-    return text::Format(flow / (0.3048 * 0.3048 * 0.3048), "##0.00") + " ft³/s";
-  }
-  return text::Format(flow * 3600.0, "##0.00") + " m³/hour";
-}
-
-std::string ReportLine(std::string_view number, std::string_view burstUp,
-                       std::string_view burstDown, std::string_view drainUp,
-                       std::string_view drainDown) {
-  std::string line =
-      JoinFields({{number, 6}, {burstUp, 20}, {burstDown, 20}, {drainUp, 20}, {drainDown, 20}});
-  // Trimmed in place: blanks off the end, then off the start.
-  line.erase(line.find_last_not_of(' ') + 1);
-  line.erase(0, line.find_first_not_of(' '));
-  return line;
+// A flow field: m³/hour, or ft³/s with US customary units.
+CommentLine& Flow(CommentLine& line, float flow, bool usUnits) {
+  if (usUnits) return line.Number(flow / (0.3048 * 0.3048 * 0.3048), "##0.00", 20, " ft³/s");
+  return line.Number(flow * 3600.0, "##0.00", 20, " m³/hour");
 }
 
 }  // namespace
@@ -441,8 +429,13 @@ EngineResult CalculateDrainFlows(const ProjectState& state, AnalysisTable& table
 
 void AddBurstDrainHeading(CommentList& comments) {
   AddSectionTitle(comments, "BURST AND DRAIN ANALYSIS");
-  comments.push_back(ReportLine("Number", "Burst up-stream", "Burst downstream", "Drain up-stream",
-                                "Drain downstream"));
+  comments.push_back(CommentLine()
+                         .Field("Number", 6)
+                         .Field("Burst up-stream", 20)
+                         .Field("Burst downstream", 20)
+                         .Field("Drain up-stream", 20)
+                         .Field("Drain downstream", 20)
+                         .Trimmed());
   comments.push_back(std::string(97, '-'));
 }
 
@@ -458,8 +451,13 @@ std::string BurstDrainPointLine(const ProjectState& state, const AnalysisTable& 
   const bool us = state.USUnits == 1;
   const auto& burst = table.BurstAirFlow[point];
   const auto& drain = table.DrainAirFlow[point];
-  return ReportLine(number, FlowText(burst[1], us), FlowText(burst[2], us), FlowText(drain[1], us),
-                    FlowText(drain[2], us));
+  CommentLine line;
+  line.Field(number, 6);
+  Flow(line, burst[1], us);
+  Flow(line, burst[2], us);
+  Flow(line, drain[1], us);
+  Flow(line, drain[2], us);
+  return line.Trimmed();
 }
 
 void AddBurstDrainClosing(CommentList& comments) {

@@ -87,18 +87,18 @@ void ListCriticalVelocities(const SIValues& si, const AnalysisTable& t, CommentL
                                  {"Critical velocity", 17}}));
   comments.push_back(std::string(96, '-'));
   auto distance = [&](int row) {
-    return text::Format(
-        RoundToSingle(static_cast<double>(t.AnalysisChainage[row][1]) / si.DistanceFactor),
-        "#0.000");
+    return RoundToSingle(static_cast<double>(t.AnalysisChainage[row][1]) / si.DistanceFactor);
   };
   for (int i = 1; i <= t.AnalysisPointCount - 1; ++i) {
-    comments.push_back(JoinFields({{text::Format(i, "0"), 6},
-                                   {distance(i), 14},
-                                   {distance(i + 1), 14},
-                                   {text::Format(t.SegmentSlope[i], "#0.0000"), 10},
-                                   {text::Format(si.OperatingFlowSI[i], "#0.0000"), 10},
-                                   {text::Format(t.FlowVelocity[i], "#0.000"), 10},
-                                   {t.VelocityCheckText[i][1], 17}}));
+    comments.push_back(CommentLine()
+                           .Number(i, "0", 6)
+                           .Number(distance(i), "#0.000", 14)
+                           .Number(distance(i + 1), "#0.000", 14)
+                           .Number(t.SegmentSlope[i], "#0.0000", 10)
+                           .Number(si.OperatingFlowSI[i], "#0.0000", 10)
+                           .Number(t.FlowVelocity[i], "#0.000", 10)
+                           .Field(t.VelocityCheckText[i][1], 17)
+                           .Take());
   }
   comments.emplace_back();
 }

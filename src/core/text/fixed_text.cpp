@@ -90,6 +90,20 @@ void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width
   out.append(width - count, ' ');
 }
 
+void FitWidth(std::string& text, std::size_t from, std::size_t width) {
+  std::size_t at = from;
+  std::size_t count = 0;
+  while (at < text.size() && count < width) {
+    at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : DecodeAt(text, at).length;
+    ++count;
+  }
+  if (at < text.size()) {
+    text.resize(at);
+  } else {
+    text.append(width - count, ' ');
+  }
+}
+
 std::string FixedWidth(std::string_view utf8, std::size_t width) {
   std::string out;
   out.reserve(width + 8);

@@ -13,6 +13,8 @@ namespace qkiro::text {
 [[nodiscard]] std::string FixedWidth(std::string_view utf8, std::size_t width);
 // The same appended to `out`.
 void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width);
+// The same for the text already at the end of `text`, from byte `from` on.
+void FitWidth(std::string& text, std::size_t from, std::size_t width);
 
 // Removes blanks (spaces only) at both ends, or only at the end.
 [[nodiscard]] std::string Trim(std::string_view text);
