@@ -78,7 +78,7 @@ void SetValve(const ProjectState& state, const ValveCatalogue& catalogue, int k,
             static_cast<std::int16_t>(ValveCode::SpecialAnalysis));
     return;
   }
-  SetSide(t, i, s, text::Trim(catalogue.ValveEntryName[k]),
+  SetSide(t, i, s, text::TrimView(catalogue.ValveEntryName[k]),
           NominalSizeText(catalogue.ValveEntrySize[k], state.USUnits == 1), 1,
           catalogue.ValveEntryFamily[k]);
 }

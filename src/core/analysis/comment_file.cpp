@@ -8,17 +8,16 @@
 namespace qkiro {
 
 std::string CommentFileBytes(const CommentList& lines) {
-  // The lines are joined first and converted once: a malformed byte never takes the line end
-  // with it, so this is the same as converting line by line.
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
-  std::string utf8;
-  utf8.reserve(size);
+  // Each line is converted straight into the one buffer, which the file then takes whole.
+  std::string bytes;
+  bytes.reserve(size);
   for (const std::string& line : lines) {
-    utf8 += line;
-    utf8 += "\r\n";
+    text::AppendCp1252(bytes, line);
+    bytes += "\r\n";
   }
-  return text::Utf8ToCp1252(utf8);
+  return bytes;
 }
 
 std::optional<Notice> WriteCommentFile(const CommentList& lines, const std::filesystem::path& file,

@@ -250,12 +250,11 @@ int CapReleaseValveSize(const ProjectState& state, const AnalysisTable& table, i
   const int n = std::clamp<int>(table.AnalysisPointCount, 0, MaxAnalysisPoints);
   for (int i = 1; i <= n; ++i) {
     for (int s = 1; s <= 2; ++s) {
-      const std::string sizeText = text::Trim(table.ValveSizeText[i][s]);
+      const std::string_view sizeText = text::TrimView(table.ValveSizeText[i][s]);
       // A side without a chosen size takes no part.
       if (sizeText.empty() || sizeText == "-") continue;
       const std::string_view number =
-          !us && sizeText.size() >= 3 ? std::string_view(sizeText).substr(0, sizeText.size() - 3)
-                                      : std::string_view(sizeText);
+          !us && sizeText.size() >= 3 ? sizeText.substr(0, sizeText.size() - 3) : sizeText;
       const text::Int16Result value = text::RoundToInt16(text::LeadingNumber(number));
       if (!value.overflow && value.value > 0 && value.value < size) size = value.value;
     }

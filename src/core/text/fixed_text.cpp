@@ -146,6 +146,11 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  AppendCp1252(out, utf8);
+  return out;
+}
+
+void AppendCp1252(std::string& out, std::string_view utf8) {
   for (std::size_t at = 0; at < utf8.size();) {
     // A run of plain ASCII, the common case, is the same bytes.
     std::size_t ascii = at;
@@ -169,7 +174,6 @@ std::string Utf8ToCp1252(std::string_view utf8) {
       out.push_back(byte);
     }
   }
-  return out;
 }
 
 }  // namespace qkiro::text

@@ -213,16 +213,26 @@ __extension__ typedef unsigned __int128 Wide;
 // null for a value whose digits do not fit 64 bits, which takes the general road.
 char* ScaledFixed(double magnitude, int decimals, char* first) {
   if (decimals > 18) return nullptr;
-  std::uint64_t mantissa = 0;
-  int shift = 0;
-  if (magnitude != 0.0) {
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
-    mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    shift = 53 - exponent;
+  // The bits of a finite double: a subnormal is its fraction times 2^-1074, a normal one the
+  // fraction with its hidden bit times 2^(biased exponent - 1075).
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int shift = 1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    shift = 1075 - biased;
   }
-  std::uint64_t power = 1;
-  for (int k = 0; k < decimals; ++k) power *= 10;
+  static constexpr std::array<std::uint64_t, 19> kPowers = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  const std::uint64_t power = kPowers[static_cast<std::size_t>(decimals)];
   const Wide scaled = static_cast<Wide>(mantissa) * power;  // below 2^113
   std::uint64_t whole = 0;
   if (shift <= 0) {
@@ -349,10 +359,15 @@ void AppendFormat(std::string& out, double value, std::string_view pattern) {
   const std::size_t padding = integer.size() < static_cast<std::size_t>(minIntegerDigits)
                                   ? static_cast<std::size_t>(minIntegerDigits) - integer.size()
                                   : 0;
-  const std::size_t digits = padding + integer.size();
-  for (std::size_t i = 0; i < digits; ++i) {
-    if (grouping && i > 0 && (digits - i) % 3 == 0) out.push_back(',');
-    out.push_back(i < padding ? '0' : integer[i - padding]);
+  if (!grouping) {
+    out.append(padding, '0');
+    out += integer;
+  } else {
+    const std::size_t digits = padding + integer.size();
+    for (std::size_t i = 0; i < digits; ++i) {
+      if (i > 0 && (digits - i) % 3 == 0) out.push_back(',');
+      out.push_back(i < padding ? '0' : integer[i - padding]);
+    }
   }
   if (!fraction.empty()) {
     out.push_back('.');
