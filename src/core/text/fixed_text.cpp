@@ -77,9 +77,21 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
 }  // namespace
 
 void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width) {
+  // Plain ASCII, the common case, is one byte a character.
+  if (const std::string_view head = utf8.substr(0, width); IsAscii(head)) {
+    out += head;
+    out.append(width - head.size(), ' ');
+    return;
+  }
   std::size_t at = 0;
   std::size_t count = 0;
   while (at < utf8.size() && count < width) {
@@ -91,6 +103,15 @@ void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width
 }
 
 void FitWidth(std::string& text, std::size_t from, std::size_t width) {
+  if (IsAscii(std::string_view(text).substr(from))) {
+    const std::size_t size = text.size() - from;
+    if (size > width) {
+      text.resize(from + width);
+    } else {
+      text.append(width - size, ' ');
+    }
+    return;
+  }
   std::size_t at = from;
   std::size_t count = 0;
   while (at < text.size() && count < width) {
@@ -112,10 +133,9 @@ std::string FixedWidth(std::string_view utf8, std::size_t width) {
 }
 
 std::string_view TrimView(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
 
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
