@@ -279,10 +279,16 @@ TEST(CalculateDrainFlows, KeepsTheWorkingFlowsOfTheLastSection) {
 }
 
 // The drain analysis at its worst: 400 isolating valves with drainage on a zigzag whose
-// summits climb away from every valve, so each valve records every summit downstream.
+// summits climb away from every valve, so each valve records every summit downstream. The
+// walk takes the fourth power of that; an unoptimised sanitizer build walks 200 points.
 TEST(CalculateDrainFlows, MatchTheWalkOverSectionsOnTheWorstLine) {
+#ifdef NDEBUG
+  constexpr int kPoints = MaxProfilePoints;
+#else
+  constexpr int kPoints = MaxProfilePoints / 2;
+#endif
   PipelineBuilder builder;
-  for (int i = 1; i <= MaxProfilePoints; ++i) {
+  for (int i = 1; i <= kPoints; ++i) {
     const float level = static_cast<float>(i) + (i % 2 == 0 ? 3.0f : 0.0f);
     builder.Point(25.0f * static_cast<float>(i - 1), level, 500,
                   i == 1 ? ControlKind::Pumpstation : kIsolatingDrainage, 100);
