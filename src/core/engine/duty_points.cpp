@@ -112,9 +112,9 @@ std::pair<int, int> AirPocketRange(const SystemLine& line, int i, const std::vec
 // coefficients runs as a tight loop of fixed length over the flows, which compilers turn into
 // vector instructions.
 constexpr int kBlock = 256;
-// Where the processor has AVX2 the steps over a block run as a copy that works on twice the
-// flows per instruction: the same operations one by one (no fused multiply-add), so the same
-// heads to the last bit.
+// Where the processor has AVX-512 or AVX2 the steps over a block run as a copy that works on
+// four or two times the flows per instruction: the same operations one by one (no fused
+// multiply-add), so the same heads to the last bit.
 // Sanitizer builds keep the one plain copy.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -125,7 +125,7 @@ constexpr int kBlock = 256;
 #define QKIRO_SANITIZED 1
 #endif
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(QKIRO_SANITIZED)
-#define QKIRO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#define QKIRO_WIDE_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define QKIRO_WIDE_VECTORS
 #endif
