@@ -10,13 +10,15 @@ namespace qkiro {
 std::string CommentFileBytes(const CommentList& lines) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
-  // Each line is converted straight into the one buffer, which the file then takes whole.
   std::string bytes;
   bytes.reserve(size);
   for (const std::string& line : lines) {
-    text::AppendCp1252(bytes, line);
+    bytes += line;
     bytes += "\r\n";
   }
+  // Converted once for the whole file: a malformed byte never takes the line end with it, so
+  // this is the same as converting line by line.
+  text::ConvertToCp1252(bytes);
   return bytes;
 }
 

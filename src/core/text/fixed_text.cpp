@@ -1,5 +1,6 @@
 #include "core/text/fixed_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -164,36 +165,44 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  AppendCp1252(out, utf8);
+  std::string out(utf8);
+  ConvertToCp1252(out);
   return out;
 }
 
-void AppendCp1252(std::string& out, std::string_view utf8) {
+void ConvertToCp1252(std::string& text) {
+  // Every character takes at least the one byte it becomes, so the writing never overtakes
+  // the reading.
+  const std::string_view utf8 = text;
+  std::size_t to = 0;
   for (std::size_t at = 0; at < utf8.size();) {
     // A run of plain ASCII, the common case, is the same bytes.
     std::size_t ascii = at;
     while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
     if (ascii > at) {
-      out.append(utf8.substr(at, ascii - at));
+      if (to != at)
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(ascii),
+                  text.begin() + static_cast<std::ptrdiff_t>(to));
+      to += ascii - at;
       at = ascii;
       continue;
     }
     const Utf8Char c = DecodeAt(utf8, at);
     at += c.length;
+    char byte = '?';
     if (!c.valid) {
-      out.push_back('?');
+      byte = '?';
     } else if (c.codePoint < 0x80 || (c.codePoint >= 0xA0 && c.codePoint <= 0xFF)) {
-      out.push_back(static_cast<char>(c.codePoint));
+      byte = static_cast<char>(c.codePoint);
     } else {
-      char byte = '?';
       for (std::size_t k = 0; k < kHighControls.size(); ++k) {
         if (kHighControls[k] == c.codePoint) byte = static_cast<char>(0x80 + k);
       }
-      out.push_back(byte);
     }
+    text[to++] = byte;
   }
+  text.resize(to);
 }
 
 }  // namespace qkiro::text

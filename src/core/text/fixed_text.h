@@ -31,7 +31,7 @@ void FitWidth(std::string& text, std::size_t from, std::size_t width);
 // trip.
 [[nodiscard]] std::string Cp1252ToUtf8(std::string_view bytes);
 [[nodiscard]] std::string Utf8ToCp1252(std::string_view utf8);
-// The same appended to `out`.
-void AppendCp1252(std::string& out, std::string_view utf8);
+// The same in place: the text never grows.
+void ConvertToCp1252(std::string& text);
 
 }  // namespace qkiro::text
