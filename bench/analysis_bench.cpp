@@ -48,13 +48,10 @@ void BM_AirValveRequirements400(benchmark::State& s) {
 BENCHMARK(BM_AirValveRequirements400)->Unit(benchmark::kMicrosecond);
 
 void BM_DrainWorstCase400(benchmark::State& s) {
-  // A zigzag whose summits rise steadily: walking downstream from any valve, every summit is
-  // higher than the last.
-  Analysis a = Line([](int i) { return static_cast<float>(i) + (i % 2 == 0 ? 3.0f : 0.0f); });
-  for (int i = 2; i < MaxProfilePoints; ++i) {
-    a.state.ControlPointKind[i] = Stored(ControlKind::IsolatingDrainage);
-    a.state.ControlPointValue[i] = 100;
-  }
+  Analysis a;
+  bench::FillWorstDrainLine(a.state, MaxProfilePoints);
+  Require(ConvertInputsToSI(a.state, *a.si, *a.table, *a.optimized).ok());
+  Require(CalculateHydraulicGradeline(a.state, *a.si, *a.table, *a.gradeline).ok());
   a.table->AnalysisPointCount = a.state.PointCount;
   Require(CalculateSegmentSlopes(*a.si, *a.table).ok());
   for (auto _ : s) {

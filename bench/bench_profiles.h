@@ -3,6 +3,7 @@
 // so that every benchmark stays one program of one source.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -49,13 +50,13 @@ inline void FillUndulatingLine(ProjectState& state, float start, float slope, fl
   }
 }
 
-// A 400-point, 400 mm rising main for the valve analysis: 350 l/s, full burst, 0.2 bar, a pump
-// station at point 1 and an isolating valve at the end; points `spacing` m apart, `level(i)`
-// the invert of point i.
+// A 400-point (or `points`-point), 400 mm rising main for the valve analysis: 350 l/s, full
+// burst, 0.2 bar, a pump station at point 1 and an isolating valve at the end; points
+// `spacing` m apart, `level(i)` the invert of point i.
 template <typename Level>
-void FillRisingMain(ProjectState& s, float spacing, Level level) {
+void FillRisingMain(ProjectState& s, float spacing, Level level, int points = MaxProfilePoints) {
   s.SystemType = Stored(SystemKind::Pumping);
-  s.PointCount = MaxProfilePoints;
+  s.PointCount = static_cast<std::int16_t>(points);
   s.OperatingFlowRate = 350;
   s.FlowRateUnit = 3;  // l/s
   s.Roughness = 0.5f;
@@ -63,13 +64,26 @@ void FillRisingMain(ProjectState& s, float spacing, Level level) {
   s.RupturePercent = 100;
   s.AllowableDifferentialPressure = 0.2f;
   s.DifferentialPressureUnit = 1;  // bar
-  for (int i = 1; i <= MaxProfilePoints; ++i) {
+  for (int i = 1; i <= points; ++i) {
     s.AccumulatedLength[i] = spacing * static_cast<float>(i - 1);
     s.InvertLevel[i] = level(i);
     s.PipeDiameter[i] = 400;
   }
   s.ControlPointKind[1] = Stored(ControlKind::Pumpstation);
-  s.ControlPointKind[MaxProfilePoints] = Stored(ControlKind::Isolating);
+  s.ControlPointKind[points] = Stored(ControlKind::Isolating);
+}
+
+// The drain analysis at its worst: a zigzag whose summits rise steadily, so that walking
+// downstream from any valve every summit is higher than the last, and every point from the
+// second on an isolating valve with a 100 mm drainage; a release spacing of 1000 m.
+inline void FillWorstDrainLine(ProjectState& s, int points) {
+  FillRisingMain(
+      s, 25.0f, [](int i) { return static_cast<float>(i) + (i % 2 == 0 ? 3.0f : 0.0f); }, points);
+  s.ReleaseDistance = 1000;  // m
+  for (int i = 2; i <= points; ++i) {
+    s.ControlPointKind[i] = Stored(ControlKind::IsolatingDrainage);
+    s.ControlPointValue[i] = 100;
+  }
 }
 
 // The rising main of a whole analysis run: points 150 m apart with a release spacing of 100 m,

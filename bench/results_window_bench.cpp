@@ -59,9 +59,15 @@ struct Window {
   }
 };
 
-Window& TheWindow() {
-  static Window window;
+// Made on first use, and closed in main while the application still exists.
+std::unique_ptr<Window>& WindowSlot() {
+  static std::unique_ptr<Window> window;
   return window;
+}
+
+Window& TheWindow() {
+  if (!WindowSlot()) WindowSlot() = std::make_unique<Window>();
+  return *WindowSlot();
 }
 
 void BM_FillResultsWindow(benchmark::State& state) {
@@ -94,5 +100,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  WindowSlot().reset();
   return 0;
 }

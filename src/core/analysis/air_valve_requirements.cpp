@@ -78,7 +78,7 @@ void SetValve(const ProjectState& state, const ValveCatalogue& catalogue, int k,
             static_cast<std::int16_t>(ValveCode::SpecialAnalysis));
     return;
   }
-  SetSide(t, i, s, text::Trim(catalogue.ValveEntryName[k]),
+  SetSide(t, i, s, text::TrimView(catalogue.ValveEntryName[k]),
           NominalSizeText(catalogue.ValveEntrySize[k], state.USUnits == 1), 1,
           catalogue.ValveEntryFamily[k]);
 }
@@ -208,12 +208,14 @@ void ListSegmentSlopes(const ProjectState& state, const AnalysisTable& table,
                                  {"Slope", 10}}));
   comments.push_back(std::string(89, '-'));
   for (int i = 1; i <= n - 1; ++i) {
-    comments.push_back(JoinFields({{text::Format(i, "0"), 6},
-                                   {text::Format(state.AccumulatedLength[i], "#0.000"), 15},
-                                   {text::Format(state.AccumulatedLength[i + 1], "#0.000"), 15},
-                                   {text::Format(state.InvertLevel[i], "#0.000"), 15},
-                                   {text::Format(state.InvertLevel[i + 1], "#0.000"), 15},
-                                   {text::Format(table.SegmentSlope[i], "#0.000000"), 10}}));
+    comments.push_back(CommentLine()
+                           .Number(i, "0", 6)
+                           .Number(state.AccumulatedLength[i], "#0.000", 15)
+                           .Number(state.AccumulatedLength[i + 1], "#0.000", 15)
+                           .Number(state.InvertLevel[i], "#0.000", 15)
+                           .Number(state.InvertLevel[i + 1], "#0.000", 15)
+                           .Number(table.SegmentSlope[i], "#0.000000", 10)
+                           .Take());
   }
   comments.emplace_back();
 }

@@ -36,9 +36,10 @@ class RunReporter {
     return result_.ok();
   }
 
-  void WriteComments(const std::filesystem::path& folder) {
-    const std::optional<Notice> refused =
-        WriteCommentFile(result_.comments, CommentFilePath(folder, TheoreticCommentFile));
+  void WriteComments(const AnalysisRunOptions& options) {
+    const std::optional<Notice> refused = WriteCommentFile(
+        result_.comments, CommentFilePath(options.commentFolder, TheoreticCommentFile),
+        options.commentWriter);
     result_.commentFileWritten = !refused;
     if (refused) Tell(*refused);
   }
@@ -93,7 +94,7 @@ AnalysisRunResult RunAnalysisStages(ProjectState& state, const AnalysisChoice& c
     run.Progress(35);
     run.Progress(40);
     result.analysesCaption = "Analyses performed : " + NewAnalysesText(choice);
-    run.WriteComments(options.commentFolder);
+    run.WriteComments(options);
   }
   run.Progress(45);
   run.Progress(75);
@@ -108,7 +109,7 @@ AnalysisRunResult RunAnalysisStages(ProjectState& state, const AnalysisChoice& c
       return result;
     }
     for (const std::string& line : economic.assessment.comments) result.comments.push_back(line);
-    if (economic.rewriteCommentFile()) run.WriteComments(options.commentFolder);
+    if (economic.rewriteCommentFile()) run.WriteComments(options);
     for (int value : economic.progress) run.Progress(value);
     result.economic = std::move(economic);
   }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/comment_file.h"
 #include "core/analysis/comment_list.h"
 #include "core/analysis/economic_stage.h"
 #include "core/analysis/valve_catalogue.h"
@@ -67,6 +68,8 @@ struct AnalysisRunListener {
 struct AnalysisRunOptions {
   // Where the comment file goes; empty is the current working directory.
   std::filesystem::path commentFolder;
+  // Puts the comment file in place; empty is the file on disk.
+  CommentFileWriter commentWriter;
   // Runs when the economic assessment is chosen together with a new-pipeline analysis; empty
   // is RunEconomicStage.
   EconomicStage economicStage;

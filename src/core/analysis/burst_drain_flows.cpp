@@ -1,9 +1,12 @@
 #include "core/analysis/burst_drain_flows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/single.h"
@@ -237,50 +240,48 @@ class Burst {
   int s_ = 1;               // stretch start
 };
 
-// A point that, walking away from a drainage valve, stands higher above it than every one
-// recorded nearer to it.
-struct HeadRecord {
-  int point = 0;
-  float head = 0;  // m above the valve
-  float flow = 0;  // the valve's discharge under that head, m³/s
-};
-
+// The drain analysis takes every section (p, q) and every drainage valve d in it; walking
+// away from d, each summit or section end higher than every one recorded nearer to d gets the
+// valve's discharge, halved up to the head both sides share. Taken section by section that is
+// the fourth power of the points; here each valve is walked once to each side instead.
+//
+// For a valve d the records of a section are the prefix of d's whole record list that lies
+// inside it, and a record's head never exceeds its own side's highest head. So a record is
+// halved in every section exactly when its head is at most the other side's highest head in
+// every section, which is when it is at most the smallest of those over the section ends that
+// side can reach. The other side's range of ends does not depend on this side's end, so the
+// largest flow over all sections takes only the smallest highest head per side. The working
+// flows keep what the last section in the order (p, then q, then d) left, which for each
+// point side is found from the nearest start before it and the last end of the line.
 class Drain {
  public:
   Drain(const ProjectState& state, AnalysisTable& table)
-      : state_(state), t_(table), n_(table.AnalysisPointCount) {}
+      : t_(table),
+        n_(table.AnalysisPointCount),
+        flags_(Index(n_ + 1), 0),
+        startBefore_(Index(n_ + 2), 0),
+        lastWrite_(Index(n_ + 1), {0, 0}) {
+    for (int k = 1; k <= n_; ++k) {
+      const std::int16_t kind = state.ControlPointKind[k];
+      if (IsOneOf(kind, {ControlKind::Isolating, ControlKind::IsolatingDrainage,
+                         ControlKind::Reservoir, ControlKind::Pumpstation})) {
+        flags_[Index(k)] |= kStart | kEnd;
+      }
+      if (Is(kind, ControlKind::NonReturn)) flags_[Index(k)] |= kEnd;
+      if (IsOneOf(kind, {ControlKind::Drainage, ControlKind::IsolatingDrainage})) {
+        flags_[Index(k)] |= kDrainage;
+      }
+      if (k >= 2 && k <= n_ - 1 && t_.SegmentSlope[k - 1] > 0 && t_.SegmentSlope[k] < 0) {
+        flags_[Index(k)] |= kSummit;
+      }
+      startBefore_[Index(k + 1)] = Has(k, kStart) ? k : startBefore_[Index(k)];
+      if (Has(k, kEnd)) lastEnd_ = k;
+    }
+  }
 
   EngineResult Run() {
-    // The summits on each side of every valve do not depend on the section, so they are
-    // walked once per valve; a section takes those that lie inside it.
-    std::vector<std::vector<HeadRecord>> up(static_cast<std::size_t>(n_ + 1));
-    std::vector<std::vector<HeadRecord>> down(static_cast<std::size_t>(n_ + 1));
     for (int d = 1; d <= n_; ++d) {
-      if (!IsDrainage(d)) continue;
-      if (!Records(d, -1, up[static_cast<std::size_t>(d)]) ||
-          !Records(d, +1, down[static_cast<std::size_t>(d)])) {
-        return Failed(kOutOfRange);
-      }
-    }
-    for (int p = 1; p <= n_; ++p) {
-      if (!IsOneOf(Kind(p), {ControlKind::Isolating, ControlKind::IsolatingDrainage,
-                             ControlKind::Reservoir, ControlKind::Pumpstation})) {
-        continue;
-      }
-      for (int q = p + 1; q <= n_; ++q) {
-        if (!IsOneOf(Kind(q),
-                     {ControlKind::Isolating, ControlKind::IsolatingDrainage,
-                      ControlKind::NonReturn, ControlKind::Reservoir, ControlKind::Pumpstation})) {
-          continue;
-        }
-        for (int d = p; d <= q; ++d) {
-          if (!IsDrainage(d)) continue;
-          if (!Section(p, q, d, up[static_cast<std::size_t>(d)],
-                       down[static_cast<std::size_t>(d)])) {
-            return Failed(kOutOfRange);
-          }
-        }
-      }
+      if (Has(d, kDrainage) && !Valve(d)) return Failed(kOutOfRange);
     }
     return {};
   }
@@ -288,118 +289,129 @@ class Drain {
  private:
   static constexpr const char* kOutOfRange =
       "The drain analysis failed: a drainage valve's discharge is out of range.";
+  // Point flags: starts a section, ends one, carries a drainage valve, is a summit.
+  static constexpr std::uint8_t kStart = 1;
+  static constexpr std::uint8_t kEnd = 2;
+  static constexpr std::uint8_t kDrainage = 4;
+  static constexpr std::uint8_t kSummit = 8;
 
-  std::int16_t Kind(int i) const { return state_.ControlPointKind[i]; }
-  bool IsDrainage(int i) const {
-    return IsOneOf(Kind(i), {ControlKind::Drainage, ControlKind::IsolatingDrainage});
-  }
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+  bool Has(int k, std::uint8_t flag) const { return (flags_[Index(k)] & flag) != 0; }
+  // The last section start at or before row k, 0 when none.
+  int StartUpTo(int k) const { return startBefore_[Index(k + 1)]; }
   float Z(int i) const { return t_.AnalysisLevel[i][1]; }
-  float Head(int x, int d) const { return Single(static_cast<double>(Z(x)) - Z(d)); }
-  bool IsSummit(int k) const {
-    return k >= 2 && k <= n_ - 1 && t_.SegmentSlope[k - 1] > 0 && t_.SegmentSlope[k] < 0;
-  }
 
-  // Discharge of the drainage valve at d under head h.
-  bool Discharge(int d, float h, float& flow) const {
+  // A point side that gets valve d's discharge in some section: a record summit, or the
+  // section end beyond the records; with the last section, in the order of the walk over
+  // sections, that reaches it.
+  struct Reach {
+    int point = 0;
+    float head = 0;
+    float flow = 0;
+    int order = 0;  // that section's start, end and valve in one number
+  };
+
+  // The walk away from d to one side: upstream to row 1 over section starts, or downstream
+  // to row n over section ends. Keeps the reached points, the smallest highest head over the
+  // section bounds and the highest head at `lastBound`.
+  struct Walked {
+    std::vector<Reach> reached;
+    float smallest = 0;
+    float atLast = 0;
+  };
+
+  static int Order(int start, int end, int d) { return (start * 1024 + end) * 1024 + d; }
+
+  bool Walk(int d, bool upstream, int lastBound, Walked& w) {
+    w.reached.clear();
+    w.smallest = std::numeric_limits<float>::infinity();
+    w.atLast = 0;
+    const float zd = Z(d);
+    const auto head = [zd](float z) { return Single(static_cast<double>(z) - zd); };
+    // The discharge 0.6 π (v/2)² √(2 g h), its factor before the root taken once.
     const double radius = t_.AnalysisControlValue[d] / 2.0;
-    return StoreSingle(flow, 0.6 * kPi * radius * radius * std::sqrt(2 * kG * h));
-  }
-
-  // The record summits walking from d upstream (step -1, down to row 2) or downstream (step
-  // +1, up to row n - 1).
-  bool Records(int d, int step, std::vector<HeadRecord>& records) const {
-    float last = 0;
-    // A valve at the last point still walks upstream: the bounds end the walk, the summit
-    // test alone passes over the last point.
-    for (int k = step < 0 ? d : d + 1; step < 0 ? k >= 2 : k <= n_ - 1; k += step) {
-      if (!IsSummit(k)) continue;
-      const float h = Head(k, d);
-      if (h > 0 && h > last) {
-        HeadRecord record{k, h, 0};
-        if (!Discharge(d, h, record.flow)) return false;
-        records.push_back(record);
-        last = h;
+    const double factor = 0.6 * kPi * radius * radius;
+    const auto discharge = [factor](float h, float& flow) {
+      return StoreSingle(flow, factor * std::sqrt(2 * kG * h));
+    };
+    // Sections reach a bound of this side when one holds d; a summit inside one.
+    const bool boundsTaken = upstream ? lastEnd_ >= d : StartUpTo(d) != 0;
+    const std::uint8_t bound = upstream ? kStart : kEnd;
+    const int step = upstream ? -1 : 1;
+    const int stop = upstream ? 0 : n_ + 1;
+    float last = 0;  // highest record so far
+    for (int k = d; k != stop; k += step) {
+      const std::uint8_t flags = flags_[Index(k)];
+      const float h = head(Z(k));
+      // A summit that is also a bound has the bound's discharge.
+      bool flowKnown = false;
+      float flow = 0;
+      if ((flags & bound) != 0) {
+        // A bound at the valve itself has no head; records stop short of every bound.
+        const bool qualifies = h > 0 && h > last;
+        const float highest = qualifies ? h : last;
+        w.smallest = std::min(w.smallest, highest);
+        if (k == lastBound) w.atLast = highest;
+        if (qualifies && boundsTaken && k != d) {
+          if (!discharge(h, flow)) return false;
+          flowKnown = true;
+          w.reached.push_back(
+              {k, h, flow, upstream ? Order(k, lastEnd_, d) : Order(StartUpTo(d), k, d)});
+        }
+      }
+      if ((flags & kSummit) != 0 && (upstream || k != d)) {
+        if (h > 0 && h > last) {
+          Reach r{k, h, flow, 0};
+          if (!flowKnown && !discharge(h, r.flow)) return false;
+          last = h;
+          const int start = upstream ? startBefore_[Index(k)] : StartUpTo(d);
+          if (start != 0 && (upstream ? lastEnd_ >= d : lastEnd_ > k)) {
+            r.order = Order(start, lastEnd_, d);
+            w.reached.push_back(r);
+          }
+        }
       }
     }
     return true;
   }
 
-  // One side of valve d within a section: the records inside it, then the section's end
-  // point when it stands higher still.
-  struct Side {
-    std::size_t count = 0;  // records inside the section
-    bool end = false;       // the section's end point qualifies
-    float endHead = 0;
-    float endFlow = 0;
-    float highest = 0;  // head of the last qualifying point, 0 when none
-  };
-
-  // Fills `result` for the side ending at endPoint and writes the working flows there.
-  bool Walk(const std::vector<HeadRecord>& records, int endPoint, int d, int side, bool upstream,
-            Side& result) {
-    float last = 0;
-    for (const HeadRecord& r : records) {
-      if (upstream ? r.point <= endPoint : r.point >= endPoint) break;
-      t_.DrainScratchFlow[r.point][side] = r.flow;
-      last = r.head;
-      ++result.count;
-    }
-    result.highest = last;
-    const float h = Head(endPoint, d);
-    if (h > 0 && h > last) {
-      if (!Discharge(d, h, result.endFlow)) return false;
-      t_.DrainScratchFlow[endPoint][side] = result.endFlow;
-      result.end = true;
-      result.endHead = h;
-      result.highest = h;
-    }
+  bool Valve(int d) {
+    if (!Walk(d, true, StartUpTo(d), up_) || !Walk(d, false, lastEnd_, down_)) return false;
+    Give(up_.reached, 2, down_);
+    Give(down_.reached, 1, up_);
     return true;
   }
 
-  // Up to the shared head both sides drain through the one valve: half the discharge each.
-  void Share(int point, int side, float head, float shared) {
-    float& scratch = t_.DrainScratchFlow[point][side];
-    if (head <= shared) scratch = Single(scratch / 2.0);
-    RaiseTo(t_.DrainAirFlow[point][side], scratch);
+  // Raises the drain flows of the reached sides: the full discharge where some section's
+  // other side reaches lower than the head, else half of it. The working flow follows the
+  // last section, whose other side reaches the line's last end or the nearest start.
+  void Give(const std::vector<Reach>& reached, int side, const Walked& other) {
+    for (const Reach& r : reached) {
+      const float half = Single(r.flow / 2.0);
+      RaiseTo(t_.DrainAirFlow[r.point][side], other.smallest < r.head ? r.flow : half);
+      int& written = lastWrite_[Index(r.point)][Index(side - 1)];
+      if (r.order > written) {
+        written = r.order;
+        t_.DrainScratchFlow[r.point][side] = r.head <= other.atLast ? half : r.flow;
+      }
+    }
   }
 
-  bool Section(int p, int q, int d, const std::vector<HeadRecord>& up,
-               const std::vector<HeadRecord>& down) {
-    Side upstream;
-    Side downstream;
-    if (!Walk(up, p, d, 2, true, upstream) || !Walk(down, q, d, 1, false, downstream)) {
-      return false;
-    }
-    const float shared =
-        upstream.highest < downstream.highest ? upstream.highest : downstream.highest;
-    for (std::size_t k = 0; k < upstream.count; ++k) Share(up[k].point, 2, up[k].head, shared);
-    if (upstream.end) Share(p, 2, upstream.endHead, shared);
-    for (std::size_t k = 0; k < downstream.count; ++k) {
-      Share(down[k].point, 1, down[k].head, shared);
-    }
-    if (downstream.end) Share(q, 1, downstream.endHead, shared);
-    return true;
-  }
-
-  const ProjectState& state_;
   AnalysisTable& t_;
   int n_;
+  std::vector<std::uint8_t> flags_;
+  std::vector<int> startBefore_;  // [k]: the last section start before row k, 0 when none
+  int lastEnd_ = 0;               // the last section end of the line
+  // Per point and side, the section that last wrote the working flow, as Order gives it.
+  std::vector<std::array<int, 2>> lastWrite_;
+  Walked up_;
+  Walked down_;
 };
 
-std::string FlowText(float flow, bool usUnits) {
-  if (usUnits) {
-    return text::Format(flow / (0.3048 * 0.3048 * 0.3048), "##0.00") + " ft³/s";
-  }
-  return text::Format(flow * 3600.0, "##0.00") + " m³/hour";
-}
-
-std::string ReportLine(std::string number, std::string burstUp, std::string burstDown,
-                       std::string drainUp, std::string drainDown) {
-  return text::Trim(JoinFields({{std::move(number), 6},
-                                {std::move(burstUp), 20},
-                                {std::move(burstDown), 20},
-                                {std::move(drainUp), 20},
-                                {std::move(drainDown), 20}}));
+// A flow field: m³/hour, or ft³/s with US customary units.
+CommentLine& Flow(CommentLine& line, float flow, bool usUnits) {
+  if (usUnits) return line.Number(flow / (0.3048 * 0.3048 * 0.3048), "##0.00", 20, " ft³/s");
+  return line.Number(flow * 3600.0, "##0.00", 20, " m³/hour");
 }
 
 }  // namespace
@@ -417,8 +429,13 @@ EngineResult CalculateDrainFlows(const ProjectState& state, AnalysisTable& table
 
 void AddBurstDrainHeading(CommentList& comments) {
   AddSectionTitle(comments, "BURST AND DRAIN ANALYSIS");
-  comments.push_back(ReportLine("Number", "Burst up-stream", "Burst downstream", "Drain up-stream",
-                                "Drain downstream"));
+  comments.push_back(CommentLine()
+                         .Field("Number", 6)
+                         .Field("Burst up-stream", 20)
+                         .Field("Burst downstream", 20)
+                         .Field("Drain up-stream", 20)
+                         .Field("Drain downstream", 20)
+                         .Trimmed());
   comments.push_back(std::string(97, '-'));
 }
 
@@ -434,8 +451,13 @@ std::string BurstDrainPointLine(const ProjectState& state, const AnalysisTable& 
   const bool us = state.USUnits == 1;
   const auto& burst = table.BurstAirFlow[point];
   const auto& drain = table.DrainAirFlow[point];
-  return ReportLine(std::move(number), FlowText(burst[1], us), FlowText(burst[2], us),
-                    FlowText(drain[1], us), FlowText(drain[2], us));
+  CommentLine line;
+  line.Field(number, 6);
+  Flow(line, burst[1], us);
+  Flow(line, burst[2], us);
+  Flow(line, drain[1], us);
+  Flow(line, drain[2], us);
+  return line.Trimmed();
 }
 
 void AddBurstDrainClosing(CommentList& comments) {

@@ -7,14 +7,27 @@
 
 namespace qkiro {
 
-std::optional<Notice> WriteCommentFile(const CommentList& lines,
-                                       const std::filesystem::path& file) {
+std::string CommentFileBytes(const CommentList& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& line : lines) {
-    bytes += text::Utf8ToCp1252(line);
+    bytes += line;
     bytes += "\r\n";
   }
-  if (!ReplaceFileSafely(file, bytes, FileDurability::Scratch).ok) {
+  // Converted once for the whole file: a malformed byte never takes the line end with it, so
+  // this is the same as converting line by line.
+  text::ConvertToCp1252(bytes);
+  return bytes;
+}
+
+std::optional<Notice> WriteCommentFile(const CommentList& lines, const std::filesystem::path& file,
+                                       const CommentFileWriter& writer) {
+  const std::string bytes = CommentFileBytes(lines);
+  const bool written =
+      writer ? writer(file, bytes) : ReplaceFileSafely(file, bytes, FileDurability::Scratch).ok;
+  if (!written) {
     return Notice{"QUELLAIR KIRO PROGRAM",
                   "The comments could not be written to the file " + file.filename().string() + ".",
                   NoticeIcon::Warning};

@@ -87,18 +87,18 @@ void ListCriticalVelocities(const SIValues& si, const AnalysisTable& t, CommentL
                                  {"Critical velocity", 17}}));
   comments.push_back(std::string(96, '-'));
   auto distance = [&](int row) {
-    return text::Format(
-        RoundToSingle(static_cast<double>(t.AnalysisChainage[row][1]) / si.DistanceFactor),
-        "#0.000");
+    return RoundToSingle(static_cast<double>(t.AnalysisChainage[row][1]) / si.DistanceFactor);
   };
   for (int i = 1; i <= t.AnalysisPointCount - 1; ++i) {
-    comments.push_back(JoinFields({{text::Format(i, "0"), 6},
-                                   {distance(i), 14},
-                                   {distance(i + 1), 14},
-                                   {text::Format(t.SegmentSlope[i], "#0.0000"), 10},
-                                   {text::Format(si.OperatingFlowSI[i], "#0.0000"), 10},
-                                   {text::Format(t.FlowVelocity[i], "#0.000"), 10},
-                                   {t.VelocityCheckText[i][1], 17}}));
+    comments.push_back(CommentLine()
+                           .Number(i, "0", 6)
+                           .Number(distance(i), "#0.000", 14)
+                           .Number(distance(i + 1), "#0.000", 14)
+                           .Number(t.SegmentSlope[i], "#0.0000", 10)
+                           .Number(si.OperatingFlowSI[i], "#0.0000", 10)
+                           .Number(t.FlowVelocity[i], "#0.000", 10)
+                           .Field(t.VelocityCheckText[i][1], 17)
+                           .Take());
   }
   comments.emplace_back();
 }
@@ -113,13 +113,20 @@ class ReleaseValveInsertion {
         spacing_(spacing),
         tenth_(RoundToSingle(0.1 * spacing)),
         lowPoint_(static_cast<std::size_t>(n_ + 1), false),
-        description_(text::Trim(catalogue.ValveEntryName[1])),
-        sizeText_(text::Format(size, "0") + (state.USUnits != 0 ? "''" : " mm")),
+        description_(
+            text::FixedWidth(text::TrimView(catalogue.ValveEntryName[1]), ValveDescriptionWidth)),
+        noValve_(text::FixedWidth(kNoValve, ValveDescriptionWidth)),
+        sizeText_(text::FixedWidth(text::Format(size, "0") + (state.USUnits != 0 ? "''" : " mm"),
+                                   ValveSizeTextWidth)),
+        noSize_(text::FixedWidth("-", ValveSizeTextWidth)),
         code_(static_cast<std::int16_t>(IsSewage(state) ? ValveCode::ReleaseSewage
                                                         : ValveCode::ReleaseWater)) {
     // A falling segment meeting a rising one; the ends of the line are never low points.
     for (int p = 2; p <= n_ - 1; ++p) {
       lowPoint_[static_cast<std::size_t>(p)] = t_.SegmentSlope[p - 1] < 0 && t_.SegmentSlope[p] > 0;
+    }
+    for (int row = 1; row <= n_ - 1; ++row) {
+      if (!(t_.AnalysisChainage[row][1] <= t_.AnalysisChainage[row + 1][1])) ordered_ = false;
     }
   }
 
@@ -158,20 +165,35 @@ class ReleaseValveInsertion {
                              t_.SegmentSlope[row]);
   }
 
+  // The first of rows 1..n at or beyond the chainage, n when none is; by halving where the
+  // rows are in order (a NaN chainage has no place in an order and is walked).
+  int FirstRowAtOrBeyond(float chainage) const {
+    if (ordered_ && !std::isnan(chainage)) {
+      int low = 1;
+      int high = n_ + 1;
+      while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (t_.AnalysisChainage[middle][1] >= chainage) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      return low <= n_ ? low : n_;
+    }
+    for (int row = 1; row <= n_; ++row) {
+      if (t_.AnalysisChainage[row][1] >= chainage) return row;
+    }
+    return n_;
+  }
+
   bool LowPoint(int row) const {
     return row >= 1 && row <= n_ && lowPoint_[static_cast<std::size_t>(row)];
   }
 
   void Place(int k, float chainage) {
     // The first profile row at or beyond the chainage closes the segment the point lies on.
-    int p = n_;
-    for (int row = 1; row <= n_; ++row) {
-      if (t_.AnalysisChainage[row][1] >= chainage) {
-        p = row;
-        break;
-      }
-    }
-    p = std::max(p, 2);
+    int p = std::max(FirstRowAtOrBeyond(chainage), 2);
     const int before = p - 1;
     float level = LevelOn(before, chainage);
     if (LowPoint(before) &&
@@ -188,10 +210,10 @@ class ReleaseValveInsertion {
     t_.AnalysisChainage[k][1] = t_.AnalysisChainage[k][2] = chainage;
     t_.AnalysisLevel[k][1] = t_.AnalysisLevel[k][2] = level;
     t_.HGL[k] = NoGradeline;
-    t_.ValveDescription[k][1] = text::FixedWidth(description_, ValveDescriptionWidth);
-    t_.ValveDescription[k][2] = text::FixedWidth(kNoValve, ValveDescriptionWidth);
-    t_.ValveSizeText[k][1] = text::FixedWidth(sizeText_, ValveSizeTextWidth);
-    t_.ValveSizeText[k][2] = text::FixedWidth("-", ValveSizeTextWidth);
+    t_.ValveDescription[k][1] = description_;
+    t_.ValveDescription[k][2] = noValve_;
+    t_.ValveSizeText[k][1] = sizeText_;
+    t_.ValveSizeText[k][2] = noSize_;
     t_.ValvePresent[k][1] = 1;
     t_.ValvePresent[k][2] = 0;
     t_.AnalysisValveCode[k][1] = code_;
@@ -203,8 +225,12 @@ class ReleaseValveInsertion {
   const float spacing_;
   const float tenth_;
   std::vector<bool> lowPoint_;
+  bool ordered_ = true;  // the chainages of rows 1..n never fall
+  // The texts of every new row, in their widths.
   const std::string description_;
+  const std::string noValve_;
   const std::string sizeText_;
+  const std::string noSize_;
   const std::int16_t code_;
 };
 
@@ -250,12 +276,11 @@ int CapReleaseValveSize(const ProjectState& state, const AnalysisTable& table, i
   const int n = std::clamp<int>(table.AnalysisPointCount, 0, MaxAnalysisPoints);
   for (int i = 1; i <= n; ++i) {
     for (int s = 1; s <= 2; ++s) {
-      const std::string sizeText = text::Trim(table.ValveSizeText[i][s]);
+      const std::string_view sizeText = text::TrimView(table.ValveSizeText[i][s]);
       // A side without a chosen size takes no part.
       if (sizeText.empty() || sizeText == "-") continue;
       const std::string_view number =
-          !us && sizeText.size() >= 3 ? std::string_view(sizeText).substr(0, sizeText.size() - 3)
-                                      : std::string_view(sizeText);
+          !us && sizeText.size() >= 3 ? sizeText.substr(0, sizeText.size() - 3) : sizeText;
       const text::Int16Result value = text::RoundToInt16(text::LeadingNumber(number));
       if (!value.overflow && value.value > 0 && value.value < size) size = value.value;
     }

@@ -12,7 +12,10 @@ namespace {
 
 using engine_detail::RoundToSingle;
 
-std::string Number(double value) { return text::Format(RoundToSingle(value), "#0.000"); }
+// A level or distance as the tables show it.
+CommentLine& Number(CommentLine& line, double value, std::size_t width) {
+  return line.Number(RoundToSingle(value), "#0.000", width);
+}
 
 }  // namespace
 
@@ -34,14 +37,15 @@ void ListGradelineResults(const SIValues& si, const AnalysisTable& table, Commen
     const double x = table.AnalysisChainage[i][1];
     const double z = table.AnalysisLevel[i][1];
     const double hgl = table.HGL[i];
-    comments.push_back(
-        JoinFields({{text::Format(i, "0"), 6},
-                    {Number(x / distanceFactor), 12},
-                    {Number(z / levelFactor), 12},
-                    {Number(hgl / levelFactor), 11},
-                    {Number((hgl - z) / levelFactor), 11},
-                    {text::FormatText(table.ValveClassText[i][1], "#0.000"), 11},
-                    {Number((levelFactor * table.StaticGradeline[i] - z) / levelFactor), 15}}));
+    CommentLine line;
+    line.Number(i, "0", 6);
+    Number(line, x / distanceFactor, 12);
+    Number(line, z / levelFactor, 12);
+    Number(line, hgl / levelFactor, 11);
+    Number(line, (hgl - z) / levelFactor, 11);
+    line.Field(text::FormatText(table.ValveClassText[i][1], "#0.000"), 11);
+    Number(line, (levelFactor * table.StaticGradeline[i] - z) / levelFactor, 15);
+    comments.push_back(line.Take());
   }
   for (const char* line :
        {"The static pressures were calculated based on the maximum static gradeline of the "
@@ -67,12 +71,14 @@ void ListGradelineResults(const SIValues& si, const AnalysisTable& table, Commen
                      " |");
   comments.push_back(std::string(95, '-'));
   for (int i = 1; i <= n; ++i) {
-    comments.push_back(JoinFields({{text::Format(i, "0"), 6},
-                                   {text::Trim(table.ValveDescription[i][1]), 28},
-                                   {text::Trim(table.ValveDescription[i][2]), 28},
-                                   {table.ValveSizeText[i][1], 9},
-                                   {table.ValveSizeText[i][2], 9}}) +
-                       " |");
+    comments.push_back(CommentLine()
+                           .Number(i, "0", 6)
+                           .Field(text::TrimView(table.ValveDescription[i][1]), 28)
+                           .Field(text::TrimView(table.ValveDescription[i][2]), 28)
+                           .Field(table.ValveSizeText[i][1], 9)
+                           .Field(table.ValveSizeText[i][2], 9)
+                           .Append(" |")
+                           .Take());
   }
   comments.emplace_back();
 }

@@ -112,8 +112,8 @@ void BuildValveModelNumbers(const ProjectState& state, AnalysisTable& table) {
           RoundToSingle(static_cast<double>(table.HGL[i]) - table.AnalysisLevel[i][1]);
       const bool reservoirEnd = (i == n && endsAtReservoir) || (i == 1 && startsAtReservoir);
       table.ValveModelText[i][s] =
-          text::FixedWidth(ValveModelNumber(text::Trim(table.ValveSizeText[i][s]),
-                                            text::Trim(table.ValveClassText[i][s]), sewage, us,
+          text::FixedWidth(ValveModelNumber(text::TrimView(table.ValveSizeText[i][s]),
+                                            text::TrimView(table.ValveClassText[i][s]), sewage, us,
                                             head <= 0, reservoirEnd),
                            ValveModelTextWidth);
     }

@@ -133,10 +133,15 @@ class Optimization {
 
   std::string DistanceHeading() const { return "Distance (" + unit_ + ")"; }
 
-  std::string Velocity(float metresPerSecond) const {
+  // A velocity in the display unit, as the comments show it with "#0.000".
+  float ShownVelocity(float metresPerSecond) const {
     const double v =
         state_.USUnits != 0 ? static_cast<double>(metresPerSecond) / kFoot : metresPerSecond;
-    return text::Format(RoundToSingle(v), "#0.000");
+    return RoundToSingle(v);
+  }
+
+  std::string Velocity(float metresPerSecond) const {
+    return text::Format(ShownVelocity(metresPerSecond), "#0.000");
   }
 
   void StoreSections() {
@@ -183,13 +188,18 @@ class Optimization {
         lastFlow = s.flow;
         flow = Velocity(s.flow);
       }
-      comments.push_back(JoinFields({{text::Format(i, "0"), 6},
-                                     {begin, 14},
-                                     {end, 14},
-                                     {text::Format(s.slope, "#0.0000"), 10},
-                                     {flow, 11},
-                                     {s.rising ? std::string("-") : Velocity(s.critical), 17},
-                                     {t_.VelocityCheckText[i][1], 9}}));
+      CommentLine line;
+      line.Number(i, "0", 6)
+          .Field(begin, 14)
+          .Field(end, 14)
+          .Number(s.slope, "#0.0000", 10)
+          .Field(flow, 11);
+      if (s.rising) {
+        line.Field("-", 17);
+      } else {
+        line.Number(ShownVelocity(s.critical), "#0.000", 17);
+      }
+      comments.push_back(line.Field(t_.VelocityCheckText[i][1], 9).Take());
     }
   }
 
@@ -472,7 +482,8 @@ void ListOptimizationText(CommentList& comments) {
 OptimizationResult OptimizeAirValvePositions(ProjectState& state, const SIValues& si,
                                              const AnalysisTable& table, OptimizedTable& optimized,
                                              const OptimizationTexts& texts,
-                                             const std::filesystem::path& commentFolder) {
+                                             const std::filesystem::path& commentFolder,
+                                             const CommentFileWriter& commentWriter) {
   OptimizationResult result;
   Optimization optimization(state, si, table, optimized, texts);
   if (std::optional<EngineFailure> refused = optimization.Compute()) {
@@ -480,8 +491,8 @@ OptimizationResult OptimizeAirValvePositions(ProjectState& state, const SIValues
     return result;
   }
   optimization.Apply(result.comments);
-  const std::optional<Notice> unwritten =
-      WriteCommentFile(result.comments, CommentFilePath(commentFolder, OptimizedCommentFile));
+  const std::optional<Notice> unwritten = WriteCommentFile(
+      result.comments, CommentFilePath(commentFolder, OptimizedCommentFile), commentWriter);
   result.commentFileWritten = !unwritten;
   if (unwritten) result.notices.push_back(*unwritten);
   state.OptimizedResultsAvailable = 1;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "core/analysis/comment_file.h"
 #include "core/analysis/comment_list.h"
 #include "core/engine/analysis_table.h"
 #include "core/engine/engine_result.h"
@@ -63,7 +64,8 @@ void ListOptimizationText(CommentList& comments);
 // profile order (SegmentSlope, BurstAirFlow, DrainAirFlow, GradientChangeMark) and its valve
 // presence by chainage; writes the per-section columns (SegmentSlope, FlowVelocity, SlopeAngle,
 // CriticalVelocity, VelocityCheckText side 1) and the valve columns of the optimized table; writes
-// "TempO1.rtf" into `commentFolder` (empty: the current working directory); sets
+// "TempO1.rtf" into `commentFolder` (empty: the current working directory), through
+// `commentWriter` when one is given; sets
 // OptimizedResultsAvailable as its last action.
 //
 // Where the valve rules read profile point i against the table, point i is its own row: the
@@ -80,6 +82,7 @@ void ListOptimizationText(CommentList& comments);
 OptimizationResult OptimizeAirValvePositions(ProjectState& state, const SIValues& si,
                                              const AnalysisTable& table, OptimizedTable& optimized,
                                              const OptimizationTexts& texts,
-                                             const std::filesystem::path& commentFolder = {});
+                                             const std::filesystem::path& commentFolder = {},
+                                             const CommentFileWriter& commentWriter = {});
 
 }  // namespace qkiro

@@ -95,7 +95,7 @@ void SelectPressureClass(const ProjectState& state, const SIValues& si, Analysis
   const std::string noValve = text::FixedWidth("-", ValveClassTextWidth);
   for (int s = 1; s <= 2; ++s) {
     for (int i = 1; i <= n; ++i) {
-      if (text::Trim(table.ValveDescription[i][s]) == "No air valve required") {
+      if (text::TrimView(table.ValveDescription[i][s]) == "No air valve required") {
         table.ValveClassText[i][s] = noValve;
         table.StaticClassText[i][s] = noValve;
         continue;

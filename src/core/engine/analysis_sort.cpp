@@ -100,7 +100,7 @@ EngineResult SortAnalysisPoints(const ProjectState& state, const SIValues& si,
   for (int i = 1; i <= n; ++i) {
     if (trimmed[static_cast<std::size_t>(i)]) {
       table.AnalysisDescription[i] =
-          text::FixedWidth(text::Trim(table.AnalysisDescription[i]), AnalysisDescriptionWidth);
+          text::FixedWidth(text::TrimView(table.AnalysisDescription[i]), AnalysisDescriptionWidth);
     }
   }
   const std::vector<int> order = ChainageOrder(table, n);

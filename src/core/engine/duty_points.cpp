@@ -112,6 +112,23 @@ std::pair<int, int> AirPocketRange(const SystemLine& line, int i, const std::vec
 // coefficients runs as a tight loop of fixed length over the flows, which compilers turn into
 // vector instructions.
 constexpr int kBlock = 256;
+// Where the processor has AVX-512 or AVX2 the steps over a block run as a copy that works on
+// four or two times the flows per instruction: the same operations one by one (no fused
+// multiply-add), so the same heads to the last bit.
+// Sanitizer builds keep the one plain copy.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QKIRO_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QKIRO_SANITIZED 1
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(QKIRO_SANITIZED)
+#define QKIRO_WIDE_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define QKIRO_WIDE_VECTORS
+#endif
 struct SampleBlock {
   std::array<double, kBlock> q2{};
   std::array<float, kBlock> g{};
@@ -120,7 +137,7 @@ struct SampleBlock {
 
 // GradelineStep over the block. Most points have no fitting: their loss of 0 adds nothing,
 // and leaving it out saves a third of the work.
-void BlockStep(SampleBlock& b, double friction, double fitting, double level) {
+QKIRO_WIDE_VECTORS void BlockStep(SampleBlock& b, double friction, double fitting, double level) {
   if (fitting == 0) {
     for (int t = 0; t < kBlock; ++t) {
       const auto s = static_cast<std::size_t>(t);
@@ -139,8 +156,8 @@ void BlockStep(SampleBlock& b, double friction, double fitting, double level) {
 }
 
 // The same where the flows [from, to) of the block take the air pocket's coefficient.
-void BlockStep(SampleBlock& b, double friction, double fitting, double pocketFitting, double level,
-               int from, int to) {
+QKIRO_WIDE_VECTORS void BlockStep(SampleBlock& b, double friction, double fitting,
+                                  double pocketFitting, double level, int from, int to) {
   for (int t = 0; t < kBlock; ++t) {
     const auto s = static_cast<std::size_t>(t);
     const double coefficient = t >= from && t < to ? pocketFitting : fitting;

@@ -1,5 +1,6 @@
 #include "core/text/fixed_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -77,26 +78,68 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
 }  // namespace
 
-std::string FixedWidth(std::string_view utf8, std::size_t width) {
+void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width) {
+  // Plain ASCII, the common case, is one byte a character.
+  if (const std::string_view head = utf8.substr(0, width); IsAscii(head)) {
+    out += head;
+    out.append(width - head.size(), ' ');
+    return;
+  }
   std::size_t at = 0;
   std::size_t count = 0;
   while (at < utf8.size() && count < width) {
-    at += DecodeAt(utf8, at).length;
+    at += static_cast<unsigned char>(utf8[at]) < 0x80 ? 1 : DecodeAt(utf8, at).length;
     ++count;
   }
-  std::string out(utf8.substr(0, at));
+  out.append(utf8.substr(0, at));
   out.append(width - count, ' ');
+}
+
+void FitWidth(std::string& text, std::size_t from, std::size_t width) {
+  if (IsAscii(std::string_view(text).substr(from))) {
+    const std::size_t size = text.size() - from;
+    if (size > width) {
+      text.resize(from + width);
+    } else {
+      text.append(width - size, ' ');
+    }
+    return;
+  }
+  std::size_t at = from;
+  std::size_t count = 0;
+  while (at < text.size() && count < width) {
+    at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : DecodeAt(text, at).length;
+    ++count;
+  }
+  if (at < text.size()) {
+    text.resize(at);
+  } else {
+    text.append(width - count, ' ');
+  }
+}
+
+std::string FixedWidth(std::string_view utf8, std::size_t width) {
+  std::string out;
+  out.reserve(width + 8);
+  AppendFixedWidth(out, utf8, width);
   return out;
 }
 
-std::string Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+std::string_view TrimView(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
+
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 std::string TrimRight(std::string_view text) {
   const std::size_t last = text.find_last_not_of(' ');
@@ -122,32 +165,44 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  std::string out(utf8);
+  ConvertToCp1252(out);
+  return out;
+}
+
+void ConvertToCp1252(std::string& text) {
+  // Every character takes at least the one byte it becomes, so the writing never overtakes
+  // the reading.
+  const std::string_view utf8 = text;
+  std::size_t to = 0;
   for (std::size_t at = 0; at < utf8.size();) {
     // A run of plain ASCII, the common case, is the same bytes.
     std::size_t ascii = at;
     while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
     if (ascii > at) {
-      out.append(utf8.substr(at, ascii - at));
+      if (to != at)
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(ascii),
+                  text.begin() + static_cast<std::ptrdiff_t>(to));
+      to += ascii - at;
       at = ascii;
       continue;
     }
     const Utf8Char c = DecodeAt(utf8, at);
     at += c.length;
+    char byte = '?';
     if (!c.valid) {
-      out.push_back('?');
+      byte = '?';
     } else if (c.codePoint < 0x80 || (c.codePoint >= 0xA0 && c.codePoint <= 0xFF)) {
-      out.push_back(static_cast<char>(c.codePoint));
+      byte = static_cast<char>(c.codePoint);
     } else {
-      char byte = '?';
       for (std::size_t k = 0; k < kHighControls.size(); ++k) {
         if (kHighControls[k] == c.codePoint) byte = static_cast<char>(0x80 + k);
       }
-      out.push_back(byte);
     }
+    text[to++] = byte;
   }
-  return out;
+  text.resize(to);
 }
 
 }  // namespace qkiro::text

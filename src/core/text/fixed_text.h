@@ -11,10 +11,16 @@ namespace qkiro::text {
 // Pads with blanks or cuts to exactly width characters; a cut never splits a character. A
 // malformed UTF-8 byte counts as one character here and in CharacterCount.
 [[nodiscard]] std::string FixedWidth(std::string_view utf8, std::size_t width);
+// The same appended to `out`.
+void AppendFixedWidth(std::string& out, std::string_view utf8, std::size_t width);
+// The same for the text already at the end of `text`, from byte `from` on.
+void FitWidth(std::string& text, std::size_t from, std::size_t width);
 
 // Removes blanks (spaces only) at both ends, or only at the end.
 [[nodiscard]] std::string Trim(std::string_view text);
 [[nodiscard]] std::string TrimRight(std::string_view text);
+// Trim as a view into the text, for text that is read or copied on at once.
+[[nodiscard]] std::string_view TrimView(std::string_view text);
 
 // Number of characters of a UTF-8 text.
 [[nodiscard]] std::size_t CharacterCount(std::string_view utf8);
@@ -25,5 +31,7 @@ namespace qkiro::text {
 // trip.
 [[nodiscard]] std::string Cp1252ToUtf8(std::string_view bytes);
 [[nodiscard]] std::string Utf8ToCp1252(std::string_view utf8);
+// The same in place: the text never grows.
+void ConvertToCp1252(std::string& text);
 
 }  // namespace qkiro::text

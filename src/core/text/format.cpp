@@ -205,61 +205,179 @@ Conversion ToDouble(NumberReader& reader, double& out) {
   return Conversion::kOk;
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+// The fixed form of a magnitude with `decimals` decimals, rounded as its exact value rounds (a
+// tie away from zero), computed in integers: the magnitude is mantissa / 2^shift exactly, so
+// mantissa × 10^decimals / 2^shift rounds to the digits. Returns the end of what it wrote, or
+// null for a value whose digits do not fit 64 bits, which takes the general road.
+char* ScaledFixed(double magnitude, int decimals, char* first) {
+  if (decimals > 18) return nullptr;
+  // The bits of a finite double: a subnormal is its fraction times 2^-1074, a normal one the
+  // fraction with its hidden bit times 2^(biased exponent - 1075).
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int shift = 1074;
+  if (biased != 0) {
+    mantissa |= std::uint64_t{1} << 52;
+    shift = 1075 - biased;
+  }
+  static constexpr std::array<std::uint64_t, 19> kPowers = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  const std::uint64_t power = kPowers[static_cast<std::size_t>(decimals)];
+  const Wide scaled = static_cast<Wide>(mantissa) * power;  // below 2^113
+  std::uint64_t whole = 0;
+  if (shift <= 0) {
+    if (-shift >= 64 || (scaled >> (64 + shift)) != 0) return nullptr;
+    whole = static_cast<std::uint64_t>(scaled << -shift);
+  } else if (shift < 114) {  // from 114 on, scaled is below half a unit
+    Wide quotient = scaled >> shift;
+    const Wide remainder = scaled - (quotient << shift);
+    if (remainder >= (static_cast<Wide>(1) << (shift - 1))) ++quotient;
+    if ((quotient >> 64) != 0) return nullptr;
+    whole = static_cast<std::uint64_t>(quotient);
+  }
+  std::array<char, 24> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), whole);
+  const auto count = static_cast<int>(written.ptr - digits.data());
+  char* at = first;
+  const int integerDigits = count - decimals;
+  if (integerDigits <= 0) {
+    *at++ = '0';
+  } else {
+    at = std::copy(digits.data(), digits.data() + integerDigits, at);
+  }
+  if (decimals > 0) {
+    *at++ = '.';
+    for (int k = integerDigits; k < 0; ++k) *at++ = '0';
+    const int from = std::max(integerDigits, 0);
+    at = std::copy(digits.data() + from, digits.data() + count, at);
+  }
+  return at;
+}
+
 }  // namespace
 
-std::string Format(double value, std::string_view pattern) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  if (pattern.empty()) return GeneralText(value);
+void AppendFormat(std::string& out, double value, std::string_view pattern) {
+  if (!std::isfinite(value)) {
+    out += NonFiniteText(value);
+    return;
+  }
+  if (pattern.empty()) {
+    out += GeneralText(value);
+    return;
+  }
 
-  const std::size_t pointAt = pattern.find('.');
-  const std::string_view integerPattern = pattern.substr(0, pointAt);
-  const std::string_view fractionPattern =
-      pointAt == std::string_view::npos ? std::string_view() : pattern.substr(pointAt + 1);
-
-  long long minIntegerDigits = 0;
+  int minIntegerDigits = 0;
   bool grouping = false;
-  for (const char c : integerPattern) {
-    if (c == '0') ++minIntegerDigits;
-    if (c == ',') grouping = true;
-  }
-  long long maxDecimals = 0;
-  long long minDecimals = 0;
-  for (const char c : fractionPattern) {
-    if (c == '0' || c == '#') ++maxDecimals;
-    if (c == '0') minDecimals = maxDecimals;
-  }
-
-  Decimal d = ExactDecimal(value, maxDecimals);
-  RoundToDigits(d, d.point + maxDecimals);
-
-  std::string integer;
-  for (long long i = 0; i < d.point; ++i) integer.push_back(DigitAt(d, i));
-  if (static_cast<long long>(integer.size()) < minIntegerDigits) {
-    integer.insert(0, static_cast<std::size_t>(minIntegerDigits) - integer.size(), '0');
-  }
-  if (grouping) {
-    std::string grouped;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-      if (i > 0 && (integer.size() - i) % 3 == 0) grouped.push_back(',');
-      grouped.push_back(integer[i]);
+  int maxDecimals = 0;
+  int minDecimals = 0;
+  bool inFraction = false;
+  for (const char c : pattern) {
+    if (c == '.' && !inFraction) {
+      inFraction = true;
+    } else if (!inFraction) {
+      if (c == '0') ++minIntegerDigits;
+      if (c == ',') grouping = true;
+    } else if (c == '0' || c == '#') {
+      ++maxDecimals;
+      if (c == '0') minDecimals = maxDecimals;
     }
-    integer = std::move(grouped);
   }
 
-  std::string fraction;
-  for (long long i = 0; i < maxDecimals; ++i) fraction.push_back(DigitAt(d, d.point + i));
-  while (static_cast<long long>(fraction.size()) > minDecimals && fraction.back() == '0') {
-    fraction.pop_back();
+  // The fixed form of the magnitude with maxDecimals decimals, rounded as the exact value
+  // rounds, a tie away from zero: in integers where the digits fit 64 bits; otherwise by the
+  // library's correctly rounded conversion. A value with no more decimals is exact there, one
+  // with more than one decimal beyond them is never halfway, and one with just one more is
+  // written exactly and rounded here.
+  const double magnitude = std::fabs(value);
+  // A carry digit, up to 309 integer digits, the point and the decimals.
+  const std::size_t needed = 313 + static_cast<std::size_t>(maxDecimals);
+  std::array<char, 352> local;
+  std::string large;
+  char* buffer = local.data();
+  if (needed > local.size()) {
+    large.resize(needed);
+    buffer = large.data();
   }
+  char* begin = buffer + 1;
+  char* end = ScaledFixed(magnitude, maxDecimals, begin);
+  if (end == nullptr) {
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int exactDecimals = std::max(0, 53 - exponent - std::countr_zero(mantissa));
+    const bool roundHere = exactDecimals == maxDecimals + 1;
+    end = std::to_chars(begin, buffer + needed, magnitude, std::chars_format::fixed,
+                        roundHere ? exactDecimals : maxDecimals)
+              .ptr;
+    if (roundHere) {
+      // One decimal too many: drop it, rounding up on 5 or more.
+      const bool up = *(end - 1) >= '5';
+      end -= 1;
+      if (maxDecimals == 0) end -= 1;  // the point goes with the last decimal
+      if (up) {
+        char* at = end - 1;
+        for (;; --at) {
+          if (at < begin) {
+            *--begin = '1';
+            break;
+          }
+          if (*at == '.') continue;
+          if (*at != '9') {
+            *at += 1;
+            break;
+          }
+          *at = '0';
+        }
+      }
+    }
+  }
+  const char* const point = std::find(begin, end, '.');
+  std::string_view integer(begin, static_cast<std::size_t>(point - begin));
+  std::string_view fraction;
+  if (point != end) {
+    fraction = std::string_view(point + 1, static_cast<std::size_t>(end - point - 1));
+  }
+  // The integer digits without leading zeros; the pattern's zeros put some back.
+  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') {
+    fraction.remove_suffix(1);
+  }
+  const bool zero = integer.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
 
-  std::string out;
   // A value that rounds to zero shows no sign.
-  if (d.negative && !d.digits.empty()) out.push_back('-');
-  out += integer;
+  if (std::signbit(value) && !zero) out.push_back('-');
+  const std::size_t padding = integer.size() < static_cast<std::size_t>(minIntegerDigits)
+                                  ? static_cast<std::size_t>(minIntegerDigits) - integer.size()
+                                  : 0;
+  if (!grouping) {
+    out.append(padding, '0');
+    out += integer;
+  } else {
+    const std::size_t digits = padding + integer.size();
+    for (std::size_t i = 0; i < digits; ++i) {
+      if (i > 0 && (digits - i) % 3 == 0) out.push_back(',');
+      out.push_back(i < padding ? '0' : integer[i - padding]);
+    }
+  }
   if (!fraction.empty()) {
     out.push_back('.');
     out += fraction;
   }
+}
+
+std::string Format(double value, std::string_view pattern) {
+  std::string out;
+  AppendFormat(out, value, pattern);
   return out;
 }
 

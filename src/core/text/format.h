@@ -17,6 +17,8 @@ namespace qkiro::text {
 // Only '0', '#', ',' and '.' are read from a pattern; an empty pattern gives the general text.
 // A value that is not finite reads "NaN", "Infinity" or "-Infinity".
 [[nodiscard]] std::string Format(double value, std::string_view pattern);
+// The same appended to `out`, for lines formed in one piece.
+void AppendFormat(std::string& out, double value, std::string_view pattern);
 // Formats a text that reads as a number (ParseNumber); any other text comes back unchanged.
 [[nodiscard]] std::string FormatText(std::string_view text, std::string_view pattern);
 

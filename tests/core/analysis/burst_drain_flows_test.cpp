@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "support/core/drain_walk.h"
 #include "support/core/pipeline_builder.h"
 
 namespace qkiro {
@@ -155,6 +159,44 @@ constexpr float kQd40 = 0.1320142f;
 constexpr float kQd50 = 0.14759636f;
 constexpr float kQd55 = 0.15480037f;
 
+// Runs the drain analysis and the plain walk over sections on copies of what they read and
+// write of the table; expects the same outcome and, bit for bit, the same drain and working
+// flows on every side.
+void ExpectSameAsWalk(const ProjectState& state, const AnalysisTable& table,
+                      const std::string& what) {
+  static const auto fast = std::make_unique<AnalysisTable>();
+  static const auto walk = std::make_unique<AnalysisTable>();
+  for (AnalysisTable* copy : {fast.get(), walk.get()}) {
+    copy->AnalysisPointCount = table.AnalysisPointCount;
+    copy->AnalysisLevel = table.AnalysisLevel;
+    copy->SegmentSlope = table.SegmentSlope;
+    copy->AnalysisControlValue = table.AnalysisControlValue;
+    copy->DrainAirFlow = table.DrainAirFlow;
+    copy->DrainScratchFlow = table.DrainScratchFlow;
+  }
+  const EngineResult fastResult = CalculateDrainFlows(state, *fast);
+  const EngineResult walkResult = test::DrainFlowsByWalk(state, *walk);
+  ASSERT_EQ(fastResult.ok(), walkResult.ok()) << what;
+  if (!walkResult.ok()) {
+    EXPECT_EQ(fastResult.failure->text, walkResult.failure->text) << what;
+    return;
+  }
+  EXPECT_TRUE(fastResult.notices.empty()) << what;
+  const auto bits = [](float v) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (int i = 0; i < AnalysisArraySize; ++i) {
+    for (int s = 1; s <= 2; ++s) {
+      ASSERT_EQ(bits(fast->DrainAirFlow[i][s]), bits(walk->DrainAirFlow[i][s]))
+          << what << ": drain flow at point " << i << " side " << s;
+      ASSERT_EQ(bits(fast->DrainScratchFlow[i][s]), bits(walk->DrainScratchFlow[i][s]))
+          << what << ": working flow at point " << i << " side " << s;
+    }
+  }
+}
+
 struct DrainCase {
   const char* name;
   std::vector<ProfilePoint> points;
@@ -168,6 +210,7 @@ TEST_P(DrainFlows, GiveEachRecordHighPointTheValvesDischargeOrHalfOfIt) {
   const DrainCase& c = GetParam();
   AnalysisWorkspace w(Line(c.points));
   ASSERT_TRUE(w.PrepareSlopes());
+  ExpectSameAsWalk(w.state, *w.table, c.name);
   ASSERT_TRUE(CalculateDrainFlows(w.state, *w.table).ok());
   ExpectSides(w.table->DrainAirFlow, w.state.PointCount, c.flows, "drain flow");
 }
@@ -233,6 +276,64 @@ TEST(CalculateDrainFlows, KeepsTheWorkingFlowsOfTheLastSection) {
   EXPECT_FLOAT_EQ(w.table->DrainScratchFlow[3][1], kQd20 / 2);
   EXPECT_FLOAT_EQ(w.table->DrainScratchFlow[3][2], kQd25 / 2);
   EXPECT_FLOAT_EQ(w.table->DrainScratchFlow[5][1], kQd55);
+}
+
+// The drain analysis at its worst: 400 isolating valves with drainage on a zigzag whose
+// summits climb away from every valve, so each valve records every summit downstream. The
+// walk takes the fourth power of that; an unoptimised sanitizer build walks 200 points.
+TEST(CalculateDrainFlows, MatchTheWalkOverSectionsOnTheWorstLine) {
+#ifdef NDEBUG
+  constexpr int kPoints = MaxProfilePoints;
+#else
+  constexpr int kPoints = MaxProfilePoints / 2;
+#endif
+  PipelineBuilder builder;
+  for (int i = 1; i <= kPoints; ++i) {
+    const float level = static_cast<float>(i) + (i % 2 == 0 ? 3.0f : 0.0f);
+    builder.Point(25.0f * static_cast<float>(i - 1), level, 500,
+                  i == 1 ? ControlKind::Pumpstation : kIsolatingDrainage, 100);
+  }
+  AnalysisWorkspace w(builder.Build());
+  ASSERT_TRUE(w.PrepareSlopes());
+  ExpectSameAsWalk(w.state, *w.table, "worst line");
+}
+
+// Random profiles of every control kind, levels on a coarse grid so that equal heads and
+// level segments come up, some valves too wide for a single discharge.
+TEST(CalculateDrainFlows, MatchTheWalkOverSectionsOnRandomProfiles) {
+  std::mt19937 random(20261212);
+  auto w = std::make_unique<AnalysisWorkspace>(ProjectState{});
+  ProjectState& state = w->state;
+  AnalysisTable& table = *w->table;
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int n = std::uniform_int_distribution<int>(0, trial % 10 == 0 ? 60 : 14)(random);
+    const int levels = std::uniform_int_distribution<int>(1, 8)(random);
+    state.PointCount = static_cast<std::int16_t>(n);
+    table.AnalysisPointCount = static_cast<std::int16_t>(n);
+    for (int i = 1; i <= n + 1 && i <= MaxProfilePoints; ++i) {
+      table.AnalysisLevel[i][1] =
+          static_cast<float>(std::uniform_int_distribution<int>(0, levels)(random)) * 1.25f;
+      state.ControlPointKind[i] =
+          static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, 7)(random));
+      const int size = std::uniform_int_distribution<int>(0, 40)(random);
+      table.AnalysisControlValue[i] = size == 0 ? 1e30f : 0.025f * static_cast<float>(size);
+    }
+    // The valve at the last point in every other trial.
+    if (n >= 1 && trial % 2 == 0) {
+      state.ControlPointKind[n] = Stored(trial % 4 == 0 ? kIsolatingDrainage : kDrainage);
+    }
+    for (int i = 1; i < n; ++i) {
+      table.SegmentSlope[i] = (table.AnalysisLevel[i + 1][1] - table.AnalysisLevel[i][1]) / 100;
+    }
+    for (int i = 0; i < AnalysisArraySize; ++i) {
+      for (int side = 1; side <= 2; ++side) {
+        table.DrainAirFlow[i][side] = 0;
+        table.DrainScratchFlow[i][side] = 0;
+      }
+    }
+    ExpectSameAsWalk(state, table, "trial " + std::to_string(trial));
+    if (testing::Test::HasFatalFailure()) return;
+  }
 }
 
 TEST(CalculateFlows, RefuseARowCountBeyondTheProfile) {

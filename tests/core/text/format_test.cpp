@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "core/text/fixed_text.h"
+#include "support/core/format_by_expansion.h"
 
 namespace qkiro::text {
 namespace {
@@ -335,6 +337,56 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LeadingNumber(c.text), c.expected) << "\"" << c.text.substr(0, 40) << "\"";
+  }
+}
+
+// Format against the exact expansion rounded digit by digit: random singles and doubles of
+// every size, halfway values of the patterns' decimals and their neighbours, integers, zeros of
+// both signs, under the patterns the program uses and some it could.
+TEST(Format, MatchesTheRoundedExactExpansion) {
+  const std::string_view patterns[] = {"##0.00",
+                                       "#0.000",
+                                       "0",
+                                       "##0.000",
+                                       "000",
+                                       "###000.000",
+                                       "###,###,###,###,##0",
+                                       "#",
+                                       "0.0",
+                                       "#.##",
+                                       "#0.0#",
+                                       "0.000000000000000000000000000000000000000000000000",
+                                       "",
+                                       "#,##0.0",
+                                       ".00",
+                                       "00.#"};
+  std::mt19937_64 random(42);
+  const auto check = [&](double value) {
+    for (const std::string_view pattern : patterns) {
+      ASSERT_EQ(Format(value, pattern), test::FormatByExpansion(value, pattern))
+          << "value " << value << " pattern " << pattern;
+    }
+  };
+  for (const double value : {0.0, -0.0, 0.5, -0.5, 1.5, 2.5, 9.5, 99.5, 999.995, 0.125, -0.125,
+                             0.0005, 1e300, -1e300, 5e-324, std::numeric_limits<double>::max()}) {
+    check(value);
+  }
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::uint32_t bits32 = static_cast<std::uint32_t>(random());
+    float single = 0;
+    std::memcpy(&single, &bits32, sizeof single);
+    if (std::isfinite(single)) check(single);
+    const std::int64_t k = static_cast<std::int64_t>(random() % 2000001) - 1000000;
+    const int scale = static_cast<int>(random() % 5);
+    const double halfway = (static_cast<double>(k) + 0.5) / std::pow(10.0, scale);
+    check(halfway);
+    check(std::nextafter(halfway, 0.0));
+    check(std::nextafter(halfway, 1e9));
+    check(static_cast<double>(k) / 8);
+    check(static_cast<float>(static_cast<double>(k) / 1000));
+    const double magnitude = std::ldexp(static_cast<double>(random() % 1000000 + 1),
+                                        static_cast<int>(random() % 120) - 80);
+    check(trial % 2 == 0 ? magnitude : -magnitude);
   }
 }
 
