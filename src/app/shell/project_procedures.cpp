@@ -128,28 +128,29 @@ void ProjectProcedures::HideProgressLabel() {
   main_.lblProgessBar->clear();
 }
 
+void ProjectProcedures::ShowSaveRefusal(SaveStatus status,
+                                        const std::optional<InputFailure>& failure,
+                                        const std::optional<Notice>& notice) {
+  if (status == SaveStatus::Written) return;
+  HideProgressLabel();
+  if (status == SaveStatus::Refused) {
+    if (failure) ShowInputFailure(*failure, true);
+  } else {
+    main_.ShowNotice(notice.value_or(CantSaveProjectNotice()));
+  }
+}
+
 SaveStatus ProjectProcedures::SaveProject() {
   const SaveOutcome outcome = qkiro::SaveProject(Snapshot(), main_.state(), main_.images().project);
   if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
-  switch (outcome.status) {
-    case SaveStatus::Refused:
+  ShowSaveRefusal(outcome.status, outcome.failure, outcome.notice);
+  if (outcome.status == SaveStatus::Written && outcome.reopenDue) {
+    const OpenOutcome reopened = OpenPipeline();
+    if (!reopened.opened) {
       HideProgressLabel();
-      if (outcome.failure) ShowInputFailure(*outcome.failure, true);
-      break;
-    case SaveStatus::Failed:
-      HideProgressLabel();
-      main_.ShowNotice(outcome.notice.value_or(CantSaveProjectNotice()));
-      break;
-    case SaveStatus::Written:
-      if (outcome.reopenDue) {
-        const OpenOutcome reopened = OpenPipeline();
-        if (!reopened.opened) {
-          HideProgressLabel();
-          main_.ShowNotice(
-              CantSaveProjectNotice(reopened.notice ? reopened.notice->text : std::string()));
-        }
-      }
-      break;
+      main_.ShowNotice(
+          CantSaveProjectNotice(reopened.notice ? reopened.notice->text : std::string()));
+    }
   }
   return outcome.status;
 }
@@ -252,20 +253,11 @@ SaveStatus ProjectProcedures::SaveDeepWell() {
   const DeepWellSaveOutcome outcome =
       SaveDeepWellProject(main_.state(), main_.images().deepWell, window.Snapshot());
   if (outcome.blankDescription) BlankDescription(ProjectWindow::DeepWell);
-  switch (outcome.status) {
-    case SaveStatus::Refused:
-      HideProgressLabel();
-      if (outcome.failure) ShowInputFailure(*outcome.failure, true);
-      break;
-    case SaveStatus::Failed:
-      HideProgressLabel();
-      main_.ShowNotice(outcome.notice.value_or(CantSaveProjectNotice()));
-      break;
-    case SaveStatus::Written:
-      (void)ApplyFill(outcome.reload.fill);
-      if (outcome.reload.notice) main_.ShowNotice(*outcome.reload.notice);
-      window.ResetDeepWellResults();
-      break;
+  ShowSaveRefusal(outcome.status, outcome.failure, outcome.notice);
+  if (outcome.status == SaveStatus::Written) {
+    (void)ApplyFill(outcome.reload.fill);
+    if (outcome.reload.notice) main_.ShowNotice(*outcome.reload.notice);
+    window.ResetDeepWellResults();
   }
   return outcome.status;
 }

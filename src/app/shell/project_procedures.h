@@ -64,6 +64,10 @@ class ProjectProcedures {
   // One step on its window; false when the window or the control does not exist.
   [[nodiscard]] bool ApplyFillStep(const FillStep& step);
   void ShowInputFailure(const InputFailure& failure, bool focus);
+  // What a save that wrote nothing shows: a refused box with its message, window and focus, or
+  // the failure's message; the progress label goes either way.
+  void ShowSaveRefusal(SaveStatus status, const std::optional<InputFailure>& failure,
+                       const std::optional<Notice>& notice);
   void BlankDescription(ProjectWindow window);
   // The save dialog and the save of the project of that kind, until one is stored or given up.
   std::optional<SaveStatus> SaveAs(ProjectKind kind);
