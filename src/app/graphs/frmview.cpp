@@ -17,11 +17,12 @@
 #include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/picture_catalogue.h"
+#include "app/common/single_page_print.h"
 #include "app/common/twips.h"
 #include "app/graphs/view_host.h"
 #include "core/graphs/profile_readout.h"
 #include "core/model/project_state.h"
-#include "core/shell/not_yet_available.h"
+#include "core/reports/profile_plot_page.h"
 #include "platform/help.h"
 #include "platform/platform.h"
 
@@ -226,7 +227,32 @@ void frmView::chkStatic_Click() {
 
 void frmView::sscView_Click() { DrawProfileView(); }
 
-void frmView::sscPrintView_Click() { host_.platform().messages.Show(NotYetAvailableNotice()); }
+void frmView::sscPrintView_Click() {
+  const ProjectState& state = host_.state();
+  const auto distance = [&state](int index) {
+    const auto point = static_cast<std::size_t>(index + 1);
+    return index >= 0 && point < state.AccumulatedLength.size() ? state.AccumulatedLength[point]
+                                                                : 0.0F;
+  };
+  reports::ProfileViewPage page;
+  page.graph = picGraph->displayList();
+  page.begin = distance(comBegin->currentIndex());
+  page.end = distance(comEnd->currentIndex());
+  page.distanceUnit = state.DistanceUnit;
+  page.hideHGL = HideHGL != 0;
+  page.roughness = state.Roughness;
+  page.roughnessUnit = state.RoughnessUnit;
+  page.flowCaption = lblFlow->text().toStdString();
+  page.sewage = state.FluidType != 0;
+  const reports::PageFoot foot = ProgramPageFoot(host_.platform());
+  const text::Date today = text::Today();
+  PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
+                   "Could not print the Profile View !"},
+                  [&](reports::PageWriter& writer, int pageNumber) {
+                    reports::PrintProfileView(
+                        writer, reports::PipelinePageHead(state, pageNumber, today), foot, page);
+                  });
+}
 
 void frmView::sscOK_Click() {
   host_.UnloadProfileView();

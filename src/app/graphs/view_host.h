@@ -2,6 +2,10 @@
 // The profile view's way into the main window: the platform, the project and the windows the
 // view hands over to when it closes.
 
+#include <cstdint>
+
+#include "app/common/single_page_print.h"
+
 namespace qkiro {
 
 struct Platform;
@@ -17,6 +21,9 @@ class ViewHost {
   // Unloads the view; OK then shows the profile window, the close box nothing.
   virtual void UnloadProfileView() = 0;
   virtual void ShowProfileWindow() = 0;
+  // The page counter of the print document, and the printer's pages of a print job.
+  [[nodiscard]] virtual std::int16_t& PrintPageNumber() = 0;
+  [[nodiscard]] virtual const PrintJobSurfaceFactory& PrintJobSurfaces() = 0;
 };
 
 }  // namespace qkiro

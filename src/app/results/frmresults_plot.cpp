@@ -11,12 +11,14 @@
 
 #include "app/common/graph_copy.h"
 #include "app/common/picture_catalogue.h"
+#include "app/common/single_page_print.h"
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
+#include "core/reports/profile_plot_page.h"
 #include "core/results/result_panels.h"
 #include "platform/platform.h"
 
@@ -230,7 +232,25 @@ void frmResults::RedrawFromLists() {
 void frmResults::chkHydraulic_Click() { RedrawFromLists(); }
 void frmResults::chkStatic_Click() { RedrawFromLists(); }
 void frmResults::sscView_Click() { RedrawFromLists(); }
-void frmResults::sscPrintView_Click() { host_.ShowNotYetAvailable(); }
+void frmResults::sscPrintView_Click() {
+  const ProjectState& state = host_.state();
+  reports::ResultsGraphPage page;
+  page.graph = picGraph->displayList();
+  page.beginText = comBegin->currentText().toStdString();
+  page.endText = comEnd->currentText().toStdString();
+  page.distanceUnit = state.DistanceUnit;
+  page.newPipeline = optNew->isChecked();
+  page.analysesText = session_.NewAnalysesText;
+  page.sewage = state.FluidType != 0;
+  const reports::PageFoot foot = ProgramPageFoot(host_.platform());
+  const text::Date today = text::Today();
+  PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
+                   "Could not print the Profile Plot !"},
+                  [&](reports::PageWriter& writer, int pageNumber) {
+                    reports::PrintResultsGraph(
+                        writer, reports::PipelinePageHead(state, pageNumber, today), foot, page);
+                  });
+}
 
 void frmResults::optNew_Click() {
   if (optNew->isChecked()) {

@@ -4,8 +4,10 @@
 // hints, the data windows (shown, and read as snapshots), the project procedures and the
 // registration of the results window. The main window provides it in the program.
 
+#include <cstdint>
 #include <memory>
 
+#include "app/common/single_page_print.h"
 #include "core/model/general_form.h"
 #include "core/model/profile_form.h"
 #include "core/model/project_window.h"
@@ -60,6 +62,10 @@ class ResultsHost {
 
   // The results window: registered as loaded, unloaded if it is loaded, or the one loaded
   // (nullptr when none is).
+  // The page counter of the print document, and the printer's pages of a print job.
+  [[nodiscard]] virtual std::int16_t& PrintPageNumber() = 0;
+  [[nodiscard]] virtual const PrintJobSurfaceFactory& PrintJobSurfaces() = 0;
+
   virtual void SetResultsWindow(ProjectForm& window) = 0;
   virtual void UnloadResultsWindow() = 0;
   [[nodiscard]] virtual ProjectForm* ResultsWindowIfLoaded() = 0;

@@ -78,4 +78,7 @@ void MainEntryHost::UnloadProfileView() { main_.UnloadForm(ProjectWindow::Profil
 
 void MainEntryHost::ShowProfileWindow() { main_.Profile().ShowForm(); }
 
+std::int16_t& MainEntryHost::PrintPageNumber() { return main_.PrintPageNumber; }
+const PrintJobSurfaceFactory& MainEntryHost::PrintJobSurfaces() { return main_.PrintJobSurfaces; }
+
 }  // namespace qkiro

@@ -36,6 +36,8 @@ class MainEntryHost : public EntryHost, public ViewHost {
   void ProfileViewLoaded() override;
   void UnloadProfileView() override;
   void ShowProfileWindow() override;
+  std::int16_t& PrintPageNumber() override;
+  const PrintJobSurfaceFactory& PrintJobSurfaces() override;
 
  private:
   MDIProject& main_;

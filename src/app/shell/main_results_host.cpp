@@ -44,6 +44,9 @@ void MainResultsHost::SetResultsWindow(ProjectForm& window) {
 
 void MainResultsHost::UnloadResultsWindow() { main_.UnloadForm(ProjectWindow::Results); }
 
+std::int16_t& MainResultsHost::PrintPageNumber() { return main_.PrintPageNumber; }
+const PrintJobSurfaceFactory& MainResultsHost::PrintJobSurfaces() { return main_.PrintJobSurfaces; }
+
 std::unique_ptr<ResultsDrawings> MainResultsHost::CreateResultsDrawings() {
   return std::make_unique<GraphResultsDrawings>(main_.analysis());
 }

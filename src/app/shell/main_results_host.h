@@ -31,6 +31,8 @@ class MainResultsHost : public ResultsHost {
   void UnloadResultsWindow() override;
   ProjectForm* ResultsWindowIfLoaded() override;
   std::unique_ptr<ResultsDrawings> CreateResultsDrawings() override;
+  std::int16_t& PrintPageNumber() override;
+  const PrintJobSurfaceFactory& PrintJobSurfaces() override;
 
  private:
   MDIProject& main_;

@@ -12,6 +12,8 @@
 
 #include "app/common/hints.h"
 #include "app/common/project_form.h"
+#include "app/common/single_page_print.h"
+#include "app/reports/qt_page_surface.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
 #include "core/shell/title_animation.h"
@@ -194,6 +196,11 @@ class MDIProject : public QMainWindow, public HintSink {
   QAction* mnuFGridInsRow = nullptr;
   QAction* mnuFGridDelRow = nullptr;
   QAction* mnuFGridExtrRow = nullptr;
+
+  // The page counter of the print document being printed; 0 between documents.
+  std::int16_t PrintPageNumber = 0;
+  // The printed pages of a print job, painted on its printer.
+  PrintJobSurfaceFactory PrintJobSurfaces = MakeQtPageSurface;
 
   // Device name of the program's printer when the window loaded, put back at the end.
   std::string DefaultPrinterName;

@@ -53,6 +53,7 @@ class PageWriter {
   void EndDocument();
 
   [[nodiscard]] double LineHeight() const;
+  [[nodiscard]] const draw::TextMetrics& metrics() const { return surface_.metrics(); }
   [[nodiscard]] double AverageWidth() const;
 
  private:

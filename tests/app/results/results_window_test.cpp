@@ -19,11 +19,10 @@
 #include "core/results/result_panels.h"
 #include "core/results/results_grid.h"
 #include "results_fixture.h"
+#include "support/app/print_view_cases.h"
 
 namespace qkiro::testing {
 namespace {
-
-const char kNotYet[] = "This function is not yet available.";
 
 std::vector<std::string> Items(const QComboBox* list) {
   std::vector<std::string> items;
@@ -329,9 +328,16 @@ TEST_F(ResultsTest, TheRedrawRequestsDrawTheListsStretchWithTheTickedGradelines)
   results->sscView->click();
   EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR ERROR !");
   EXPECT_EQ(results->picGraph->displayList(), shown);
-  // Print View is not there yet.
-  scripted_.ExpectMessage(kNotYet);
-  results->sscPrintView->click();
+}
+
+// One page of the plot on show per copy, numbered 1; the counter is 0 again afterwards.
+TEST_F(ResultsTest, PrintViewPrintsThePlotOncePerCopy) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  CheckPrintViewCases(
+      scripted_, window_.PrintPageNumber, [results] { results->sscPrintView->click(); },
+      "Could not print the Profile Plot !");
 }
 
 TEST_F(ResultsTest, TheGraphsShowTheCrossPointer) {

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "app/graphs/frmview.h"
 #include "app/shell/shell_fixture.h"
 #include "core/text/format.h"
+#include "support/app/print_view_cases.h"
 #include "support/core/temp_folder.h"
 
 namespace qkiro::testing {
@@ -148,7 +151,7 @@ TEST_F(ProfileViewTest, ThePointerReadsItsOwnFrameInclusiveOfTheEdges) {
   EXPECT_EQ(scripted_.pointer_changes().back(), PointerShape::Default);
 }
 
-TEST_F(ProfileViewTest, ARightClickCopiesTheGraphPrintViewAndHelp) {
+TEST_F(ProfileViewTest, ARightClickCopiesTheGraphAndHelp) {
   frmView& view = OpenView();
   Tick(view);
   view.picGraph_MouseDown(Qt::LeftButton);
@@ -158,10 +161,47 @@ TEST_F(ProfileViewTest, ARightClickCopiesTheGraphPrintViewAndHelp) {
   ASSERT_EQ(scripted_.clipboard_pictures().size(), 1U);
   EXPECT_EQ(scripted_.clipboard_clears(), 1);
   EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR KIRO PROGRAM");
-  scripted_.ExpectMessage("This function is not yet available.");
-  view.sscPrintView->click();
   view.sscHelp->click();
   EXPECT_EQ(scripted_.help_topics().back(), 1000);
+}
+
+TEST_F(ProfileViewTest, PrintViewPrintsTheViewOncePerCopy) {
+  frmView& view = OpenView();
+  Tick(view);
+  CheckPrintViewCases(
+      scripted_, window_.PrintPageNumber, [&view] { view.sscPrintView->click(); },
+      "Could not print the Profile View !");
+}
+
+// The program's own print job writes the page to a PDF file, read back as text.
+TEST_F(ProfileViewTest, PrintViewToAPdfFileHoldsThePage) {
+  const std::string pdftotext =
+      QStandardPaths::findExecutable(QStringLiteral("pdftotext")).toStdString();
+  if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  frmView& view = OpenView();
+  Tick(view);
+  const std::filesystem::path pdf = folder_ / "view.pdf";
+  scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+  view.sscPrintView->click();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(window_.PrintPageNumber, 0);
+
+  QProcess process;
+  process.start(
+      QString::fromStdString(pdftotext),
+      {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const std::string end =
+      text::GeneralText(state_.AccumulatedLength[static_cast<std::size_t>(state_.PointCount)]);
+  for (const QString& expected :
+       {QStringLiteral("PROFILE PLOT:"), QStringLiteral("Begin distance:"), QStringLiteral("0 m"),
+        QStringLiteral("End distance:"), QString::fromStdString(end + " m"),
+        QStringLiteral("LEGEND:"), QStringLiteral("- Hydraulic gradeline"),
+        QStringLiteral("- Drainage & Isolating"), QStringLiteral("Page 1")}) {
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+  }
+  EXPECT_EQ(text.count(QStringLiteral("PROFILE PLOT:")), 1);
 }
 
 TEST_F(ProfileViewTest, OKShowsTheProfileWindowTheCloseBoxNothing) {

@@ -5,25 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/core/millimetre_metrics.h"
+
 namespace qkiro::reports {
 namespace {
-
-// Round millimetres: every character 2 mm wide, a line half the point size in millimetres.
-class MillimetreMetrics final : public draw::TextMetrics {
- public:
-  [[nodiscard]] double TextWidth(std::string_view text, const draw::Font& font) const override {
-    return static_cast<double>(text.size()) * AverageWidth(font);
-  }
-  [[nodiscard]] double LineHeight(const draw::Font& font) const override {
-    return font.size / 2 * TwipsPerMillimetre;
-  }
-  [[nodiscard]] double AverageWidth(const draw::Font&) const override {
-    return 2 * TwipsPerMillimetre;
-  }
-  [[nodiscard]] std::optional<draw::PixelSize> PictureSize(draw::PictureId) const override {
-    return std::nullopt;
-  }
-};
 
 class PageWriterTest : public ::testing::Test {
  protected:

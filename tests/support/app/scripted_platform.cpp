@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <algorithm>
+
+#include "platform/qt_printing.h"
 
 namespace qkiro {
 namespace {
@@ -97,7 +100,9 @@ class ScriptedPlatform::Files : public FileDialogs {
 class ScriptedPlatform::PrintJobDouble : public PrintJob {
  public:
   PrintJobDouble(std::shared_ptr<PrintRecord> record, int fail_at_page)
-      : record_(std::move(record)), fail_at_page_(fail_at_page), writer_(&buffer_) {}
+      : record_(std::move(record)), fail_at_page_(fail_at_page), writer_(&buffer_) {
+    buffer_.open(QIODevice::WriteOnly);
+  }
   ~PrintJobDouble() override {
     if (painter_.isActive()) Abort();
   }
@@ -167,6 +172,13 @@ class ScriptedPlatform::Printing : public PrintDialog {
     auto record = std::make_shared<PrintRecord>();
     record->choice = outcome.choice;
     owner_.print_jobs_.push_back(record);
+    if (!outcome.choice.pdf_file.empty()) {
+      // Printing to a PDF file goes through the program's own print job.
+      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(QString::fromStdString(outcome.choice.pdf_file));
+      return std::make_unique<QtPrintJob>(std::move(printer), outcome.choice);
+    }
     return std::make_unique<PrintJobDouble>(record, outcome.fail_at_page);
   }
 

@@ -33,6 +33,12 @@ struct PrintOutcome {
     outcome.choice.copies = copies;
     return outcome;
   }
+  // The user chose printing to a PDF file: the program's own print job writes it.
+  static PrintOutcome ToPdfFile(std::string path) {
+    PrintOutcome outcome;
+    outcome.choice.pdf_file = std::move(path);
+    return outcome;
+  }
   static PrintOutcome FailingAt(int page, int copies = 1) {
     PrintOutcome outcome = Printed(copies);
     outcome.fail_at_page = page;

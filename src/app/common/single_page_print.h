@@ -1,0 +1,43 @@
+#pragma once
+// The single-page print commands of the view windows: the printer dialog, one page per chosen
+// copy numbered 1, the counter back to 0 and the document ended. A cancelled dialog is told; a
+// printer failure drops the whole job (nothing half printed reaches the printer) and is told
+// with the command's own words.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/reports/page_frame.h"
+#include "core/reports/page_surface.h"
+
+namespace qkiro {
+
+struct Platform;
+class PrintJob;
+
+// A page surface on a print job's pages, which remembers a failure of the printer.
+class PrintJobSurface : public reports::PageSurface {
+ public:
+  [[nodiscard]] virtual bool failed() const = 0;
+};
+
+using PrintJobSurfaceFactory = std::function<std::unique_ptr<PrintJobSurface>(PrintJob&)>;
+
+// Writes one whole page, the head carrying the page number given.
+using SinglePage = std::function<void(reports::PageWriter&, int pageNumber)>;
+
+struct SinglePagePrint {
+  Platform& platform;
+  const PrintJobSurfaceFactory& surfaces;
+  std::int16_t& pageNumber;  // the program's page counter
+  std::string failureText;   // "Could not print the ... !"
+};
+
+void PrintSinglePage(const SinglePagePrint& print, const SinglePage& page);
+
+// The foot's version of the running program.
+[[nodiscard]] reports::PageFoot ProgramPageFoot(const Platform& platform);
+
+}  // namespace qkiro

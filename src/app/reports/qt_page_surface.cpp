@@ -1,0 +1,110 @@
+#include "app/reports/qt_page_surface.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <array>
+
+#include "app/common/fonts.h"
+#include "platform/print_dialog.h"
+
+namespace qkiro {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+// Rules a quarter of a millimetre wide.
+constexpr double RuleWidth = 0.25;
+
+}  // namespace
+
+double PageTextMetrics::AverageWidth(const draw::Font& font) const {
+  // Thousandths of text made of each lower-case letter and the blank.
+  static constexpr std::array<int, 26> LetterWeights{64, 14, 27, 35, 100, 20, 14, 42, 63,
+                                                     3,  6,  35, 20, 56,  56, 17, 4,  49,
+                                                     56, 71, 31, 10, 18,  3,  18, 2};
+  constexpr int BlankWeight = 166;
+  double width = BlankWeight * screen_.TextWidth(" ", font);
+  for (std::size_t i = 0; i < LetterWeights.size(); ++i) {
+    const char letter[] = {static_cast<char>('a' + i), 0};
+    width += LetterWeights[i] * screen_.TextWidth(letter, font);
+  }
+  return width / 1000;
+}
+
+QtPageSurface::QtPageSurface(PrintJob& job) : job_(job) {}
+
+std::unique_ptr<PrintJobSurface> MakeQtPageSurface(PrintJob& job) {
+  return std::make_unique<QtPageSurface>(job);
+}
+
+QPointF QtPageSurface::Device(double x, double y) const {
+  const QPaintDevice* device = painter_->device();
+  return {x * device->logicalDpiX() / MillimetresPerInch,
+          y * device->logicalDpiY() / MillimetresPerInch};
+}
+
+QRectF QtPageSurface::Device(const reports::PageRect& rect) const {
+  return {Device(rect.x, rect.y), Device(rect.x + rect.width, rect.y + rect.height)};
+}
+
+void QtPageSurface::BeginPage() {
+  if (failed_) return;
+  if (painter_ == nullptr) {
+    painter_ = job_.Begin();
+    failed_ = painter_ == nullptr;
+  } else {
+    failed_ = !job_.NewPage();
+  }
+}
+
+void QtPageSurface::Text(double x, double y, std::string_view text, const reports::PageFont& font,
+                         draw::Colour colour) {
+  QPainter* painter = Painter();
+  if (painter == nullptr) return;
+  QFont qfont = DesignFont(QString::fromStdString(font.name), font.size, font.bold ? 700 : 400);
+  qfont.setUnderline(font.underline);
+  painter->setFont(qfont);
+  painter->setPen(ColourOf(colour));
+  const QFontMetricsF fm(qfont, painter->device());
+  const QPointF at = Device(x, y);
+  painter->drawText(QPointF(at.x(), at.y() + fm.ascent()),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtPageSurface::Line(double x1, double y1, double x2, double y2, draw::Colour colour) {
+  QPainter* painter = Painter();
+  if (painter == nullptr) return;
+  QPen pen(ColourOf(colour));
+  pen.setWidthF(Device(RuleWidth, 0).x());
+  painter->setPen(pen);
+  painter->drawLine(Device(x1, y1), Device(x2, y2));
+}
+
+void QtPageSurface::Picture(reports::PagePicture picture, const reports::PageRect& rect) {
+  QPainter* painter = Painter();
+  if (painter == nullptr) return;
+  const QPixmap pixmap = qkiro::Picture(
+      picture == reports::PagePicture::ProductLogo ? PictureId::ProductLogo : PictureId::GroupLogo);
+  if (!pixmap.isNull()) painter->drawPixmap(Device(rect), pixmap, pixmap.rect());
+}
+
+void QtPageSurface::Drawing(const draw::DisplayList& drawing, const reports::PageRect& rect) {
+  QPainter* painter = Painter();
+  if (painter == nullptr || drawing.width <= 0 || drawing.height <= 0) return;
+  const QRectF target = Device(rect);
+  painter->save();
+  painter->setClipRect(target);
+  painter->translate(target.topLeft());
+  painter->scale(target.width() / drawing.width, target.height() / drawing.height);
+  PaintDisplayList(*painter, drawing, GraphPicture);
+  painter->restore();
+}
+
+void QtPageSurface::EndDocument() {
+  if (failed_) return;
+  failed_ = painter_ == nullptr || !job_.End();
+  painter_ = nullptr;
+}
+
+}  // namespace qkiro

@@ -1,0 +1,63 @@
+#pragma once
+// The printed pages on a print job: millimetres from the printable area's top-left corner at the
+// printer's resolution, texts in the printer's fonts, graphs as vectors stretched into their
+// rectangles. The first failure of the printer stops all further output.
+
+#include <QPainter>
+
+#include "app/common/picture_catalogue.h"
+#include "app/common/qt_text_metrics.h"
+#include "app/common/single_page_print.h"
+
+namespace qkiro {
+
+// The screen's text metrics, but a column as wide as the font's average character weighted by
+// how often the letters occur in English text, as printers count their columns; the plain
+// average over all glyphs would push the pages' far columns off the paper.
+class PageTextMetrics final : public draw::TextMetrics {
+ public:
+  PageTextMetrics() : screen_(GraphPicture) {}
+  [[nodiscard]] double TextWidth(std::string_view text, const draw::Font& font) const override {
+    return screen_.TextWidth(text, font);
+  }
+  [[nodiscard]] double LineHeight(const draw::Font& font) const override {
+    return screen_.LineHeight(font);
+  }
+  [[nodiscard]] double AverageWidth(const draw::Font& font) const override;
+  [[nodiscard]] std::optional<draw::PixelSize> PictureSize(draw::PictureId id) const override {
+    return screen_.PictureSize(id);
+  }
+
+ private:
+  QtTextMetrics screen_;
+};
+
+class QtPageSurface final : public PrintJobSurface {
+ public:
+  explicit QtPageSurface(PrintJob& job);
+
+  void BeginPage() override;
+  void Text(double x, double y, std::string_view text, const reports::PageFont& font,
+            draw::Colour colour) override;
+  void Line(double x1, double y1, double x2, double y2, draw::Colour colour) override;
+  void Picture(reports::PagePicture picture, const reports::PageRect& rect) override;
+  void Drawing(const draw::DisplayList& drawing, const reports::PageRect& rect) override;
+  void EndDocument() override;
+  [[nodiscard]] const draw::TextMetrics& metrics() const override { return metrics_; }
+  [[nodiscard]] bool failed() const override { return failed_; }
+
+ private:
+  [[nodiscard]] QPointF Device(double x, double y) const;
+  [[nodiscard]] QRectF Device(const reports::PageRect& rect) const;
+  // The painter of the open page, or nullptr after a failure.
+  [[nodiscard]] QPainter* Painter() const { return failed_ ? nullptr : painter_; }
+
+  PrintJob& job_;
+  PageTextMetrics metrics_;
+  QPainter* painter_ = nullptr;
+  bool failed_ = false;
+};
+
+[[nodiscard]] std::unique_ptr<PrintJobSurface> MakeQtPageSurface(PrintJob& job);
+
+}  // namespace qkiro

@@ -1,0 +1,45 @@
+#pragma once
+// The head and foot every pipeline page is framed with. The head leaves "Times New Roman" 8 pt
+// bold in black with the cursor at the end of its closing rule; the foot is printed from where
+// its caller placed the cursor and ends the page.
+
+#include <string>
+
+#include "core/reports/page_writer.h"
+#include "core/text/short_date.h"
+
+namespace qkiro {
+struct ProjectState;
+}
+
+namespace qkiro::reports {
+
+struct PageHead {
+  std::string projectName;  // as stored: padded, trimmed when printed
+  std::string designer;
+  std::string fileName;
+  std::string projectDate;  // the stored short date; a text that is no date prints unchanged
+  std::string description;
+  text::Date printed;
+  int pageNumber = 0;
+};
+
+// The head of a pipeline page from the project's working values.
+[[nodiscard]] PageHead PipelinePageHead(const ProjectState& state, int pageNumber,
+                                        const text::Date& today);
+
+struct PageFoot {
+  int major = 0;
+  int minor = 0;
+  int revision = 0;
+};
+
+void PrintPageHeader(PageWriter& page, const PageHead& head);
+void PrintPageFooter(PageWriter& page, const PageFoot& foot);
+
+// "Tuesday, 3 March 2026" for the stored short date; the text itself when it is no date.
+[[nodiscard]] std::string LongDateText(std::string_view stored);
+// "3 Mar 2026".
+[[nodiscard]] std::string PrintedDateText(const text::Date& date);
+
+}  // namespace qkiro::reports

@@ -1,0 +1,232 @@
+#include "core/reports/profile_plot_page.h"
+
+#include <array>
+#include <optional>
+
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
+
+namespace qkiro::reports {
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;
+
+// A legend picture: a graph picture, or a short line in the graph's colour and width.
+struct LegendPicture {
+  std::optional<draw::PictureId> picture;
+  draw::Colour colour = draw::Black;
+  int width = 2;
+  double x = 0;  // top-left corner, millimetres
+  double y = 0;
+};
+
+LegendPicture Symbol(int kind, bool sewage, double x, double y) {
+  return {draw::ControlPointSymbol(kind, sewage), draw::Black, 0, x, y};
+}
+
+LegendPicture Valve(draw::PictureId id, double x, double y) { return {id, draw::Black, 0, x, y}; }
+
+LegendPicture Stroke(draw::Colour colour, int width, double x, double y) {
+  return {std::nullopt, colour, width, x, y};
+}
+
+// Painted at its own size: a picture at 15 twips a pixel, a line in a 27 by 19 pixel box.
+void PaintLegendPicture(PageWriter& page, const draw::TextMetrics& metrics,
+                        const LegendPicture& legend) {
+  draw::DisplayList list;
+  if (legend.picture) {
+    const draw::PixelSize size =
+        metrics.PictureSize(*legend.picture).value_or(draw::PictureSize(*legend.picture));
+    list.width = size.width * TwipsPerPixel;
+    list.height = size.height * TwipsPerPixel;
+    draw::Primitive item;
+    item.kind = draw::PrimitiveKind::Picture;
+    item.picture = *legend.picture;
+    list.items.push_back(item);
+  } else {
+    list.width = 27 * TwipsPerPixel;
+    list.height = 19 * TwipsPerPixel;
+    draw::Primitive item;
+    item.kind = draw::PrimitiveKind::Line;
+    item.x1 = 2 * TwipsPerPixel;
+    item.x2 = 24 * TwipsPerPixel;
+    item.y1 = item.y2 = 9 * TwipsPerPixel;
+    item.pen.colour = legend.colour;
+    item.pen.width = legend.width;
+    list.items.push_back(item);
+  }
+  page.Drawing(list, {legend.x, legend.y, list.width / TwipsPerMillimetre,
+                      list.height / TwipsPerMillimetre});
+}
+
+struct LegendRow {
+  std::array<LegendPicture, 3> pictures;
+  int pictureCount = 0;
+  std::array<std::pair<int, const char*>, 3> texts;
+  int textCount = 0;
+};
+
+void PrintLegend(PageWriter& page, const draw::TextMetrics& metrics,
+                 const std::array<LegendRow, 4>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const LegendRow& row = rows[r];
+    for (int i = 0; i < row.pictureCount; ++i) {
+      PaintLegendPicture(page, metrics, row.pictures[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < row.textCount; ++i) {
+      const auto& [column, text] = row.texts[static_cast<std::size_t>(i)];
+      page.Tab(column);
+      page.Print(text);
+    }
+    page.EndLine();
+    if (r + 1 < rows.size()) page.EndLine();
+  }
+}
+
+// The heading's emphasis is underline on the results page and bold on the view's.
+enum class Emphasis { Bold, Underline };
+
+void SetEmphasis(PageWriter& page, Emphasis emphasis, bool on) {
+  if (emphasis == Emphasis::Bold) {
+    page.SetBold(on);
+  } else {
+    page.SetUnderline(on);
+  }
+}
+
+void PrintHeading(PageWriter& page, Emphasis emphasis, int column, std::string_view text) {
+  SetEmphasis(page, emphasis, true);
+  page.Tab(column);
+  page.Print(text);
+  page.EndLine();
+  SetEmphasis(page, emphasis, false);
+}
+
+void PrintDistances(PageWriter& page, const std::array<int, 4>& columns,
+                    const std::string& beginText, const std::string& endText) {
+  page.Tab(columns[0]);
+  page.Print("Begin distance:");
+  page.Tab(columns[1]);
+  page.Print(beginText);
+  page.Tab(columns[2]);
+  page.Print("End distance:");
+  page.Tab(columns[3]);
+  page.Print(endText);
+  page.EndLine();
+}
+
+void StartLegend(PageWriter& page, Emphasis emphasis) {
+  page.SetFontSize(9);
+  page.SetCurrentY(200);
+  PrintHeading(page, emphasis, 8, "LEGEND:");
+  page.EndLine();
+}
+
+void EndWithFooter(PageWriter& page, const PageFoot& foot) {
+  page.SetCurrentX(0);
+  page.SetCurrentY(241);
+  PrintPageFooter(page, foot);
+}
+
+}  // namespace
+
+std::string DistanceUnitText(std::int16_t code) {
+  static constexpr std::array<const char*, 5> Units{"m", "km", "ft", "yards", "miles"};
+  return code >= 0 && code < 5 ? Units[static_cast<std::size_t>(code)] : "";
+}
+
+void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& foot,
+                      const ProfileViewPage& view) {
+  const std::string unit = DistanceUnitText(view.distanceUnit);
+  PrintPageHeader(page, head);
+  page.SetFontSize(13);
+  page.EndLine();
+  PrintHeading(page, Emphasis::Bold, 7, "PROFILE PLOT:");
+  page.SetFontSize(11);
+  PrintDistances(page, {8, 25, 40, 57}, text::GeneralText(view.begin) + " " + unit,
+                 text::GeneralText(view.end) + " " + unit);
+  if (view.hideHGL) {
+    page.EndLine();
+  } else {
+    page.Tab(8);
+    page.Print("Absolute roughness: " + text::GeneralText(view.roughness) +
+               (view.roughnessUnit == 0 ? " mm" : "''"));
+    page.EndLine();
+    page.Tab(8);
+    page.Print(text::Trim(view.flowCaption));
+    page.EndLine();
+  }
+  page.Drawing(view.graph, {16, 110, 170, 90});
+
+  StartLegend(page, Emphasis::Bold);
+  const bool s = view.sewage;
+  const draw::Colour pipe = s ? 0x8000 : 0xFF0000;
+  PrintLegend(
+      page, page.metrics(),
+      {LegendRow{{Symbol(1, s, 15, 206), Symbol(5, s, 65, 206), Stroke(pipe, 2, 115, 207)},
+                 3,
+                 {{{20, "- Draining"}, {60, "- Supply/demand"}, {95, "- Pipeline profile"}}},
+                 3},
+       LegendRow{{Symbol(2, s, 15, 213), Symbol(6, s, 65, 213), Stroke(0xFF, 2, 115, 214)},
+                 3,
+                 {{{20, "- Isolating"}, {60, "- Reservoir"}, {95, "- Hydraulic gradeline"}}},
+                 3},
+       LegendRow{
+           {Symbol(3, s, 15, 220), Symbol(7, s, 65, 220), Stroke(0xFF00, 2, 115, 221)},
+           3,
+           {{{20, "- Drainage & Isolating"}, {60, "- Pump station"}, {95, "-  Static gradeline"}}},
+           3},
+       LegendRow{{Symbol(4, s, 15, 227)}, 1, {{{20, "- Non return"}}}, 1}});
+  EndWithFooter(page, foot);
+}
+
+void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& foot,
+                       const ResultsGraphPage& results) {
+  const std::string unit = DistanceUnitText(results.distanceUnit);
+  PrintPageHeader(page, head);
+  page.SetFontSize(13);
+  page.EndLine();
+  PrintHeading(page, Emphasis::Underline, 7, "PROFILE PLOT:");
+  page.SetFontSize(11);
+  page.EndLine();
+  PrintDistances(page, {8, 30, 45, 63}, text::Trim(results.beginText) + " " + unit,
+                 text::Trim(results.endText) + " " + unit);
+  page.Tab(8);
+  page.Print(std::string(results.newPipeline ? "New pipeline analyses performed: "
+                                             : "Pipeline optimization performed: ") +
+             text::Trim(results.analysesText));
+  page.EndLine();
+  page.EndLine();
+  page.Drawing(results.graph, {15, 110, 175, 90});
+
+  StartLegend(page, Emphasis::Underline);
+  const bool s = results.sewage;
+  const draw::Colour pipe = s ? 0x8000 : 0xFF0000;
+  const draw::PictureId valve = s ? draw::PictureId::ValveSewage : draw::PictureId::ValveWater;
+  const draw::PictureId release =
+      s ? draw::PictureId::ValveSewageSmallOrifice : draw::PictureId::ValveWaterSmallOrifice;
+  PrintLegend(
+      page, page.metrics(),
+      {LegendRow{{Symbol(1, s, 15, 206), Symbol(5, s, 65, 206)},
+                 2,
+                 {{{20, "- Draining"}, {60, "- Off-take"}, {86, "Primary air valve function"}}},
+                 3},
+       LegendRow{{Symbol(2, s, 15, 213), Symbol(6, s, 65, 213), Valve(valve, 115, 213)},
+                 3,
+                 {{{20, "- Isolating"}, {60, "- Reservoir"}, {95, "- Combination air valve"}}},
+                 3},
+       LegendRow{{Symbol(3, s, 15, 220), Symbol(7, s, 65, 220), Valve(release, 115, 220)},
+                 3,
+                 {{{20, "- Drainage + Isolating"},
+                   {60, "- Pumpstation"},
+                   {95, "- Air release air valve"}}},
+                 3},
+       LegendRow{{Symbol(4, s, 15, 227), Stroke(pipe, 2, 65, 228)},
+                 2,
+                 {{{20, "- Non return"}, {60, "- Pipeline"}}},
+                 2}});
+  EndWithFooter(page, foot);
+}
+
+}  // namespace qkiro::reports

@@ -1,0 +1,66 @@
+#pragma once
+// The single-page print command of a view window, clicked under each outcome of the printer
+// dialog: three copies, a cancel, and a printer that fails the second copy's page.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "support/app/scripted_platform.h"
+
+namespace qkiro::testing {
+
+inline void CheckPrintViewCases(ScriptedPlatform& scripted, const std::int16_t& pageNumber,
+                                const std::function<void()>& printView,
+                                const std::string& failureText) {
+  struct Case {
+    const char* name;
+    PrintOutcome outcome;
+    int pages;
+    bool printed;
+    Message message;  // empty text: none
+  };
+  const Case cases[] = {
+      {"three copies", PrintOutcome::Printed(3), 3, true, {}},
+      {"cancel",
+       PrintOutcome::Cancelled(),
+       0,
+       false,
+       {"QUELLAIR KIRO", "You cancelled the print box !", MessageIcon::Warning}},
+      // The second copy's page fails: the job is dropped, nothing reaches the printer.
+      {"failure",
+       PrintOutcome::FailingAt(2, 3),
+       1,
+       false,
+       {"QUELLAIR KIRO PROGRAM", failureText, MessageIcon::Warning}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t jobs = scripted.print_jobs().size();
+    const std::size_t messages = scripted.messages().size();
+    scripted.QueuePrint(c.outcome);
+    if (!c.message.text.empty()) scripted.ExpectMessage(c.message.text);
+    printView();
+    EXPECT_EQ(pageNumber, 0);
+    if (c.message.text.empty()) {
+      EXPECT_EQ(scripted.messages().size(), messages);
+    } else {
+      ASSERT_EQ(scripted.messages().size(), messages + 1);
+      EXPECT_EQ(scripted.messages().back().title, c.message.title);
+      EXPECT_EQ(scripted.messages().back().icon, c.message.icon);
+    }
+    if (c.outcome.cancel) {
+      EXPECT_EQ(scripted.print_jobs().size(), jobs);
+      continue;
+    }
+    ASSERT_EQ(scripted.print_jobs().size(), jobs + 1);
+    const PrintRecord job = scripted.print_jobs().back();
+    EXPECT_EQ(job.pages, c.pages);
+    EXPECT_EQ(job.ended, c.printed);
+    EXPECT_EQ(job.aborted, !c.printed);
+  }
+}
+
+}  // namespace qkiro::testing
