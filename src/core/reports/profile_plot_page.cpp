@@ -116,6 +116,15 @@ void PrintDistances(PageWriter& page, const std::array<int, 4>& columns,
   page.EndLine();
 }
 
+// The head, then the heading in 13 pt after a blank line; the body goes on in 11 pt.
+void StartPlotPage(PageWriter& page, const PageHead& head, Emphasis emphasis) {
+  PrintPageHeader(page, head);
+  page.SetFontSize(13);
+  page.EndLine();
+  PrintHeading(page, emphasis, 7, "PROFILE PLOT:");
+  page.SetFontSize(11);
+}
+
 void StartLegend(PageWriter& page, Emphasis emphasis) {
   page.SetFontSize(9);
   page.SetCurrentY(200);
@@ -139,11 +148,7 @@ std::string DistanceUnitText(std::int16_t code) {
 void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& foot,
                       const ProfileViewPage& view) {
   const std::string unit = DistanceUnitText(view.distanceUnit);
-  PrintPageHeader(page, head);
-  page.SetFontSize(13);
-  page.EndLine();
-  PrintHeading(page, Emphasis::Bold, 7, "PROFILE PLOT:");
-  page.SetFontSize(11);
+  StartPlotPage(page, head, Emphasis::Bold);
   PrintDistances(page, {8, 25, 40, 57}, text::GeneralText(view.begin) + " " + unit,
                  text::GeneralText(view.end) + " " + unit);
   if (view.hideHGL) {
@@ -184,11 +189,7 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
 void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& foot,
                        const ResultsGraphPage& results) {
   const std::string unit = DistanceUnitText(results.distanceUnit);
-  PrintPageHeader(page, head);
-  page.SetFontSize(13);
-  page.EndLine();
-  PrintHeading(page, Emphasis::Underline, 7, "PROFILE PLOT:");
-  page.SetFontSize(11);
+  StartPlotPage(page, head, Emphasis::Underline);
   page.EndLine();
   PrintDistances(page, {8, 30, 45, 63}, text::Trim(results.beginText) + " " + unit,
                  text::Trim(results.endText) + " " + unit);
