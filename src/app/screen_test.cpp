@@ -35,7 +35,11 @@ void ShowResultsTab(frmResults* results, const ScreenTestOptions& options) {
     if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
   }
   QTimer::singleShot(700, results, [results = QPointer<frmResults>(results), options] {
-    if (results != nullptr && !options.grabFile.isEmpty()) results->grab().save(options.grabFile);
+    if (results != nullptr && !options.grabFile.isEmpty()) {
+      QWidget* picture = results;
+      if (!options.grabWidget.isEmpty()) picture = results->findChild<QWidget*>(options.grabWidget);
+      if (picture != nullptr) picture->grab().save(options.grabFile);
+    }
     if (!options.readyFile.isEmpty()) WriteMarker(options.readyFile);
   });
 }
@@ -102,7 +106,10 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
   const QCommandLineOption economic(QStringLiteral("test-economic"));
   const QCommandLineOption grab(QStringLiteral("test-grab"), QString(), QStringLiteral("png"));
   const QCommandLineOption optimize(QStringLiteral("test-optimize"));
-  parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize});
+  const QCommandLineOption grabWidget(QStringLiteral("test-grab-widget"), QString(),
+                                      QStringLiteral("name"));
+  parser.addOptions(
+      {skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize, grabWidget});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -113,7 +120,8 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.isSet(subTab) ? parser.value(subTab).toInt() : -1,
           parser.isSet(economic),
           parser.value(grab),
-          parser.isSet(optimize)};
+          parser.isSet(optimize),
+          parser.value(grabWidget)};
 }
 
 void MarkStartUpReady(const ScreenTestOptions& options) {

@@ -22,6 +22,7 @@ struct ScreenTestOptions {
   bool economic = false;  // frmResults: the economic assessment is ticked too
   QString grabFile;       // frmResults: a picture of the window, written before the marker
   bool optimize = false;  // frmResults: Optimize pressed once the window shows
+  QString grabWidget;     // frmResults: the control of that name is grabbed, not the window
 };
 
 // The switches of the command line; none set when the program runs for a user.
