@@ -157,6 +157,17 @@ QImage Caption(PictureId id, const QString& text, const QString& family, bool bo
   return image;
 }
 
+// A filled blue disc on white, the pump points' marker.
+QImage Marker(PictureId id) {
+  QImage image = Blank(id);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 255));
+  p.drawEllipse(QRectF(0, 0, image.width(), image.height()));
+  return image;
+}
+
 }  // namespace
 
 QImage DrawGraphPicture(PictureId id) {
@@ -166,6 +177,7 @@ QImage DrawGraphPicture(PictureId id) {
   if (n >= water && n < water + 8) return ControlPoint(id, n - water + 1, false);
   if (n >= sewage && n < sewage + 8) return ControlPoint(id, n - sewage + 1, true);
   const QString sans = QStringLiteral("MS Sans Serif");
+  const QString serif = QStringLiteral("Times New Roman");
   switch (id) {
     case PictureId::ValveWater:
       return Valve(id, false, 0);
@@ -195,6 +207,22 @@ QImage DrawGraphPicture(PictureId id) {
       return Caption(id, QStringLiteral("( yards )"), QStringLiteral("Times New Roman"), false);
     case PictureId::CaptionMiles:
       return Caption(id, QStringLiteral("( miles )"), sans, false);
+    case PictureId::PumpMarker:
+      return Marker(id);
+    case PictureId::CaptionHeadMetres:
+      return Caption(id, QStringLiteral("Head (m)"), serif, true);
+    case PictureId::CaptionHeadFeet:
+      return Caption(id, QStringLiteral("Head (ft)"), serif, true);
+    case PictureId::CaptionEfficiency:
+      return Caption(id, QStringLiteral("Efficiency"), serif, true);
+    case PictureId::CaptionCostRand:
+      return Caption(id, QStringLiteral("NPV Energy cost (R)"), serif, true);
+    case PictureId::CaptionCostDollar:
+      return Caption(id, QStringLiteral("NPV Energy cost ($)"), serif, true);
+    case PictureId::CaptionIncomeRand:
+      return Caption(id, QStringLiteral("NPV Income (R)"), serif, true);
+    case PictureId::CaptionIncomeDollar:
+      return Caption(id, QStringLiteral("NPV Income ($)"), serif, true);
     default:
       return {};
   }
