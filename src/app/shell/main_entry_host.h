@@ -3,13 +3,14 @@
 // windows and project procedures.
 
 #include "app/entry/entry_host.h"
+#include "app/graphs/pump_view_host.h"
 #include "app/graphs/view_host.h"
 
 namespace qkiro {
 
 class MDIProject;
 
-class MainEntryHost : public EntryHost, public ViewHost {
+class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
  public:
   explicit MainEntryHost(MDIProject& main) : main_(main) {}
 
@@ -36,6 +37,9 @@ class MainEntryHost : public EntryHost, public ViewHost {
   void ProfileViewLoaded() override;
   void UnloadProfileView() override;
   void ShowProfileWindow() override;
+  void ShowPumpView() override;
+  void PumpViewLoaded() override;
+  void ClosePumpView() override;
 
  private:
   MDIProject& main_;
