@@ -24,8 +24,9 @@
 namespace qkiro {
 namespace {
 
-constexpr int kWidthTwips = 8130;
-constexpr int kHeightTwips = 6435;
+// The outer size around a client area of 8130 x 6435: borders and the caption bar.
+constexpr int kWidthTwips = 8250;
+constexpr int kHeightTwips = 6960;
 
 // A short piece of a curve as the graph draws it, for the legend.
 QPixmap CurveSample(const QColor& colour) {

@@ -336,6 +336,8 @@ CurveGraphResult DrawSystemCurves(const SystemCurveInput& in, const DutyPoints& 
   out.flow = *flow;
   out.head = *head;
 
+  // Both curves, the grid, the axes and their labels, without growing on the way.
+  out.list.items.reserve(static_cast<std::size_t>(withAir + noAir) + 256);
   Canvas canvas(out.list, metrics, draw::FailureMode::Stop);
   Twips twip(canvas);
   canvas.Clear(in.width, in.height);
