@@ -168,6 +168,15 @@ QImage Marker(PictureId id) {
   return image;
 }
 
+// A short piece of a curve as the graph draws it, one pixel wide across the middle.
+QImage CurveSample(PictureId id, const QColor& colour) {
+  QImage image = Blank(id);
+  QPainter p(&image);
+  p.setPen(QPen(colour, 1));
+  p.drawLine(2, image.height() / 2, image.width() - 3, image.height() / 2);
+  return image;
+}
+
 }  // namespace
 
 QImage DrawGraphPicture(PictureId id) {
@@ -223,6 +232,10 @@ QImage DrawGraphPicture(PictureId id) {
       return Caption(id, QStringLiteral("NPV Income (R)"), serif, true);
     case PictureId::CaptionIncomeDollar:
       return Caption(id, QStringLiteral("NPV Income ($)"), serif, true);
+    case PictureId::PumpCurveSample:
+      return CurveSample(id, QColor(0, 0, 255));
+    case PictureId::EfficiencyCurveSample:
+      return CurveSample(id, QColor(0, 255, 0));
     default:
       return {};
   }

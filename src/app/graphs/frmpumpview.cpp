@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -27,16 +26,6 @@ namespace {
 // The outer size around a client area of 8130 x 6435: borders and the caption bar.
 constexpr int kWidthTwips = 8250;
 constexpr int kHeightTwips = 6960;
-
-// A short piece of a curve as the graph draws it, for the legend.
-QPixmap CurveSample(const QColor& colour) {
-  QPixmap picture(43, 17);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  painter.setPen(QPen(colour, 1));
-  painter.drawLine(2, 8, 40, 8);
-  return picture;
-}
 
 }  // namespace
 
@@ -70,13 +59,14 @@ void frmPumpView::CreateControls() {
   Label7 = Named(Label(Frame3, "Pump curve", 120, 240, 1095, 195), "Label7");
   imgPumpCurve = Named(new QLabel(Frame3), "imgPumpCurve");
   imgPumpCurve->setScaledContents(true);
-  imgPumpCurve->setPixmap(CurveSample(QColor(0, 0, 0xFF)));
+  imgPumpCurve->setPixmap(QPixmap::fromImage(GraphPicture(draw::PictureId::PumpCurveSample)));
   PlaceInTwips(imgPumpCurve, 1440, 240, 645, 255);
   Label8 = Named(Label(Frame3, "Efficiency curve", 120, 600, 1095, 435), "Label8");
   Label8->setWordWrap(true);
   imgEfficiencyCurve = Named(new QLabel(Frame3), "imgEfficiencyCurve");
   imgEfficiencyCurve->setScaledContents(true);
-  imgEfficiencyCurve->setPixmap(CurveSample(QColor(0, 0xFF, 0)));
+  imgEfficiencyCurve->setPixmap(
+      QPixmap::fromImage(GraphPicture(draw::PictureId::EfficiencyCurveSample)));
   PlaceInTwips(imgEfficiencyCurve, 1440, 720, 645, 255);
 
   Frame2 = Frame(this, "Frame2", "", 6120, 5220, 1935, 1155);

@@ -80,7 +80,9 @@ std::string PictureName(PictureId id) {
                                                                          "CaptionCostRand",
                                                                          "CaptionCostDollar",
                                                                          "CaptionIncomeRand",
-                                                                         "CaptionIncomeDollar"};
+                                                                         "CaptionIncomeDollar",
+                                                                         "PumpCurveSample",
+                                                                         "EfficiencyCurveSample"};
   const auto index = static_cast<std::size_t>(id);
   return index < names.size() ? std::string(names[index]) : "picture?";
 }

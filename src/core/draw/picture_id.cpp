@@ -63,6 +63,9 @@ PixelSize PictureSize(PictureId id) {
     case PictureId::CaptionIncomeRand:
     case PictureId::CaptionIncomeDollar:
       return {18, 109};
+    case PictureId::PumpCurveSample:
+    case PictureId::EfficiencyCurveSample:
+      return {43, 17};
   }
   return {};
 }

@@ -53,9 +53,12 @@ enum class PictureId : std::uint16_t {
   CaptionCostDollar,
   CaptionIncomeRand,
   CaptionIncomeDollar,
+  // The pump view's legend: a piece of the pump curve and of the efficiency curve.
+  PumpCurveSample,
+  EfficiencyCurveSample,
 };
 
-inline constexpr int PictureIdCount = static_cast<int>(PictureId::CaptionIncomeDollar) + 1;
+inline constexpr int PictureIdCount = static_cast<int>(PictureId::EfficiencyCurveSample) + 1;
 
 struct PixelSize {
   int width = 0;
