@@ -13,6 +13,7 @@
 #include "app/common/project_form.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
 #include "app/results/frmanalyse.h"
 #include "app/results/frmresults.h"
 #include "app/shell/mdiproject.h"
@@ -169,6 +170,11 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (show == QStringLiteral("frmView")) {
     window.General().HideForm();
     (void)window.entryHost().OpenProfileView();
+  }
+  // The opened project's pump points, viewed from its pump data window.
+  if (show == QStringLiteral("frmPumpView")) {
+    window.mnuEconomic_Click();
+    window.PG().sscView_Click();
   }
 }
 

@@ -4,10 +4,12 @@
 # tabs, and checks that the window's picture is not blank. A screenshot of the whole screen is
 # kept beside it.
 # Usage: results_window_screenshot.sh <program> <project file> <tab> <window.png> <screen.png>
-#        [<control>]  (the picture is of that control of the window, by its object name)
+#        [program options, such as --test-economic --test-subtab 1, or --test-grab-widget
+#        <control> for a picture of that control of the window]
 # Exits 77 (skipped) when Xvfb or ImageMagick is not installed.
 set -uo pipefail
-program=$1 project=$2 tab=$3 picture=$4 screen=$5 control=${6:-}
+program=$1 project=$2 tab=$3 picture=$4 screen=$5
+extra=("${@:6}")
 
 for tool in Xvfb import convert; do
   command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
@@ -37,8 +39,8 @@ unset QT_QPA_PLATFORM
 mkdir -p "$(dirname "$picture")" "$(dirname "$screen")"
 rm -f "$picture"
 "$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
-  --test-tab "$tab" --test-grab "$picture" ${control:+--test-grab-widget "$control"} \
-  --test-ready "$work/ready" >"$work/program.log" 2>&1 &
+  --test-tab "$tab" --test-grab "$picture" --test-ready "$work/ready" "${extra[@]}" \
+  >"$work/program.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
 [ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }

@@ -157,6 +157,26 @@ QImage Caption(PictureId id, const QString& text, const QString& family, bool bo
   return image;
 }
 
+// A filled blue disc on white, the pump points' marker.
+QImage Marker(PictureId id) {
+  QImage image = Blank(id);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 255));
+  p.drawEllipse(QRectF(0, 0, image.width(), image.height()));
+  return image;
+}
+
+// A short piece of a curve as the graph draws it, one pixel wide across the middle.
+QImage CurveSample(PictureId id, const QColor& colour) {
+  QImage image = Blank(id);
+  QPainter p(&image);
+  p.setPen(QPen(colour, 1));
+  p.drawLine(2, image.height() / 2, image.width() - 3, image.height() / 2);
+  return image;
+}
+
 }  // namespace
 
 QImage DrawGraphPicture(PictureId id) {
@@ -166,6 +186,7 @@ QImage DrawGraphPicture(PictureId id) {
   if (n >= water && n < water + 8) return ControlPoint(id, n - water + 1, false);
   if (n >= sewage && n < sewage + 8) return ControlPoint(id, n - sewage + 1, true);
   const QString sans = QStringLiteral("MS Sans Serif");
+  const QString serif = QStringLiteral("Times New Roman");
   switch (id) {
     case PictureId::ValveWater:
       return Valve(id, false, 0);
@@ -195,6 +216,26 @@ QImage DrawGraphPicture(PictureId id) {
       return Caption(id, QStringLiteral("( yards )"), QStringLiteral("Times New Roman"), false);
     case PictureId::CaptionMiles:
       return Caption(id, QStringLiteral("( miles )"), sans, false);
+    case PictureId::PumpMarker:
+      return Marker(id);
+    case PictureId::CaptionHeadMetres:
+      return Caption(id, QStringLiteral("Head (m)"), serif, true);
+    case PictureId::CaptionHeadFeet:
+      return Caption(id, QStringLiteral("Head (ft)"), serif, true);
+    case PictureId::CaptionEfficiency:
+      return Caption(id, QStringLiteral("Efficiency"), serif, true);
+    case PictureId::CaptionCostRand:
+      return Caption(id, QStringLiteral("NPV Energy cost (R)"), serif, true);
+    case PictureId::CaptionCostDollar:
+      return Caption(id, QStringLiteral("NPV Energy cost ($)"), serif, true);
+    case PictureId::CaptionIncomeRand:
+      return Caption(id, QStringLiteral("NPV Income (R)"), serif, true);
+    case PictureId::CaptionIncomeDollar:
+      return Caption(id, QStringLiteral("NPV Income ($)"), serif, true);
+    case PictureId::PumpCurveSample:
+      return CurveSample(id, QColor(0, 0, 255));
+    case PictureId::EfficiencyCurveSample:
+      return CurveSample(id, QColor(0, 255, 0));
     default:
       return {};
   }

@@ -8,6 +8,7 @@
 #include "app/common/graph_widget.h"
 #include "core/graphs/curve_readout.h"
 #include "core/graphs/profile_graph.h"
+#include "core/model/project_state.h"
 
 namespace qkiro {
 
@@ -18,8 +19,10 @@ class ResultsDrawings {
   // unshown and the graph keeps its drawing.
   [[nodiscard]] virtual ProfileGraphResult DrawProfile(const ProfileGraphRequest& request,
                                                        GraphWidget& graph) = 0;
-  virtual void DrawEconomicComparison() = 0;
-  virtual void DrawSystemCurveGraph() = 0;
+  // The curve graphs of the last run's economic stage on their pictures; nothing is drawn
+  // without the stage's results.
+  virtual void DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) = 0;
+  virtual void DrawSystemCurveGraph(const ProjectState& state, GraphWidget& graph) = 0;
   // The frame of the pump and system curves graph drawn last; nothing before it is drawn.
   [[nodiscard]] virtual std::optional<CurveFrame> SystemCurveFrame() const = 0;
 };

@@ -63,6 +63,9 @@ class EntryHost {
   // it could not be).
   virtual void CloseProfileView() = 0;
   virtual bool OpenProfileView() = 0;
+  // Draws the project's pump points on the pump view, opened or drawn again, at the top left;
+  // when they cannot be drawn the view closes and the pump data window shows again.
+  virtual void ShowPumpView() = 0;
 };
 
 }  // namespace qkiro

@@ -395,8 +395,8 @@ void frmPG::sscView_Click() {
     return;
   }
   ApplyPumpCurve(check.curve, host_.state());
-  // The pump view is not part of the program yet; this window stays in its place meanwhile.
-  host_.platform().messages.Show(NotYetAvailableNotice());
+  HideForm();
+  host_.ShowPumpView();
 }
 
 void frmPG::sscProject_Click() {

@@ -2,6 +2,7 @@
 
 #include "app/common/picture_catalogue.h"
 #include "core/analysis/analysis_session.h"
+#include "core/graphs/curve_graphs.h"
 #include "core/graphs/print_image.h"
 
 namespace qkiro {
@@ -24,12 +25,38 @@ ProfileGraphResult GraphResultsDrawings::DrawProfile(const ProfileGraphRequest& 
   return result;
 }
 
-void GraphResultsDrawings::DrawEconomicComparison() {
+void GraphResultsDrawings::DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) {
   requests_.emplace_back("DrawEconomicComparison");
+  if (!session_.economic || !session_.economic->resultsShown) return;
+  const EconomicGraphInput input{session_.economic->assessment.PresentValue,
+                                 state.DiscountRate,
+                                 state.EscalationRate,
+                                 state.SystemType,
+                                 state.CurrencyDollar,
+                                 static_cast<double>(graph.innerWidthTwips()),
+                                 static_cast<double>(graph.innerHeightTwips())};
+  EconomicGraphResult result = qkiro::DrawEconomicComparison(input, metrics_);
+  graph.setPictures(GraphPicture);
+  graph.setDisplayList(result.list);
+  session_.picCost = std::move(result.list);
 }
 
-void GraphResultsDrawings::DrawSystemCurveGraph() {
+void GraphResultsDrawings::DrawSystemCurveGraph(const ProjectState& state, GraphWidget& graph) {
   requests_.emplace_back("DrawSystemCurveGraph");
+  if (!session_.economic || !session_.economic->resultsShown) return;
+  const SystemCurveInput input{state.PumpFlow,
+                               state.PumpHead,
+                               session_.si->PumpFlowFactor,
+                               session_.si->PumpHeadFactor,
+                               state.PumpFlowUnit,
+                               state.PumpHeadUnit,
+                               static_cast<double>(graph.innerWidthTwips()),
+                               static_cast<double>(graph.innerHeightTwips())};
+  const CurveGraphResult result =
+      DrawSystemCurves(input, session_.economic->assessment.duty, metrics_);
+  graph.setPictures(GraphPicture);
+  graph.setDisplayList(result.list);
+  systemCurveFrame_ = result.frame;
 }
 
 }  // namespace qkiro

@@ -1,7 +1,7 @@
 #pragma once
 // The results window's graphs: both profile plots drawn from the analysis session's tables
 // with the program's fonts and pictures, the plotted points kept for the pointer; the curve
-// graphs are requests recorded, in order, until they are drawn.
+// graphs from the economic stage; every request is recorded, in order.
 
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@ class GraphResultsDrawings : public ResultsDrawings {
 
   [[nodiscard]] ProfileGraphResult DrawProfile(const ProfileGraphRequest& request,
                                                GraphWidget& graph) override;
-  void DrawEconomicComparison() override;
-  void DrawSystemCurveGraph() override;
+  void DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) override;
+  void DrawSystemCurveGraph(const ProjectState& state, GraphWidget& graph) override;
   [[nodiscard]] std::optional<CurveFrame> SystemCurveFrame() const override {
     return systemCurveFrame_;
   }

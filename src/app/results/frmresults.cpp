@@ -160,10 +160,11 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
     ShowEconomicResults(run.economic->assessment);
     sstResults->setTabEnabled(3, states.economicsTab);
     if (states.showEconomic) {
-      drawings_->DrawEconomicComparison();
+      drawings_->DrawEconomicComparison(host_.state(), *picCost);
+      ShowEscalationRates();
       ShowEconomicParameters();
       if (states.showDutyPoints) {
-        drawings_->DrawSystemCurveGraph();
+        drawings_->DrawSystemCurveGraph(host_.state(), *picSystemCurve);
         ShowDutyPoints();
       }
       SetEnabled(sstEconomics, 0, states.economicsPage);

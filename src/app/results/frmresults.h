@@ -61,6 +61,8 @@ class frmResults : public ProjectForm {
   void FillDistanceListsOptimized();
   void ShowDutyPoints();
   void ShowEconomicParameters();
+  // The legend's escalation captions of the economic comparison.
+  void ShowEscalationRates();
   // The economic grid, saving and legend captions of an assessment.
   void ShowEconomicResults(const EconomicResult& economic);
   // The legend's control-point pictures of the fluid.

@@ -42,15 +42,32 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   FixedSize(msgEconomic);
 
   QGroupBox* legend = Frame(fraEconomics, "fraLegend", "Legend", 9000, 120, 3960, 2280);
-  // Under each entry A to D its escalation caption; the graph numbers them 0, 2, 1, 3.
-  constexpr std::array<std::size_t, 4> kEscalationOfEntry{0, 2, 1, 3};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const int top = 270 + static_cast<int>(i) * 480;
-    lblABCD[i] = Named(Label(legend, "", 120, top, 3720, 225),
+  // Entries A to D, each over its escalation caption beside a sample of its curve; the graph
+  // numbers the captions 0, 2, 1, 3.
+  struct Entry {
+    int top;
+    std::size_t escalation;
+    int escalationTop;
+    const char* sampleName;
+    int sampleY;
+    const char* colour;
+    const char* style;
+  };
+  constexpr std::array<Entry, 4> entries{{{240, 0, 480, "Line1", 600, "#ff0000", "dotted"},
+                                          {780, 2, 1020, "Line3", 1140, "#ff0000", "solid"},
+                                          {1320, 1, 1560, "Line2", 1680, "#0000ff", "dotted"},
+                                          {1800, 3, 2040, "Line4", 2160, "#0000ff", "solid"}}};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    lblABCD[i] = Named(Label(legend, "", 130, e.top, 3720, 225),
                        QString::fromLatin1("lbl%1").arg(QChar(u'A' + static_cast<char16_t>(i))));
-    const std::size_t k = kEscalationOfEntry[i];
-    lblEscalationRates[k] = Named(Label(legend, "", 360, top + 225, 3480, 225),
-                                  QStringLiteral("lblEscalationRates(%1)").arg(k));
+    lblEscalationRates[e.escalation] =
+        Named(Label(legend, "", 1140, e.escalationTop, 2700, 225),
+              QStringLiteral("lblEscalationRates(%1)").arg(e.escalation));
+    auto* sample = Named(new QFrame(legend), e.sampleName);
+    sample->setStyleSheet(QStringLiteral("border: none; border-top: 1px %1 %2;")
+                              .arg(QLatin1String(e.style), QLatin1String(e.colour)));
+    PlaceInTwips(sample, 240, e.sampleY, 780, 30);
   }
   QGroupBox* criteria =
       Frame(fraEconomics, "fraCriteria", "User entered citeria", 9000, 2520, 3960, 1335);
@@ -92,9 +109,9 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   FixedSize(msgDutyPoint);
   QGroupBox* curveLegend = Frame(frame3, "fraCurveLegend", "Legend", 6000, 4800, 4215, 1335);
   const std::pair<const char*, QColor> lines[] = {
-      {"Pump curve", QColor(0xFF, 0, 0)},
-      {"System curve (Effective de-aeration)", QColor(0, 0, 0xFF)},
-      {"System curve (Uneffective de-aeration)", QColor(0, 0x80, 0)},
+      {"Pump curve", QColor(0, 0, 0xFF)},
+      {"System curve (Effective de-aeration)", QColor(0, 0xFF, 0)},
+      {"System curve (Uneffective de-aeration)", QColor(0xFF, 0, 0)},
   };
   for (std::size_t i = 0; i < 3; ++i) {
     const int top = 270 + static_cast<int>(i) * 330;
@@ -115,6 +132,13 @@ void frmResults::ShowDutyPoints() {
   msgDutyPoint->SetDataAlignments(
       {DutyPointGridLayout::columnAlignment.begin(), DutyPointGridLayout::columnAlignment.end()});
   msgDutyPoint->SetTitleRowHeight(DutyPointGridLayout::titleRowHeight);
+}
+
+void frmResults::ShowEscalationRates() {
+  const std::array<std::string, 4> texts = EscalationRateLabels(host_.state().EscalationRate);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    lblEscalationRates[k]->setText(QString::fromStdString(texts[k]));
+  }
 }
 
 void frmResults::ShowEconomicParameters() {

@@ -7,6 +7,7 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/graphs/frmpumpview.h"
 #include "app/graphs/frmview.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
@@ -80,5 +81,29 @@ void MainEntryHost::ShowProfileWindow() { main_.Profile().ShowForm(); }
 
 std::int16_t& MainEntryHost::PrintPageNumber() { return main_.PrintPageNumber; }
 const PrintJobSurfaceFactory& MainEntryHost::PrintJobSurfaces() { return main_.PrintJobSurfaces; }
+
+// A second View draws the open view again.
+void MainEntryHost::ShowPumpView() {
+  auto* view = dynamic_cast<frmPumpView*>(main_.FormIfLoaded(ProjectWindow::PumpView));
+  if (view == nullptr) {
+    view = new frmPumpView(*main_.mdiArea(), *this);
+    main_.SetForm(ProjectWindow::PumpView, view);
+    view->Form_Load();
+  }
+  if (!view->DrawPumpCurve()) {
+    ClosePumpView();
+    return;
+  }
+  view->ShowAtTopLeft();
+}
+
+void MainEntryHost::PumpViewLoaded() {
+  main_.VisibleProjectForm = static_cast<std::int16_t>(ProjectWindow::PumpView);
+}
+
+void MainEntryHost::ClosePumpView() {
+  main_.UnloadForm(ProjectWindow::PumpView);
+  main_.PG().ShowForm();
+}
 
 }  // namespace qkiro

@@ -3,13 +3,14 @@
 // windows and project procedures.
 
 #include "app/entry/entry_host.h"
+#include "app/graphs/pump_view_host.h"
 #include "app/graphs/view_host.h"
 
 namespace qkiro {
 
 class MDIProject;
 
-class MainEntryHost : public EntryHost, public ViewHost {
+class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
  public:
   explicit MainEntryHost(MDIProject& main) : main_(main) {}
 
@@ -38,6 +39,9 @@ class MainEntryHost : public EntryHost, public ViewHost {
   void ShowProfileWindow() override;
   std::int16_t& PrintPageNumber() override;
   const PrintJobSurfaceFactory& PrintJobSurfaces() override;
+  void ShowPumpView() override;
+  void PumpViewLoaded() override;
+  void ClosePumpView() override;
 
  private:
   MDIProject& main_;

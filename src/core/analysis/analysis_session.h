@@ -51,6 +51,8 @@ struct AnalysisSession {
   // one is drawn.
   draw::DisplayList picPrintNew;
   draw::DisplayList picPrintOptimized;
+  // The economic comparison of the last run, as the printed economic results take it.
+  draw::DisplayList picCost;
 
   [[nodiscard]] AnalysisData data() { return {*si, *table, *optimized, *gradeline, *catalogue}; }
 };

@@ -72,7 +72,17 @@ std::string PictureName(PictureId id) {
                                                                          "CaptionKilometres",
                                                                          "CaptionFeet",
                                                                          "CaptionYards",
-                                                                         "CaptionMiles"};
+                                                                         "CaptionMiles",
+                                                                         "PumpMarker",
+                                                                         "CaptionHeadMetres",
+                                                                         "CaptionHeadFeet",
+                                                                         "CaptionEfficiency",
+                                                                         "CaptionCostRand",
+                                                                         "CaptionCostDollar",
+                                                                         "CaptionIncomeRand",
+                                                                         "CaptionIncomeDollar",
+                                                                         "PumpCurveSample",
+                                                                         "EfficiencyCurveSample"};
   const auto index = static_cast<std::size_t>(id);
   return index < names.size() ? std::string(names[index]) : "picture?";
 }

@@ -48,6 +48,24 @@ PixelSize PictureSize(PictureId id) {
       return {16, 50};
     case PictureId::CaptionMiles:
       return {15, 47};
+    case PictureId::PumpMarker:
+      return {10, 10};
+    case PictureId::CaptionHeadMetres:
+      return {17, 52};
+    case PictureId::CaptionHeadFeet:
+      return {15, 52};
+    case PictureId::CaptionEfficiency:
+      return {14, 54};
+    case PictureId::CaptionCostRand:
+      return {15, 109};
+    case PictureId::CaptionCostDollar:
+      return {13, 106};
+    case PictureId::CaptionIncomeRand:
+    case PictureId::CaptionIncomeDollar:
+      return {18, 109};
+    case PictureId::PumpCurveSample:
+    case PictureId::EfficiencyCurveSample:
+      return {43, 17};
   }
   return {};
 }

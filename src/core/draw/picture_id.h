@@ -43,9 +43,22 @@ enum class PictureId : std::uint16_t {
   CaptionFeet,
   CaptionYards,
   CaptionMiles,
+  // The curve graphs: the pump point marker, the head and efficiency captions and the present
+  // value captions of the economic comparison, all reading from bottom to top.
+  PumpMarker,
+  CaptionHeadMetres,
+  CaptionHeadFeet,
+  CaptionEfficiency,
+  CaptionCostRand,
+  CaptionCostDollar,
+  CaptionIncomeRand,
+  CaptionIncomeDollar,
+  // The pump view's legend: a piece of the pump curve and of the efficiency curve.
+  PumpCurveSample,
+  EfficiencyCurveSample,
 };
 
-inline constexpr int PictureIdCount = static_cast<int>(PictureId::CaptionMiles) + 1;
+inline constexpr int PictureIdCount = static_cast<int>(PictureId::EfficiencyCurveSample) + 1;
 
 struct PixelSize {
   int width = 0;

@@ -89,4 +89,13 @@ Notice DutyPointComment() {
           NoticeIcon::Information};
 }
 
+std::array<std::string, 4> EscalationRateLabels(float escalationRate) {
+  const auto label = [](float rate) {
+    return "(" + text::Format(rate, "#0.00") + " % escalation)";
+  };
+  const std::string entered = label(escalationRate);
+  const std::string higher = label(escalationRate + 2.0F);
+  return {entered, higher, entered, higher};
+}
+
 }  // namespace qkiro

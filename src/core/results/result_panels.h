@@ -59,6 +59,10 @@ struct EconomicParameterTexts {
 
 [[nodiscard]] EconomicParameterTexts EconomicParameterLabels(const ProjectState& state);
 
+// The legend's escalation texts, lblEscalationRates 0 to 3: 0 and 2 the entered rate (entries A
+// and B), 1 and 3 two points more (C and D), as "(6.00 % escalation)".
+[[nodiscard]] std::array<std::string, 4> EscalationRateLabels(float escalationRate);
+
 // The economic grid of an assessment as a text grid, row 0 the headings.
 [[nodiscard]] TextGrid EconomicGridText(const EconomicGrid& grid);
 

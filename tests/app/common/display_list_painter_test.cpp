@@ -7,8 +7,10 @@
 #include <QTest>
 
 #include "app/common/graph_widget.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/qt_text_metrics.h"
 #include "core/draw/canvas.h"
+#include "core/graphs/curve_graphs.h"
 #include "support/app/gtest_qt.h"
 
 namespace qkiro {
@@ -137,4 +139,20 @@ TEST(GraphWidget, ShowsItsDisplayList) {
 }
 
 }  // namespace
+// The pump view's drawing replayed: a point's marker is a blue disc, its grid grey.
+TEST(DisplayListPainterTest, ThePumpCurveShowsItsMarkersAndGrid) {
+  PumpCurveInput in;
+  in.PumpFlow = {0, 0, 20, 40, 60, 80, 100};
+  in.PumpHead = {0, 50, 48, 45, 40, 33, 25};
+  in.PumpEfficiency = {0, 0, 40, 60, 70, 72, 65};
+  in.width = 8115;
+  in.height = 5175;
+  const PumpCurveResult r = DrawPumpCurve(in, QtTextMetrics(GraphPicture));
+  ASSERT_TRUE(r.drawn());
+  const QImage image = DisplayListImage(r.list, GraphPicture);
+  // The first point (flow 0, head 50) at twips (1020, 1039); the grid's lowest line at y 4485.
+  EXPECT_EQ(image.pixelColor(1020 / 15, 1039 / 15), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(2000 / 15, 4485 / 15), QColor(192, 192, 192));
+}
+
 }  // namespace qkiro

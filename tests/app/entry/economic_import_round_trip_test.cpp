@@ -99,8 +99,7 @@ TEST_F(EconomicImportRoundTripTest, PumpingProjectKeepsEverythingEntered) {
   EXPECT_EQ(state_.EconomicDataActive, 0);
   pg.optYes->click();
   EXPECT_EQ(state_.EconomicDataActive, 1);
-  scripted_.ExpectMessage("This function is not yet available.");  // the pump view
-  pg.sscView->click();
+  pg.sscView->click();  // the pump view draws the curve
   EXPECT_EQ(state_.PumpHead[6], 35.0f);
 
   ImportProfile(kProfile);

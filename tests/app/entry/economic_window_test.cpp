@@ -298,7 +298,8 @@ TEST_F(EconomicWindowTest, ViewRefusesAnAllZeroTableThenCopiesTheCurve) {
   pg.txtEfficiency[2]->setText("0.5");
   pg.txtH[0]->setText("30");
   pg.ShowForm();
-  scripted_.ExpectMessage(kNotYet);  // the pump view
+  // Six flows of 0 give the flow axis no division: the view cannot draw them.
+  scripted_.ExpectMessage("Could not show the pump curve.  Please check the pump data !");
   pg.sscView->click();
   EXPECT_EQ(state_.PumpHead[1], 30.0f);
   EXPECT_EQ(state_.PumpEfficiency[3], 0.5f);

@@ -46,6 +46,7 @@ class EntryHostDouble : public EntryHost {
   void SaveProjectAs() override;
   void ValidateAnalysisInput() override;
   void CloseProfileView() override { calls.push_back("CloseProfileView"); }
+  void ShowPumpView() override { calls.push_back("ShowPumpView"); }
   bool OpenProfileView() override {
     calls.push_back("OpenProfileView");
     return viewOpens;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <vector>
 
 #include "app/common/picture_catalogue.h"
@@ -18,6 +19,7 @@
 #include "app/results/text_grid_view.h"
 #include "core/results/result_panels.h"
 #include "core/results/results_grid.h"
+#include "core/text/format.h"
 #include "results_fixture.h"
 #include "support/app/print_view_cases.h"
 
@@ -141,6 +143,59 @@ TEST_F(ResultsTest, AnEconomicRunShowsTheEconomicsDutyPointsAndCriteria) {
   scripted_.ExpectMessage(DutyPointComment().text);
   results->sscComment->click();
   EXPECT_EQ(scripted_.messages().back().title, "Quellair: Comment");
+}
+
+bool Shows(const draw::DisplayList& list, const std::string& text) {
+  return std::any_of(list.items.begin(), list.items.end(),
+                     [&](const draw::Primitive& p) { return p.text == text; });
+}
+
+TEST_F(ResultsTest, AnEconomicRunDrawsBothCurveGraphsAndKeepsTheCostGraphForPrinting) {
+  Open();
+  AnalyseAndContinue(true, true, true);
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  const AnalysisSession& session = window_.analysis();
+  EXPECT_TRUE(Shows(results->picCost->displayList(), "Economic comparison"));
+  EXPECT_TRUE(Shows(results->picSystemCurve->displayList(), "Pump and system curves"));
+  EXPECT_EQ(session.picCost, results->picCost->displayList());
+  EXPECT_EQ(results->lblEscalationRates[0]->text(), QStringLiteral("(6.00 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[1]->text(), QStringLiteral("(8.00 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[2]->text(), QStringLiteral("(6.00 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[3]->text(), QStringLiteral("(8.00 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[0]->x(), TwipsToPixels(1140));
+
+  // The readout over the drawn curves: inside, then twice above and below the data area.
+  const std::optional<CurveFrame> frame = results->drawings().SystemCurveFrame();
+  ASSERT_TRUE(frame);
+  const double left = frame->SystemCurveLeft + FrameInset;
+  const double bottom = frame->SystemCurveBottom - FrameInset;
+  emit results->picSystemCurve->pointerMoved(left, bottom, Qt::NoButton);
+  EXPECT_EQ(results->lblQ->text().toStdString(),
+            text::Format(frame->CurveOriginFlow, "#0.000") + " m³/h");
+  EXPECT_EQ(results->lblH->text().toStdString(),
+            text::Format(frame->CurveOriginHead, "#0.000") + " m");
+  for (const double y : {frame->SystemCurveTop - FrameInset - 1.0, bottom + 1}) {
+    emit results->picSystemCurve->pointerMoved(left + 100, y, Qt::NoButton);
+    EXPECT_EQ(results->lblQ->text(), QStringLiteral("Out of range"));
+    EXPECT_EQ(results->lblH->text(), QStringLiteral("Out of range"));
+  }
+}
+
+TEST_F(ResultsTest, AGravitationRunDrawsOnlyItsIncomeGraph) {
+  Open("gravitation.qla");
+  scripted_.QueueAnswer(MessageAnswer::Ok);  // the gradeline's comment
+  AnalyseAndContinue(true, true, true);
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  const draw::DisplayList& cost = results->picCost->displayList();
+  EXPECT_TRUE(Shows(cost, "Economic comparison"));
+  EXPECT_TRUE(std::any_of(cost.items.begin(), cost.items.end(), [](const draw::Primitive& p) {
+    return p.kind == draw::PrimitiveKind::Picture &&
+           p.picture == draw::PictureId::CaptionIncomeRand;
+  }));
+  EXPECT_TRUE(results->picSystemCurve->displayList().items.empty());
+  EXPECT_EQ(window_.analysis().picCost, cost);
 }
 
 TEST_F(ResultsTest, AnAssessmentWithoutPresentValuesLeavesTheEconomicsTabDisabled) {

@@ -1,5 +1,5 @@
 // analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] [--optimize N]
-//                 [--graph new|optimized|view [--size W H]]
+//                 [--graph new|optimized|view|pump|system|economic [--size W H]]
 // analyse-project FILE.qdw
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
@@ -20,6 +20,9 @@
 // picture of 9000 x 5000 twips unless --size says otherwise, under the fixed text metrics, and
 // prints its frame, scales, plotted points, captions and display list: new and optimized draw
 // the tables of the run (after the presses), view the entered profile as the profile view does.
+// The curve graphs print their frame, axes and display list (a long run of lines with one pen
+// shortened to its ends): pump draws the entered pump points as the pump view does, system and
+// economic the economic stage's graphs (which --economic runs).
 
 #include <cmath>
 #include <cstdlib>
@@ -38,10 +41,12 @@
 #include "core/draw/text_metrics.h"
 #include "core/engine/gradeline.h"
 #include "core/engine/si_conversion.h"
+#include "core/graphs/curve_graphs.h"
 #include "core/graphs/profile_graph.h"
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
+#include "core/results/result_panels.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -64,14 +69,15 @@ struct Arguments {
   bool economic = false;
   int presses = 0;  // of Optimize
   std::optional<ProfileMember> graph;
-  double width = 9000;  // twips
+  std::string curveGraph;  // pump, system or economic
+  double width = 9000;     // twips
   double height = 5000;
 };
 
 int Usage(const std::string& why) {
   std::cerr << "analyse-project: " << why << "\n"
             << "usage: analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] "
-               "[--optimize N] [--graph new|optimized|view [--size W H]]\n";
+               "[--optimize N] [--graph new|optimized|view|pump|system|economic [--size W H]]\n";
   return kUsage;
 }
 
@@ -237,6 +243,100 @@ void PrintGraph(const ProfileGraphResult& result, ProfileMember member) {
   for (const draw::Primitive& p : d.list.items) std::cout << draw::Describe(p) << "\n";
 }
 
+void PrintList(const draw::DisplayList& list) {
+  std::cout << "== display list (" << list.items.size() << ")\n";
+  const auto& items = list.items;
+  for (std::size_t k = 0; k < items.size();) {
+    std::size_t end = k + 1;
+    while (end < items.size() && items[end].kind == draw::PrimitiveKind::Line &&
+           items[k].kind == draw::PrimitiveKind::Line && items[end].pen == items[k].pen) {
+      ++end;
+    }
+    if (end - k > 12) {
+      for (std::size_t i = k; i < k + 3; ++i) std::cout << draw::Describe(items[i]) << "\n";
+      std::cout << "... (" << end - k - 6 << " more lines)\n";
+      for (std::size_t i = end - 3; i < end; ++i) std::cout << draw::Describe(items[i]) << "\n";
+    } else {
+      for (std::size_t i = k; i < end; ++i) std::cout << draw::Describe(items[i]) << "\n";
+    }
+    k = end;
+  }
+}
+
+void PrintAxis(const char* name, const CurveAxis& axis) {
+  std::cout << "axis " << name << ": step " << Number(axis.step) << " | origin "
+            << Number(axis.origin) << " | divisions " << axis.divisions << "\n";
+}
+
+int RunPumpGraph(const ProjectState& state, const Arguments& args) {
+  const draw::FixedTextMetrics metrics;
+  const PumpCurveResult r =
+      DrawPumpCurve(PumpCurveInputOf(state, args.width, args.height), metrics);
+  std::cout << "== graph pump\n";
+  if (!r.drawn()) {
+    std::cout << "failed: " << r.failure->title << " | " << r.failure->text << "\n";
+    return kRefused;
+  }
+  const GraphFrame& f = r.frame.frame;
+  std::cout << "frame: left " << f.GraphLeft << " | right " << f.GraphRight << " | bottom "
+            << f.GraphBottom << " | top " << f.GraphTop << "\n"
+            << "scales: x " << Number(f.GraphScaleX) << " | y " << Number(f.GraphScaleY) << " | y2 "
+            << Number(f.GraphScaleY2) << "\n";
+  PrintAxis("flow", r.flow);
+  PrintAxis("head", r.head);
+  PrintAxis("efficiency", r.efficiency);
+  PrintList(r.list);
+  return EXIT_SUCCESS;
+}
+
+void PrintCurveGraphs(const std::string& which, const ProjectState& state,
+                      const EconomicStageResult& stage, const SIValues& si, const Arguments& args) {
+  std::cout << "== graph " << which << "\n";
+  if (!stage.resultsShown || (which == "system" && !stage.drawSystemCurves)) {
+    std::cout << "not drawn\n";
+    return;
+  }
+  const draw::FixedTextMetrics metrics;
+  if (which == "system") {
+    SystemCurveInput in{state.PumpFlow,    state.PumpHead,     si.PumpFlowFactor,
+                        si.PumpHeadFactor, state.PumpFlowUnit, state.PumpHeadUnit,
+                        args.width,        args.height};
+    const CurveGraphResult r = DrawSystemCurves(in, stage.assessment.duty, metrics);
+    if (r.frame) {
+      std::cout << "frame: left " << r.frame->SystemCurveLeft << " | right "
+                << r.frame->SystemCurveRight << " | bottom " << r.frame->SystemCurveBottom
+                << " | top " << r.frame->SystemCurveTop << "\n"
+                << "scales: x " << Number(r.frame->SystemCurveScaleX) << " | y "
+                << Number(r.frame->SystemCurveScaleY) << "\n";
+      PrintAxis("flow", r.flow);
+      PrintAxis("head", r.head);
+    } else {
+      std::cout << "out of range\n";
+    }
+    PrintList(r.list);
+    return;
+  }
+  EconomicGraphInput in{
+      stage.assessment.PresentValue, state.DiscountRate, state.EscalationRate, state.SystemType,
+      state.CurrencyDollar,          args.width,         args.height};
+  const EconomicGraphResult r = DrawEconomicComparison(in, metrics);
+  if (r.frame) {
+    std::cout << "frame: left " << r.frame->CostGraphLeft << " | right " << r.frame->CostGraphRight
+              << " | bottom " << r.frame->CostGraphBottom << " | top " << r.frame->CostGraphTop
+              << "\n"
+              << "scales: x " << Number(r.frame->CostGraphScaleX) << " | y "
+              << Number(r.frame->CostGraphScaleY) << "\n";
+    PrintAxis("value", r.value);
+  } else {
+    std::cout << "out of range\n";
+  }
+  const std::array<std::string, 4> escalation = EscalationRateLabels(state.EscalationRate);
+  for (std::size_t k = 0; k < escalation.size(); ++k) {
+    std::cout << "escalation " << k << ": " << escalation[k] << "\n";
+  }
+  PrintList(r.list);
+}
+
 // The request of a whole-line drawing with both gradelines, as the program makes it.
 ProfileGraphRequest GraphRequest(const ProjectState& state, const Arguments& args,
                                  ProfileMember member, float flow, float flowFactor) {
@@ -298,6 +398,7 @@ int Run(const Arguments& args) {
   }
 
   if (args.graph == ProfileMember::View) return RunViewGraph(state, args);
+  if (args.curveGraph == "pump") return RunPumpGraph(state, args);
 
   if (args.check) {
     const InputCheckOutcome checked =
@@ -374,6 +475,13 @@ int Run(const Arguments& args) {
     PrintGraph(DrawProfileGraph(request, TableGraphData(drawn, *session->analysis.si), metrics),
                *args.graph);
   }
+  if (args.curveGraph == "system" || args.curveGraph == "economic") {
+    if (!run.economic) {
+      std::cout << "== graph " << args.curveGraph << "\nnot drawn\n";
+    } else {
+      PrintCurveGraphs(args.curveGraph, state, *run.economic, *session->analysis.si, args);
+    }
+  }
   return EXIT_SUCCESS;
 }
 
@@ -436,8 +544,10 @@ int main(int argc, char** argv) {
         args.graph = ProfileMember::Optimized;
       } else if (member == "view") {
         args.graph = ProfileMember::View;
+      } else if (member == "pump" || member == "system" || member == "economic") {
+        args.curveGraph = member;
       } else {
-        return Usage("--graph needs new, optimized or view");
+        return Usage("--graph needs new, optimized, view, pump, system or economic");
       }
       ++k;
     } else if (arg == "--size") {

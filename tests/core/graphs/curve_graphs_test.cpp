@@ -1,0 +1,260 @@
+#include "core/graphs/curve_graphs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/results/result_panels.h"
+
+namespace qkiro {
+namespace {
+
+using draw::Describe;
+using draw::LineStyle;
+using draw::PictureId;
+using draw::PrimitiveKind;
+
+const draw::FixedTextMetrics Metrics;
+
+std::vector<std::string> Lines(const draw::DisplayList& list) {
+  std::vector<std::string> out;
+  for (const draw::Primitive& p : list.items) out.push_back(Describe(p));
+  return out;
+}
+
+bool Has(const draw::DisplayList& list, const std::string& line) {
+  const std::vector<std::string> all = Lines(list);
+  return std::find(all.begin(), all.end(), line) != all.end();
+}
+
+// Flows 0 to 100, heads 50 down to 25, efficiencies up to 72 on an 8115 x 5175 picture.
+PumpCurveInput Pump() {
+  PumpCurveInput in;
+  in.PumpFlow = {0, 0, 20, 40, 60, 80, 100};
+  in.PumpHead = {0, 50, 48, 45, 40, 33, 25};
+  in.PumpEfficiency = {0, 0, 40, 60, 70, 72, 65};
+  in.width = 8115;
+  in.height = 5175;
+  return in;
+}
+
+TEST(PumpCurve, FrameAxesAndOrigins) {
+  const PumpCurveResult r = DrawPumpCurve(Pump(), Metrics);
+  ASSERT_TRUE(r.drawn());
+  EXPECT_EQ(r.flow, (CurveAxis{10, 0, 10}));
+  EXPECT_EQ(r.head, (CurveAxis{5, 25, 6}));
+  EXPECT_EQ(r.efficiency, (CurveAxis{10, 0, 6}));
+  const GraphFrame& f = r.frame.frame;
+  EXPECT_EQ(f.GraphLeft, 800);
+  EXPECT_EQ(f.GraphRight, 8115 - 1050);
+  EXPECT_EQ(f.GraphBottom, 5175 - 470);
+  EXPECT_EQ(f.GraphTop, 570);
+  EXPECT_FLOAT_EQ(f.GraphScaleX, 6265.0F / 100);
+  EXPECT_FLOAT_EQ(f.GraphScaleY, 4135.0F / 30);
+  EXPECT_FLOAT_EQ(f.GraphScaleY2, 4135.0F / 60);
+  EXPECT_EQ(r.frame.CurveOriginHead, 25);
+}
+
+TEST(PumpCurve, DrawingInOrder) {
+  const PumpCurveResult r = DrawPumpCurve(Pump(), Metrics);
+  const std::vector<std::string> lines = Lines(r.list);
+  ASSERT_GE(lines.size(), 20U);
+  EXPECT_EQ(r.list.items[0].kind, PrimitiveKind::Clear);
+  // The first and the last grid lines, dashed grey.
+  EXPECT_EQ(lines[1], "line 800 4485 7285 4485 | &HC0C0C0 1 dashed");
+  EXPECT_TRUE(Has(r.list, "line 7285 4705 7285 350 | &HC0C0C0 1 dashed"));
+  // The second point's marker comes before the join that ends on it.
+  const auto marker = std::find(lines.begin(), lines.end(), "picture 2198 1240 | PumpMarker");
+  ASSERT_NE(marker, lines.end());
+  EXPECT_EQ(*(marker + 1), "line 1020 1039 2273 1315 | &HFF0000 1 solid");
+  // Labels, captions.
+  EXPECT_TRUE(Has(r.list, "picture 11 2200 | CaptionHeadMetres"));
+  EXPECT_TRUE(Has(r.list, "picture 7865 2300 | CaptionEfficiency"));
+  bool caption = false;
+  for (const draw::Primitive& p : r.list.items) {
+    if (p.text == "Flow rate ( m³/h )")
+      caption = p.pen.font.bold && p.x1 == 3633 && p.y1 == 4975;  // 800 + 3133 - 300
+  }
+  EXPECT_TRUE(caption);
+  const auto text = [&](const std::string& t) {
+    return std::any_of(r.list.items.begin(), r.list.items.end(),
+                       [&](const draw::Primitive& p) { return p.text == t; });
+  };
+  EXPECT_TRUE(text("00"));
+  EXPECT_TRUE(text("100"));
+  EXPECT_TRUE(text("55"));
+  EXPECT_TRUE(text("60 %"));
+  EXPECT_EQ(r.list.pen.font.family, "Times New Roman");
+}
+
+TEST(PumpCurve, Failures) {
+  const auto flows = [](std::array<float, 7> f) {
+    PumpCurveInput in = Pump();
+    in.PumpFlow = f;
+    return in;
+  };
+  const PumpCurveInput cases[] = {
+      flows({0, 40, 40, 40, 40, 40, 40}),  // 40000 steps
+      flows({0, 0, 0, 0, 0, 0, 0}),        // no division
+      flows({0, 10, 8, 6, 4, 2, 0}),       // falling: no division
+      flows({0, 100, 80, 60, 40, 20, 0}),  // falling, beyond 16 bits
+      flows({0, 0, 1, 2, 3, 4, 2e8F}),     // no step
+  };
+  for (const PumpCurveInput& in : cases) {
+    const PumpCurveResult r = DrawPumpCurve(in, Metrics);
+    ASSERT_FALSE(r.drawn()) << in.PumpFlow[6];
+    EXPECT_EQ(*r.failure, (Notice{"QUELLAIR KIRO PROGRAM",
+                                  "Could not show the pump curve.  Please check the pump data !",
+                                  NoticeIcon::Warning}));
+  }
+  // Six equal flows keep one division.
+  EXPECT_TRUE(DrawPumpCurve(flows({0, 10, 10, 10, 10, 10, 10}), Metrics).drawn());
+}
+
+TEST(PumpCurve, Readout) {
+  const PumpCurveResult r = DrawPumpCurve(Pump(), Metrics);
+  const std::optional<PumpViewFrame> frame = r.frame;
+  // Data area x 1020 to 7285, y 350 to 4485.
+  const struct {
+    double x;
+    double y;
+    PumpViewReadout shown;
+  } cases[] = {
+      {1020, 4485, {"0.00 m³/h", "25.00 m", "0.00 %"}},
+      {7285, 350, {"100.00 m³/h", "55.00 m", "60.00 %"}},
+      {1019, 4485, {"Out of range", "25.00 m", "0.00 %"}},
+      {7286, 4485, {"Out of range", "25.00 m", "0.00 %"}},
+      {2000, 349, {"Out of range", "Out of range", "Out of range"}},
+      {2000, 4486, {"Out of range", "Out of range", "Out of range"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadPumpView(frame, c.x, c.y, 0, 0), c.shown) << c.x;
+  const PumpViewReadout none{"Out of range", "Out of range", "Out of range"};
+  EXPECT_EQ(ReadPumpView(std::nullopt, 2000, 2000, 0, 0), none);
+  PumpViewFrame zero = *frame;
+  zero.frame.GraphScaleY2 = 0;
+  EXPECT_EQ(ReadPumpView(zero, 2000, 2000, 0, 0), none);
+}
+
+DutyPoints Duty() {
+  DutyPoints d;
+  d.SystemCurveFlow.assign(SystemCurveSampleCount + 1, 0);
+  d.SystemCurveHead.assign(SystemCurveSampleCount + 1, 0);
+  d.SystemCurveFlowNoAir.assign(SystemCurveSampleCount + 1, 0);
+  d.SystemCurveHeadNoAir.assign(SystemCurveSampleCount + 1, 0);
+  for (int i = 1; i <= SystemCurveSampleCount; ++i) {
+    const float q = 40.0F + 60.0F * static_cast<float>(i - 1) / (SystemCurveSampleCount - 1);
+    d.SystemCurveFlow[i] = q / 3600;  // m³/h into m³/s
+    d.SystemCurveHead[i] = 20 + q * 0.3F;
+    d.SystemCurveFlowNoAir[i] = q / 3600;
+    d.SystemCurveHeadNoAir[i] = 20 + q * 0.5F;
+  }
+  return d;
+}
+
+SystemCurveInput Curves() {
+  SystemCurveInput in;
+  in.PumpFlow = {0, 40, 52, 64, 76, 88, 100};
+  in.PumpHead = {0, 60, 58, 55, 50, 43, 35};
+  in.PumpFlowFactor = 1.0F / 3600;
+  in.width = 10095;
+  in.height = 4830;
+  return in;
+}
+
+TEST(SystemCurves, AxesFrameAndCurves) {
+  const CurveGraphResult r = DrawSystemCurves(Curves(), Duty(), Metrics);
+  ASSERT_TRUE(r.frame);
+  EXPECT_EQ(r.flow, (CurveAxis{10, 40, 7}));  // labels 40.000 to 110.000
+  EXPECT_EQ(r.head, (CurveAxis{5, 30, 9}));   // 32 to 70 over points and samples
+  EXPECT_EQ(r.frame->SystemCurveRight, 10095 - 1050);
+  EXPECT_EQ(r.frame->CurveOriginFlow, 40);
+  int blue = 0;
+  int green = 0;
+  int red = 0;
+  for (const draw::Primitive& p : r.list.items) {
+    if (p.kind != PrimitiveKind::Line || p.pen.style != LineStyle::Solid) continue;
+    blue += p.pen.colour == 0xFF0000;
+    green += p.pen.colour == 0x00FF00;
+    red += p.pen.colour == 0x0000FF;
+  }
+  EXPECT_EQ(blue, 5);
+  EXPECT_EQ(green, SystemCurveSampleCount - 1);
+  EXPECT_EQ(red, SystemCurveSampleCount - 1);
+  const auto text = [&](const std::string& t) {
+    return std::any_of(r.list.items.begin(), r.list.items.end(),
+                       [&](const draw::Primitive& p) { return p.text == t; });
+  };
+  EXPECT_TRUE(text("40.000"));
+  EXPECT_TRUE(text("110.000"));
+  EXPECT_TRUE(text("Pump and system curves"));
+  EXPECT_TRUE(Has(r.list, "picture 11 1500 | CaptionHeadMetres"));
+}
+
+TEST(SystemCurves, AnAxisThatCannotBeScaledShowsOutOfRange) {
+  SystemCurveInput falling = Curves();
+  falling.PumpFlow = {0, 100, 88, 76, 64, 52, 40};
+  const CurveGraphResult r = DrawSystemCurves(falling, Duty(), Metrics);
+  EXPECT_FALSE(r.frame);
+  ASSERT_EQ(r.list.items.size(), 2U);
+  EXPECT_EQ(r.list.items[1].text, "Out of range");
+  EXPECT_EQ(ReadCurveGraph(r.frame, 2000, 2000, 0, 0), (CurveReadout{OutOfRange, OutOfRange}));
+}
+
+EconomicGraphInput Economy() {
+  EconomicGraphInput in;
+  for (int row = 1; row <= 5; ++row) {
+    for (int c = 1; c <= 4; ++c) {
+      in.PresentValue[row][c] =
+          30000.0F + 350000.0F * static_cast<float>((row - 1) * 4 + c - 1) / 19;
+    }
+  }
+  in.DiscountRate = 5;
+  in.EscalationRate = 6;
+  in.width = 8835;
+  in.height = 4275;
+  return in;
+}
+
+TEST(EconomicComparison, FrameLabelsCurvesAndCaption) {
+  const EconomicGraphResult r = DrawEconomicComparison(Economy(), Metrics);
+  ASSERT_TRUE(r.frame);
+  EXPECT_EQ(r.value, (CurveAxis{50000, 0, 8}));
+  EXPECT_EQ(*r.frame, (CostGraphFrame{1200, 570, 8235, 3805, 7035.0F / 4, 3235.0F / 400000}));
+  const auto text = [&](const std::string& t) {
+    return std::any_of(r.list.items.begin(), r.list.items.end(),
+                       [&](const draw::Primitive& p) { return p.text == t; });
+  };
+  for (const char* t : {"0", "400000", "3.0", "7.0", "Discount rate (%)", "Economic comparison"}) {
+    EXPECT_TRUE(text(t)) << t;
+  }
+  // The x labels centred by the width of "10.0" (4 characters of 80 twips).
+  EXPECT_TRUE(Has(r.list, "text 1040 3855 | &H0 Times New Roman 8 | \"3.0\""));
+  EXPECT_TRUE(Has(r.list, "picture 10 1200 | CaptionCostRand"));
+  int dotted = 0;
+  for (const draw::Primitive& p : r.list.items) dotted += p.pen.style == LineStyle::Dotted;
+  EXPECT_EQ(dotted, 8);  // cases 2 and 4
+}
+
+TEST(EconomicComparison, NoDivisionShowsOutOfRange) {
+  EconomicGraphInput zero = Economy();
+  zero.PresentValue = {};
+  const EconomicGraphResult r = DrawEconomicComparison(zero, Metrics);
+  EXPECT_FALSE(r.frame);
+  EXPECT_EQ(r.list.items.back().text, "Out of range");
+}
+
+TEST(EconomicComparison, CaptionAndEscalationTexts) {
+  EXPECT_EQ(EconomicCaption(0, 0), PictureId::CaptionCostRand);
+  EXPECT_EQ(EconomicCaption(0, 1), PictureId::CaptionCostDollar);
+  EXPECT_EQ(EconomicCaption(1, 0), PictureId::CaptionIncomeRand);
+  EXPECT_EQ(EconomicCaption(2, 1), PictureId::CaptionIncomeDollar);
+  EXPECT_EQ(EconomicCaption(0, 2), std::nullopt);
+  EXPECT_EQ(EscalationRateLabels(6),
+            (std::array<std::string, 4>{"(6.00 % escalation)", "(8.00 % escalation)",
+                                        "(6.00 % escalation)", "(8.00 % escalation)"}));
+}
+
+}  // namespace
+}  // namespace qkiro
