@@ -57,61 +57,68 @@ SideOptions ChooseSide(const AnalysisTable& table, std::int16_t point, SideOptio
 
 bool IsEditableValve(std::int16_t code) { return code >= 1 && code <= 5; }
 
-MoveWindow TheoreticMoveWindow(const AnalysisTable& table, std::int16_t point,
-                               float distanceFactor) {
-  const int n = table.AnalysisPointCount;
+namespace {
+
+struct WalkEnd {
+  std::int16_t point = 0;
+  float reach = 0;
+};
+
+// Walks from `start` one point at a time by `step` (-1 upstream, +1 downstream) to the first
+// barrier (when they count) or the first point the cap or further from p, or to the end of
+// the table.
+WalkEnd Walk(const AnalysisTable& table, int point, int start, int step, float distanceFactor,
+             bool barriers) {
   const auto& c = table.AnalysisChainage;
-  MoveWindow w;
-  if (point == 1) w.first = 1;
-  if (point == n) w.last = static_cast<std::int16_t>(n);
-  for (int i = point - 1; i >= 1; --i) {
-    w.first = static_cast<std::int16_t>(i);
-    const float d = Gap(c[i][1], c[point][1], distanceFactor);
-    if (IsBarrier(table.AnalysisControlKind[i])) {
-      w.upstreamReach = d;
+  WalkEnd end;
+  for (int i = start; i >= 1 && i <= table.AnalysisPointCount; i += step) {
+    end.point = static_cast<std::int16_t>(i);
+    const float d = step < 0 ? Gap(c[i][1], c[point][1], distanceFactor)
+                             : Gap(c[point][1], c[i][1], distanceFactor);
+    if (barriers && IsBarrier(table.AnalysisControlKind[i])) {
+      end.reach = d;
       break;
     }
     if (d >= MoveReachCap) {
-      w.upstreamReach = MoveReachCap;
+      end.reach = MoveReachCap;
       break;
     }
-    w.upstreamReach = d;
+    end.reach = d;
+  }
+  return end;
+}
+
+MoveWindow WalkBothWays(const AnalysisTable& table, std::int16_t point, float distanceFactor,
+                        bool barriers) {
+  const int n = table.AnalysisPointCount;
+  MoveWindow w;
+  if (point == 1) w.first = 1;
+  if (point == n) w.last = static_cast<std::int16_t>(n);
+  if (point > 1) {
+    const WalkEnd up = Walk(table, point, point - 1, -1, distanceFactor, barriers);
+    w.first = up.point;
+    w.upstreamReach = up.reach;
   }
   if (point < n) {
-    for (int i = point; i <= n; ++i) {
-      w.last = static_cast<std::int16_t>(i);
-      const float d = Gap(c[point][1], c[i][1], distanceFactor);
-      if (IsBarrier(table.AnalysisControlKind[i])) {
-        w.downstreamReach = d;
-        break;
-      }
-      if (d >= MoveReachCap) {
-        w.downstreamReach = MoveReachCap;
-        break;
-      }
-      w.downstreamReach = d;
-    }
+    const WalkEnd down = Walk(table, point, point, 1, distanceFactor, barriers);
+    w.last = down.point;
+    w.downstreamReach = down.reach;
   }
   return w;
 }
 
+}  // namespace
+
+MoveWindow TheoreticMoveWindow(const AnalysisTable& table, std::int16_t point,
+                               float distanceFactor) {
+  return WalkBothWays(table, point, distanceFactor, true);
+}
+
 MoveWindow OptimizedMoveWindow(const AnalysisTable& table, std::int16_t point,
                                float distanceFactor) {
-  const int n = table.AnalysisPointCount;
-  const auto& c = table.AnalysisChainage;
-  MoveWindow w;
-  if (point == 1) w.first = 1;
-  if (point == n) w.last = static_cast<std::int16_t>(n);
-  for (int i = point - 1; i >= 1; --i) {
-    w.first = static_cast<std::int16_t>(i);
-    if (Gap(c[i][1], c[point][1], distanceFactor) >= MoveReachCap) break;
-  }
-  if (point < n) {
-    for (int i = point; i <= n; ++i) {
-      w.last = static_cast<std::int16_t>(i);
-      if (Gap(c[point][1], c[i][1], distanceFactor) >= MoveReachCap) break;
-    }
-  }
+  MoveWindow w = WalkBothWays(table, point, distanceFactor, false);
+  w.upstreamReach = 0;
+  w.downstreamReach = 0;
   return w;
 }
 
