@@ -137,4 +137,21 @@ void ResetSlider(MoveSlider& slider, const MoveWindow& window, std::string_view 
   slider.max = NoShiftValue + RoundHalfEven(100.0 * window.downstreamReach);
 }
 
+void ShowTheoreticDetails(DetailsPanel& panel, const AnalysisTable& table, std::int16_t point,
+                          int side, float distanceFactor, std::string_view distanceUnitText) {
+  panel.removeValvePoint = point;
+  panel.selectedValvePoint = point;
+  if (side == 1 || side == 2)
+    panel.editable = IsEditableValve(table.AnalysisValveCode[point][side]);
+  panel.window = TheoreticMoveWindow(table, point, distanceFactor);
+  ResetSlider(panel.slider, panel.window, distanceUnitText);
+}
+
+void ShowOptimizedDetails(DetailsPanel& panel, const AnalysisTable& optimized, std::int16_t point,
+                          float distanceFactor) {
+  panel.selectedValvePoint = point;
+  panel.editable = false;
+  panel.window = OptimizedMoveWindow(optimized, point, distanceFactor);
+}
+
 }  // namespace qkiro

@@ -80,4 +80,22 @@ bool SetSliderValue(MoveSlider& slider, int value, std::string_view distanceUnit
 // Back to no shift, with the limits from the reaches (times 100, a half to the even step).
 void ResetSlider(MoveSlider& slider, const MoveWindow& window, std::string_view distanceUnitText);
 
+// What the details panel holds for the point it shows.
+struct DetailsPanel {
+  std::int16_t removeValvePoint = 0;    // the point Delete acts on (theoretic only)
+  std::int16_t selectedValvePoint = 0;  // the point Move and the close-up act on
+  bool editable = false;                // Delete, Move and the slider enabled
+  MoveWindow window;
+  MoveSlider slider;
+};
+
+// The panel for point p of the theoretic table and the side that is on (0 when neither is:
+// the editing state is then kept): the window by the theoretic walk and the slider back to
+// no shift within its reaches.
+void ShowTheoreticDetails(DetailsPanel& panel, const AnalysisTable& table, std::int16_t point,
+                          int side, float distanceFactor, std::string_view distanceUnitText);
+// The same for the optimized table: never editable, the slider untouched.
+void ShowOptimizedDetails(DetailsPanel& panel, const AnalysisTable& optimized, std::int16_t point,
+                          float distanceFactor);
+
 }  // namespace qkiro

@@ -116,5 +116,31 @@ TEST(MoveSlider, LimitsFollowTheReachesAndTheCaptionOnlyAChange) {
   EXPECT_EQ(slider.max, 2012);          // 12.5 to the even step
 }
 
+TEST(DetailsPanel, TheoreticEditsCalculatedValvesOnlyAndTheOptimizedNever) {
+  // Point 2 holds a catalogue valve upstream and a removed one downstream.
+  auto t = EditTable({{0}, {10, 0, 0, 1, 6}, {50}});
+  DetailsPanel panel;
+  ShowTheoreticDetails(panel, *t, 2, 1, 1, "m");
+  EXPECT_TRUE(panel.editable);
+  EXPECT_EQ(panel.removeValvePoint, 2);
+  EXPECT_EQ(panel.window, (MoveWindow{1, 3, 10, 20}));
+  EXPECT_EQ(panel.slider, (MoveSlider{2000, 1000, 4000, "0.00"}));
+  // Neither side on: the editing state stays.
+  ShowTheoreticDetails(panel, *t, 2, 0, 1, "m");
+  EXPECT_TRUE(panel.editable);
+  ShowTheoreticDetails(panel, *t, 2, 2, 1, "m");
+  EXPECT_FALSE(panel.editable);
+
+  (void)SetSliderValue(panel.slider, 2500, "m");
+  panel.editable = true;
+  ShowOptimizedDetails(panel, *t, 3, 1);
+  EXPECT_FALSE(panel.editable);
+  EXPECT_EQ(panel.removeValvePoint, 2);
+  EXPECT_EQ(panel.selectedValvePoint, 3);
+  EXPECT_EQ(panel.window, (MoveWindow{2, 3, 0, 0}));
+  EXPECT_EQ(panel.slider.value, 2500);
+  EXPECT_EQ(panel.slider.min, 1000);
+}
+
 }  // namespace
 }  // namespace qkiro
