@@ -1,5 +1,6 @@
 // analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] [--optimize N]
 //                 [--graph new|optimized|view|pump|system|economic [--size W H]]
+//                 [--remove POINT SIDE]... [--move POINT SIDE SHIFT]...
 // analyse-project FILE.qdw
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
@@ -23,6 +24,9 @@
 // The curve graphs print their frame, axes and display list (a long run of lines with one pen
 // shortened to its ends): pump draws the entered pump points as the pump view does, system and
 // economic the economic stage's graphs (which --economic runs).
+// --remove and --move edit a valve of the theoretic table after the run, in the order given,
+// as the details panel's Delete and Move do (SHIFT is the shift caption, e.g. "1.50 m"), and
+// print the table after each, or the refusal.
 
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +43,7 @@
 #include "core/deepwell/deep_well_project.h"
 #include "core/deepwell/deep_well_sizing.h"
 #include "core/draw/text_metrics.h"
+#include "core/editing/valve_edit.h"
 #include "core/engine/gradeline.h"
 #include "core/engine/si_conversion.h"
 #include "core/graphs/curve_graphs.h"
@@ -72,6 +77,13 @@ struct Arguments {
   std::string curveGraph;  // pump, system or economic
   double width = 9000;     // twips
   double height = 5000;
+  struct ValveEdit {
+    bool move = false;
+    std::int16_t point = 0;
+    int side = 0;
+    std::string shift;
+  };
+  std::vector<ValveEdit> edits;
 };
 
 int Usage(const std::string& why) {
@@ -120,6 +132,33 @@ void PrintRow(const AnalysisTable& t, int i, bool metreGradeline = true) {
               << " | " << text::Trim(t.StaticClassText[i][s]);
   }
   std::cout << "\n";
+}
+
+// The edits of --remove and --move on the theoretic table; false after a failure.
+bool RunValveEdits(const Arguments& args, const ProjectState& state, const SIValues& si,
+                   AnalysisTable& t) {
+  for (const Arguments::ValveEdit& e : args.edits) {
+    std::cout << "== " << (e.move ? "move " : "remove ") << e.point << " " << e.side;
+    if (e.move) std::cout << " \"" << e.shift << "\"";
+    std::cout << "\n";
+    // The panel offers Move for the moving side only.
+    const bool offered = !e.move || e.side == MovingSide(e.point);
+    const ValveEditResult r = !offered ? ValveEditResult{}
+                              : e.move ? MoveAirValve(state, si, t, e.point, e.shift)
+                                       : RemoveAirValve(t, e.point, e.side, state.FluidType);
+    if (!r.engine.notices.empty()) PrintNotices(r.engine.notices);
+    if (!r.engine.ok()) {
+      std::cout << "== failure\n" << r.engine.failure->text << "\n";
+      return false;
+    }
+    if (!r.changed) {
+      std::cout << "refused\n";
+      continue;
+    }
+    std::cout << "== analysis table (" << t.AnalysisPointCount << " rows)\n";
+    for (int i = 1; i <= t.AnalysisPointCount; ++i) PrintRow(t, i);
+  }
+  return true;
 }
 
 const char* TabText(TabChange change) {
@@ -445,6 +484,9 @@ int Run(const Arguments& args) {
   for (int i = 1; i <= t.AnalysisPointCount; ++i) PrintRow(t, i);
   std::cout << "== comments (" << run.comments.size() << " lines)\n";
   for (const std::string& line : run.comments) std::cout << line << "\n";
+  if (!RunValveEdits(args, state, *session->analysis.si, *session->analysis.table)) {
+    return kRefused;
+  }
 
   // The texts the windows of the opened project show, as the Optimize button quotes them.
   const PipelineForms forms = testing::FormsFromFill(opened.fill);
@@ -559,6 +601,19 @@ int main(int argc, char** argv) {
       k += 2;
       args.width = w;
       args.height = h;
+    } else if (arg == "--remove" || arg == "--move") {
+      const bool move = arg == "--move";
+      const int needed = move ? 3 : 2;
+      const double point = k + 1 < argc ? text::ParseNumber(argv[k + 1]).value_or(0) : 0;
+      const double side = k + 2 < argc ? text::ParseNumber(argv[k + 2]).value_or(0) : 0;
+      if (k + needed >= argc || point < 1 || point > MaxAnalysisPoints ||
+          point != std::floor(point) || (side != 1 && side != 2)) {
+        return Usage(std::string(arg) + " needs a point from 1 to 1000, a side 1 or 2" +
+                     (move ? " and a shift caption" : ""));
+      }
+      args.edits.push_back({move, static_cast<std::int16_t>(point), static_cast<int>(side),
+                            move ? argv[k + 3] : ""});
+      k += needed;
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else if (args.file.empty()) {

@@ -1,0 +1,189 @@
+#include "core/editing/valve_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/text/fixed_text.h"
+#include "editing_fixture.h"
+
+namespace qkiro {
+namespace {
+
+using test::EditTable;
+
+std::string Shown(const std::string& text) { return text::Trim(text); }
+
+TEST(RemoveAirValve, MarksOnlyTheChosenSide) {
+  for (const std::int16_t fluid : {0, 1}) {
+    auto t = EditTable({{0, 5, 0, 0, 1}, {50, 8, 2, 1, 2}});
+    const auto before = std::make_unique<AnalysisTable>(*t);
+    const ValveEditResult r = RemoveAirValve(*t, 2, 1, fluid);
+    EXPECT_TRUE(r.changed);
+    EXPECT_TRUE(r.engine.notices.empty());
+    EXPECT_EQ(Shown(t->ValveDescription[2][1]), "Calculated air valve removed");
+    EXPECT_EQ(t->ValveDescription[2][1].size(), 45u);
+    EXPECT_EQ(Shown(t->ValveSizeText[2][1]), "-");
+    EXPECT_EQ(Shown(t->ValveClassText[2][1]), "-");
+    EXPECT_EQ(Shown(t->ValveModelText[2][1]), "-");
+    EXPECT_EQ(t->ValvePresent[2][1], 0);
+    EXPECT_EQ(t->AnalysisValveCode[2][1], fluid == 0 ? 6 : 7);
+    // The rating, the other side and the point stay.
+    EXPECT_EQ(t->StaticClassText[2][1], before->StaticClassText[2][1]);
+    EXPECT_EQ(t->ValveDescription[2][2], before->ValveDescription[2][2]);
+    EXPECT_EQ(t->AnalysisValveCode[2][2], 2);
+    EXPECT_EQ(t->AnalysisPointCount, 2);
+  }
+}
+
+TEST(RemoveAirValve, RefusesWhatIsNotACalculatedValve) {
+  // No valve, removed, moved away, moved here, discarded; and points or sides out of range.
+  auto t = EditTable({{0, 0, 0, 0, 6}, {1, 0, 0, 8, 21}, {2, 0, 0, 50, 1}});
+  const auto before = std::make_unique<AnalysisTable>(*t);
+  const std::pair<std::int16_t, int> refused[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2},
+                                                  {3, 1}, {0, 2}, {4, 1}, {3, 3}};
+  for (const auto& [point, side] : refused) {
+    EXPECT_FALSE(RemoveAirValve(*t, point, side, 0).changed) << point << "/" << side;
+  }
+  EXPECT_EQ(t->AnalysisValveCode, before->AnalysisValveCode);
+  EXPECT_EQ(t->ValveDescription, before->ValveDescription);
+}
+
+struct MoveSetup {
+  std::unique_ptr<ProjectState> state = std::make_unique<ProjectState>();
+  std::unique_ptr<SIValues> si = std::make_unique<SIValues>();
+};
+
+// Pumping in metres: a valve at the first point (side 2) and at each inner point (side 1).
+std::unique_ptr<AnalysisTable> PumpingLine() {
+  return EditTable({{0, 0, 0, 0, 1}, {100, 10, 0, 1}, {120, 12, 0, 2}, {200, 20, 0, 4}});
+}
+
+TEST(MoveAirValve, NewPointOnTheSegmentItMovesAlong) {
+  struct Case {
+    const char* what;
+    std::int16_t point;
+    const char* caption;
+    float distanceFactor;
+    std::int16_t systemType;
+    float chainage;  // m, of the new point
+    float level;
+    int newRow;  // after the sort
+    int oldRow;
+    int oldSide;
+  };
+  const Case cases[] = {
+      {"downstream from an inner point", 2, "5.00 m", 1, 0, 105, 10.5f, 3, 2, 1},
+      {"upstream from an inner point", 3, "-5.00 m", 1, 0, 115, 11.5f, 3, 4, 1},
+      {"first point, on segment 1 to 2", 1, "1.57 m", 1, 0, 1.57f, 0.157f, 2, 1, 2},
+      {"feet", 1, "1.57 ft", 0.3048f, 0, 0.478536f, 0.0478536f, 2, 1, 2},
+      {"gravitation first point, same segment", 1, "10.00 m", 1, 1, 10, 1, 2, 1, 2},
+      {"last point upstream", 4, "-20.00 m", 1, 0, 180, 18, 4, 5, 1},
+      {"past the neighbour, on the segment's extension", 2, "30.00 m", 1, 0, 130, 13, 4, 2, 1},
+      {"first point without shift", 1, "0.00", 1, 0, 0, 0, 2, 1, 2},
+  };
+  for (const Case& c : cases) {
+    MoveSetup m;
+    m.state->SystemType = c.systemType;
+    m.si->DistanceFactor = c.distanceFactor;
+    auto t = PumpingLine();
+    const std::int16_t code = t->AnalysisValveCode[c.point][c.oldSide];
+    const ValveEditResult r = MoveAirValve(*m.state, *m.si, *t, c.point, c.caption);
+    ASSERT_TRUE(r.changed) << c.what;
+    EXPECT_TRUE(r.engine.ok() && r.engine.notices.empty()) << c.what;
+    ASSERT_EQ(t->AnalysisPointCount, 5) << c.what;
+    const int n = c.newRow;
+    EXPECT_NEAR(t->AnalysisChainage[n][1], c.chainage, 1E-5) << c.what;
+    EXPECT_NEAR(t->AnalysisLevel[n][1], c.level, 1E-5) << c.what;
+    EXPECT_EQ(t->AnalysisChainage[n][2], t->AnalysisChainage[n][1]) << c.what;
+    EXPECT_EQ(Shown(t->ValveDescription[n][1]),
+              std::string("Air valve moved ") + c.caption + " to this position")
+        << c.what;
+    EXPECT_EQ(Shown(t->ValveSizeText[n][1]), "50 mm") << c.what;
+    EXPECT_EQ(Shown(t->StaticClassText[n][1]), "16 bar") << c.what;
+    EXPECT_EQ(t->ValvePresent[n][1], 1) << c.what;
+    EXPECT_EQ(t->AnalysisValveCode[n][1], code + 20) << c.what;
+    // The new point starts clean.
+    EXPECT_EQ(t->AnalysisControlKind[n], 0) << c.what;
+    EXPECT_EQ(Shown(t->AnalysisDescription[n]), "") << c.what;
+    EXPECT_EQ(t->AnalysisValveCode[n][2], 0) << c.what;
+    EXPECT_EQ(Shown(t->ValveDescription[n][2]), "") << c.what;
+    // The old side keeps a marker.
+    const int o = c.oldRow;
+    const int s = c.oldSide;
+    EXPECT_EQ(Shown(t->ValveDescription[o][s]), std::string("Air valve moved ") + c.caption)
+        << c.what;
+    EXPECT_EQ(Shown(t->ValveSizeText[o][s]), "-") << c.what;
+    EXPECT_EQ(Shown(t->ValveModelText[o][s]), "-") << c.what;
+    EXPECT_EQ(Shown(t->StaticClassText[o][s]), "-") << c.what;
+    EXPECT_EQ(t->ValvePresent[o][s], 0) << c.what;
+    EXPECT_EQ(t->AnalysisValveCode[o][s], 8) << c.what;
+  }
+}
+
+TEST(MoveAirValve, SewageMarksTheOldPlaceWith9AndLongCaptionsAreCut) {
+  MoveSetup m;
+  m.state->FluidType = 1;
+  auto t = PumpingLine();
+  ASSERT_TRUE(MoveAirValve(*m.state, *m.si, *t, 2, "-123.45 miles").changed);
+  EXPECT_EQ(t->AnalysisValveCode[3][1], 9);             // the old point, now behind the new one
+  const std::string moved = t->ValveDescription[1][1];  // the new point, first now
+  EXPECT_EQ(moved.size(), 45u);
+  EXPECT_EQ(moved, "Air valve moved -123.45 miles to this positio");
+}
+
+TEST(MoveAirValve, InnerPointWithoutShiftChangesNothing) {
+  MoveSetup m;
+  auto t = PumpingLine();
+  const auto before = std::make_unique<AnalysisTable>(*t);
+  const ValveEditResult r = MoveAirValve(*m.state, *m.si, *t, 2, "0.00 m");
+  EXPECT_TRUE(r.changed);
+  EXPECT_EQ(t->AnalysisPointCount, 4);
+  EXPECT_EQ(t->ValveDescription, before->ValveDescription);
+  EXPECT_EQ(t->AnalysisValveCode, before->AnalysisValveCode);
+}
+
+TEST(MoveAirValve, RefusesOtherSidesAndCodesAndAFullTable) {
+  MoveSetup m;
+  // Point 1 holds its valve upstream only, point 2 downstream only, point 3 a moved valve.
+  auto t = EditTable({{0, 0, 0, 1, 0}, {10, 1, 0, 0, 1}, {20, 2, 0, 21}, {30, 3, 0, 1}});
+  const auto before = std::make_unique<AnalysisTable>(*t);
+  for (const std::int16_t p : {1, 2, 3, 0, 5}) {
+    const ValveEditResult r = MoveAirValve(*m.state, *m.si, *t, p, "1.00 m");
+    EXPECT_FALSE(r.changed) << p;
+    EXPECT_TRUE(r.engine.notices.empty()) << p;
+  }
+  m.state->SystemType = 2;
+  EXPECT_FALSE(MoveAirValve(*m.state, *m.si, *t, 4, "-1.00 m").changed);
+  EXPECT_EQ(t->AnalysisValveCode, before->AnalysisValveCode);
+  EXPECT_EQ(t->AnalysisPointCount, 4);
+
+  m.state->SystemType = 0;
+  auto full = EditTable({{0, 0, 0, 0, 1}, {10, 1, 0, 1}});
+  for (int i = 3; i <= MaxAnalysisPoints; ++i) full->AnalysisChainage[i] = {0, 20.f + i, 20.f + i};
+  full->AnalysisPointCount = MaxAnalysisPoints;
+  const ValveEditResult r = MoveAirValve(*m.state, *m.si, *full, 2, "1.00 m");
+  EXPECT_FALSE(r.changed);
+  ASSERT_EQ(r.engine.notices.size(), 1u);
+  EXPECT_EQ(r.engine.notices[0],
+            (Notice{"QUELLAIR KIRO PROGRAM",
+                    "The valve cannot be moved: the results table already holds 1000 points.",
+                    NoticeIcon::Information}));
+  EXPECT_EQ(full->AnalysisValveCode[2][1], 1);
+}
+
+TEST(ShiftedValvePosition, ZeroLengthSegmentsAndShortTablesGiveAFlatLine) {
+  const auto si = std::make_unique<SIValues>();
+  auto t = EditTable({{0, 0}, {0, 5, 0, 1}, {10, 7, 0, 1}});
+  const ShiftedPosition up = ShiftedValvePosition(*t, *si, 2, -1);
+  EXPECT_FLOAT_EQ(up.distance, -1);
+  EXPECT_FLOAT_EQ(up.level, 5);
+  auto single = EditTable({{3, 4, 0, 0, 1}});
+  const ShiftedPosition alone = ShiftedValvePosition(*single, *si, 1, 2);
+  EXPECT_FLOAT_EQ(alone.distance, 5);
+  EXPECT_FLOAT_EQ(alone.level, 4);
+}
+
+}  // namespace
+}  // namespace qkiro
