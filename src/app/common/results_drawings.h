@@ -19,6 +19,9 @@ class ResultsDrawings {
   // unshown and the graph keeps its drawing.
   [[nodiscard]] virtual ProfileGraphResult DrawProfile(const ProfileGraphRequest& request,
                                                        GraphWidget& graph) = 0;
+  // The whole line of the request's table drawn into its print image alone; the graph on
+  // show keeps its drawing.
+  virtual void RenewPrintImage(const ProfileGraphRequest& request) = 0;
   // The curve graphs of the last run's economic stage on their pictures; nothing is drawn
   // without the stage's results.
   virtual void DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) = 0;

@@ -25,6 +25,11 @@ ProfileGraphResult GraphResultsDrawings::DrawProfile(const ProfileGraphRequest& 
   return result;
 }
 
+void GraphResultsDrawings::RenewPrintImage(const ProfileGraphRequest& request) {
+  requests_.emplace_back("RenewPrintImage");
+  (void)RenderPrintImage(session_, request, metrics_);
+}
+
 void GraphResultsDrawings::DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) {
   requests_.emplace_back("DrawEconomicComparison");
   if (!session_.economic || !session_.economic->resultsShown) return;

@@ -110,7 +110,9 @@ void frmResults::Form_Load() {
            sscCombine, sscMove, sscDelete, hscMoveDistance, lblMove, lblMoveDistance}) {
     control->setEnabled(false);
   }
+  sspCombine->hide();
   session_.SelectedPoint = 1;
+  session_.SelectedPointOptimized = 1;
   session_.GraphPointX->fill(0);
   session_.GraphPointY->fill(0);
 }

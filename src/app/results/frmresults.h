@@ -8,11 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/common/graph_widget.h"
 #include "app/common/project_form.h"
 #include "app/common/results_drawings.h"
 #include "core/analysis/analysis_run.h"
+#include "core/editing/valve_selection.h"
+#include "core/graphs/graph_frame.h"
 #include "core/results/csv_export.h"
 #include "core/results/results_window_state.h"
 
@@ -81,6 +84,23 @@ class frmResults : public ProjectForm {
   void optOptimized_Click();
   void picGraph_MouseDown(Qt::MouseButton button);
   void picMoveGraph_MouseDown(Qt::MouseButton button);
+  // The valve editing: the pointer over the plot, the details panel and its commands.
+  void picGraph_MouseMove(double x, double y);
+  void picGraph_MouseUp(Qt::MouseButton button);
+  void optUP_Click();
+  void optDown_Click();
+  void sscPrevious_Click();
+  void sscNext_Click();
+  void sscCancel_Click();
+  void sscDelete_Click();
+  void sscMove_Click();
+  void sscCombine_Click();
+  void sscCombineLeft_Click();
+  void sscOK_Click();
+  void sscCancelCombine_Click();
+  void hscMoveDistance_Change();
+  // The details panel as the last details left it.
+  [[nodiscard]] const DetailsPanel& details() const { return details_; }
   void picSystemCurve_MouseDown(Qt::MouseButton button);
   void picCost_MouseDown(Qt::MouseButton button);
   void picSystemCurve_MouseMove(double x, double y);
@@ -138,14 +158,29 @@ class frmResults : public ProjectForm {
   // The position-details panel of the valve editing.
   QFrame* sspDetails = nullptr;
   GraphWidget* picMoveGraph = nullptr;
+  QLabel* lblSelected = nullptr;
   QRadioButton* optDown = nullptr;
   QRadioButton* optUP = nullptr;
+  QLabel* lblDetailX = nullptr;
+  QLabel* lblDetailY = nullptr;
+  QLabel* lblDetailDescription = nullptr;
+  QLabel* imgDetails = nullptr;
   QPushButton* sscCombine = nullptr;
   QPushButton* sscMove = nullptr;
   QPushButton* sscDelete = nullptr;
+  QPushButton* sscPrevious = nullptr;
+  QPushButton* sscNext = nullptr;
+  QPushButton* sscCancel = nullptr;
   QScrollBar* hscMoveDistance = nullptr;
   QLabel* lblMove = nullptr;
   QLabel* lblMoveDistance = nullptr;
+  // The combine panel inside the details panel.
+  QFrame* sspCombine = nullptr;
+  QLabel* lblCombine = nullptr;
+  QPushButton* sscCombineLeft = nullptr;
+  QPushButton* sscCombineRight = nullptr;
+  QPushButton* sscOK = nullptr;
+  QPushButton* sscCancelCombine = nullptr;
 
   // "Calculated Results".
   QLabel* lblAnalysesNew = nullptr;
@@ -191,11 +226,25 @@ class frmResults : public ProjectForm {
   void CreatePlotTab(QWidget* page);
   // The plot: the request from the window's own controls, drawn and its outcome shown.
   [[nodiscard]] ProfileGraphRequest PlotRequest(ProfileMember member) const;
-  void DrawPlot(ProfileMember member);
+  // Pointer-move redraws show no refusal: the graph keeps its drawing and its frame.
+  void DrawPlot(ProfileMember member, bool quiet = false);
   void RedrawFromLists();
   // A graph's picture on the clipboard, confirmed by its message.
   void CopyGraph(const GraphWidget& graph, const char* message);
   void CreateDetailsPanel();
+  void CreateCombinePanel();
+  void ShowPositionDetails();
+  void ShowPositionDetailsOptimized();
+  // The side texts of the panel from the table of the pipeline shown.
+  void ShowSideTexts(const AnalysisTable& table, std::int16_t point, int side);
+  // The slider and its caption from the panel's state.
+  void ShowSlider();
+  // How the panel's commands leave it: sides off and disabled, editing disabled.
+  void DetailsReset();
+  // The close-up graph of the selected valve; drawn by the close-up graphs.
+  void DrawNewMoveGraph();
+  void DrawOptimizedMoveGraph();
+  [[nodiscard]] int ShownSide() const;
   void CreateOptimizePanel(QWidget* page);
   void CreateResultsTab(QWidget* page);
   void CreateCommentsTab(QWidget* page);
@@ -210,6 +259,10 @@ class frmResults : public ProjectForm {
   ResultsHost& host_;
   AnalysisSession& session_;
   std::unique_ptr<ResultsDrawings> drawings_;
+  // The frame of the plot drawn last, for the pointer; none before the first drawing.
+  std::optional<GraphFrame> plotFrame_;
+  DetailsPanel details_;
+  bool showingSlider_ = false;  // the slider is set from code: no redraw of its own
 };
 
 }  // namespace qkiro

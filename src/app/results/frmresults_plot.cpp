@@ -128,26 +128,6 @@ void frmResults::CreatePlotTab(QWidget* page) {
   CreateOptimizePanel(page);
 }
 
-void frmResults::CreateDetailsPanel() {
-  sspDetails = Named(new QFrame(picGraph), "sspDetails");
-  sspDetails->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  sspDetails->setAutoFillBackground(true);
-  PlaceInTwips(sspDetails, 6600, 300, 6225, 4935);
-  picMoveGraph = PictureBox(sspDetails, "picMoveGraph", 120, 120, 5985, 3000);
-  picMoveGraph->installEventFilter(this);
-  optDown = Named(new QRadioButton(QStringLiteral("Downstream"), sspDetails), "optDown");
-  PlaceInTwips(optDown, 120, 3240, 1500, 255);
-  optUP = Named(new QRadioButton(QStringLiteral("Upstream"), sspDetails), "optUP");
-  PlaceInTwips(optUP, 1680, 3240, 1500, 255);
-  sscCombine = Button(sspDetails, "sscCombine", "C&ombine", nullptr, 120, 4440, 1335, 375);
-  sscMove = Button(sspDetails, "sscMove", "&Move", nullptr, 1560, 4440, 1335, 375);
-  sscDelete = Button(sspDetails, "sscDelete", "&Delete", nullptr, 3000, 4440, 1335, 375);
-  hscMoveDistance = Named(new QScrollBar(Qt::Horizontal, sspDetails), "hscMoveDistance");
-  PlaceInTwips(hscMoveDistance, 120, 3960, 4215, 255);
-  lblMove = Named(Label(sspDetails, "Move distance", 120, 3600, 1800, 255), "lblMove");
-  lblMoveDistance = Named(Label(sspDetails, "", 2040, 3600, 1800, 255), "lblMoveDistance");
-}
-
 namespace {
 
 void FillLists(QComboBox* begin, QComboBox* end, const DistanceLists& lists) {
@@ -201,10 +181,10 @@ ProfileGraphRequest frmResults::PlotRequest(ProfileMember member) const {
   return r;
 }
 
-void frmResults::DrawPlot(ProfileMember member) {
+void frmResults::DrawPlot(ProfileMember member, bool quiet) {
   const ProfileGraphResult result = drawings_->DrawProfile(PlotRequest(member), *picGraph);
   if (result.refusal) {
-    host_.ShowNotice(result.refusal->notice);
+    if (!quiet) host_.ShowNotice(result.refusal->notice);
     if (const auto& lists = result.refusal->lists) {
       comBegin->setCurrentIndex((*lists)[0]);
       comEnd->setCurrentIndex((*lists)[1]);
@@ -212,6 +192,7 @@ void frmResults::DrawPlot(ProfileMember member) {
     return;
   }
   const ProfileDrawing& drawing = result.drawing;
+  plotFrame_ = drawing.frame;
   if (drawing.kValueCaption) lblKValue->setText(QString::fromStdString(*drawing.kValueCaption));
   if (drawing.flowCaption) lblFlow->setText(QString::fromStdString(*drawing.flowCaption));
 }
@@ -253,6 +234,8 @@ void frmResults::sscPrintView_Click() {
 }
 
 void frmResults::optNew_Click() {
+  // The panel belongs to the pipeline it was opened on.
+  sscCancel_Click();
   if (optNew->isChecked()) {
     FillDistanceLists();
     DrawNewGraph();

@@ -1,0 +1,415 @@
+// The valve editing room of the results window: the pointer over the profile plot, the
+// position-details panel over it, and its Delete, Move and combine commands on the theoretic
+// table.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "app/common/form_controls.h"
+#include "app/common/twips.h"
+#include "app/results/frmresults.h"
+#include "app/results/results_host.h"
+#include "core/analysis/analysis_session.h"
+#include "core/editing/valve_combine.h"
+#include "core/editing/valve_edit.h"
+#include "core/model/project_state.h"
+#include "core/model/units.h"
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+
+namespace {
+
+constexpr const char* kTitle = "QUELLAIR KIRO PROGRAM";
+constexpr int kPanelWidth = 12945;
+constexpr int kRingRadius = 120;
+constexpr draw::Colour kRingColour = 0x0000FF;
+
+QString UnitValue(double value, std::int16_t unitCode) {
+  std::string out = text::Format(value, "#0.000");
+  out += ' ';
+  out += ProfileLengthUnits().Text(unitCode);
+  return QString::fromStdString(out);
+}
+
+// A selection kept from another table may lie beyond this one.
+std::int16_t Clamped(std::int16_t point, const AnalysisTable& table) {
+  return static_cast<std::int16_t>(
+      std::clamp<int>(point, 1, std::max<int>(1, table.AnalysisPointCount)));
+}
+
+void SetOption(QRadioButton* option, bool on) {
+  option->setAutoExclusive(false);
+  option->setChecked(on);
+  option->setAutoExclusive(true);
+}
+
+}  // namespace
+
+void frmResults::CreateDetailsPanel() {
+  sspDetails = Named(new QFrame(picGraph), "sspDetails");
+  sspDetails->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  sspDetails->setAutoFillBackground(true);
+  PlaceInTwips(sspDetails, 0, 0, 3600, 5355);
+  lblSelected = Named(Label(sspDetails, "Nr: 1", 120, 120, 1800, 255), "lblSelected");
+  optUP = Named(new QRadioButton(QStringLiteral("Upstream"), sspDetails), "optUP");
+  PlaceInTwips(optUP, 120, 420, 1500, 255);
+  optDown = Named(new QRadioButton(QStringLiteral("Downstream"), sspDetails), "optDown");
+  PlaceInTwips(optDown, 1680, 420, 1500, 255);
+  Label(sspDetails, "Distance :", 120, 780, 960, 225);
+  lblDetailX = Named(Label(sspDetails, "", 1140, 780, 2340, 225), "lblDetailX");
+  Label(sspDetails, "Elevation :", 120, 1020, 960, 225);
+  lblDetailY = Named(Label(sspDetails, "", 1140, 1020, 2340, 225), "lblDetailY");
+  Label(sspDetails, "Descripton :", 120, 1260, 960, 225);
+  lblDetailDescription = Named(Label(sspDetails, "", 120, 1500, 3360, 690), "lblDetailDescription");
+  lblDetailDescription->setWordWrap(true);
+  lblDetailDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  imgDetails = Named(new QLabel(sspDetails), "imgDetails");
+  PlaceInTwips(imgDetails, 120, 2400, 2520, 1500);
+
+  sscDelete = Button(sspDetails, "sscDelete", "&Delete", "Delete this valve", 2760, 2400, 915, 300);
+  sscMove = Button(sspDetails, "sscMove", "&Move", "Move this valve", 2760, 2760, 915, 300);
+  sscCombine =
+      Button(sspDetails, "sscCombine", "Com&bine", "Combine this valve", 2760, 3120, 915, 300);
+  sscPrevious =
+      Button(sspDetails, "sscPrevious", "&Previous", "Previous point", 2760, 3480, 915, 300);
+  sscNext = Button(sspDetails, "sscNext", "&Next", "Next valve", 2760, 3840, 915, 300);
+  sscCancel = Button(sspDetails, "sscCancel", "&Cancel", "Cancel and return to profile", 2760, 4200,
+                     915, 300);
+
+  lblMove =
+      Named(Label(sspDetails, "This selected valve should be moved where:", 120, 4560, 3480, 225),
+            "lblMove");
+  hscMoveDistance = Named(new QScrollBar(Qt::Horizontal, sspDetails), "hscMoveDistance");
+  PlaceInTwips(hscMoveDistance, 120, 4860, 2520, 255);
+  hscMoveDistance->setRange(0, 4000);
+  hscMoveDistance->setValue(NoShiftValue);
+  hscMoveDistance->setSingleStep(1);
+  hscMoveDistance->setPageStep(100);
+  lblMoveDistance = Named(Label(sspDetails, "0.00", 2700, 4860, 840, 255), "lblMoveDistance");
+
+  picMoveGraph = PictureBox(sspDetails, "picMoveGraph", 3720, 240, 9135, 4815);
+  picMoveGraph->installEventFilter(this);
+  CreateCombinePanel();
+
+  connect(picGraph, &GraphWidget::pointerMoved, this,
+          [this](double x, double y) { picGraph_MouseMove(x, y); });
+  connect(picGraph, &GraphWidget::pointerReleased, this,
+          [this](double, double, Qt::MouseButton button) { picGraph_MouseUp(button); });
+  // A side option reacts when it is turned on, by the user or from code.
+  connect(optUP, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) optUP_Click();
+  });
+  connect(optDown, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) optDown_Click();
+  });
+  connect(sscDelete, &QPushButton::clicked, this, &frmResults::sscDelete_Click);
+  connect(sscMove, &QPushButton::clicked, this, &frmResults::sscMove_Click);
+  connect(sscCombine, &QPushButton::clicked, this, &frmResults::sscCombine_Click);
+  connect(sscPrevious, &QPushButton::clicked, this, &frmResults::sscPrevious_Click);
+  connect(sscNext, &QPushButton::clicked, this, &frmResults::sscNext_Click);
+  connect(sscCancel, &QPushButton::clicked, this, &frmResults::sscCancel_Click);
+  connect(hscMoveDistance, &QScrollBar::valueChanged, this, &frmResults::hscMoveDistance_Change);
+}
+
+void frmResults::CreateCombinePanel() {
+  sspCombine = Named(new QFrame(sspDetails), "sspCombine");
+  sspCombine->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  sspCombine->setAutoFillBackground(true);
+  PlaceInTwips(sspCombine, 120, 1845, 2640, 3375);
+  QLabel* intro = Label(sspCombine,
+                        "Air valves located close together can be combined into a single "
+                        "location: Combine with valve on:",
+                        120, 120, 2400, 855);
+  intro->setWordWrap(true);
+  sscCombineLeft = Button(sspCombine, "sscCombineLeft", "&Left",
+                          "Click to combine valve on left with this valve", 140, 1080, 1155, 300);
+  sscCombineRight = Button(sspCombine, "sscCombineRight", "&Right",
+                           "Click to combine valve on right with this one", 1340, 1080, 1155, 300);
+  lblCombine = Named(Label(sspCombine, "", 240, 1560, 2175, 1215), "lblCombine");
+  lblCombine->setWordWrap(true);
+  lblCombine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  sscCancelCombine = Button(sspCombine, "sscCancelCombine", "&Cancel",
+                            "Cancel and return to the profile plot", 140, 2880, 1155, 300);
+  sscOK = Button(sspCombine, "sscOK", "&OK", "Return to the profile plot", 1340, 2880, 1155, 300);
+  connect(sscCombineLeft, &QPushButton::clicked, this, &frmResults::sscCombineLeft_Click);
+  connect(sscCancelCombine, &QPushButton::clicked, this, &frmResults::sscCancelCombine_Click);
+  connect(sscOK, &QPushButton::clicked, this, &frmResults::sscOK_Click);
+}
+
+// ---- The pointer over the plot
+
+void frmResults::picGraph_MouseMove(double x, double y) {
+  // The open panel covers the graph: what reaches it through the panel is not the graph's.
+  if (!sspDetails->isHidden()) return;
+  const ProjectState& state = host_.state();
+  const bool theoretic = optNew->isChecked();
+  session_.GraphFromLists = 1;
+  DrawPlot(theoretic ? ProfileMember::New : ProfileMember::Optimized, true);
+  if (!plotFrame_) return;
+  const GraphFrame& f = *plotFrame_;
+  const auto left = static_cast<std::int16_t>(f.GraphLeft + FrameInset);
+  const auto right = static_cast<std::int16_t>(f.GraphRight + FrameInset);
+  const auto top = static_cast<std::int16_t>(f.GraphTop - FrameInset);
+  const auto bottom = static_cast<std::int16_t>(f.GraphBottom - FrameInset);
+  const QString outOfRange = QStringLiteral("Out of range");
+  if (x < left || x > right) {
+    lblX->setText(outOfRange);
+    lblY->setText(outOfRange);
+    return;
+  }
+  lblX->setText(UnitValue((x - left) / f.GraphScaleX + f.GraphOriginX, state.DistanceUnit));
+
+  const AnalysisTable& table = theoretic ? *session_.table : *session_.optimized;
+  std::int16_t& selected = theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized;
+  const int first = comBegin->currentIndex() + 1;
+  const int last = comEnd->currentIndex() + 1;
+  const double u = PointerDistance(x, f.GraphLeft, f.GraphScaleX, f.GraphOriginX);
+  selected =
+      Clamped(NearestPoint(table, session_.si->DistanceFactor, u, first, last, selected), table);
+  if (std::max(first, 1) <= std::min<int>(last, table.AnalysisPointCount))
+    lblSelected->setText(QStringLiteral("Nr: %1").arg(selected));
+
+  if (y < top || y > bottom) {
+    lblY->setText(outOfRange);
+    lblX->setText(outOfRange);
+    return;
+  }
+  // The ring goes on the drawing on show; the next redraw takes it away.
+  draw::Primitive ring;
+  ring.kind = draw::PrimitiveKind::Circle;
+  ring.x1 = (*session_.GraphPointX)[static_cast<std::size_t>(selected)];
+  ring.y1 = (*session_.GraphPointY)[static_cast<std::size_t>(selected)];
+  ring.x2 = kRingRadius;
+  ring.pen.colour = kRingColour;
+  ring.pen.width = 2;
+  picGraph->displayList().items.push_back(ring);
+  picGraph->update();
+  lblY->setText(UnitValue((bottom - y) / f.GraphScaleY + f.GraphOriginY, state.LevelUnit));
+}
+
+void frmResults::picGraph_MouseUp(Qt::MouseButton button) {
+  if (button != Qt::LeftButton || !sspDetails->isHidden()) return;
+  const bool theoretic = optNew->isChecked();
+  const AnalysisTable& table = theoretic ? *session_.table : *session_.optimized;
+  const std::int16_t point =
+      Clamped(theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized, table);
+  PlaceInTwips(sspDetails, 0, 0, kPanelWidth, 5355);
+  sspDetails->show();
+  sspDetails->raise();
+  const SideOptions side = ChooseSide(
+      table, point,
+      {optUP->isEnabled(), optDown->isEnabled(), optUP->isChecked(), optDown->isChecked()});
+  optUP->setEnabled(side.upEnabled);
+  optDown->setEnabled(side.downEnabled);
+  // Turning a side on runs its reaction, as a user's click does.
+  if (side.upOn && !optUP->isChecked()) optUP->setChecked(true);
+  if (side.downOn && !optDown->isChecked()) optDown->setChecked(true);
+  if (theoretic) {
+    ShowPositionDetails();
+    DrawNewGraph();
+  } else {
+    ShowPositionDetailsOptimized();
+    DrawOptimizedGraph();
+  }
+}
+
+// ---- The details panel
+
+int frmResults::ShownSide() const {
+  if (optUP->isChecked()) return 1;
+  if (optDown->isChecked()) return 2;
+  return 0;
+}
+
+void frmResults::ShowSideTexts(const AnalysisTable& table, std::int16_t point, int side) {
+  const ProjectState& state = host_.state();
+  const SIValues& si = *session_.si;
+  const auto p = static_cast<std::size_t>(point);
+  const auto s = static_cast<std::size_t>(side);
+  lblDetailX->setText(UnitValue(
+      static_cast<float>(table.AnalysisChainage[p][s] / si.DistanceFactor), state.DistanceUnit));
+  lblDetailY->setText(
+      UnitValue(static_cast<float>(table.AnalysisLevel[p][s] / si.LevelFactor), state.LevelUnit));
+  const std::string description =
+      text::Trim(table.ValveDescription[p][s]) + " (" + text::Trim(table.ValveSizeText[p][s]) + ")";
+  lblDetailDescription->setText(QString::fromStdString(description));
+  imgDetails->show();
+}
+
+void frmResults::ShowSlider() {
+  const ProjectState& state = host_.state();
+  const MoveSlider& slider = details_.slider;
+  {
+    const QSignalBlocker quiet(hscMoveDistance);
+    hscMoveDistance->setRange(slider.min, slider.max);
+    hscMoveDistance->setValue(slider.value);
+  }
+  // The caption always names the shift the move will quote, unit included.
+  std::string caption = text::Format((slider.value - NoShiftValue) / 100.0, "#0.00");
+  caption += ' ';
+  caption += ProfileLengthUnits().Text(state.DistanceUnit);
+  details_.slider.shiftCaption = caption;
+  lblMoveDistance->setText(QString::fromStdString(caption));
+}
+
+void frmResults::ShowPositionDetails() {
+  const ProjectState& state = host_.state();
+  const std::string_view unit = ProfileLengthUnits().Text(state.DistanceUnit);
+  const int side = ShownSide();
+  if (optNew->isChecked()) {
+    const AnalysisTable& table = *session_.table;
+    const std::int16_t p = Clamped(session_.SelectedPoint, table);
+    ShowSideTexts(table, p, side == 0 ? 1 : side);
+    ShowTheoreticDetails(details_, table, p, side, session_.si->DistanceFactor, unit);
+    if (side != 0) {
+      const bool editable = IsEditableValve(table.AnalysisValveCode[p][side]);
+      // Delete acts on the side shown; a move takes the point's moving side only.
+      const bool movable = editable && side == MovingSide(p);
+      sscDelete->setEnabled(editable);
+      for (QWidget* control :
+           std::initializer_list<QWidget*>{sscMove, hscMoveDistance, lblMove, lblMoveDistance})
+        control->setEnabled(movable);
+    }
+    sscCombine->setEnabled(false);
+    ShowSlider();
+    DrawNewMoveGraph();
+    return;
+  }
+  // The optimized pipeline is shown, not edited: the texts of the side chosen, no shift.
+  const AnalysisTable& optimized = *session_.optimized;
+  ShowSideTexts(optimized, Clamped(session_.SelectedPointOptimized, optimized),
+                side == 0 ? 1 : side);
+  ResetSlider(details_.slider, MoveWindow{}, unit);
+  ShowSlider();
+  DrawOptimizedMoveGraph();
+}
+
+void frmResults::ShowPositionDetailsOptimized() {
+  if (!optOptimized->isChecked()) return;
+  const AnalysisTable& optimized = *session_.optimized;
+  const std::int16_t p = Clamped(session_.SelectedPointOptimized, optimized);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           sscDelete, sscMove, sscCombine, hscMoveDistance, lblMove, lblMoveDistance})
+    control->setEnabled(false);
+  const int side = ShownSide();
+  ShowSideTexts(optimized, p, side == 0 ? 1 : side);
+  ShowOptimizedDetails(details_, optimized, p, session_.si->DistanceFactor);
+  DrawOptimizedMoveGraph();
+}
+
+// The close-up of the selected valve comes with the close-up graphs; until then the panel's
+// picture stays empty.
+void frmResults::DrawNewMoveGraph() {}
+void frmResults::DrawOptimizedMoveGraph() {}
+
+void frmResults::optUP_Click() { ShowPositionDetails(); }
+void frmResults::optDown_Click() { ShowPositionDetails(); }
+void frmResults::sscPrevious_Click() { ShowPositionDetails(); }
+void frmResults::sscNext_Click() {}
+
+void frmResults::hscMoveDistance_Change() {
+  const ProjectState& state = host_.state();
+  (void)SetSliderValue(details_.slider, hscMoveDistance->value(),
+                       ProfileLengthUnits().Text(state.DistanceUnit));
+  lblMoveDistance->setText(QString::fromStdString(details_.slider.shiftCaption));
+  if (optNew->isChecked()) DrawNewMoveGraph();
+}
+
+void frmResults::DetailsReset() {
+  SetOption(optDown, false);
+  SetOption(optUP, false);
+  optDown->setEnabled(false);
+  optUP->setEnabled(false);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           sscCombine, sscMove, sscDelete, hscMoveDistance, lblMove, lblMoveDistance})
+    control->setEnabled(false);
+}
+
+void frmResults::sscCancel_Click() {
+  sspDetails->hide();
+  DetailsReset();
+}
+
+// ---- Delete and Move
+
+void frmResults::sscDelete_Click() {
+  if (host_.platform().messages.Ask(kTitle,
+                                    "Are you sure you want to delete this valve from the "
+                                    "results? This change cannot be undone.")) {
+    sspDetails->hide();
+    const int side = optUP->isChecked() ? 1 : 2;
+    const ValveEditResult result =
+        RemoveAirValve(*session_.table, details_.removeValvePoint, side, host_.state().FluidType);
+    for (const Notice& notice : result.engine.notices) host_.ShowNotice(notice);
+    if (result.changed) {
+      session_.GraphFromLists = 1;
+      DrawNewGraph();
+      // The printed plot shows the whole line as it now stands.
+      drawings_->RenewPrintImage(PlotRequest(ProfileMember::New));
+      FillResultsGrid();
+    }
+  }
+  DetailsReset();
+}
+
+void frmResults::sscMove_Click() {
+  if (session_.table->AnalysisPointCount >= MaxAnalysisPoints) {
+    host_.ShowNotice(Notice{kTitle, std::string(MoveTableFullText), NoticeIcon::Information});
+    return;
+  }
+  if (host_.platform().messages.Ask(kTitle,
+                                    "Are you sure you want to move this valve to the selected "
+                                    "position? The valve cannot be moved again or moved back.")) {
+    sspDetails->hide();
+    const ValveEditResult result =
+        MoveAirValve(host_.state(), *session_.si, *session_.table, details_.selectedValvePoint,
+                     details_.slider.shiftCaption);
+    for (const Notice& notice : result.engine.notices) host_.ShowNotice(notice);
+    if (result.changed) {
+      FillDistanceLists();
+      DrawNewGraph();
+      FillResultsGrid();
+      DrawNewMoveGraph();
+    }
+  }
+  DetailsReset();
+}
+
+// ---- Combine
+
+void frmResults::sscCombine_Click() {
+  sspCombine->show();
+  sscCombineLeft->setEnabled(details_.selectedValvePoint != 1);
+  sscCombineRight->setEnabled(details_.selectedValvePoint != session_.table->AnalysisPointCount);
+  DetailsReset();
+}
+
+void frmResults::sscCombineLeft_Click() {
+  const ProjectState& state = host_.state();
+  const CombineResult result = CombineAirValves(*session_.table, details_.selectedValvePoint,
+                                                state.SystemType, state.USUnits);
+  if (result.label) lblCombine->setText(QString::fromStdString(*result.label));
+  if (result.rebuild) {
+    FillDistanceLists();
+    DrawNewGraph();
+    FillResultsGrid();
+  }
+}
+
+void frmResults::sscOK_Click() {
+  sspCombine->hide();
+  sspDetails->hide();
+  DetailsReset();
+}
+
+void frmResults::sscCancelCombine_Click() { sscOK_Click(); }
+
+}  // namespace qkiro

@@ -1,0 +1,270 @@
+// The valve editing on the results window: the pointer over the plot, the details panel and
+// its Delete, Move and combine commands, driven as a user would on a finished run.
+#include <QScrollBar>
+#include <string>
+
+#include "app/results/text_grid_view.h"
+#include "core/editing/valve_edit.h"
+#include "core/text/fixed_text.h"
+#include "results_fixture.h"
+
+namespace qkiro::testing {
+namespace {
+
+class ValveEditingTest : public ResultsTest {
+ protected:
+  void SetUp() override {
+    Open();
+    AnalyseAndContinue();
+    results_ = Results();
+    ASSERT_NE(results_, nullptr);
+  }
+
+  AnalysisSession& session() { return window_.analysis(); }
+  AnalysisTable& table() { return *session().table; }
+
+  // The first point after the first whose moving side carries an editable valve.
+  std::int16_t EditablePoint() {
+    for (int p = 2; p < table().AnalysisPointCount; ++p)
+      if (IsEditableValve(table().AnalysisValveCode[p][1])) return static_cast<std::int16_t>(p);
+    ADD_FAILURE() << "no editable valve";
+    return 1;
+  }
+
+  // The pointer over a plotted point of the plot on show, then a left click there.
+  void Point(std::int16_t p) {
+    results_->picGraph_MouseMove((*session().GraphPointX)[p], (*session().GraphPointY)[p]);
+  }
+  void Click(std::int16_t p) {
+    Point(p);
+    results_->picGraph_MouseUp(Qt::LeftButton);
+  }
+
+  // Whether a cell of the theoretic results grid reads the text.
+  [[nodiscard]] bool GridHolds(const std::string& wanted) const {
+    for (const std::string& cell : results_->msgResultsNew->Grid().cells)
+      if (text::Trim(cell) == wanted) return true;
+    return false;
+  }
+
+  frmResults* results_ = nullptr;
+};
+
+TEST_F(ValveEditingTest, ThePointerRingsTheNearestPointInsideTheLevelBandOnly) {
+  const std::int16_t p = EditablePoint();
+  Point(p);
+  EXPECT_EQ(session().SelectedPoint, p);
+  EXPECT_EQ(results_->lblSelected->text(), QStringLiteral("Nr: %1").arg(p));
+  const draw::Primitive& ring = results_->picGraph->displayList().items.back();
+  EXPECT_EQ(ring.kind, draw::PrimitiveKind::Circle);
+  EXPECT_EQ(ring.x1, (*session().GraphPointX)[p]);
+  EXPECT_EQ(ring.x2, 120);
+  EXPECT_EQ(ring.pen.colour, 0x0000FFu);
+  EXPECT_TRUE(results_->lblX->text().endsWith(QStringLiteral(" m")));
+  EXPECT_TRUE(results_->lblY->text().endsWith(QStringLiteral(" m")));
+
+  // Above the band: the selection is made, but no ring and no readout.
+  results_->picGraph_MouseMove((*session().GraphPointX)[1], 10);
+  EXPECT_EQ(session().SelectedPoint, 1);
+  EXPECT_NE(results_->picGraph->displayList().items.back().kind, draw::PrimitiveKind::Circle);
+  EXPECT_EQ(results_->lblY->text(), QStringLiteral("Out of range"));
+  EXPECT_EQ(results_->lblX->text(), QStringLiteral("Out of range"));
+  // Left of the data area: nothing is selected.
+  results_->picGraph_MouseMove(100, (*session().GraphPointY)[p]);
+  EXPECT_EQ(session().SelectedPoint, 1);
+  EXPECT_EQ(results_->lblX->text(), QStringLiteral("Out of range"));
+}
+
+TEST_F(ValveEditingTest, APointerMoveOverARefusedStretchShowsNoBoxAndKeepsTheDrawing) {
+  const std::int16_t p = EditablePoint();
+  Point(p);
+  const draw::DisplayList shown = results_->picGraph->displayList();
+  results_->comBegin->setCurrentIndex(5);
+  results_->comEnd->setCurrentIndex(2);
+  const std::size_t messages = scripted_.messages().size();
+  results_->picGraph_MouseMove((*session().GraphPointX)[p], (*session().GraphPointY)[p]);
+  EXPECT_EQ(scripted_.messages().size(), messages);
+  // The empty stretch keeps the selection; its ring goes on the kept drawing.
+  EXPECT_EQ(session().SelectedPoint, p);
+  draw::DisplayList now = results_->picGraph->displayList();
+  now.items.pop_back();
+  EXPECT_EQ(now.items, shown.items);
+}
+
+TEST_F(ValveEditingTest, AClickOpensTheDetailsForTheChosenSideWithoutARing) {
+  const std::int16_t p = EditablePoint();
+  Click(p);
+  EXPECT_FALSE(results_->sspDetails->isHidden());
+  EXPECT_EQ(results_->sspDetails->x(), 0);
+  EXPECT_TRUE(results_->optUP->isChecked());
+  EXPECT_TRUE(results_->optUP->isEnabled());
+  EXPECT_EQ(results_->optDown->isEnabled(), table().AnalysisValveCode[p][2] > 0);
+  const std::string description = text::Trim(table().ValveDescription[p][1]) + " (" +
+                                  text::Trim(table().ValveSizeText[p][1]) + ")";
+  EXPECT_EQ(results_->lblDetailDescription->text().toStdString(), description);
+  EXPECT_TRUE(results_->lblDetailX->text().endsWith(QStringLiteral(" m")));
+  // The moving side of an editable valve: every editing control but Combine.
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           results_->sscDelete, results_->sscMove, results_->hscMoveDistance, results_->lblMove,
+           results_->lblMoveDistance})
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_FALSE(results_->sscCombine->isEnabled());
+  EXPECT_EQ(results_->details().removeValvePoint, p);
+  EXPECT_EQ(results_->hscMoveDistance->value(), 2000);
+  EXPECT_EQ(results_->hscMoveDistance->minimum(), results_->details().slider.min);
+  EXPECT_EQ(results_->hscMoveDistance->maximum(), results_->details().slider.max);
+  EXPECT_EQ(results_->lblMoveDistance->text(), QStringLiteral("0.00 m"));
+  EXPECT_NE(results_->picGraph->displayList().items.back().kind, draw::PrimitiveKind::Circle);
+  // The slider names its shift; Next does nothing, Previous shows the point again.
+  results_->hscMoveDistance->setValue(1850);
+  EXPECT_EQ(results_->lblMoveDistance->text(), QStringLiteral("-1.50 m"));
+  results_->sscNext->click();
+  EXPECT_EQ(results_->hscMoveDistance->value(), 1850);
+  results_->sscPrevious->click();
+  EXPECT_EQ(results_->hscMoveDistance->value(), 2000);
+  EXPECT_EQ(results_->lblMoveDistance->text(), QStringLiteral("0.00 m"));
+  // While the panel is open the graph underneath takes no pointer.
+  results_->picGraph_MouseMove((*session().GraphPointX)[1], (*session().GraphPointY)[1]);
+  EXPECT_EQ(session().SelectedPoint, p);
+}
+
+TEST_F(ValveEditingTest, DeleteRemovesTheShownSideOnYesOnlyAndResetsThePanelEitherWay) {
+  const std::int16_t p = EditablePoint();
+  const int count = table().AnalysisPointCount;
+  const std::string rating = table().StaticClassText[p][1];
+  const std::string otherSide = table().ValveDescription[p][2];
+  Click(p);
+  const draw::DisplayList printBefore = session().picPrintNew;
+
+  scripted_.QueueAnswer(MessageAnswer::No);
+  results_->sscDelete->click();
+  EXPECT_EQ(scripted_.messages().back().text,
+            "Are you sure you want to delete this valve from the results? This change cannot be "
+            "undone.");
+  EXPECT_TRUE(IsEditableValve(table().AnalysisValveCode[p][1]));
+  EXPECT_FALSE(results_->sspDetails->isHidden());
+  EXPECT_FALSE(results_->optUP->isChecked() || results_->optUP->isEnabled());
+  EXPECT_FALSE(results_->sscDelete->isEnabled() || results_->sscMove->isEnabled() ||
+               results_->hscMoveDistance->isEnabled());
+
+  results_->sscCancel->click();
+  Click(p);
+  scripted_.QueueAnswer(MessageAnswer::Yes);
+  results_->sscDelete->click();
+  EXPECT_TRUE(results_->sspDetails->isHidden());
+  EXPECT_EQ(table().AnalysisValveCode[p][1], 6);
+  EXPECT_EQ(text::Trim(table().ValveDescription[p][1]), "Calculated air valve removed");
+  EXPECT_EQ(table().StaticClassText[p][1], rating);
+  EXPECT_EQ(table().ValveDescription[p][2], otherSide);
+  EXPECT_EQ(table().AnalysisPointCount, count);
+  EXPECT_NE(session().picPrintNew, printBefore);
+  EXPECT_TRUE(GridHolds("Calculated air valve removed"));
+  // The optimized table keeps its valve.
+  EXPECT_TRUE(IsEditableValve(session().optimized->AnalysisValveCode[p][1]));
+  // A removed valve is shown, not edited.
+  Click(p);
+  EXPECT_FALSE(results_->sscDelete->isEnabled());
+  EXPECT_FALSE(results_->sscMove->isEnabled());
+}
+
+TEST_F(ValveEditingTest, MoveOnYesAddsThePointAndRebuildsListsGridAndPrintImage) {
+  const std::int16_t p = EditablePoint();
+  const int count = table().AnalysisPointCount;
+  Click(p);
+  results_->hscMoveDistance->setValue(1900);
+
+  scripted_.QueueAnswer(MessageAnswer::No);
+  results_->sscMove->click();
+  EXPECT_EQ(scripted_.messages().back().text,
+            "Are you sure you want to move this valve to the selected position? The valve cannot "
+            "be moved again or moved back.");
+  EXPECT_EQ(table().AnalysisPointCount, count);
+  EXPECT_FALSE(results_->sspDetails->isHidden());
+  EXPECT_FALSE(results_->sscMove->isEnabled());
+
+  results_->sscCancel->click();
+  Click(p);
+  results_->hscMoveDistance->setValue(1900);
+  const draw::DisplayList printBefore = session().picPrintNew;
+  scripted_.QueueAnswer(MessageAnswer::Yes);
+  results_->sscMove->click();
+  EXPECT_TRUE(results_->sspDetails->isHidden());
+  EXPECT_EQ(table().AnalysisPointCount, count + 1);
+  EXPECT_EQ(results_->comBegin->count(), count + 1);
+  EXPECT_EQ(results_->comEnd->currentIndex(), count);
+  EXPECT_NE(session().picPrintNew, printBefore);
+  EXPECT_EQ(results_->picGraph->displayList(), session().picPrintNew);
+  EXPECT_TRUE(GridHolds("Air valve moved -1.00 m to this position"));
+  int moved = 0;
+  for (int i = 1; i <= table().AnalysisPointCount; ++i)
+    if (table().AnalysisValveCode[i][1] == 8) ++moved;
+  EXPECT_EQ(moved, 1);
+}
+
+TEST_F(ValveEditingTest, AFullTableRefusesTheMoveBeforeAsking) {
+  const std::int16_t p = EditablePoint();
+  Click(p);
+  const std::int16_t count = table().AnalysisPointCount;
+  table().AnalysisPointCount = MaxAnalysisPoints;
+  scripted_.ExpectMessage(std::string(MoveTableFullText));
+  results_->sscMove->click();
+  EXPECT_EQ(table().AnalysisPointCount, MaxAnalysisPoints);
+  EXPECT_FALSE(results_->sspDetails->isHidden());
+  table().AnalysisPointCount = count;
+}
+
+TEST_F(ValveEditingTest, TheOptimizedPanelShowsTheChosenSideAndOffersNoEditing) {
+  const std::int16_t p = EditablePoint();
+  Click(p);
+  // Switching the pipeline closes the panel as Cancel does.
+  results_->optOptimized->setChecked(true);
+  EXPECT_TRUE(results_->sspDetails->isHidden());
+  EXPECT_FALSE(results_->optUP->isEnabled());
+
+  Click(p);
+  EXPECT_EQ(session().SelectedPointOptimized, p);
+  EXPECT_FALSE(results_->sspDetails->isHidden());
+  const AnalysisTable& optimized = *session().optimized;
+  const std::string description = text::Trim(optimized.ValveDescription[p][1]) + " (" +
+                                  text::Trim(optimized.ValveSizeText[p][1]) + ")";
+  EXPECT_EQ(results_->lblDetailDescription->text().toStdString(), description);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           results_->sscDelete, results_->sscMove, results_->sscCombine, results_->hscMoveDistance,
+           results_->lblMove, results_->lblMoveDistance})
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  // Previous refills the texts and holds the slider at no shift.
+  results_->lblDetailDescription->clear();
+  results_->sscPrevious->click();
+  EXPECT_EQ(results_->lblDetailDescription->text().toStdString(), description);
+  EXPECT_EQ(results_->hscMoveDistance->minimum(), 2000);
+  EXPECT_EQ(results_->hscMoveDistance->maximum(), 2000);
+}
+
+TEST_F(ValveEditingTest, CombineStaysDisabledAndItsHandlersWorkTheCore) {
+  const std::int16_t p = EditablePoint();
+  Click(p);
+  EXPECT_FALSE(results_->sscCombine->isEnabled());
+  results_->sscCombine_Click();
+  EXPECT_FALSE(results_->sspCombine->isHidden());
+  EXPECT_TRUE(results_->sscCombineLeft->isEnabled());
+  EXPECT_FALSE(results_->sscCombine->isEnabled());
+  EXPECT_FALSE(results_->optUP->isEnabled());
+  // Far apart points: the warning, nothing else.
+  table().AnalysisChainage[p][2] = table().AnalysisChainage[p - 1][2] + 500;
+  results_->sscCombineLeft->click();
+  EXPECT_EQ(results_->lblCombine->text().toStdString(),
+            "The distance is greater than 100 m it is not recommended to combine these two air "
+            "valves.");
+  table().AnalysisChainage[p][2] = table().AnalysisChainage[p - 1][2] + 10;
+  table().AnalysisLevel[p][2] = table().AnalysisLevel[p - 1][2];
+  results_->sscCombineLeft->click();
+  EXPECT_TRUE(results_->lblCombine->text().startsWith(QStringLiteral("The valve at chainage ")));
+  EXPECT_EQ(text::Trim(table().ValveDescription[p][1]),
+            "Air valve combined with air valve on left");
+  results_->sscOK->click();
+  EXPECT_TRUE(results_->sspCombine->isHidden());
+  EXPECT_TRUE(results_->sspDetails->isHidden());
+}
+
+}  // namespace
+}  // namespace qkiro::testing
