@@ -475,8 +475,9 @@ int Divisions(double count) {
 
 }  // namespace
 
-float ProfileStep(float rawStep) {
+float ProfileStep(float rawStep, float smallest) {
   for (const float step : ProfileSteps) {
+    if (step < smallest) continue;
     if (AtLeast(step, rawStep)) return step;
   }
   return ProfileSteps.back();
@@ -516,10 +517,13 @@ int DistanceDivisions(float end, float origin, float step) {
   return Divisions(count);
 }
 
-int LevelDivisions(float maximum, float origin, float step) {
+int LevelDivisions(float maximum, float origin, float step, bool halfUp) {
   const double r = static_cast<float>((maximum - origin) / step);
   const double k = Whole(r);
-  return Divisions(AtLeast(k * step, maximum) ? Whole(r + 0.5) : k + 1);
+  if (halfUp) return Divisions(AtLeast(k * step, maximum) ? Whole(r + 0.5) : k + 1);
+  double count = AtLeast(k * step, maximum) ? k : k + 1;
+  if (std::isfinite(count) && !AtLeast(origin + count * step, maximum)) count += 1;
+  return Divisions(count);
 }
 
 int TickLabelWidth(float distanceEnd) {

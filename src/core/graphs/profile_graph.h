@@ -122,10 +122,13 @@ inline constexpr std::array<float, 28> ProfileSteps = {
     10000.0F, 20000.0F, 50000.0F, 100000.0F, 200000.0F, 500000.0F, 1000000.0F};
 
 // The pieces of the scales, for the tests.
-[[nodiscard]] float ProfileStep(float rawStep);
+// The close-up's series starts at `smallest` (0.01); the profile graphs take the whole series.
+[[nodiscard]] float ProfileStep(float rawStep, float smallest = ProfileSteps.front());
 [[nodiscard]] float AxisOrigin(float minimum, float step);
 [[nodiscard]] int DistanceDivisions(float end, float origin, float step);
-[[nodiscard]] int LevelDivisions(float maximum, float origin, float step);
+// `halfUp`: a count that reaches the maximum is taken from r + 0.5, as the theoretic graphs do.
+// Without it an axis always reaches its maximum.
+[[nodiscard]] int LevelDivisions(float maximum, float origin, float step, bool halfUp = true);
 [[nodiscard]] int TickLabelWidth(float distanceEnd);
 
 // Where the points of the stretch were plotted, into the results window's arrays; the
