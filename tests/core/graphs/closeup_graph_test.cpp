@@ -144,6 +144,24 @@ TEST(CloseupGraph, OwnFrameAndScalesFromThePictureSize) {
   EXPECT_EQ(lines[11], "line 1220 4220 1220 360 | &H404040 1 dashed");
 }
 
+TEST(CloseupGraph, ControlPointPicturesAnchoredByTheirKind) {
+  const CloseupDrawing a =
+      Draw(Request(), {{0, 0, 0, 0, 6}, {50, 20, 0, 0, 2}, {100, 10, 0, 0, 7}});
+  const CloseupDrawing b =
+      Draw(Request(), {{0, 0, 0, 0, 3}, {50, 20, 0, 0, 6}, {100, 10, 0, 0, 5}});
+  const std::vector<std::string> expected = {
+      // A reservoir at the first point stands left of it, elsewhere right of it.
+      "picture 980 3760 | SymbolWater6",  "picture 4830 262.5 | SymbolWater2",
+      "picture 8350 2180 | SymbolWater7", "picture 1130 3960 | SymbolWater3",
+      "picture 4920 120 | SymbolWater6",  "picture 8537.5 2180 | SymbolWater8",
+  };
+  std::vector<std::string> pictures = Described(a, PrimitiveKind::Picture);
+  const std::vector<std::string> more = Described(b, PrimitiveKind::Picture);
+  pictures.resize(3);
+  pictures.insert(pictures.end(), more.begin(), more.begin() + 3);
+  EXPECT_EQ(pictures, expected);
+}
+
 TEST(CloseupGraph, WindowOutsideTheTableDrawsNothing) {
   for (const auto& [first, last] : {std::pair{0, 2}, {2, 1}, {1, 4}}) {
     CloseupRequest r = Request();
