@@ -230,71 +230,29 @@ void Drawing::Pipeline() {
   }
 }
 
-std::string LevelPattern(float step) {
-  if (step <= 0.01F) return "##0.000";
-  if (step <= 0.1F) return "##0.00";
-  if (step < 1.0F) return "##0.0";
-  return "##0";
-}
-
-std::string_view UnitText(int unit) {
-  static constexpr std::array<std::string_view, 5> texts = {"( m )", "( km )", "( ft )",
-                                                            "( yards )", "( miles )"};
-  return unit >= 0 && unit <= 4 ? texts[static_cast<std::size_t>(unit)] : std::string_view();
-}
-
 void Drawing::Axes() {
   const CloseupScales& s = out_.scales;
   const CloseupFrame& f = out_.frame;
-  canvas_.SetForeColor(draw::Black);
-  canvas_.SetDrawWidth(1);
-  canvas_.SetFontSize(6);
-  canvas_.Line(f.MoveGraphLeft, f.MoveGraphTop - FrameInset, f.MoveGraphLeft, f.MoveGraphBottom);
-  canvas_.LineTo(f.MoveGraphRight + FrameInset, f.MoveGraphBottom);
-
-  const std::string pattern = LevelPattern(s.StepY);
-  for (int i = 1; i <= s.DivisionsY + 1; ++i) {
-    const double y = Twip((f.MoveGraphBottom - FrameInset) -
-                              static_cast<double>(s.StepY) * f.MoveGraphScaleY * (i - 1),
-                          heldY_);
-    const float value = s.StepY * static_cast<float>(i - 1) + f.OriginY;
-    canvas_.SetCurrentX(300);
-    canvas_.SetCurrentY(y - 85);
-    const double shown = text::ParseNumber(text::ShortNumber(value)).value_or(0);
-    canvas_.Print(text::Trim(text::Format(shown, pattern)));
-    canvas_.Line(f.MoveGraphLeft, y, f.MoveGraphLeft + 40, y);
-  }
-  for (int i = 1; i <= s.DivisionsX + 1; ++i) {
-    const double x = Twip(
-        static_cast<double>(s.StepX) * f.MoveGraphScaleX * (i - 1) + (f.MoveGraphLeft + FrameInset),
-        heldX_);
-    const float value = static_cast<float>(i - 1) * s.StepX + f.OriginX;
-    const std::string full = text::ShortNumber(value);
-    // Centred on the whole text, even where the label is cut.
-    canvas_.SetCurrentX(x - canvas_.TextWidth(text::Trim(full)) / 2);
-    canvas_.SetCurrentY(f.MoveGraphBottom + 50);
-    canvas_.Print(text::Trim(full.substr(0, static_cast<std::size_t>(s.LabelLength))));
-    canvas_.Line(x, f.MoveGraphBottom, x, f.MoveGraphBottom - 40);
-  }
-
-  canvas_.SetFontBold(true);
-  std::int16_t half = 0;
-  Twip(static_cast<double>(s.StepX) * s.DivisionsX * f.MoveGraphScaleX / 2, half);
-  canvas_.SetCurrentX(f.MoveGraphLeft + half - 800);
-  canvas_.SetCurrentY(f.MoveGraphBottom + 270);
-  canvas_.Print(text::Trim("Accumulated length " + std::string(UnitText(request_.distanceUnit))));
-  canvas_.SetFontBold(false);
-
-  const int unit = request_.levelUnit;
-  if (unit >= 0 && unit <= 4) {
-    static constexpr std::array<PictureId, 5> captions = {
-        PictureId::CaptionMetres, PictureId::CaptionKilometres, PictureId::CaptionFeet,
-        PictureId::CaptionYards, PictureId::CaptionMiles};
-    static constexpr std::array<int, 5> tops = {1150, 1020, 1070, 870, 870};
-    canvas_.PaintPicture(captions[static_cast<std::size_t>(unit)], 10,
-                         tops[static_cast<std::size_t>(unit)]);
-    canvas_.PaintPicture(PictureId::CaptionElevation, 11, 1600);
-  }
+  const GraphAxes axes{f.MoveGraphLeft,
+                       f.MoveGraphRight,
+                       f.MoveGraphBottom,
+                       f.MoveGraphTop,
+                       f.MoveGraphScaleX,
+                       f.MoveGraphScaleY,
+                       f.OriginX,
+                       f.OriginY,
+                       s.StepX,
+                       s.StepY,
+                       s.DivisionsX,
+                       s.DivisionsY,
+                       s.LabelLength,
+                       6,
+                       800,
+                       {1150, 1020, 1070, 870, 870},
+                       1600,
+                       request_.distanceUnit,
+                       request_.levelUnit};
+  DrawGraphAxes(canvas_, axes, heldX_, heldY_);
 }
 
 // The picture of a valve code for a fluid; nothing for a code of the other fluid or of no

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/canvas.h"
 #include "core/draw/display_list.h"
 #include "core/draw/text_metrics.h"
 #include "core/engine/analysis_table.h"
@@ -130,6 +131,35 @@ inline constexpr std::array<float, 28> ProfileSteps = {
 // Without it an axis always reaches its maximum.
 [[nodiscard]] int LevelDivisions(float maximum, float origin, float step, bool halfUp = true);
 [[nodiscard]] int TickLabelWidth(float distanceEnd);
+
+// The axes of a graph drawn on its frame: the axis lines, the tick marks and labels, the title
+// of the distance axis and the caption pictures of the level axis. The profile graphs and the
+// close-up draw them alike, each with its own frame, font size and caption places.
+struct GraphAxes {
+  int left = 0;  // twips; the level axis
+  int right = 0;
+  int bottom = 0;  // the distance axis
+  int top = 0;
+  float scaleX = 0;
+  float scaleY = 0;
+  float originX = 0;
+  float originY = 0;
+  float stepX = 0;
+  float stepY = 0;
+  int divisionsX = 0;
+  int divisionsY = 0;
+  int labelLength = 5;  // characters kept of a distance label
+  double fontSize = 8;
+  int titleShift = 300;  // the title starts this far left of the middle of the distance axis
+  std::array<int, 5> unitCaptionTop{};  // m, km, ft, yards, miles
+  int elevationTop = 0;
+  std::int16_t distanceUnit = 0;
+  std::int16_t levelUnit = 0;
+};
+// `heldX` and `heldY` keep the last whole positions: a position beyond 16 bits fails and the
+// drawing goes on at the previous one.
+void DrawGraphAxes(draw::Canvas& canvas, const GraphAxes& axes, std::int16_t& heldX,
+                   std::int16_t& heldY);
 
 // Where the points of the stretch were plotted, into the results window's arrays; the
 // entries of other points keep what they hold.
