@@ -88,6 +88,7 @@ class Drawing {
     return data_.valveCode[static_cast<std::size_t>(i)];
   }
 
+  [[nodiscard]] GraphAxes Layout() const;
   void Frame();
   void ControlPoints();
   void Grid();
@@ -168,25 +169,7 @@ void Drawing::ControlPoints() {
   }
 }
 
-void Drawing::Grid() {
-  const CloseupScales& s = out_.scales;
-  const CloseupFrame& f = out_.frame;
-  canvas_.SetDrawWidth(1);
-  canvas_.SetDrawStyle(LineStyle::Dashed);
-  canvas_.SetForeColor(GridColour);
-  for (int i = 1; i <= s.DivisionsY + 1; ++i) {
-    const double y = Twip((f.MoveGraphBottom - FrameInset) -
-                              static_cast<double>(s.StepY) * f.MoveGraphScaleY * (i - 1),
-                          heldY_);
-    canvas_.Line(f.MoveGraphLeft, y, f.MoveGraphRight + FrameInset, y);
-  }
-  for (int i = 1; i <= s.DivisionsX + 1; ++i) {
-    const double x = Twip(
-        static_cast<double>(s.StepX) * f.MoveGraphScaleX * (i - 1) + (f.MoveGraphLeft + FrameInset),
-        heldX_);
-    canvas_.Line(x, f.MoveGraphBottom, x, f.MoveGraphTop - FrameInset);
-  }
-}
+void Drawing::Grid() { DrawGraphGrid(canvas_, Layout(), GridColour, heldX_, heldY_); }
 
 void Drawing::Pipeline() {
   canvas_.SetDrawStyle(LineStyle::Solid);
@@ -230,30 +213,31 @@ void Drawing::Pipeline() {
   }
 }
 
-void Drawing::Axes() {
+GraphAxes Drawing::Layout() const {
   const CloseupScales& s = out_.scales;
   const CloseupFrame& f = out_.frame;
-  const GraphAxes axes{f.MoveGraphLeft,
-                       f.MoveGraphRight,
-                       f.MoveGraphBottom,
-                       f.MoveGraphTop,
-                       f.MoveGraphScaleX,
-                       f.MoveGraphScaleY,
-                       f.OriginX,
-                       f.OriginY,
-                       s.StepX,
-                       s.StepY,
-                       s.DivisionsX,
-                       s.DivisionsY,
-                       s.LabelLength,
-                       6,
-                       800,
-                       {1150, 1020, 1070, 870, 870},
-                       1600,
-                       request_.distanceUnit,
-                       request_.levelUnit};
-  DrawGraphAxes(canvas_, axes, heldX_, heldY_);
+  return GraphAxes{f.MoveGraphLeft,
+                   f.MoveGraphRight,
+                   f.MoveGraphBottom,
+                   f.MoveGraphTop,
+                   f.MoveGraphScaleX,
+                   f.MoveGraphScaleY,
+                   f.OriginX,
+                   f.OriginY,
+                   s.StepX,
+                   s.StepY,
+                   s.DivisionsX,
+                   s.DivisionsY,
+                   s.LabelLength,
+                   6,
+                   800,
+                   {1150, 1020, 1070, 870, 870},
+                   1600,
+                   request_.distanceUnit,
+                   request_.levelUnit};
 }
+
+void Drawing::Axes() { DrawGraphAxes(canvas_, Layout(), heldX_, heldY_); }
 
 // The picture of a valve code for a fluid; nothing for a code of the other fluid or of no
 // picture.

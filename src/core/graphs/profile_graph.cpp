@@ -118,6 +118,7 @@ class Drawing {
 
   void Frame();
   void Symbols();
+  [[nodiscard]] GraphAxes Layout() const;
   void Grid();
   void Pipeline();
   void Axes();
@@ -208,24 +209,8 @@ void Drawing::Symbols() {
 }
 
 void Drawing::Grid() {
-  const ProfileScales& s = out_.scales;
-  const GraphFrame& f = out_.frame;
-  canvas_.SetDrawWidth(1);
   canvas_.SetFontSize(8);
-  canvas_.SetDrawStyle(LineStyle::Dashed);
-  canvas_.SetForeColor(member_.grid);
-  for (int i = 1; i <= s.DivisionsY + 1; ++i) {
-    const double y =
-        Twip((f.GraphBottom - FrameInset) - static_cast<double>(s.StepY) * f.GraphScaleY * (i - 1),
-             heldY_);
-    canvas_.Line(f.GraphLeft, y, f.GraphRight + FrameInset, y);
-  }
-  for (int i = 1; i <= s.DivisionsX + 1; ++i) {
-    const double x =
-        Twip((f.GraphLeft + FrameInset) + static_cast<double>(s.StepX) * f.GraphScaleX * (i - 1),
-             heldX_);
-    canvas_.Line(x, f.GraphBottom, x, f.GraphTop - FrameInset);
-  }
+  DrawGraphGrid(canvas_, Layout(), member_.grid, heldX_, heldY_);
 }
 
 void Drawing::Pipeline() {
@@ -258,30 +243,31 @@ void Drawing::Pipeline() {
   }
 }
 
-void Drawing::Axes() {
+GraphAxes Drawing::Layout() const {
   const ProfileScales& s = out_.scales;
   const GraphFrame& f = out_.frame;
-  const GraphAxes axes{f.GraphLeft,
-                       f.GraphRight,
-                       f.GraphBottom,
-                       f.GraphTop,
-                       f.GraphScaleX,
-                       f.GraphScaleY,
-                       static_cast<float>(f.GraphOriginX),
-                       static_cast<float>(f.GraphOriginY),
-                       s.StepX,
-                       s.StepY,
-                       s.DivisionsX,
-                       s.DivisionsY,
-                       s.TickLabelWidth,
-                       8,
-                       300,
-                       member_.unitCaptionTop,
-                       member_.elevationTop,
-                       request_.distanceUnit,
-                       request_.levelUnit};
-  DrawGraphAxes(canvas_, axes, heldX_, heldY_);
+  return GraphAxes{f.GraphLeft,
+                   f.GraphRight,
+                   f.GraphBottom,
+                   f.GraphTop,
+                   f.GraphScaleX,
+                   f.GraphScaleY,
+                   static_cast<float>(f.GraphOriginX),
+                   static_cast<float>(f.GraphOriginY),
+                   s.StepX,
+                   s.StepY,
+                   s.DivisionsX,
+                   s.DivisionsY,
+                   s.TickLabelWidth,
+                   8,
+                   300,
+                   member_.unitCaptionTop,
+                   member_.elevationTop,
+                   request_.distanceUnit,
+                   request_.levelUnit};
 }
+
+void Drawing::Axes() { DrawGraphAxes(canvas_, Layout(), heldX_, heldY_); }
 
 // The picture of a valve code for a fluid, or nothing (a circle or no symbol).
 std::optional<PictureId> ValvePicture(int code, bool sewage) {
@@ -519,6 +505,23 @@ double HeldTwip(Canvas& canvas, double value, std::int16_t& held) {
 }
 
 }  // namespace
+
+void DrawGraphGrid(Canvas& canvas, const GraphAxes& a, Colour colour, std::int16_t& heldX,
+                   std::int16_t& heldY) {
+  canvas.SetDrawWidth(1);
+  canvas.SetDrawStyle(LineStyle::Dashed);
+  canvas.SetForeColor(colour);
+  for (int i = 1; i <= a.divisionsY + 1; ++i) {
+    const double y = HeldTwip(
+        canvas, (a.bottom - FrameInset) - static_cast<double>(a.stepY) * a.scaleY * (i - 1), heldY);
+    canvas.Line(a.left, y, a.right + FrameInset, y);
+  }
+  for (int i = 1; i <= a.divisionsX + 1; ++i) {
+    const double x = HeldTwip(
+        canvas, (a.left + FrameInset) + static_cast<double>(a.stepX) * a.scaleX * (i - 1), heldX);
+    canvas.Line(x, a.bottom, x, a.top - FrameInset);
+  }
+}
 
 void DrawGraphAxes(Canvas& canvas, const GraphAxes& a, std::int16_t& heldX, std::int16_t& heldY) {
   canvas.SetForeColor(draw::Black);

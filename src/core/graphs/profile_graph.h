@@ -161,6 +161,11 @@ struct GraphAxes {
 void DrawGraphAxes(draw::Canvas& canvas, const GraphAxes& axes, std::int16_t& heldX,
                    std::int16_t& heldY);
 
+// The dashed grid on the same frame: horizontal lines from the level axis, then vertical ones
+// from the distance axis, each to the far side of the data area.
+void DrawGraphGrid(draw::Canvas& canvas, const GraphAxes& axes, draw::Colour colour,
+                   std::int16_t& heldX, std::int16_t& heldY);
+
 // Where the points of the stretch were plotted, into the results window's arrays; the
 // entries of other points keep what they hold.
 void StorePlottedPoints(const ProfileDrawing& drawing, PointArray<float>& x, PointArray<float>& y);
