@@ -279,6 +279,8 @@ void Drawing::ValveSide(int i, int side, int code, double x, double y, bool both
     picture = request_.sewage ? PictureId::ValveSewageRemoved : PictureId::ValveWaterRemoved;
   }
   if (picture) {
+    // The highlight travels with the symbol record; the list paints the symbol's own picture
+    // until the picture catalogue holds highlighted ones.
     symbol.picture = picture;
     out_.symbols.push_back(symbol);
     canvas_.PaintPicture(*picture, symbol.left, symbol.top);
