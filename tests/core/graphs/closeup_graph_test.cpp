@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,21 @@ TEST(CloseupGraph, ControlPointPicturesAnchoredByTheirKind) {
   pictures.resize(3);
   pictures.insert(pictures.end(), more.begin(), more.begin() + 3);
   EXPECT_EQ(pictures, expected);
+}
+
+TEST(CloseupGraph, DegenerateWindowsStillDrawWithOneDivisionAtLeast) {
+  CloseupRequest one = Request(1);
+  one.last = 1;
+  const CloseupDrawing single = Draw(one, {{0, 0, 1, 0}});
+  const CloseupDrawing flat = Draw(Request(), {{1700, 1700}, {1700.2, 1700.3}, {1700.4, 1700.1}});
+  for (const CloseupDrawing* d : {&single, &flat}) {
+    EXPECT_TRUE(d->drawn);
+    EXPECT_GE(d->scales.DivisionsX, 1);
+    EXPECT_GE(d->scales.DivisionsY, 1);
+    EXPECT_TRUE(std::isfinite(d->frame.MoveGraphScaleX));
+    EXPECT_TRUE(std::isfinite(d->frame.MoveGraphScaleY));
+  }
+  EXPECT_EQ(single.symbols.size(), 1U);
 }
 
 TEST(CloseupGraph, WindowOutsideTheTableDrawsNothing) {
