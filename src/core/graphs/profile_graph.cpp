@@ -118,6 +118,7 @@ class Drawing {
 
   void Frame();
   void Symbols();
+  [[nodiscard]] GraphAxes Layout() const;
   void Grid();
   void Pipeline();
   void Axes();
@@ -208,24 +209,8 @@ void Drawing::Symbols() {
 }
 
 void Drawing::Grid() {
-  const ProfileScales& s = out_.scales;
-  const GraphFrame& f = out_.frame;
-  canvas_.SetDrawWidth(1);
   canvas_.SetFontSize(8);
-  canvas_.SetDrawStyle(LineStyle::Dashed);
-  canvas_.SetForeColor(member_.grid);
-  for (int i = 1; i <= s.DivisionsY + 1; ++i) {
-    const double y =
-        Twip((f.GraphBottom - FrameInset) - static_cast<double>(s.StepY) * f.GraphScaleY * (i - 1),
-             heldY_);
-    canvas_.Line(f.GraphLeft, y, f.GraphRight + FrameInset, y);
-  }
-  for (int i = 1; i <= s.DivisionsX + 1; ++i) {
-    const double x =
-        Twip((f.GraphLeft + FrameInset) + static_cast<double>(s.StepX) * f.GraphScaleX * (i - 1),
-             heldX_);
-    canvas_.Line(x, f.GraphBottom, x, f.GraphTop - FrameInset);
-  }
+  DrawGraphGrid(canvas_, Layout(), member_.grid, heldX_, heldY_);
 }
 
 void Drawing::Pipeline() {
@@ -258,71 +243,31 @@ void Drawing::Pipeline() {
   }
 }
 
-std::string LevelPattern(float step) {
-  if (step <= 0.01F) return "##0.000";
-  if (step <= 0.1F) return "##0.00";
-  if (step < 1.0F) return "##0.0";
-  return "##0";
-}
-
-std::string_view UnitText(int unit) {
-  static constexpr std::array<std::string_view, 5> texts = {"( m )", "( km )", "( ft )",
-                                                            "( yards )", "( miles )"};
-  return unit >= 0 && unit <= 4 ? texts[static_cast<std::size_t>(unit)] : std::string_view();
-}
-
-void Drawing::Axes() {
+GraphAxes Drawing::Layout() const {
   const ProfileScales& s = out_.scales;
   const GraphFrame& f = out_.frame;
-  canvas_.SetForeColor(draw::Black);
-  canvas_.SetDrawWidth(1);
-  canvas_.SetFontSize(8);
-  canvas_.Line(f.GraphLeft, f.GraphTop - FrameInset, f.GraphLeft, f.GraphBottom);
-  canvas_.LineTo(f.GraphRight + FrameInset, f.GraphBottom);
-
-  const std::string pattern = LevelPattern(s.StepY);
-  for (int i = 1; i <= s.DivisionsY + 1; ++i) {
-    const double y =
-        Twip((f.GraphBottom - FrameInset) - static_cast<double>(s.StepY) * f.GraphScaleY * (i - 1),
-             heldY_);
-    const float value = s.StepY * static_cast<float>(i - 1) + static_cast<float>(f.GraphOriginY);
-    canvas_.SetCurrentX(300);
-    canvas_.SetCurrentY(y - 85);
-    const double shown = text::ParseNumber(text::ShortNumber(value)).value_or(0);
-    canvas_.Print(text::Trim(text::Format(shown, pattern)));
-    canvas_.Line(f.GraphLeft, y, f.GraphLeft + 40, y);
-  }
-  for (int i = 1; i <= s.DivisionsX + 1; ++i) {
-    const double x =
-        Twip((f.GraphLeft + FrameInset) + static_cast<double>(s.StepX) * f.GraphScaleX * (i - 1),
-             heldX_);
-    const float value = s.StepX * static_cast<float>(i - 1) + static_cast<float>(f.GraphOriginX);
-    const std::string full = text::ShortNumber(value);
-    // Centred on the whole text, even where the label is cut.
-    canvas_.SetCurrentX(x - canvas_.TextWidth(text::Trim(full)) / 2);
-    canvas_.SetCurrentY(f.GraphBottom + 50);
-    canvas_.Print(text::Trim(full.substr(0, static_cast<std::size_t>(s.TickLabelWidth))));
-    canvas_.Line(x, f.GraphBottom, x, f.GraphBottom - 40);
-  }
-
-  canvas_.SetFontBold(true);
-  std::int16_t half = 0;
-  Twip(static_cast<double>(s.StepX) * s.DivisionsX * f.GraphScaleX / 2, half);
-  canvas_.SetCurrentX(f.GraphLeft + half - 300);
-  canvas_.SetCurrentY(f.GraphBottom + 270);
-  canvas_.Print(text::Trim("Accumulated length " + std::string(UnitText(request_.distanceUnit))));
-  canvas_.SetFontBold(false);
-
-  const int unit = request_.levelUnit;
-  if (unit >= 0 && unit <= 4) {
-    static constexpr std::array<PictureId, 5> captions = {
-        PictureId::CaptionMetres, PictureId::CaptionKilometres, PictureId::CaptionFeet,
-        PictureId::CaptionYards, PictureId::CaptionMiles};
-    canvas_.PaintPicture(captions[static_cast<std::size_t>(unit)], 10,
-                         member_.unitCaptionTop[static_cast<std::size_t>(unit)]);
-    canvas_.PaintPicture(PictureId::CaptionElevation, 11, member_.elevationTop);
-  }
+  return GraphAxes{f.GraphLeft,
+                   f.GraphRight,
+                   f.GraphBottom,
+                   f.GraphTop,
+                   f.GraphScaleX,
+                   f.GraphScaleY,
+                   static_cast<float>(f.GraphOriginX),
+                   static_cast<float>(f.GraphOriginY),
+                   s.StepX,
+                   s.StepY,
+                   s.DivisionsX,
+                   s.DivisionsY,
+                   s.TickLabelWidth,
+                   8,
+                   300,
+                   member_.unitCaptionTop,
+                   member_.elevationTop,
+                   request_.distanceUnit,
+                   request_.levelUnit};
 }
+
+void Drawing::Axes() { DrawGraphAxes(canvas_, Layout(), heldX_, heldY_); }
 
 // The picture of a valve code for a fluid, or nothing (a circle or no symbol).
 std::optional<PictureId> ValvePicture(int code, bool sewage) {
@@ -475,8 +420,9 @@ int Divisions(double count) {
 
 }  // namespace
 
-float ProfileStep(float rawStep) {
+float ProfileStep(float rawStep, float smallest) {
   for (const float step : ProfileSteps) {
+    if (step < smallest) continue;
     if (AtLeast(step, rawStep)) return step;
   }
   return ProfileSteps.back();
@@ -516,10 +462,13 @@ int DistanceDivisions(float end, float origin, float step) {
   return Divisions(count);
 }
 
-int LevelDivisions(float maximum, float origin, float step) {
+int LevelDivisions(float maximum, float origin, float step, bool halfUp) {
   const double r = static_cast<float>((maximum - origin) / step);
   const double k = Whole(r);
-  return Divisions(AtLeast(k * step, maximum) ? Whole(r + 0.5) : k + 1);
+  if (halfUp) return Divisions(AtLeast(k * step, maximum) ? Whole(r + 0.5) : k + 1);
+  double count = AtLeast(k * step, maximum) ? k : k + 1;
+  if (std::isfinite(count) && !AtLeast(origin + count * step, maximum)) count += 1;
+  return Divisions(count);
 }
 
 int TickLabelWidth(float distanceEnd) {
@@ -528,6 +477,99 @@ int TickLabelWidth(float distanceEnd) {
   if (end > 9999) return 7;
   if (end > 999) return 6;
   return 5;
+}
+
+namespace {
+
+std::string LevelPattern(float step) {
+  if (step <= 0.01F) return "##0.000";
+  if (step <= 0.1F) return "##0.00";
+  if (step < 1.0F) return "##0.0";
+  return "##0";
+}
+
+std::string_view UnitText(int unit) {
+  static constexpr std::array<std::string_view, 5> texts = {"( m )", "( km )", "( ft )",
+                                                            "( yards )", "( miles )"};
+  return unit >= 0 && unit <= 4 ? texts[static_cast<std::size_t>(unit)] : std::string_view();
+}
+
+double HeldTwip(Canvas& canvas, double value, std::int16_t& held) {
+  const text::Int16Result r = text::RoundToInt16(value);
+  if (r.overflow) {
+    canvas.Fail();
+    return held;
+  }
+  held = r.value;
+  return held;
+}
+
+}  // namespace
+
+void DrawGraphGrid(Canvas& canvas, const GraphAxes& a, Colour colour, std::int16_t& heldX,
+                   std::int16_t& heldY) {
+  canvas.SetDrawWidth(1);
+  canvas.SetDrawStyle(LineStyle::Dashed);
+  canvas.SetForeColor(colour);
+  for (int i = 1; i <= a.divisionsY + 1; ++i) {
+    const double y = HeldTwip(
+        canvas, (a.bottom - FrameInset) - static_cast<double>(a.stepY) * a.scaleY * (i - 1), heldY);
+    canvas.Line(a.left, y, a.right + FrameInset, y);
+  }
+  for (int i = 1; i <= a.divisionsX + 1; ++i) {
+    const double x = HeldTwip(
+        canvas, (a.left + FrameInset) + static_cast<double>(a.stepX) * a.scaleX * (i - 1), heldX);
+    canvas.Line(x, a.bottom, x, a.top - FrameInset);
+  }
+}
+
+void DrawGraphAxes(Canvas& canvas, const GraphAxes& a, std::int16_t& heldX, std::int16_t& heldY) {
+  canvas.SetForeColor(draw::Black);
+  canvas.SetDrawWidth(1);
+  canvas.SetFontSize(a.fontSize);
+  canvas.Line(a.left, a.top - FrameInset, a.left, a.bottom);
+  canvas.LineTo(a.right + FrameInset, a.bottom);
+
+  const std::string pattern = LevelPattern(a.stepY);
+  for (int i = 1; i <= a.divisionsY + 1; ++i) {
+    const double y = HeldTwip(
+        canvas, (a.bottom - FrameInset) - static_cast<double>(a.stepY) * a.scaleY * (i - 1), heldY);
+    const float value = a.stepY * static_cast<float>(i - 1) + a.originY;
+    canvas.SetCurrentX(300);
+    canvas.SetCurrentY(y - 85);
+    const double shown = text::ParseNumber(text::ShortNumber(value)).value_or(0);
+    canvas.Print(text::Trim(text::Format(shown, pattern)));
+    canvas.Line(a.left, y, a.left + 40, y);
+  }
+  for (int i = 1; i <= a.divisionsX + 1; ++i) {
+    const double x = HeldTwip(
+        canvas, (a.left + FrameInset) + static_cast<double>(a.stepX) * a.scaleX * (i - 1), heldX);
+    const float value = a.stepX * static_cast<float>(i - 1) + a.originX;
+    const std::string full = text::ShortNumber(value);
+    // Centred on the whole text, even where the label is cut.
+    canvas.SetCurrentX(x - canvas.TextWidth(text::Trim(full)) / 2);
+    canvas.SetCurrentY(a.bottom + 50);
+    canvas.Print(text::Trim(full.substr(0, static_cast<std::size_t>(a.labelLength))));
+    canvas.Line(x, a.bottom, x, a.bottom - 40);
+  }
+
+  canvas.SetFontBold(true);
+  std::int16_t half = 0;
+  HeldTwip(canvas, static_cast<double>(a.stepX) * a.divisionsX * a.scaleX / 2, half);
+  canvas.SetCurrentX(a.left + half - a.titleShift);
+  canvas.SetCurrentY(a.bottom + 270);
+  canvas.Print(text::Trim("Accumulated length " + std::string(UnitText(a.distanceUnit))));
+  canvas.SetFontBold(false);
+
+  const int unit = a.levelUnit;
+  if (unit >= 0 && unit <= 4) {
+    static constexpr std::array<PictureId, 5> captions = {
+        PictureId::CaptionMetres, PictureId::CaptionKilometres, PictureId::CaptionFeet,
+        PictureId::CaptionYards, PictureId::CaptionMiles};
+    canvas.PaintPicture(captions[static_cast<std::size_t>(unit)], 10,
+                        a.unitCaptionTop[static_cast<std::size_t>(unit)]);
+    canvas.PaintPicture(PictureId::CaptionElevation, 11, a.elevationTop);
+  }
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/canvas.h"
 #include "core/draw/display_list.h"
 #include "core/draw/text_metrics.h"
 #include "core/engine/analysis_table.h"
@@ -122,11 +123,48 @@ inline constexpr std::array<float, 28> ProfileSteps = {
     10000.0F, 20000.0F, 50000.0F, 100000.0F, 200000.0F, 500000.0F, 1000000.0F};
 
 // The pieces of the scales, for the tests.
-[[nodiscard]] float ProfileStep(float rawStep);
+// The close-up's series starts at `smallest` (0.01); the profile graphs take the whole series.
+[[nodiscard]] float ProfileStep(float rawStep, float smallest = ProfileSteps.front());
 [[nodiscard]] float AxisOrigin(float minimum, float step);
 [[nodiscard]] int DistanceDivisions(float end, float origin, float step);
-[[nodiscard]] int LevelDivisions(float maximum, float origin, float step);
+// `halfUp`: a count that reaches the maximum is taken from r + 0.5, as the theoretic graphs do.
+// Without it an axis always reaches its maximum.
+[[nodiscard]] int LevelDivisions(float maximum, float origin, float step, bool halfUp = true);
 [[nodiscard]] int TickLabelWidth(float distanceEnd);
+
+// The axes of a graph drawn on its frame: the axis lines, the tick marks and labels, the title
+// of the distance axis and the caption pictures of the level axis. The profile graphs and the
+// close-up draw them alike, each with its own frame, font size and caption places.
+struct GraphAxes {
+  int left = 0;  // twips; the level axis
+  int right = 0;
+  int bottom = 0;  // the distance axis
+  int top = 0;
+  float scaleX = 0;
+  float scaleY = 0;
+  float originX = 0;
+  float originY = 0;
+  float stepX = 0;
+  float stepY = 0;
+  int divisionsX = 0;
+  int divisionsY = 0;
+  int labelLength = 5;  // characters kept of a distance label
+  double fontSize = 8;
+  int titleShift = 300;  // the title starts this far left of the middle of the distance axis
+  std::array<int, 5> unitCaptionTop{};  // m, km, ft, yards, miles
+  int elevationTop = 0;
+  std::int16_t distanceUnit = 0;
+  std::int16_t levelUnit = 0;
+};
+// `heldX` and `heldY` keep the last whole positions: a position beyond 16 bits fails and the
+// drawing goes on at the previous one.
+void DrawGraphAxes(draw::Canvas& canvas, const GraphAxes& axes, std::int16_t& heldX,
+                   std::int16_t& heldY);
+
+// The dashed grid on the same frame: horizontal lines from the level axis, then vertical ones
+// from the distance axis, each to the far side of the data area.
+void DrawGraphGrid(draw::Canvas& canvas, const GraphAxes& axes, draw::Colour colour,
+                   std::int16_t& heldX, std::int16_t& heldY);
 
 // Where the points of the stretch were plotted, into the results window's arrays; the
 // entries of other points keep what they hold.

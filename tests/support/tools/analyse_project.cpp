@@ -1,6 +1,7 @@
 // analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] [--optimize N]
 //                 [--graph new|optimized|view|pump|system|economic [--size W H]]
 //                 [--remove POINT SIDE]... [--move POINT SIDE SHIFT]...
+//                 [--closeup POINT SIDE [SHIFT]]
 // analyse-project FILE.qdw
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
@@ -27,6 +28,11 @@
 // --remove and --move edit a valve of the theoretic table after the run, in the order given,
 // as the details panel's Delete and Move do (SHIFT is the shift caption, e.g. "1.50 m"), and
 // print the table after each, or the refusal.
+// --closeup POINT SIDE [SHIFT] then opens the position details of that point and side of the
+// theoretic table, as a click on the results graph does, and draws its close-up with the valve
+// previewed SHIFT display distance units downstream (negative: upstream); after --optimize also
+// the optimized close-up of the same point number. It prints the window, the frame, the scales,
+// the gradients, the valve symbols, the captions and the display list.
 
 #include <cmath>
 #include <cstdlib>
@@ -44,8 +50,10 @@
 #include "core/deepwell/deep_well_sizing.h"
 #include "core/draw/text_metrics.h"
 #include "core/editing/valve_edit.h"
+#include "core/editing/valve_selection.h"
 #include "core/engine/gradeline.h"
 #include "core/engine/si_conversion.h"
+#include "core/graphs/closeup_graph.h"
 #include "core/graphs/curve_graphs.h"
 #include "core/graphs/profile_graph.h"
 #include "core/model/input_check.h"
@@ -84,12 +92,19 @@ struct Arguments {
     std::string shift;
   };
   std::vector<ValveEdit> edits;
+  struct Closeup {
+    std::int16_t point = 0;
+    int side = 0;
+    float shift = 0;
+  };
+  std::optional<Closeup> closeup;
 };
 
 int Usage(const std::string& why) {
   std::cerr << "analyse-project: " << why << "\n"
             << "usage: analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] "
-               "[--optimize N] [--graph new|optimized|view|pump|system|economic [--size W H]]\n";
+               "[--optimize N] [--graph new|optimized|view|pump|system|economic [--size W H]] "
+               "[--closeup POINT SIDE [SHIFT]]\n";
   return kUsage;
 }
 
@@ -376,6 +391,79 @@ void PrintCurveGraphs(const std::string& which, const ProjectState& state,
   PrintList(r.list);
 }
 
+void PrintCloseup(const char* name, const CloseupDrawing& d, const MoveWindow& window) {
+  std::cout << "== closeup " << name << "\n"
+            << "window: points " << window.first << " to " << window.last << "\n";
+  if (!d.drawn) {
+    std::cout << "not drawn\n";
+    return;
+  }
+  const CloseupFrame& f = d.frame;
+  const CloseupScales& s = d.scales;
+  std::cout << "frame: left " << f.MoveGraphLeft << " | right " << f.MoveGraphRight << " | bottom "
+            << f.MoveGraphBottom << " | top " << f.MoveGraphTop << "\n"
+            << "scales: x " << Number(f.MoveGraphScaleX) << " | y " << Number(f.MoveGraphScaleY)
+            << "\n"
+            << "origins: x " << Number(f.OriginX) << " | y " << Number(f.OriginY) << "\n"
+            << "range: distance " << Number(s.DistanceMin) << " to " << Number(s.DistanceMax)
+            << " | level " << Number(s.LevelMin) << " to " << Number(s.LevelMax) << "\n"
+            << "steps: x " << Number(s.StepX) << " | y " << Number(s.StepY) << "\n"
+            << "divisions: x " << s.DivisionsX << " | y " << s.DivisionsY << " | label length "
+            << s.LabelLength << "\n"
+            << "gradients: before " << Number(d.beforeGradient) << " | after "
+            << Number(d.afterGradient) << "\n"
+            << "roughness caption: " << d.kValueCaption << "\n"
+            << "flow caption: " << d.flowCaption << "\n";
+  std::cout << "== symbols (" << d.symbols.size() << ")\n";
+  for (const CloseupSymbol& y : d.symbols) {
+    std::cout << y.point << " side " << y.side << " | "
+              << (y.picture ? draw::PictureName(*y.picture)
+                            : "circle " + draw::ColourText(y.circle))
+              << (y.highlighted ? " highlighted" : "") << " | " << y.left << " " << y.top << "\n";
+  }
+  PrintList(d.list);
+}
+
+// The close-ups of the details of a point: the theoretic one with the shift previewed, and the
+// optimized one when optimized results exist.
+void RunCloseups(const Arguments& args, const ProjectState& state, const SIValues& si,
+                 const AnalysisTable& table, const AnalysisTable* optimized) {
+  const Arguments::Closeup& c = *args.closeup;
+  CloseupRequest r;
+  r.sewage = state.FluidType != 0;
+  r.hydraulic = true;
+  r.staticLine = true;
+  r.width = args.width;
+  r.height = args.height;
+  r.distanceUnit = state.DistanceUnit;
+  r.levelUnit = state.LevelUnit;
+  r.roughness = state.Roughness;
+  r.roughnessUnit = state.RoughnessUnit;
+  r.flow = table.EnteredPointFlow[1];
+  r.flowFactor = si.FlowFactor;
+  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
+  const draw::FixedTextMetrics metrics;
+  DetailsPanel panel;
+  ShowTheoreticDetails(panel, table, c.point, c.side, si.DistanceFactor, "");
+  r.first = panel.window.first;
+  r.last = panel.window.last;
+  r.selected = panel.selectedValvePoint;
+  if (c.shift != 0 && r.selected >= 1) {
+    const ShiftedPosition at = ShiftedValvePosition(table, si, r.selected, c.shift);
+    r.preview = CloseupPreview{at.distance, at.level};
+  }
+  PrintCloseup("new", DrawCloseupGraph(r, TableGraphData(table, si), metrics), panel.window);
+  if (optimized == nullptr) return;
+  ShowOptimizedDetails(panel, *optimized, c.point, si.DistanceFactor);
+  r.optimized = true;
+  r.preview.reset();
+  r.first = panel.window.first;
+  r.last = panel.window.last;
+  r.selected = panel.selectedValvePoint;
+  PrintCloseup("optimized", DrawCloseupGraph(r, TableGraphData(*optimized, si), metrics),
+               panel.window);
+}
+
 // The request of a whole-line drawing with both gradelines, as the program makes it.
 ProfileGraphRequest GraphRequest(const ProjectState& state, const Arguments& args,
                                  ProfileMember member, float flow, float flowFactor) {
@@ -517,6 +605,10 @@ int Run(const Arguments& args) {
     PrintGraph(DrawProfileGraph(request, TableGraphData(drawn, *session->analysis.si), metrics),
                *args.graph);
   }
+  if (args.closeup) {
+    RunCloseups(args, state, *session->analysis.si, t,
+                args.presses > 0 ? &*session->analysis.optimized : nullptr);
+  }
   if (args.curveGraph == "system" || args.curveGraph == "economic") {
     if (!run.economic) {
       std::cout << "== graph " << args.curveGraph << "\nnot drawn\n";
@@ -614,6 +706,27 @@ int main(int argc, char** argv) {
       args.edits.push_back({move, static_cast<std::int16_t>(point), static_cast<int>(side),
                             move ? argv[k + 3] : ""});
       k += needed;
+    } else if (arg == "--closeup") {
+      const double point = k + 1 < argc ? text::ParseNumber(argv[k + 1]).value_or(0) : 0;
+      const double side = k + 2 < argc ? text::ParseNumber(argv[k + 2]).value_or(0) : 0;
+      double shift = 0;
+      bool shifted = false;
+      if (k + 3 < argc) {
+        if (const std::optional<double> v = text::ParseNumber(argv[k + 3])) {
+          shift = *v;
+          shifted = true;
+        }
+      }
+      if (k + 2 >= argc || point < 1 || point > MaxAnalysisPoints || point != std::floor(point) ||
+          (side != 1 && side != 2)) {
+        return Usage("--closeup needs a point from 1 to 1000, a side 1 or 2 and perhaps a shift");
+      }
+      if (!std::isfinite(shift) || std::fabs(shift) > 20) {
+        return Usage("--closeup takes a shift from -20 to 20 display units");
+      }
+      args.closeup = Arguments::Closeup{static_cast<std::int16_t>(point), static_cast<int>(side),
+                                        static_cast<float>(shift)};
+      k += shifted ? 3 : 2;
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else if (args.file.empty()) {
