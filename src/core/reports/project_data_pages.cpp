@@ -46,9 +46,7 @@ std::string Measure(float value, std::string_view unit) {
 }
 
 void PrintLine(PageWriter& page, int column, std::string_view text) {
-  page.Tab(column);
-  page.Print(text);
-  page.EndLine();
+  PrintAtColumns(page, {{column, text}});
 }
 
 void PrintBoldLine(PageWriter& page, int column, std::string_view text) {
@@ -102,29 +100,22 @@ std::string ControlValueText(const ProjectState& s, int point) {
 }
 
 void PrintProfileHeadings(PageWriter& page, const ProjectState& s) {
-  const auto line = [&page](std::initializer_list<std::pair<int, std::string_view>> cells) {
-    for (const auto& [column, text] : cells) {
-      page.Tab(column);
-      page.Print(text);
-    }
-    page.EndLine();
-  };
-  line({{8, "    Point"},
-        {25, "Accumulated"},
-        {41, "Pipe invert"},
-        {54, "   Pipe"},
-        {70, "Control"},
-        {87, "Control point"}});
-  line({{8, "description"},
-        {25, "     length"},
-        {41, "   level"},
-        {54, "diameter"},
-        {70, " point"},
-        {87, " description"}});
+  PrintAtColumns(page, {{8, "    Point"},
+                        {25, "Accumulated"},
+                        {41, "Pipe invert"},
+                        {54, "   Pipe"},
+                        {70, "Control"},
+                        {87, "Control point"}});
+  PrintAtColumns(page, {{8, "description"},
+                        {25, "     length"},
+                        {41, "   level"},
+                        {54, "diameter"},
+                        {70, " point"},
+                        {87, " description"}});
   const std::string distance = UnitInBrackets(ProfileLengthUnits(), s.DistanceUnit);
   const std::string level = UnitInBrackets(ProfileLengthUnits(), s.LevelUnit);
   const std::string diameter = UnitInBrackets(DiameterUnits(), s.DiameterUnit);
-  line({{27, distance}, {42, level}, {55, diameter}});
+  PrintAtColumns(page, {{27, distance}, {42, level}, {55, diameter}});
 }
 
 void PrintProfileRow(PageWriter& page, const ProjectState& s, int point) {
@@ -259,24 +250,17 @@ void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& f
 
   PrintLine(page, 7, "Pump curve:");
   page.Rule(8, 1, 120, 0);
-  const auto cells = [&page](std::initializer_list<std::pair<int, std::string>> line) {
-    for (const auto& [column, text] : line) {
-      page.Tab(column);
-      page.Print(text);
-    }
-    page.EndLine();
-  };
-  cells({{8, "Head"}, {33, "Flow rate"}, {58, "Efficiency"}});
-  cells({{9, "(" + std::string(HeadUnits().Text(s.PumpHeadUnit)) + ")"},
-         {34, "(" + std::string(PumpFlowUnits().Text(s.PumpFlowUnit)) + ")"},
-         {58, "    (%)"}});
+  PrintAtColumns(page, {{8, "Head"}, {33, "Flow rate"}, {58, "Efficiency"}});
+  PrintAtColumns(page, {{9, "(" + std::string(HeadUnits().Text(s.PumpHeadUnit)) + ")"},
+                        {34, "(" + std::string(PumpFlowUnits().Text(s.PumpFlowUnit)) + ")"},
+                        {58, "    (%)"}});
   page.SetBold(false);
   page.Rule(8, 1, 120, 0);
   page.EndLine();
   for (std::size_t i = 1; i <= PumpPointCount; ++i) {
-    cells({{8, text::Format(s.PumpHead[i], "#0.00")},
-           {36, text::Format(s.PumpFlow[i], "#0.00")},
-           {63, text::Format(s.PumpEfficiency[i], "#0.0")}});
+    PrintAtColumns(page, {{8, text::Format(s.PumpHead[i], "#0.00")},
+                          {36, text::Format(s.PumpFlow[i], "#0.00")},
+                          {63, text::Format(s.PumpEfficiency[i], "#0.0")}});
   }
   page.EndLine();
   value(42, "Pumping hours per day -", text::GeneralText(s.PumpingHours) + " hours");

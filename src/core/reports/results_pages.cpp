@@ -20,14 +20,6 @@ constexpr std::array<PrintedColumn, 8> ResultColumns{
 // Columns 0 to 2 lose their blanks before the cut as well.
 constexpr std::size_t TrimmedBeforeCut = 3;
 
-void PrintCells(PageWriter& page, std::initializer_list<std::pair<int, std::string_view>> cells) {
-  for (const auto& [column, text] : cells) {
-    page.Tab(column);
-    page.Print(text);
-  }
-  page.EndLine();
-}
-
 // The head, the section's title in bold underlined between blank lines, and bold off.
 void BeginSectionPage(PageWriter& page, PageHead& head, std::string_view title) {
   ++head.pageNumber;
@@ -36,7 +28,7 @@ void BeginSectionPage(PageWriter& page, PageHead& head, std::string_view title) 
   page.SetFontSize(13);
   page.EndLine();
   page.SetUnderline(true);
-  PrintCells(page, {{7, title}});
+  PrintAtColumns(page, {{7, title}});
   page.SetUnderline(false);
   page.SetBold(false);
   page.EndLine();
@@ -76,17 +68,17 @@ void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
       [&] {
         BeginSectionPage(page, head, title);
         page.SetFontSize(10);
-        PrintCells(page, {{8, "Analyses performed: " + text::Trim(analysesText)}});
+        PrintAtColumns(page, {{8, "Analyses performed: " + text::Trim(analysesText)}});
         page.Rule(8, 1, 185, 0);
-        PrintCells(page, {{8, "Nr"},
-                          {14, "Point description"},
-                          {34, "Accumulated"},
-                          {50, "Pipe invert"},
-                          {64, "Air valve"},
-                          {97, "Size"},
-                          {108, "Valve"},
-                          {120, "Model"}});
-        PrintCells(page, {{37, "length"}, {53, "level"}, {108, "class"}, {120, "number"}});
+        PrintAtColumns(page, {{8, "Nr"},
+                              {14, "Point description"},
+                              {34, "Accumulated"},
+                              {50, "Pipe invert"},
+                              {64, "Air valve"},
+                              {97, "Size"},
+                              {108, "Valve"},
+                              {120, "Model"}});
+        PrintAtColumns(page, {{37, "length"}, {53, "level"}, {108, "class"}, {120, "number"}});
         page.Rule(8, 1, 185, 0);
       },
       [&](int i) {
@@ -107,7 +99,7 @@ void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::
         // The head and foot set their own font, so every line sets it again.
         page.SetFontName("Courier New");
         page.SetFontSize(9);
-        PrintCells(page, {{6, lines[static_cast<std::size_t>(i)]}});
+        PrintAtColumns(page, {{6, lines[static_cast<std::size_t>(i)]}});
       });
 }
 
