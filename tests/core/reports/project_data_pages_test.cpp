@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/general_form.h"
 #include "core/model/project_state.h"
 #include "support/core/millimetre_metrics.h"
 
@@ -107,6 +108,14 @@ TEST_F(DataPageTest, TheGeneralPageNamesEveryValueWithItsUnitAtColumnFortyFive) 
   EXPECT_THAT(Texts(), Contains("Elevation to calculate"));
   // The foot starts at 241 mm whatever the page holds.
   EXPECT_THAT(surface_.calls(), Contains("line 8.0 242.0 193.0 242.0 | &H0"));
+}
+
+TEST_F(DataPageTest, ANewProjectsHeadNamesNoFileOfAnEarlierProject) {
+  state_.ProjectFileName = "C:\\Projects\\earlier.qla";  // kept from the project before
+  const PageHead head = PipelinePageHead(state_, NewProjectFileLabel, 1, text::Date{2026, 12, 12});
+  PrintGeneralData(page_, head, Foot, state_);
+  EXPECT_THAT(Texts(), Contains("Quellair (New project file)"));
+  EXPECT_THAT(Texts(), Not(Contains(HasSubstr("earlier.qla"))));
 }
 
 TEST_F(DataPageTest, TheSizeAndClassListsFollowTheUnitsAndTheFluid) {
