@@ -237,5 +237,41 @@ TEST_F(PlotPageTest, TheResultsLegendFollowsTheFluid) {
   }
 }
 
+TEST_F(PlotPageTest, AStoredGraphPrintsItsTablesFirstAndLastDistance) {
+  AnalysisTable table;
+  table.AnalysisPointCount = 3;
+  table.AnalysisChainage[1][1] = 0;
+  table.AnalysisChainage[2][1] = 400;
+  table.AnalysisChainage[3][1] = 850.5F;
+  const struct {
+    float factor;
+    std::int16_t unit;
+    int points;
+    const char* begin;
+    const char* end;
+  } cases[] = {{1, 0, 3, "0 m", "850.5 m"},
+               {1000, 1, 3, "0 km", "0.8505 km"},
+               {1, 0, 0, " m", " m"}};  // no table: the units alone
+  for (const auto& c : cases) {
+    table.AnalysisPointCount = static_cast<std::int16_t>(c.points);
+    RecordingPageSurface surface(metrics_);
+    PageWriter page(surface);
+    PrintResultsGraph(
+        page, Head(), Foot,
+        StoredGraphPage(Graph(), table, c.factor, c.unit, false, " Only Burst ", false));
+    std::vector<std::string> texts;
+    for (const std::string& call : surface.calls()) {
+      if (call.starts_with("text 58.0 ") || call.starts_with("text 124.0 ")) {
+        texts.push_back(call.substr(call.rfind(" | ") + 3));
+      }
+    }
+    EXPECT_THAT(texts, ElementsAre(c.begin, c.end)) << c.factor;
+    EXPECT_THAT(surface.calls(),
+                Contains(HasSubstr("| Pipeline optimization performed: Only Burst")));
+    ASSERT_FALSE(surface.drawings().empty());
+    EXPECT_EQ(surface.drawings().front().items.size(), 4U);  // the stored graph comes first
+  }
+}
+
 }  // namespace
 }  // namespace qkiro::reports
