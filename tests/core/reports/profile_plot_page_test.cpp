@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/core/millimetre_metrics.h"
+#include "support/core/sample_page.h"
 
 namespace qkiro::reports {
 namespace {
@@ -15,20 +16,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-constexpr PageFoot Foot{3, 1, 7};
-
-PageHead Head(int pageNumber = 1) {
-  PageHead head;
-  head.projectName = "Northern main   ";
-  head.designer = "  J. Doe ";
-  head.fileName = "C:\\Projects\\north.qkp";
-  head.projectDate = "2026/03/03";
-  head.description = "Rising main";
-  head.printed = {2026, 12, 12};
-  head.pageNumber = pageNumber;
-  return head;
-}
 
 draw::DisplayList Graph() {
   draw::DisplayList list;

@@ -10,6 +10,7 @@
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
 #include "support/core/millimetre_metrics.h"
+#include "support/core/sample_page.h"
 
 namespace qkiro::reports {
 namespace {
@@ -18,21 +19,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-constexpr PageFoot Foot{3, 1, 7};
-
-PageHead Head(int pageNumber) {
-  PageHead head;
-  head.projectName = "Northern main";
-  head.fileName = "C:\\Projects\\north.qkp";
-  head.projectDate = "2026/03/03";
-  head.printed = {2026, 12, 12};
-  head.pageNumber = pageNumber;
-  return head;
-}
-
-// The text of a recorded text call.
-std::string TextOf(const std::string& call) { return call.substr(call.rfind(" | ") + 3); }
 
 // Characters are 2 mm wide, so column n stands at 2 (n - 1) mm; a 12 pt line is 6 mm high.
 class DataPageTest : public ::testing::Test {

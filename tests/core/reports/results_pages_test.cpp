@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/core/millimetre_metrics.h"
+#include "support/core/sample_page.h"
 
 namespace qkiro::reports {
 namespace {
@@ -15,17 +16,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr PageFoot Foot{3, 1, 7};
-
-PageHead Head(int pageNumber) {
-  PageHead head;
-  head.projectName = "Northern main";
-  head.fileName = "C:\\Projects\\north.qkp";
-  head.printed = {2026, 12, 12};
-  head.pageNumber = pageNumber;
-  return head;
-}
-
 // `count` data rows of nine cells numbered in column 0.
 ResultRows Rows(int count) {
   ResultRows rows(static_cast<std::size_t>(count), std::vector<std::string>(9));
@@ -33,8 +23,6 @@ ResultRows Rows(int count) {
     rows[static_cast<std::size_t>(r - 1)][0] = "  " + std::to_string(r);
   return rows;
 }
-
-std::string TextOf(const std::string& call) { return call.substr(call.rfind(" | ") + 3); }
 
 // Characters are 2 mm wide, so column n stands at 2 (n - 1) mm.
 class ResultsPagesTest : public ::testing::Test {
