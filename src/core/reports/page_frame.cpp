@@ -79,6 +79,13 @@ PageHead PipelinePageHead(const ProjectState& state, int pageNumber, const text:
           pageNumber};
 }
 
+PageHead PipelinePageHead(const ProjectState& state, std::string_view fileLabel, int pageNumber,
+                          const text::Date& today) {
+  PageHead head = PipelinePageHead(state, pageNumber, today);
+  head.fileName = fileLabel;
+  return head;
+}
+
 void PrintPageHeader(PageWriter& page, const PageHead& head) {
   page.SetFontName("Times New Roman");
   page.SetFontSize(12);

@@ -4,6 +4,7 @@
 // its caller placed the cursor and ends the page.
 
 #include <string>
+#include <string_view>
 
 #include "core/reports/page_writer.h"
 #include "core/text/short_date.h"
@@ -27,6 +28,11 @@ struct PageHead {
 // The head of a pipeline page from the project's working values.
 [[nodiscard]] PageHead PipelinePageHead(const ProjectState& state, int pageNumber,
                                         const text::Date& today);
+// The same naming the printed project's own file by the general-data window's file label:
+// ProjectFileName outlives a new project, whose label reads NewProjectFileLabel until it is
+// saved.
+[[nodiscard]] PageHead PipelinePageHead(const ProjectState& state, std::string_view fileLabel,
+                                        int pageNumber, const text::Date& today);
 
 struct PageFoot {
   int major = 0;

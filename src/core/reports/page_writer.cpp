@@ -75,4 +75,13 @@ void PageWriter::EndDocument() {
   y_ = 0;
 }
 
+void PrintAtColumns(PageWriter& page,
+                    std::initializer_list<std::pair<int, std::string_view>> cells) {
+  for (const auto& [column, text] : cells) {
+    page.Tab(column);
+    page.Print(text);
+  }
+  page.EndLine();
+}
+
 }  // namespace qkiro::reports

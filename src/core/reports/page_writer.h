@@ -4,8 +4,10 @@
 // cursor, pictures and drawings into rectangles, and an end of page that takes effect at the
 // next output, so that ending the document right after it adds no blank page.
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/reports/page_surface.h"
 
@@ -67,5 +69,9 @@ class PageWriter {
   double y_ = 0;
   bool pageOpen_ = false;
 };
+
+// Texts at their column stops, then the end of the line: one print statement of a table.
+void PrintAtColumns(PageWriter& page,
+                    std::initializer_list<std::pair<int, std::string_view>> cells);
 
 }  // namespace qkiro::reports

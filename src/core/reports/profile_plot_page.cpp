@@ -1,7 +1,9 @@
 #include "core/reports/profile_plot_page.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -139,6 +141,23 @@ void EndWithFooter(PageWriter& page, const PageFoot& foot) {
 }
 
 }  // namespace
+
+ResultsGraphPage StoredGraphPage(const draw::DisplayList& graph, const AnalysisTable& table,
+                                 float distanceFactor, std::int16_t distanceUnit, bool newPipeline,
+                                 std::string analysesText, bool sewage) {
+  ResultsGraphPage stored{graph, {}, {}, distanceUnit, newPipeline, std::move(analysesText),
+                          sewage};
+  const int last = std::min<int>(table.AnalysisPointCount, MaxAnalysisPoints);
+  if (last >= 1 && distanceFactor != 0) {
+    const auto shown = [&](int point) {
+      return text::GeneralText(table.AnalysisChainage[static_cast<std::size_t>(point)][1] /
+                               distanceFactor);
+    };
+    stored.beginText = shown(1);
+    stored.endText = shown(last);
+  }
+  return stored;
+}
 
 std::string DistanceUnitText(std::int16_t code) {
   static constexpr std::array<const char*, 5> Units{"m", "km", "ft", "yards", "miles"};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/draw/display_list.h"
+#include "core/engine/analysis_table.h"
 #include "core/reports/page_frame.h"
 
 namespace qkiro::reports {
@@ -38,6 +39,15 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
                       const ProfileViewPage& view);
 void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& foot,
                        const ResultsGraphPage& results);
+
+// The results page of a whole-line graph as the last drawing stored it (the print job's new
+// and optimized plots): the distances of the table's first and last points in the display
+// unit (metres per unit: distanceFactor), in their general text. A table without points
+// prints no distances.
+[[nodiscard]] ResultsGraphPage StoredGraphPage(const draw::DisplayList& graph,
+                                               const AnalysisTable& table, float distanceFactor,
+                                               std::int16_t distanceUnit, bool newPipeline,
+                                               std::string analysesText, bool sewage);
 
 // The unit after a printed distance: "m", "km", "ft", "yards" or "miles"; empty for another code.
 [[nodiscard]] std::string DistanceUnitText(std::int16_t code);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/core/millimetre_metrics.h"
+#include "support/core/sample_page.h"
 
 namespace qkiro::reports {
 namespace {
@@ -15,20 +16,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-constexpr PageFoot Foot{3, 1, 7};
-
-PageHead Head(int pageNumber = 1) {
-  PageHead head;
-  head.projectName = "Northern main   ";
-  head.designer = "  J. Doe ";
-  head.fileName = "C:\\Projects\\north.qkp";
-  head.projectDate = "2026/03/03";
-  head.description = "Rising main";
-  head.printed = {2026, 12, 12};
-  head.pageNumber = pageNumber;
-  return head;
-}
 
 draw::DisplayList Graph() {
   draw::DisplayList list;
@@ -234,6 +221,42 @@ TEST_F(PlotPageTest, TheResultsLegendFollowsTheFluid) {
       optimized = optimized || call.ends_with("| Pipeline optimization performed: Burst and Drain");
     }
     EXPECT_TRUE(optimized);
+  }
+}
+
+TEST_F(PlotPageTest, AStoredGraphPrintsItsTablesFirstAndLastDistance) {
+  AnalysisTable table;
+  table.AnalysisPointCount = 3;
+  table.AnalysisChainage[1][1] = 0;
+  table.AnalysisChainage[2][1] = 400;
+  table.AnalysisChainage[3][1] = 850.5F;
+  const struct {
+    float factor;
+    std::int16_t unit;
+    int points;
+    const char* begin;
+    const char* end;
+  } cases[] = {{1, 0, 3, "0 m", "850.5 m"},
+               {1000, 1, 3, "0 km", "0.8505 km"},
+               {1, 0, 0, " m", " m"}};  // no table: the units alone
+  for (const auto& c : cases) {
+    table.AnalysisPointCount = static_cast<std::int16_t>(c.points);
+    RecordingPageSurface surface(metrics_);
+    PageWriter page(surface);
+    PrintResultsGraph(
+        page, Head(), Foot,
+        StoredGraphPage(Graph(), table, c.factor, c.unit, false, " Only Burst ", false));
+    std::vector<std::string> texts;
+    for (const std::string& call : surface.calls()) {
+      if (call.starts_with("text 58.0 ") || call.starts_with("text 124.0 ")) {
+        texts.push_back(call.substr(call.rfind(" | ") + 3));
+      }
+    }
+    EXPECT_THAT(texts, ElementsAre(c.begin, c.end)) << c.factor;
+    EXPECT_THAT(surface.calls(),
+                Contains(HasSubstr("| Pipeline optimization performed: Only Burst")));
+    ASSERT_FALSE(surface.drawings().empty());
+    EXPECT_EQ(surface.drawings().front().items.size(), 4U);  // the stored graph comes first
   }
 }
 

@@ -2,6 +2,7 @@
 //                 [--graph new|optimized|view|pump|system|economic [--size W H]]
 //                 [--remove POINT SIDE]... [--move POINT SIDE SHIFT]...
 //                 [--closeup POINT SIDE [SHIFT]]
+//                 [--print SECTION...]
 // analyse-project FILE.qdw
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
@@ -33,7 +34,13 @@
 // previewed SHIFT display distance units downstream (negative: upstream); after --optimize also
 // the optimized close-up of the same point number. It prints the window, the frame, the scales,
 // the gradients, the valve symbols, the captions and the display list.
+// --print prints the printed pages of each section named (general, profile, economic,
+// results-new, results-optimized, comments-new, comments-optimized) after the run and the
+// presses, on a recording surface with 2 mm characters: every call in order (position, font,
+// text) and the section's page count; the head names the file without its folder and a fixed
+// printing date.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -59,13 +66,18 @@
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
+#include "core/reports/project_data_pages.h"
+#include "core/reports/results_pages.h"
+#include "core/results/analysis_choice.h"
 #include "core/results/result_panels.h"
+#include "core/results/results_grid.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 #include "core/utilities/calculator.h"
 #include "core/utilities/unit_converter.h"
 #include "support/core/form_readback.h"
+#include "support/core/millimetre_metrics.h"
 
 namespace {
 
@@ -98,13 +110,14 @@ struct Arguments {
     float shift = 0;
   };
   std::optional<Closeup> closeup;
+  std::vector<std::string> printed;  // sections of --print
 };
 
 int Usage(const std::string& why) {
   std::cerr << "analyse-project: " << why << "\n"
             << "usage: analyse-project FILE.qla [--check] [--burst] [--drain] [--economic] "
                "[--optimize N] [--graph new|optimized|view|pump|system|economic [--size W H]] "
-               "[--closeup POINT SIDE [SHIFT]]\n";
+               "[--closeup POINT SIDE [SHIFT]] [--print SECTION...]\n";
   return kUsage;
 }
 
@@ -508,6 +521,58 @@ int RunViewGraph(ProjectState& state, const Arguments& args) {
   return EXIT_SUCCESS;
 }
 
+constexpr std::string_view kPrintSections[] = {
+    "general",           "profile",      "economic",          "results-new",
+    "results-optimized", "comments-new", "comments-optimized"};
+
+// The data rows of a results grid as the page takes them.
+reports::ResultRows GridRows(const TextGrid& grid) {
+  reports::ResultRows rows;
+  for (int r = 1; r < grid.rowCount(); ++r) {
+    auto& row = rows.emplace_back();
+    for (int c = 0; c < grid.columns; ++c) row.push_back(grid.cell(r, c));
+  }
+  return rows;
+}
+
+// Each section named by --print on a surface of its own, its pages numbered from 1.
+void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSession& analysis,
+                   const CommentList& comments, const CommentList& optimizationComments) {
+  const reports::MillimetreMetrics metrics;
+  const reports::PageFoot foot{1, 0, 0};
+  for (const std::string& section : args.printed) {
+    reports::RecordingPageSurface surface(metrics);
+    reports::PageWriter page(surface);
+    reports::PageHead head = reports::PipelinePageHead(state, 0, text::Date{2000, 1, 1});
+    head.fileName = std::filesystem::path(args.file).filename().string();
+    const auto grid = [&](const AnalysisTable& table) {
+      return GridRows(
+          ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
+    };
+    if (section == "general" || section == "economic") {
+      head.pageNumber = 1;
+      if (section == "general") reports::PrintGeneralData(page, head, foot, state);
+      if (section == "economic") reports::PrintEconomicData(page, head, foot, state);
+    } else if (section == "profile") {
+      reports::PrintProfileData(page, head, foot, state);
+    } else if (section == "results-new") {
+      reports::PrintResultsTable(page, head, foot, reports::NewResultsTitle, grid(*analysis.table),
+                                 analysis.NewAnalysesText);
+    } else if (section == "results-optimized") {
+      reports::PrintResultsTable(page, head, foot, reports::OptimizedResultsTitle,
+                                 grid(*analysis.optimized), analysis.NewAnalysesText);
+    } else if (section == "comments-new") {
+      reports::PrintComments(page, head, foot, reports::NewCommentsTitle, comments);
+    } else {
+      reports::PrintComments(page, head, foot, reports::OptimizedCommentsTitle,
+                             optimizationComments);
+    }
+    page.EndDocument();
+    std::cout << "== print " << section << " (" << surface.pages() << " pages)\n";
+    for (const std::string& call : surface.calls()) std::cout << call << "\n";
+  }
+}
+
 int Run(const Arguments& args) {
   if (args.file.ends_with(".qdw")) return RunDeepWell(args);
   auto session = std::make_unique<Session>();
@@ -547,6 +612,7 @@ int Run(const Arguments& args) {
   choice.newDrain = args.drain || !args.burst;
   choice.economic = args.economic;
   const AnalysisRunResult run = RunAnalysisStages(state, choice, session->analysis.data());
+  session->analysis.NewAnalysesText = NewAnalysesText(choice);
 
   PrintNotices(run.notices);
   std::cout << "== progress\n";
@@ -579,6 +645,7 @@ int Run(const Arguments& args) {
   // The texts the windows of the opened project show, as the Optimize button quotes them.
   const PipelineForms forms = testing::FormsFromFill(opened.fill);
   const OptimizationTexts texts = QuotedFormTexts(forms.general, forms.profile);
+  CommentList optimizationComments;
   for (int press = 1; press <= args.presses; ++press) {
     const OptimizationResult optimized = OptimizeAirValvePositions(
         state, *session->analysis.si, t, *session->analysis.optimized, texts);
@@ -595,6 +662,7 @@ int Run(const Arguments& args) {
     for (int i = 1; i <= o.AnalysisPointCount; ++i) PrintRow(o, i, false);
     std::cout << "== optimization comments (" << optimized.comments.size() << " lines)\n";
     for (const std::string& line : optimized.comments) std::cout << line << "\n";
+    optimizationComments = optimized.comments;
   }
   if (args.graph) {
     const bool optimizedGraph = *args.graph == ProfileMember::Optimized;
@@ -616,6 +684,7 @@ int Run(const Arguments& args) {
       PrintCurveGraphs(args.curveGraph, state, *run.economic, *session->analysis.si, args);
     }
   }
+  PrintSections(args, state, session->analysis, run.comments, optimizationComments);
   return EXIT_SUCCESS;
 }
 
@@ -727,6 +796,17 @@ int main(int argc, char** argv) {
       args.closeup = Arguments::Closeup{static_cast<std::int16_t>(point), static_cast<int>(side),
                                         static_cast<float>(shift)};
       k += shifted ? 3 : 2;
+    } else if (arg == "--print") {
+      const std::size_t before = args.printed.size();
+      while (k + 1 < argc && std::ranges::find(kPrintSections, std::string_view(argv[k + 1])) !=
+                                 std::end(kPrintSections)) {
+        args.printed.emplace_back(argv[++k]);
+      }
+      if (args.printed.size() == before) {
+        return Usage(
+            "--print needs one or more of general, profile, economic, results-new, "
+            "results-optimized, comments-new, comments-optimized");
+      }
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
     } else if (args.file.empty()) {

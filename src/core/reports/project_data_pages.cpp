@@ -1,0 +1,271 @@
+#include "core/reports/project_data_pages.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/model/general_form.h"
+#include "core/model/project_state.h"
+#include "core/model/units.h"
+#include "core/model/valve_lists.h"
+#include "core/text/fixed_text.h"
+#include "core/text/format.h"
+
+namespace qkiro::reports {
+
+namespace {
+
+// The window's filling-velocity list says "km/h"; the page has always said "km/hour".
+constexpr std::array<std::string_view, 4> VelocityTexts{"m/s", "km/hour", "ft/s", "mile/hour"};
+constexpr std::array<std::string_view, 8> ControlKindTexts{
+    "Nothing",    "Drainage", "Isolating", "Isolating + Drainage",
+    "Non-return", "Off-take", "Reservoir", "Pumpstation"};
+
+template <std::size_t N>
+std::string_view Pick(const std::array<std::string_view, N>& texts, int code) {
+  return code >= 0 && code < static_cast<int>(N) ? texts[static_cast<std::size_t>(code)] : "";
+}
+
+std::string Item(const std::vector<std::string>& items, int code) {
+  return code >= 0 && code < static_cast<int>(items.size())
+             ? text::Trim(items[static_cast<std::size_t>(code)])
+             : std::string();
+}
+
+// The window's item with one word spelled as the page spells it.
+std::string Respelled(std::string item, std::string_view shown, std::string_view printed) {
+  if (const std::size_t at = item.find(shown); at != std::string::npos) {
+    item.replace(at, shown.size(), printed);
+  }
+  return item;
+}
+
+// A number's general text, a blank and its unit.
+std::string Measure(float value, std::string_view unit) {
+  return text::Trim(text::GeneralText(value) + " " + std::string(unit));
+}
+
+void PrintLine(PageWriter& page, int column, std::string_view text) {
+  PrintAtColumns(page, {{column, text}});
+}
+
+void PrintBoldLine(PageWriter& page, int column, std::string_view text) {
+  page.SetBold(true);
+  PrintLine(page, column, text);
+  page.SetBold(false);
+}
+
+// A label and its value on one line at two column stops.
+void PrintValue(PageWriter& page, int valueColumn, std::string_view label, std::string_view value) {
+  page.Tab(8);
+  page.Print(label);
+  page.Tab(valueColumn);
+  page.Print(text::Trim(value));
+  page.EndLine();
+}
+
+// 13 pt, a blank line, the section's title underlined and a blank line.
+void PrintSectionTitle(PageWriter& page, std::string_view title) {
+  page.SetFontSize(13);
+  page.EndLine();
+  page.SetUnderline(true);
+  PrintLine(page, 7, title);
+  page.SetUnderline(false);
+  page.EndLine();
+}
+
+// The foot of a one-page section stands at the same height whatever the page holds.
+void EndFixedPage(PageWriter& page, const PageFoot& foot) {
+  page.SetCurrentY(241);
+  PrintPageFooter(page, foot);
+}
+
+std::string UnitInBrackets(const UnitList& units, int code) {
+  return "( " + std::string(units.Text(code)) + " )";
+}
+
+std::string ControlValueText(const ProjectState& s, int point) {
+  const float value = s.ControlPointValue[static_cast<std::size_t>(point)];
+  switch (KindOf(s.ControlPointKind[static_cast<std::size_t>(point)])) {
+    case ControlKind::Drainage:
+    case ControlKind::IsolatingDrainage:
+      return text::GeneralText(value) + " " + std::string(DiameterUnits().Text(s.DiameterUnit));
+    case ControlKind::SupplyDemand:
+      return (value > 0 ? "+" : "-") + text::GeneralText(std::fabs(value)) + " %";
+    case ControlKind::Reservoir:
+      return text::GeneralText(value) + " " + std::string(ProfileLengthUnits().Text(s.LevelUnit));
+    default:
+      return {};
+  }
+}
+
+void PrintProfileHeadings(PageWriter& page, const ProjectState& s) {
+  PrintAtColumns(page, {{8, "    Point"},
+                        {25, "Accumulated"},
+                        {41, "Pipe invert"},
+                        {54, "   Pipe"},
+                        {70, "Control"},
+                        {87, "Control point"}});
+  PrintAtColumns(page, {{8, "description"},
+                        {25, "     length"},
+                        {41, "   level"},
+                        {54, "diameter"},
+                        {70, " point"},
+                        {87, " description"}});
+  const std::string distance = UnitInBrackets(ProfileLengthUnits(), s.DistanceUnit);
+  const std::string level = UnitInBrackets(ProfileLengthUnits(), s.LevelUnit);
+  const std::string diameter = UnitInBrackets(DiameterUnits(), s.DiameterUnit);
+  PrintAtColumns(page, {{27, distance}, {42, level}, {55, diameter}});
+}
+
+void PrintProfileRow(PageWriter& page, const ProjectState& s, int point) {
+  const auto i = static_cast<std::size_t>(point);
+  page.Tab(8);
+  page.Print(text::Trim(s.PointDescription[i]));
+  page.Tab(28);
+  page.Print(text::Format(s.AccumulatedLength[i], "###0.000"));
+  page.Tab(44);
+  page.Print(text::Format(s.InvertLevel[i], "###0.000"));
+  page.Tab(58);
+  page.PrintNumber(s.PipeDiameter[i]);
+  page.Tab(72);
+  page.Print(Pick(ControlKindTexts, s.ControlPointKind[i]));
+  page.Tab(95);
+  page.Print(text::Trim(ControlValueText(s, point)));
+  page.EndLine();
+}
+
+}  // namespace
+
+std::string PrintedStandardSize(int usUnits, int fluid, int code) {
+  return Respelled(Item(StandardSizeItems(usUnits, fluid), code), "Standarize", "Standardized");
+}
+
+std::string PrintedValveClass(int usUnits, int fluid, int code) {
+  return Respelled(Item(ValveClassItems(usUnits, fluid), code), " bar ", " Bar ");
+}
+
+void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+                      const ProjectState& s) {
+  PrintPageHeader(page, head);
+  PrintSectionTitle(page, "GENERAL PROJECT DATA:");
+  page.SetBold(false);
+  page.SetFontSize(12);
+  const auto value = [&page](std::string_view label, std::string_view text) {
+    PrintValue(page, 45, label, text);
+  };
+
+  PrintBoldLine(page, 7, "Flow characteristics:");
+  value("Fluid type -", Item(FluidTypeItems(), s.FluidType));
+  value("Flow rate - ", Measure(s.OperatingFlowRate, FlowUnits().Text(s.FlowRateUnit)));
+  value("Filling velocity - ",
+        Measure(s.FillingVelocity, Pick(VelocityTexts, s.FillingVelocityUnit)));
+  value("Temperature - ", Measure(s.FluidTemperature, TemperatureUnits().Text(s.TemperatureUnit)));
+  PrintLine(page, 8, "Elevation to calculate");
+  value("the vacuum pressure -", Measure(s.Elevation, ProfileLengthUnits().Text(s.ElevationUnit)));
+
+  page.EndLine();
+  PrintBoldLine(page, 7, "Pipe characteristics:");
+  value("Pipe material -", Item(PipeMaterialItems(), s.PipeMaterial));
+  PrintLine(page, 8, "Estimated pipe rupture");
+  value("(expressed as a % of pipe area) -", text::IntegerText(s.RupturePercent) + "%");
+  value("Pipe absolute roughness -",
+        Measure(s.Roughness, SmallLengthUnits().Text(s.RoughnessUnit)));
+
+  page.EndLine();
+  PrintBoldLine(page, 7, "Air valve selection criteria:");
+  PrintLine(page, 8, "Allowable negative");
+  value("differential pressure - ",
+        Measure(s.AllowableDifferentialPressure, PressureUnits().Text(s.DifferentialPressureUnit)));
+  PrintLine(page, 8, "The spacing between air");
+  PrintLine(page, 8, "valves releasing air under");
+  value("operating pressures - ",
+        Measure(s.ReleaseDistance, ProfileLengthUnits().Text(s.ReleaseDistanceUnit)));
+  value("Standardized air valve size - ",
+        PrintedStandardSize(s.USUnits, s.FluidType, s.StandardisedSize));
+  value("Valve pressure class - ", PrintedValveClass(s.USUnits, s.FluidType, s.ValveClass));
+
+  page.EndLine();
+  PrintBoldLine(page, 7, "User preferences:");
+  value("Units - ", s.USUnits == 0 ? "Metric" : "US Units");
+  value("Currency - ", s.CurrencyDollar == 0 ? "SA Rand (R)" : "US Dollar ($)");
+  EndFixedPage(page, foot);
+}
+
+void PrintProfileData(PageWriter& page, PageHead& head, const PageFoot& foot,
+                      const ProjectState& s) {
+  const int count = std::min<int>(s.PointCount, MaxProfilePoints);
+  for (int first = 1; first <= count; first += ProfilePointsPerPage) {
+    const int last = std::min(count, first + ProfilePointsPerPage - 1);
+    ++head.pageNumber;
+    PrintPageHeader(page, head);
+    PrintSectionTitle(page, "PIPELINE PROFILE DATA:");
+    PrintLine(page, 7, "NEW PIPLINE DATA");
+    page.SetFontSize(12);
+    page.Rule(8, 1, 185, 0);
+    PrintProfileHeadings(page, s);
+    page.Rule(8, 1, 185, 0);
+    page.EndLine();
+    page.SetBold(false);
+    for (int point = first; point <= last; ++point) PrintProfileRow(page, s, point);
+    // Blank rows keep the foot of a short last page at the height of a full one.
+    for (int blank = last - first + 1; blank < ProfilePointsPerPage; ++blank) page.EndLine();
+    page.EndLine();
+    PrintPageFooter(page, foot);
+  }
+}
+
+void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+                       const ProjectState& s) {
+  PrintPageHeader(page, head);
+  PrintSectionTitle(page, "ECONOMIC ASSESSMENT DATA:");
+  if (s.EconomicDataActive == 0) {
+    PrintLine(page, 7, "Economic assessment data was not activated");
+    EndFixedPage(page, foot);
+    return;
+  }
+  PrintLine(page, 7, "Economic assessment data was activated");
+  page.EndLine();
+  page.SetFontSize(12);
+  PrintBoldLine(page, 7, "Economic preferences:");
+  const auto value = [&page](int column, std::string_view label, std::string_view text) {
+    PrintValue(page, column, label, text);
+  };
+  value(40, "Analyses period - ",
+        text::IntegerText(s.EconomicPeriod) + (s.EconomicPeriod == 1 ? " year" : " years"));
+  value(40, "Estimated escalation - ", text::Format(s.EscalationRate, "#0.0") + " %");
+  value(40, "Discount rate - ", text::Format(s.DiscountRate, "#0.0") + " %");
+  page.EndLine();
+  page.SetBold(true);
+
+  const std::string currency = s.CurrencyDollar == 0 ? "R" : "$";
+  if (s.SystemType != Stored(SystemKind::Pumping)) {
+    page.SetBold(false);
+    value(40, "Average profit on water sales - ",
+          currency + " " + text::Format(s.WaterSalesProfit, "#0.00") + " " +
+              std::string(VolumeUnits().Text(s.WaterVolumeUnit)));
+    EndFixedPage(page, foot);
+    return;
+  }
+
+  PrintLine(page, 7, "Pump curve:");
+  page.Rule(8, 1, 120, 0);
+  PrintAtColumns(page, {{8, "Head"}, {33, "Flow rate"}, {58, "Efficiency"}});
+  PrintAtColumns(page, {{9, "(" + std::string(HeadUnits().Text(s.PumpHeadUnit)) + ")"},
+                        {34, "(" + std::string(PumpFlowUnits().Text(s.PumpFlowUnit)) + ")"},
+                        {58, "    (%)"}});
+  page.SetBold(false);
+  page.Rule(8, 1, 120, 0);
+  page.EndLine();
+  for (std::size_t i = 1; i <= PumpPointCount; ++i) {
+    PrintAtColumns(page, {{8, text::Format(s.PumpHead[i], "#0.00")},
+                          {36, text::Format(s.PumpFlow[i], "#0.00")},
+                          {63, text::Format(s.PumpEfficiency[i], "#0.0")}});
+  }
+  page.EndLine();
+  value(42, "Pumping hours per day -", text::GeneralText(s.PumpingHours) + " hours");
+  value(42, "Average energy cost per hour -", currency + " " + text::Format(s.EnergyCost, "#0.00"));
+  EndFixedPage(page, foot);
+}
+
+}  // namespace qkiro::reports

@@ -1,0 +1,33 @@
+#pragma once
+// The project's own data as printed: the general data page, the profile data pages and the
+// economic data page. Each takes the working values as last saved, opened or validated, never
+// the live windows, and frames its pages with the page head and foot.
+
+#include <string>
+
+#include "core/reports/page_frame.h"
+
+namespace qkiro {
+struct ProjectState;
+}
+
+namespace qkiro::reports {
+
+// Points of the profile table on one page.
+inline constexpr int ProfilePointsPerPage = 23;
+
+// One page each, from the head to the foot, which ends it; the caller numbers the page.
+void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+                      const ProjectState& state);
+void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+                       const ProjectState& state);
+// As many pages as the points need; each page adds 1 to head.pageNumber before it is printed.
+void PrintProfileData(PageWriter& page, PageHead& head, const PageFoot& foot,
+                      const ProjectState& state);
+
+// The printed spellings of the general-data window's lists: "Standardized on 50 mm",
+// "16 Bar (232 Psi)"; empty for a code the list does not hold.
+[[nodiscard]] std::string PrintedStandardSize(int usUnits, int fluid, int code);
+[[nodiscard]] std::string PrintedValveClass(int usUnits, int fluid, int code);
+
+}  // namespace qkiro::reports

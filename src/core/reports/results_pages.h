@@ -1,0 +1,38 @@
+#pragma once
+// The results of an analysis run as printed: the results grid of a pipeline as a paged table
+// and the comment lines of its analyses as a paged list. Each page is framed by the page head
+// and foot; an empty grid or list prints no page.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/reports/page_frame.h"
+
+namespace qkiro::reports {
+
+inline constexpr int ResultRowsPerPage = 29;
+inline constexpr int CommentLinesPerPage = 36;
+
+// The titles of the twin sections.
+inline constexpr std::string_view NewResultsTitle = "ANALYSED RESULTS OF NEW PIPELINE:";
+inline constexpr std::string_view OptimizedResultsTitle = "ANALYSED RESULTS OF OPTIMIZED PIPELINE:";
+inline constexpr std::string_view NewCommentsTitle = "COMMENTS ON NEW PIPELINE ANALYSIS PERFORMED:";
+inline constexpr std::string_view OptimizedCommentsTitle =
+    "COMMENTS ON PIPELINE OPTIMIZATION PERFORMED:";
+
+// The cells of a results grid's data rows, columns 0 to 8 as the results window fills them
+// (its title row is not printed).
+using ResultRows = std::vector<std::vector<std::string>>;
+
+// The rows, 29 to a page, under the analyses the new pipeline was run with; each page adds 1
+// to head.pageNumber before it is printed.
+void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
+                       std::string_view title, const ResultRows& rows,
+                       std::string_view analysesText);
+
+// The comment lines as they were written, 36 to a page; each page adds 1 to head.pageNumber.
+void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::string_view title,
+                   const std::vector<std::string>& lines);
+
+}  // namespace qkiro::reports

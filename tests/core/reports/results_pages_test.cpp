@@ -1,0 +1,143 @@
+#include "core/reports/results_pages.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/core/millimetre_metrics.h"
+#include "support/core/sample_page.h"
+
+namespace qkiro::reports {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// `count` data rows of nine cells numbered in column 0.
+ResultRows Rows(int count) {
+  ResultRows rows(static_cast<std::size_t>(count), std::vector<std::string>(9));
+  for (int r = 1; r <= count; ++r)
+    rows[static_cast<std::size_t>(r - 1)][0] = "  " + std::to_string(r);
+  return rows;
+}
+
+// Characters are 2 mm wide, so column n stands at 2 (n - 1) mm.
+class ResultsPagesTest : public ::testing::Test {
+ protected:
+  MillimetreMetrics metrics_;
+  RecordingPageSurface surface_{metrics_};
+  PageWriter page_{surface_};
+
+  // The texts each page prints at x (mm), page by page.
+  [[nodiscard]] std::vector<std::vector<std::string>> At(const std::string& x) const {
+    std::vector<std::vector<std::string>> pages;
+    for (const std::string& call : surface_.calls()) {
+      if (call.starts_with("page ")) pages.emplace_back();
+      if (call.starts_with("text " + x + " ")) pages.back().push_back(TextOf(call));
+    }
+    return pages;
+  }
+  // Every text call of the document whole.
+  [[nodiscard]] std::vector<std::string> TextCalls() const {
+    std::vector<std::string> texts;
+    for (const std::string& call : surface_.calls()) {
+      if (call.starts_with("text ")) texts.push_back(call);
+    }
+    return texts;
+  }
+};
+
+TEST_F(ResultsPagesTest, ResultRowsRunTwentyNineToAPageAndAnEmptyGridPrintsNothing) {
+  const struct { int rows, pages; } cases[] = {{0, 0}, {1, 1}, {29, 1}, {30, 2}, {58, 2}, {59, 3}};
+  for (const auto& c : cases) {
+    RecordingPageSurface surface(metrics_);
+    PageWriter page(surface);
+    PageHead head = Head(5);
+    PrintResultsTable(page, head, Foot, NewResultsTitle, Rows(c.rows), "Analyses");
+    EXPECT_EQ(surface.pages(), c.pages) << c.rows;
+    EXPECT_EQ(head.pageNumber, 5 + c.pages) << c.rows;
+    if (c.pages == 0) {
+      EXPECT_THAT(surface.calls(), IsEmpty());
+    }
+  }
+}
+
+TEST_F(ResultsPagesTest, EveryResultsPageCarriesTheHeadingsAndTheRowsOfItsPage) {
+  PageHead head = Head(0);
+  PrintResultsTable(page_, head, Foot, OptimizedResultsTitle, Rows(30), " Filling, draining ");
+  const auto numbers = At("14.0");  // column 8: the point numbers, the headings, the foot's lines
+  ASSERT_EQ(numbers.size(), 2U);
+  EXPECT_EQ(numbers[0][0], "Analyses performed: Filling, draining");
+  EXPECT_EQ(numbers[0][1], "Nr");
+  EXPECT_EQ(numbers[0][2], "1");
+  EXPECT_EQ(numbers[0][30], "29");
+  EXPECT_THAT(std::vector(numbers[1].begin(), numbers[1].begin() + 3),
+              ElementsAre("Analyses performed: Filling, draining", "Nr", "30"));
+  for (const auto& titles : At("12.0")) {
+    EXPECT_THAT(titles, Contains("ANALYSED RESULTS OF OPTIMIZED PIPELINE:"));
+  }
+  EXPECT_THAT(At("72.0")[1], ElementsAre("length"));
+  // The foot starts at 241 mm also on the page of one row.
+  EXPECT_THAT(surface_.calls(), Contains("line 8.0 242.0 193.0 242.0 | &H0"));
+}
+
+TEST_F(ResultsPagesTest, CellsAreCutToTheirWidthsAndTrimmed) {
+  const ResultRows rows{{
+      "     12",  // trimmed before its cut of 5
+      "  A description of more than thirty characters",
+      "   1234.567   ",
+      "      98.25",  // its blanks count towards 14, then go
+      "Double orifice",
+      "           50",  // all ten characters blank: an empty cell
+      "PN16",
+      "QA-123-456-789",
+      "16 Bar",
+  }};
+  PageHead head = Head(0);
+  PrintResultsTable(page_, head, Foot, NewResultsTitle, rows, "");
+  std::vector<std::string> row;
+  bool inRow = false;
+  for (const std::string& call : TextCalls()) {
+    if (TextOf(call) == "12") inRow = true;
+    if (inRow && row.size() < 9) row.push_back(TextOf(call));
+  }
+  EXPECT_THAT(row, ElementsAre("12", "A description of more than thi", "1234.567", "98.25",
+                               "Double orifice", "", "PN16", "QA-123-456-", ::testing::_));
+  EXPECT_THAT(TextCalls(), ::testing::Not(Contains(::testing::HasSubstr("16 Bar"))));
+}
+
+TEST_F(ResultsPagesTest, CommentLinesRunThirtySixToAPageInCourierUntrimmed) {
+  const struct { int lines, pages; } cases[] = {{0, 0}, {1, 1}, {36, 1}, {37, 2}, {72, 2}};
+  for (const auto& c : cases) {
+    RecordingPageSurface surface(metrics_);
+    PageWriter page(surface);
+    PageHead head = Head(2);
+    PrintComments(page, head, Foot, NewCommentsTitle,
+                  std::vector<std::string>(static_cast<std::size_t>(c.lines), "x"));
+    EXPECT_EQ(surface.pages(), c.pages) << c.lines;
+    EXPECT_EQ(head.pageNumber, 2 + c.pages) << c.lines;
+  }
+}
+
+TEST_F(ResultsPagesTest, ACommentLineKeepsItsBlanksAndRunsOnOneLine) {
+  const std::vector<std::string> lines{"  Air valve at point 4 ", "", std::string(120, '-')};
+  PageHead head = Head(0);
+  PrintComments(page_, head, Foot, OptimizedCommentsTitle, lines);
+  std::vector<std::string> courier;
+  for (const std::string& call : TextCalls()) {
+    if (call.find("| Courier New 9 | ") != std::string::npos) courier.push_back(call);
+  }
+  ASSERT_EQ(courier.size(), 3U);
+  EXPECT_EQ(courier[0], "text 10.0 " + courier[0].substr(10, courier[0].find(" |") - 10) +
+                            " | Courier New 9 | &H0 |   Air valve at point 4 ");
+  EXPECT_EQ(TextOf(courier[1]), "");
+  EXPECT_EQ(TextOf(courier[2]), std::string(120, '-'));
+  EXPECT_THAT(TextCalls(),
+              Contains(::testing::HasSubstr("| COMMENTS ON PIPELINE OPTIMIZATION PERFORMED:")));
+}
+
+}  // namespace
+}  // namespace qkiro::reports
