@@ -6,16 +6,20 @@
 
 namespace qkiro {
 
-void CopyGraphToClipboard(Platform& platform, const GraphWidget& graph) {
-  const PointerGuard wait(platform.pointer, PointerShape::Wait);
-  draw::DisplayList picture = graph.displayList();
-  // A graph not drawn yet is copied blank at its size.
-  if (picture.items.empty()) {
-    picture.width = graph.innerWidthTwips();
-    picture.height = graph.innerHeightTwips();
+void CopyGraphToClipboard(Platform& platform, const GraphWidget& graph, std::string copied) {
+  {
+    const PointerGuard wait(platform.pointer, PointerShape::Wait);
+    draw::DisplayList picture = graph.displayList();
+    // A graph not drawn yet is copied blank at its size.
+    if (picture.items.empty()) {
+      picture.width = graph.innerWidthTwips();
+      picture.height = graph.innerHeightTwips();
+    }
+    platform.clipboard.Clear();
+    platform.clipboard.SetPicture(DisplayListImage(picture, GraphPicture));
   }
-  platform.clipboard.Clear();
-  platform.clipboard.SetPicture(DisplayListImage(picture, GraphPicture));
+  platform.messages.Show(
+      Notice{"QUELLAIR KIRO PROGRAM", std::move(copied), NoticeIcon::Information});
 }
 
 }  // namespace qkiro

@@ -124,10 +124,7 @@ void frmPumpView::picGraph_MouseMove(double x, double y) {
 
 void frmPumpView::picGraph_MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
-  CopyGraphToClipboard(host_.platform(), *picGraph);
-  host_.platform().messages.Show(Notice{"QUELLAIR KIRO PROGRAM",
-                                        "The pump curve was copied to the clipboard",
-                                        NoticeIcon::Information});
+  CopyGraphToClipboard(host_.platform(), *picGraph, "The pump curve was copied to the clipboard");
 }
 
 // The close box unloads the view and brings the pump data back, as OK does.

@@ -272,10 +272,8 @@ void frmView::picGraph_MouseMove(double x, double y) {
 
 void frmView::picGraph_MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
-  CopyGraphToClipboard(host_.platform(), *picGraph);
-  host_.platform().messages.Show(Notice{"QUELLAIR KIRO PROGRAM",
-                                        "The pipeline profile was copied to the clipboard",
-                                        NoticeIcon::Information});
+  CopyGraphToClipboard(host_.platform(), *picGraph,
+                       "The pipeline profile was copied to the clipboard");
 }
 
 // The close box unloads the view and shows no other window.

@@ -247,9 +247,8 @@ void frmResults::optNew_Click() {
 
 void frmResults::optOptimized_Click() { optNew_Click(); }
 
-void frmResults::CopyGraph(const GraphWidget& graph, const char* message) {
-  CopyGraphToClipboard(host_.platform(), graph);
-  host_.ShowNotice(Notice{"QUELLAIR KIRO PROGRAM", message, NoticeIcon::Information});
+void frmResults::CopyGraph(const GraphWidget& graph, const char* copied) {
+  CopyGraphToClipboard(host_.platform(), graph, copied);
 }
 
 void frmResults::picGraph_MouseDown(Qt::MouseButton button) {
