@@ -20,6 +20,8 @@ class GraphResultsDrawings : public ResultsDrawings {
   [[nodiscard]] ProfileGraphResult DrawProfile(const ProfileGraphRequest& request,
                                                GraphWidget& graph) override;
   void RenewPrintImage(const ProfileGraphRequest& request) override;
+  [[nodiscard]] CloseupDrawing DrawCloseup(const CloseupRequest& request,
+                                           GraphWidget& graph) override;
   void DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) override;
   void DrawSystemCurveGraph(const ProjectState& state, GraphWidget& graph) override;
   [[nodiscard]] std::optional<CurveFrame> SystemCurveFrame() const override {
