@@ -2,8 +2,12 @@
 // its Delete, Move and combine commands, driven as a user would on a finished run.
 #include <QCheckBox>
 #include <QImage>
+#include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -300,6 +304,47 @@ TEST_F(ValveEditingTest, MoveOnYesAddsThePointAndRebuildsListsGridAndPrintImage)
   for (int i = 1; i <= table().AnalysisPointCount; ++i)
     if (table().AnalysisValveCode[i][1] == 8) ++moved;
   EXPECT_EQ(moved, 1);
+}
+
+// Delete on a chosen stretch, then Print View into a PDF file read back as text: the page
+// holds the stretch and every label of the graph on show.
+TEST_F(ValveEditingTest, PrintViewAfterADeleteOnAStretchPrintsEveryLabelOfTheShownGraph) {
+  const std::string pdftotext =
+      QStandardPaths::findExecutable(QStringLiteral("pdftotext")).toStdString();
+  if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const std::int16_t p = EditablePoint();
+  results_->comBegin->setCurrentIndex(p - 2);
+  results_->comEnd->setCurrentIndex(p + 2);
+  results_->sscView->click();
+  Click(p);
+  scripted_.QueueAnswer(MessageAnswer::Yes);
+  results_->sscDelete->click();
+  ASSERT_FALSE(IsEditableValve(table().AnalysisValveCode[p][1]));
+
+  const std::filesystem::path pdf = Path("plot.pdf");
+  scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+  results_->sscPrintView->click();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  QProcess process;
+  process.start(
+      QString::fromStdString(pdftotext),
+      {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  std::vector<QString> expected = {
+      QStringLiteral("Begin distance:"),
+      results_->comBegin->currentText().trimmed() + QStringLiteral(" m"),
+      QStringLiteral("End distance:"),
+      results_->comEnd->currentText().trimmed() + QStringLiteral(" m")};
+  int labels = 0;
+  for (const draw::Primitive& item : results_->picGraph->displayList().items) {
+    if (item.kind != draw::PrimitiveKind::Text) continue;
+    expected.push_back(QString::fromStdString(item.text).trimmed());
+    ++labels;
+  }
+  EXPECT_GT(labels, 10);
+  for (const QString& wanted : expected)
+    EXPECT_TRUE(text.contains(wanted)) << wanted.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(ValveEditingTest, AFullTableRefusesTheMoveBeforeAsking) {
