@@ -94,9 +94,7 @@ ProfileGraphRequest WholeLineRequest() {
 // into the picture on show. The pointer walks along the line from step to step.
 void BM_PointerMoveStep(benchmark::State& state) {
   const std::unique_ptr<AnalysisTable> table = LargeResultsTable(LargeTable());
-  SIValues si;
-  si.DistanceFactor = 1;
-  si.LevelFactor = 1;
+  const SIValues si;  // metres throughout
   const QtTextMetrics metrics(GraphPicture);
   const ProfileGraphRequest request = WholeLineRequest();
   double pointerX = 1000;
@@ -131,9 +129,7 @@ BENCHMARK(BM_PointerMoveStep)->Unit(benchmark::kMillisecond);
 // middle of the line, drawn from the table and replayed into the close-up's picture.
 void BM_CloseupSliderStep(benchmark::State& state) {
   const std::unique_ptr<AnalysisTable> table = LargeResultsTable(LargeTable());
-  SIValues si;
-  si.DistanceFactor = 1;
-  si.LevelFactor = 1;
+  const SIValues si;  // metres throughout
   const QtTextMetrics metrics(GraphPicture);
   DetailsPanel panel;
   ShowTheoreticDetails(panel, *table, 500, 1, si.DistanceFactor, "m");

@@ -2,10 +2,8 @@
 // its Delete, Move and combine commands, driven as a user would on a finished run.
 #include <QCheckBox>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -17,6 +15,7 @@
 #include "core/editing/valve_edit.h"
 #include "core/text/fixed_text.h"
 #include "results_fixture.h"
+#include "support/app/print_view_cases.h"
 
 namespace qkiro::testing {
 namespace {
@@ -309,9 +308,7 @@ TEST_F(ValveEditingTest, MoveOnYesAddsThePointAndRebuildsListsGridAndPrintImage)
 // Delete on a chosen stretch, then Print View into a PDF file read back as text: the page
 // holds the stretch and every label of the graph on show.
 TEST_F(ValveEditingTest, PrintViewAfterADeleteOnAStretchPrintsEveryLabelOfTheShownGraph) {
-  const std::string pdftotext =
-      QStandardPaths::findExecutable(QStringLiteral("pdftotext")).toStdString();
-  if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (PdfToText().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const std::int16_t p = EditablePoint();
   results_->comBegin->setCurrentIndex(p - 2);
   results_->comEnd->setCurrentIndex(p + 2);
@@ -325,12 +322,7 @@ TEST_F(ValveEditingTest, PrintViewAfterADeleteOnAStretchPrintsEveryLabelOfTheSho
   scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
   results_->sscPrintView->click();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  QProcess process;
-  process.start(
-      QString::fromStdString(pdftotext),
-      {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const QString text = PdfText(pdf);
   std::vector<QString> expected = {
       QStringLiteral("Begin distance:"),
       results_->comBegin->currentText().trimmed() + QStringLiteral(" m"),

@@ -472,21 +472,14 @@ void RunCloseups(const Arguments& args, const ProjectState& state, const SIValue
 // The request of a whole-line drawing with both gradelines, as the program makes it.
 ProfileGraphRequest GraphRequest(const ProjectState& state, const Arguments& args,
                                  ProfileMember member, float flow, float flowFactor) {
-  ProfileGraphRequest r;
-  r.member = member;
-  r.sewage = state.FluidType != 0;
+  ProfileGraphRequest r = ProjectGraphRequest(member, state);
   r.fromLists = member == ProfileMember::View;
   r.hydraulic = true;
   r.staticLine = true;
   r.width = args.width;
   r.height = args.height;
-  r.distanceUnit = state.DistanceUnit;
-  r.levelUnit = state.LevelUnit;
-  r.roughness = state.Roughness;
-  r.roughnessUnit = state.RoughnessUnit;
   r.flow = flow;
   r.flowFactor = flowFactor;
-  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
   return r;
 }
 
