@@ -1,7 +1,8 @@
 #pragma once
 // The graphs of the results window as the window asks for them: the profile plot of either
-// pipeline, drawn on the window's graph from a request the window makes of its own controls,
-// the economic comparison and the pump and system curves.
+// pipeline and the close-up of the selected valve, drawn on the window's graphs from requests
+// the window makes of its own controls and state, the economic comparison and the pump and
+// system curves.
 
 #include <optional>
 

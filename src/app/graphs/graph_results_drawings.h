@@ -1,7 +1,8 @@
 #pragma once
 // The results window's graphs: both profile plots drawn from the analysis session's tables
-// with the program's fonts and pictures, the plotted points kept for the pointer; the curve
-// graphs from the economic stage; every request is recorded, in order.
+// with the program's fonts and pictures, the plotted points kept for the pointer; the close-up
+// from the same tables; the curve graphs from the economic stage; every request is recorded, in
+// order.
 
 #include <string>
 #include <vector>

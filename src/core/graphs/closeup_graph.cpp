@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/draw/canvas.h"
-#include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -353,10 +353,11 @@ void Drawing::Gradelines() {
     canvas_.SetDrawStyle(LineStyle::Dashed);
     canvas_.SetDrawWidth(1);
     Line(data_.hydraulic);
-    out_.kValueCaption = "Absolute roughness: " + text::GeneralText(request_.roughness) +
-                         (request_.roughnessUnit == 0 ? " mm" : "''");
-    out_.flowCaption = "Flow rate: " + text::Format(request_.flow / request_.flowFactor, "#0.000") +
-                       " " + text::Trim(request_.flowUnitText);
+    GradelineCaptions captions =
+        HydraulicCaptions(request_.roughness, request_.roughnessUnit, request_.flow,
+                          request_.flowFactor, request_.flowUnitText);
+    out_.kValueCaption = std::move(captions.kValue);
+    out_.flowCaption = std::move(captions.flow);
   }
   // Over the hydraulic gradeline where they meet.
   if (request_.staticLine) {
