@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdint>
@@ -18,6 +20,9 @@
 #include "app/results/frmresults.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
+#include "core/analysis/analysis_session.h"
+#include "core/editing/valve_edit.h"
+#include "core/editing/valve_selection.h"
 #include "core/model/project_state.h"
 
 namespace qkiro {
@@ -28,14 +33,44 @@ void WriteMarker(const QString& path) {
   if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n");
 }
 
+// The pointer brought over the plot's first movable valve past the start and clicked there, as
+// a user does; then the move slider half-way to its downstream end, so the close-up previews
+// the shift.
+void ClickValve(const AnalysisSession& session, frmResults& results) {
+  const AnalysisTable& table = *session.table;
+  for (int p = 2; p <= table.AnalysisPointCount; ++p) {
+    const auto k = static_cast<std::size_t>(p);
+    if (!IsEditableValve(table.AnalysisValveCode[k][static_cast<std::size_t>(MovingSide(p))]))
+      continue;
+    // The graph takes the pointer in pixels of 15 twips.
+    const QPointF at((*session.GraphPointX)[k] / 15, (*session.GraphPointY)[k] / 15);
+    const QPointF global = results.picGraph->mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(results.picGraph, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(results.picGraph, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(results.picGraph, &release);
+    QScrollBar* slider = results.hscMoveDistance;
+    slider->setValue((slider->value() + slider->maximum()) / 2);
+    return;
+  }
+}
+
 // Chooses the results tab asked for, then grabs the window and writes the marker.
-void ShowResultsTab(frmResults* results, const ScreenTestOptions& options) {
+void ShowResultsTab(MDIProject& window, frmResults* results, const ScreenTestOptions& options) {
   if (options.tab >= 0) {
     results->sstResults->setCurrentIndex(options.tab);
     auto* inner = results->sstResults->currentWidget()->findChild<QTabWidget*>();
     if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
   }
-  QTimer::singleShot(700, results, [results = QPointer<frmResults>(results), options] {
+  QTimer::singleShot(700, results, [&window, results = QPointer<frmResults>(results), options] {
+    if (results != nullptr && options.clickValve) {
+      ClickValve(window.analysis(), *results);
+      QApplication::processEvents();
+    }
     if (results != nullptr && !options.grabFile.isEmpty()) {
       QWidget* picture = results;
       if (!options.grabWidget.isEmpty()) picture = results->findChild<QWidget*>(options.grabWidget);
@@ -70,19 +105,19 @@ void AnalyseOnScreen(MDIProject& window, const ScreenTestOptions& options) {
       auto* results = qobject_cast<frmResults*>(window.FormIfLoaded(ProjectWindow::Results));
       if (results == nullptr) return;
       if (!options.optimize) {
-        ShowResultsTab(results, options);
+        ShowResultsTab(window, results, options);
         return;
       }
       // Optimize, then Continue once the panel's bar is full, so the optimized tabs are open.
       results->sscOptimize->click();
       auto* ready = new QTimer(results);
       ready->setInterval(100);
-      QObject::connect(ready, &QTimer::timeout, results, [results, options, ready] {
+      QObject::connect(ready, &QTimer::timeout, results, [&window, results, options, ready] {
         if (!results->sscContinueOptimize->isEnabled()) return;
         ready->stop();
         ready->deleteLater();
         results->sscContinueOptimize->click();
-        ShowResultsTab(results, options);
+        ShowResultsTab(window, results, options);
       });
       ready->start();
     });
@@ -109,8 +144,9 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
   const QCommandLineOption optimize(QStringLiteral("test-optimize"));
   const QCommandLineOption grabWidget(QStringLiteral("test-grab-widget"), QString(),
                                       QStringLiteral("name"));
-  parser.addOptions(
-      {skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize, grabWidget});
+  const QCommandLineOption clickValve(QStringLiteral("test-click-valve"));
+  parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize,
+                     grabWidget, clickValve});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -122,7 +158,8 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.isSet(economic),
           parser.value(grab),
           parser.isSet(optimize),
-          parser.value(grabWidget)};
+          parser.value(grabWidget),
+          parser.isSet(clickValve)};
 }
 
 void MarkStartUpReady(const ScreenTestOptions& options) {

@@ -19,10 +19,12 @@ struct ScreenTestOptions {
   QString readyFile;
   int tab = -1;  // frmResults: the tab to select, and the tab within it
   int subTab = -1;
-  bool economic = false;  // frmResults: the economic assessment is ticked too
-  QString grabFile;       // frmResults: a picture of the window, written before the marker
-  bool optimize = false;  // frmResults: Optimize pressed once the window shows
-  QString grabWidget;     // frmResults: the control of that name is grabbed, not the window
+  bool economic = false;    // frmResults: the economic assessment is ticked too
+  QString grabFile;         // frmResults: a picture of the window, written before the marker
+  bool optimize = false;    // frmResults: Optimize pressed once the window shows
+  QString grabWidget;       // frmResults: the control of that name is grabbed, not the window
+  bool clickValve = false;  // frmResults: a click on the first movable valve past the start, then
+                            // the slider half-way downstream
 };
 
 // The switches of the command line; none set when the program runs for a user.

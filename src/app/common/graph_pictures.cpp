@@ -117,9 +117,14 @@ QImage ControlPoint(PictureId id, int index, bool sewage) {
   return image;
 }
 
+// The highlight of the selected valve: a red body on a yellow ground.
+const QColor HighlightGround(255, 255, 0);
+const QColor HighlightFill(255, 0, 0);
+
 // A valve body on its riser; special, small-orifice and removed valves by their marks.
-QImage Valve(PictureId id, bool sewage, int kind) {
+QImage Valve(PictureId id, bool sewage, int kind, bool highlighted = false) {
   QImage image = Blank(id);
+  if (highlighted) image.fill(HighlightGround);
   QPainter p(&image);
   const int w = image.width();
   const int h = image.height();
@@ -127,7 +132,7 @@ QImage Valve(PictureId id, bool sewage, int kind) {
   const int bodyTop = 3;
   p.fillRect(w / 2 - 1, bodyTop + bodyHeight, 3, h - bodyTop - bodyHeight, Outline);
   p.setPen(Outline);
-  p.setBrush(kind == 3 ? QColor(Qt::white) : Fill(sewage));
+  p.setBrush(kind == 3 ? QColor(Qt::white) : highlighted ? HighlightFill : Fill(sewage));
   const int inset = kind == 2 ? 4 : 1;
   p.drawRect(inset, bodyTop, w - 1 - 2 * inset, bodyHeight);
   p.fillRect(w / 2 - 2, 0, 5, bodyTop, Outline);
@@ -204,6 +209,18 @@ QImage DrawGraphPicture(PictureId id) {
       return Valve(id, true, 2);
     case PictureId::ValveSewageRemoved:
       return Valve(id, true, 3);
+    case PictureId::ValveWaterSelected:
+      return Valve(id, false, 0, true);
+    case PictureId::ValveWaterSpecialSelected:
+      return Valve(id, false, 1, true);
+    case PictureId::ValveWaterSmallOrificeSelected:
+      return Valve(id, false, 2, true);
+    case PictureId::ValveSewageSelected:
+      return Valve(id, true, 0, true);
+    case PictureId::ValveSewageSpecialSelected:
+      return Valve(id, true, 1, true);
+    case PictureId::ValveSewageSmallOrificeSelected:
+      return Valve(id, true, 2, true);
     case PictureId::CaptionElevation:
       return Caption(id, QStringLiteral("Elevation"), sans, true);
     case PictureId::CaptionMetres:

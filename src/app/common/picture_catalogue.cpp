@@ -94,6 +94,8 @@ QSize PictureSize(PictureId id) {
     case PictureId::DeepWellResults:
     case PictureId::DeepWellResultsFile:
       return DeepWellResultsSize;
+    case PictureId::ValveDetail:
+      return ValveDetailSize;
   }
   return {};
 }
@@ -129,6 +131,8 @@ QPixmap Picture(PictureId id, int element, bool sewage) {
       return element == 0 || element == 1 ? DrawDeepWellInstallation(element) : QPixmap();
     case PictureId::DeepWellResults:
       return element == 0 || element == 1 ? DrawDeepWellResults(element) : QPixmap();
+    case PictureId::ValveDetail:
+      return element == 0 ? DrawValveDetail(sewage) : QPixmap();
     default:
       return {};
   }

@@ -35,6 +35,7 @@ enum class PictureId {
   PipelineLegend,
   DeepWellInstallation,  // elements 0 and 1 by installation kind: the well, pump and collector
   DeepWellResults,       // elements 0 and 1: the collector with its dimensions A, B and C
+  ValveDetail,           // element 0: an air valve on its pipe, close up, in the fluid's colour
   // Picture files under "Graphics".
   IntroFile,
   WizardFile,

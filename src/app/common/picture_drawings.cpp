@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <tuple>
 #include <utility>
 
 #include "app/common/fonts.h"
@@ -322,6 +323,54 @@ QPixmap DrawDeepWellResults(int kind) {
   p.setFont(SmallFont(11));
   p.drawText(QRectF(0, size.height() - 20, size.width(), 18), Qt::AlignCenter,
              QStringLiteral("Air collector on the discharge pipe"));
+  return picture;
+}
+
+QPixmap DrawValveDetail(bool sewage) {
+  QPixmap picture(ValveDetailSize);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor fluid = sewage ? QColor(0, 128, 0) : QColor(0, 0, 255);
+  const QColor wall(80, 80, 90);
+  // The pipe cut open along its axis, full of the fluid but for the air at its crown.
+  const QRectF pipe(4, 62, 160, 30);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fluid.lighter(sewage ? 160 : 175));
+  p.drawRect(pipe);
+  p.setBrush(QColor(235, 245, 255));
+  QPainterPath pocket;
+  pocket.moveTo(54, 62);
+  pocket.cubicTo(66, 72, 102, 72, 114, 62);
+  pocket.closeSubpath();
+  p.drawPath(pocket);
+  for (const auto& [x, y, r] :
+       {std::tuple{30.0, 80.0, 3.0}, {46.0, 72.0, 2.0}, {126.0, 78.0, 2.5}, {142.0, 70.0, 2.0}}) {
+    DrawBubble(p, {x, y}, r, 220);
+  }
+  p.setPen(QPen(wall, 3));
+  p.drawLine(QPointF(4, 62), QPointF(74, 62));
+  p.drawLine(QPointF(94, 62), QPointF(164, 62));
+  p.drawLine(QPointF(4, 92), QPointF(164, 92));
+  // The riser, its isolating flange and the valve body on top.
+  p.setPen(QPen(wall, 2));
+  p.setBrush(QColor(200, 200, 205));
+  p.drawRect(QRectF(76, 40, 16, 22));
+  p.drawRect(QRectF(70, 38, 28, 5));
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(fluid);
+  p.drawRoundedRect(QRectF(64, 14, 40, 24), 5, 5);
+  p.setBrush(QColor(40, 40, 40));
+  p.drawRect(QRectF(79, 8, 10, 6));
+  // The air let out at the top.
+  p.setPen(QPen(QColor(90, 140, 220), 1.5));
+  for (const double x : {78.0, 84.0, 90.0}) {
+    QPainterPath wisp;
+    wisp.moveTo(x, 7);
+    wisp.cubicTo(x - 3, 4, x + 3, 2, x, 0);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wisp);
+  }
   return picture;
 }
 

@@ -34,4 +34,10 @@ inline constexpr QSize DeepWellInstallationSize{193, 249};
 inline constexpr QSize DeepWellResultsSize{257, 321};
 [[nodiscard]] QPixmap DrawDeepWellResults(int kind);
 
+// An air valve on its pipe, seen close up: the pipe cut open with the fluid and a pocket of
+// air under the valve, the valve body on its riser and the air leaving it; the fluid's colour
+// (blue water, dark green sewage); ValveDetailSize.
+inline constexpr QSize ValveDetailSize{168, 100};
+[[nodiscard]] QPixmap DrawValveDetail(bool sewage);
+
 }  // namespace qkiro

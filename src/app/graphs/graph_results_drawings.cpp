@@ -30,6 +30,17 @@ void GraphResultsDrawings::RenewPrintImage(const ProfileGraphRequest& request) {
   (void)RenderPrintImage(session_, request, metrics_);
 }
 
+CloseupDrawing GraphResultsDrawings::DrawCloseup(const CloseupRequest& request,
+                                                 GraphWidget& graph) {
+  requests_.emplace_back(request.optimized ? "DrawOptimizedMoveGraph" : "DrawNewMoveGraph");
+  const AnalysisTable& table = request.optimized ? *session_.optimized : *session_.table;
+  CloseupDrawing drawing = DrawCloseupGraph(request, TableGraphData(table, *session_.si), metrics_);
+  if (!drawing.drawn) return drawing;
+  graph.setPictures(GraphPicture);
+  graph.setDisplayList(drawing.list);
+  return drawing;
+}
+
 void GraphResultsDrawings::DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) {
   requests_.emplace_back("DrawEconomicComparison");
   if (!session_.economic || !session_.economic->resultsShown) return;

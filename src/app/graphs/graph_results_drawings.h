@@ -1,7 +1,8 @@
 #pragma once
 // The results window's graphs: both profile plots drawn from the analysis session's tables
-// with the program's fonts and pictures, the plotted points kept for the pointer; the curve
-// graphs from the economic stage; every request is recorded, in order.
+// with the program's fonts and pictures, the plotted points kept for the pointer; the close-up
+// from the same tables; the curve graphs from the economic stage; every request is recorded, in
+// order.
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class GraphResultsDrawings : public ResultsDrawings {
   [[nodiscard]] ProfileGraphResult DrawProfile(const ProfileGraphRequest& request,
                                                GraphWidget& graph) override;
   void RenewPrintImage(const ProfileGraphRequest& request) override;
+  [[nodiscard]] CloseupDrawing DrawCloseup(const CloseupRequest& request,
+                                           GraphWidget& graph) override;
   void DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) override;
   void DrawSystemCurveGraph(const ProjectState& state, GraphWidget& graph) override;
   [[nodiscard]] std::optional<CurveFrame> SystemCurveFrame() const override {

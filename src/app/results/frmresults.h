@@ -241,7 +241,10 @@ class frmResults : public ProjectForm {
   void ShowSlider();
   // How the panel's commands leave it: sides off and disabled, editing disabled.
   void DetailsReset();
-  // The close-up graph of the selected valve; drawn by the close-up graphs.
+  // The close-up graph of the selected valve from the panel's state and the window's own
+  // controls, with the captions under the graphs.
+  [[nodiscard]] CloseupRequest MoveGraphRequest(bool optimized) const;
+  void DrawMoveGraph(bool optimized);
   void DrawNewMoveGraph();
   void DrawOptimizedMoveGraph();
   [[nodiscard]] int ShownSide() const;

@@ -1,6 +1,7 @@
 // The valve editing room of the results window: the pointer over the profile plot, the
 // position-details panel over it, and its Delete, Move and combine commands on the theoretic
 // table.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -11,12 +12,14 @@
 #include <algorithm>
 
 #include "app/common/form_controls.h"
+#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/editing/valve_combine.h"
 #include "core/editing/valve_edit.h"
+#include "core/graphs/closeup_graph.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
@@ -241,6 +244,7 @@ void frmResults::ShowSideTexts(const AnalysisTable& table, std::int16_t point, i
   const std::string description =
       text::Trim(table.ValveDescription[p][s]) + " (" + text::Trim(table.ValveSizeText[p][s]) + ")";
   lblDetailDescription->setText(QString::fromStdString(description));
+  imgDetails->setPixmap(Picture(PictureId::ValveDetail, 0, state.FluidType != 0));
   imgDetails->show();
 }
 
@@ -253,11 +257,9 @@ void frmResults::ShowSlider() {
     hscMoveDistance->setValue(slider.value);
   }
   // The caption always names the shift the move will quote, unit included.
-  std::string caption = text::Format((slider.value - NoShiftValue) / 100.0, "#0.00");
-  caption += ' ';
-  caption += ProfileLengthUnits().Text(state.DistanceUnit);
-  details_.slider.shiftCaption = caption;
-  lblMoveDistance->setText(QString::fromStdString(caption));
+  details_.slider.shiftCaption =
+      ShiftCaption(slider.value, ProfileLengthUnits().Text(state.DistanceUnit));
+  lblMoveDistance->setText(QString::fromStdString(details_.slider.shiftCaption));
 }
 
 void frmResults::ShowPositionDetails() {
@@ -305,10 +307,34 @@ void frmResults::ShowPositionDetailsOptimized() {
   DrawOptimizedMoveGraph();
 }
 
-// The close-up of the selected valve comes with the close-up graphs; until then the panel's
-// picture stays empty.
-void frmResults::DrawNewMoveGraph() {}
-void frmResults::DrawOptimizedMoveGraph() {}
+CloseupRequest frmResults::MoveGraphRequest(bool optimized) const {
+  const SIValues& si = *session_.si;
+  CloseupRequest r = ProjectCloseupRequest(optimized, host_.state());
+  r.first = details_.window.first;
+  r.last = details_.window.last;
+  r.selected = details_.selectedValvePoint;
+  r.hydraulic = chkHydraulic->isChecked();
+  r.staticLine = chkStatic->isChecked();
+  r.width = picMoveGraph->innerWidthTwips();
+  r.height = picMoveGraph->innerHeightTwips();
+  r.flow = session_.table->EnteredPointFlow[1];
+  r.flowFactor = si.FlowFactor;
+  r.distanceFactor = si.DistanceFactor;
+  r.levelFactor = si.LevelFactor;
+  if (!optimized) r.shift = (details_.slider.value - NoShiftValue) / 100.0;
+  return r;
+}
+
+// The close-up keeps its frame to itself: the plot's pointer readouts go on reading the plot's.
+void frmResults::DrawMoveGraph(bool optimized) {
+  const CloseupDrawing drawing = drawings_->DrawCloseup(MoveGraphRequest(optimized), *picMoveGraph);
+  if (!drawing.drawn) return;
+  lblKValue->setText(QString::fromStdString(drawing.kValueCaption));
+  lblFlow->setText(QString::fromStdString(drawing.flowCaption));
+}
+
+void frmResults::DrawNewMoveGraph() { DrawMoveGraph(false); }
+void frmResults::DrawOptimizedMoveGraph() { DrawMoveGraph(true); }
 
 void frmResults::optUP_Click() { ShowPositionDetails(); }
 void frmResults::optDown_Click() { ShowPositionDetails(); }

@@ -30,11 +30,17 @@ PixelSize PictureSize(PictureId id) {
     case PictureId::ValveWaterSpecial:
     case PictureId::ValveWaterSmallOrifice:
     case PictureId::ValveWaterRemoved:
+    case PictureId::ValveWaterSelected:
+    case PictureId::ValveWaterSpecialSelected:
+    case PictureId::ValveWaterSmallOrificeSelected:
       return {15, 22};
     case PictureId::ValveSewage:
     case PictureId::ValveSewageSpecial:
     case PictureId::ValveSewageSmallOrifice:
     case PictureId::ValveSewageRemoved:
+    case PictureId::ValveSewageSelected:
+    case PictureId::ValveSewageSpecialSelected:
+    case PictureId::ValveSewageSmallOrificeSelected:
       return {15, 35};
     case PictureId::CaptionElevation:
       return {12, 57};
@@ -74,6 +80,25 @@ std::optional<PictureId> ControlPointSymbol(int index, bool sewage) {
   if (index < 1 || index > 8) return std::nullopt;
   const int first = static_cast<int>(sewage ? PictureId::SymbolSewage1 : PictureId::SymbolWater1);
   return static_cast<PictureId>(first + index - 1);
+}
+
+PictureId Highlighted(PictureId valve) {
+  switch (valve) {
+    case PictureId::ValveWater:
+      return PictureId::ValveWaterSelected;
+    case PictureId::ValveWaterSpecial:
+      return PictureId::ValveWaterSpecialSelected;
+    case PictureId::ValveWaterSmallOrifice:
+      return PictureId::ValveWaterSmallOrificeSelected;
+    case PictureId::ValveSewage:
+      return PictureId::ValveSewageSelected;
+    case PictureId::ValveSewageSpecial:
+      return PictureId::ValveSewageSpecialSelected;
+    case PictureId::ValveSewageSmallOrifice:
+      return PictureId::ValveSewageSmallOrificeSelected;
+    default:
+      return valve;
+  }
 }
 
 }  // namespace qkiro::draw

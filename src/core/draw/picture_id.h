@@ -36,6 +36,13 @@ enum class PictureId : std::uint16_t {
   ValveSewageSpecial,
   ValveSewageSmallOrifice,
   ValveSewageRemoved,
+  // The same valves highlighted, for the selected point of the close-up.
+  ValveWaterSelected,
+  ValveWaterSpecialSelected,
+  ValveWaterSmallOrificeSelected,
+  ValveSewageSelected,
+  ValveSewageSpecialSelected,
+  ValveSewageSmallOrificeSelected,
   // Level-axis captions, reading from bottom to top.
   CaptionElevation,
   CaptionMetres,
@@ -71,5 +78,9 @@ struct PixelSize {
 
 // The control-point symbol of a set (1 to 8) for water or sewage; nothing outside the set.
 [[nodiscard]] std::optional<PictureId> ControlPointSymbol(int index, bool sewage);
+
+// The highlighted picture of a catalogue, special-analysis or release valve; the picture itself
+// for any other.
+[[nodiscard]] PictureId Highlighted(PictureId valve);
 
 }  // namespace qkiro::draw

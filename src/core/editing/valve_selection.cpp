@@ -122,12 +122,17 @@ MoveWindow OptimizedMoveWindow(const AnalysisTable& table, std::int16_t point,
   return w;
 }
 
+std::string ShiftCaption(int value, std::string_view distanceUnitText) {
+  std::string caption = text::Format((value - NoShiftValue) / 100.0, "#0.00");
+  caption += ' ';
+  caption += distanceUnitText;
+  return caption;
+}
+
 bool SetSliderValue(MoveSlider& slider, int value, std::string_view distanceUnitText) {
   if (value == slider.value) return false;
   slider.value = value;
-  slider.shiftCaption = text::Format((value - NoShiftValue) / 100.0, "#0.00");
-  slider.shiftCaption += ' ';
-  slider.shiftCaption += distanceUnitText;
+  slider.shiftCaption = ShiftCaption(value, distanceUnitText);
   return true;
 }
 

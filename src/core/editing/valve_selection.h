@@ -73,6 +73,9 @@ struct MoveSlider {
   friend bool operator==(const MoveSlider&, const MoveSlider&) = default;
 };
 
+// The shift caption of a value: (value - 2000) / 100 as "#0.00", a blank and the unit.
+[[nodiscard]] std::string ShiftCaption(int value, std::string_view distanceUnitText);
+
 // Sets the value; the caption is rewritten ("#0.00", a blank, the unit) only when the value
 // differs. Returns whether it changed, i.e. whether the close-up is to be redrawn.
 bool SetSliderValue(MoveSlider& slider, int value, std::string_view distanceUnitText);

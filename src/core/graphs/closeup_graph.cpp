@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/draw/canvas.h"
-#include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -175,11 +175,13 @@ void Drawing::Pipeline() {
   canvas_.SetDrawStyle(LineStyle::Solid);
   canvas_.SetForeColor(request_.sewage ? constants_.pipeSewage : constants_.pipeWater);
   canvas_.SetDrawWidth(1);
-  // g(a, b) on the stored metres; a segment of no length keeps the gradient it replaces.
+  // g(a, b) in metres; a segment of no length keeps the gradient it replaces.
   const auto gradient = [&](int a, int b, float& held) {
-    const double run = data_.distance[b] - data_.distance[a];
+    const double run =
+        (data_.distance[b] - data_.distance[a]) * static_cast<double>(request_.distanceFactor);
     if (run == 0 || !std::isfinite(run)) return;
-    held = static_cast<float>((data_.level[b] - data_.level[a]) / run);
+    held = static_cast<float>((data_.level[b] - data_.level[a]) *
+                              static_cast<double>(request_.levelFactor) / run);
   };
   float before = 0;
   float after = 0;
@@ -274,13 +276,12 @@ void Drawing::ValveSide(int i, int side, int code, double x, double y, bool both
   const double offset = side == 1 ? -40 : side == 2 ? 40 : 0;
   CloseupSymbol symbol{i, side, std::nullopt, selected, x - (w / 2 - 30) + offset, y - (h + 70), 0};
   std::optional<PictureId> picture = ValvePicture(code, request_.sewage);
+  if (picture && selected) picture = draw::Highlighted(*picture);
   // A removed valve shows only at the selected point.
   if (!picture && selected && code == (request_.sewage ? 7 : 6)) {
     picture = request_.sewage ? PictureId::ValveSewageRemoved : PictureId::ValveWaterRemoved;
   }
   if (picture) {
-    // The highlight travels with the symbol record; the list paints the symbol's own picture
-    // until the picture catalogue holds highlighted ones.
     symbol.picture = picture;
     out_.symbols.push_back(symbol);
     canvas_.PaintPicture(*picture, symbol.left, symbol.top);
@@ -302,9 +303,14 @@ void Drawing::ValveSymbols() {
   for (int i = request_.first; i <= request_.last; ++i) {
     double x = 0;
     double y = 0;
-    if (i == request_.selected && !request_.optimized && request_.preview) {
-      x = X(request_.preview->distance);
-      y = Y(request_.preview->level);
+    if (i == request_.selected && !request_.optimized) {
+      // The valve where the move would put it: shifted along the segment on its side.
+      const double shift = request_.shift;
+      const double g = shift > 0 ? out_.afterGradient : out_.beforeGradient;
+      const double df = request_.distanceFactor;
+      const double lf = request_.levelFactor;
+      x = X(Distance(i) + shift);
+      y = Y((Level(i) * lf + g * shift * df) / lf);
     } else {
       x = X(Distance(i));
       y = Y(Level(i));
@@ -347,10 +353,11 @@ void Drawing::Gradelines() {
     canvas_.SetDrawStyle(LineStyle::Dashed);
     canvas_.SetDrawWidth(1);
     Line(data_.hydraulic);
-    out_.kValueCaption = "Absolute roughness: " + text::GeneralText(request_.roughness) +
-                         (request_.roughnessUnit == 0 ? " mm" : "''");
-    out_.flowCaption = "Flow rate: " + text::Format(request_.flow / request_.flowFactor, "#0.000") +
-                       " " + text::Trim(request_.flowUnitText);
+    GradelineCaptions captions =
+        HydraulicCaptions(request_.roughness, request_.roughnessUnit, request_.flow,
+                          request_.flowFactor, request_.flowUnitText);
+    out_.kValueCaption = std::move(captions.kValue);
+    out_.flowCaption = std::move(captions.flow);
   }
   // Over the hydraulic gradeline where they meet.
   if (request_.staticLine) {
@@ -385,6 +392,20 @@ CloseupScales CloseupAxes(float distanceMin, float distanceMax, float levelMin, 
   if (!Reaches(originY, s.DivisionsY, s.StepY, levelMax)) s.DivisionsY += 1;
   s.LabelLength = TickLabelWidth(distanceMax);
   return s;
+}
+
+CloseupRequest ProjectCloseupRequest(bool optimized, const ProjectState& state) {
+  const ProfileGraphRequest graph =
+      ProjectGraphRequest(optimized ? ProfileMember::Optimized : ProfileMember::New, state);
+  CloseupRequest r;
+  r.optimized = optimized;
+  r.sewage = graph.sewage;
+  r.distanceUnit = graph.distanceUnit;
+  r.levelUnit = graph.levelUnit;
+  r.roughness = graph.roughness;
+  r.roughnessUnit = graph.roughnessUnit;
+  r.flowUnitText = graph.flowUnitText;
+  return r;
 }
 
 CloseupDrawing DrawCloseupGraph(const CloseupRequest& request, const ProfileGraphData& data,

@@ -14,12 +14,6 @@
 
 namespace qkiro {
 
-// Where the selected valve is previewed, display units (the editing core's shifted position).
-struct CloseupPreview {
-  float distance = 0;
-  float level = 0;
-};
-
 struct CloseupRequest {
   bool optimized = false;
   bool sewage = false;  // FluidType not 0
@@ -37,8 +31,18 @@ struct CloseupRequest {
   float flow = 0;  // m³/s
   float flowFactor = 1;
   std::string flowUnitText;
-  std::optional<CloseupPreview> preview;  // theoretic only; ignored by the optimized one
+  // Metres per display unit: the pipe's gradients are taken in metres.
+  float distanceFactor = 1;
+  float levelFactor = 1;
+  // The move slider's shift of the selected valve, display distance units, downstream
+  // positive; the theoretic close-up draws the valve there on the pipe's gradient.
+  double shift = 0;
 };
+
+// A request with what the project settles: fluid, units, roughness and the text of the flow
+// unit; the window, the selection, the gradelines, the size, the flow and the shift are the
+// caller's.
+[[nodiscard]] CloseupRequest ProjectCloseupRequest(bool optimized, const ProjectState& state);
 
 struct CloseupFrame {
   std::int16_t MoveGraphLeft = 0;
@@ -68,7 +72,7 @@ struct CloseupScales {
 struct CloseupSymbol {
   int point = 0;
   int side = 0;                            // 0: the point's only valve
-  std::optional<draw::PictureId> picture;  // nothing: a circle
+  std::optional<draw::PictureId> picture;  // as painted; nothing: a circle
   bool highlighted = false;                // at the selected point
   double left = 0;                         // the picture's corner, or the circle's centre
   double top = 0;
@@ -80,7 +84,8 @@ struct CloseupDrawing {
   draw::DisplayList list;
   CloseupFrame frame;
   CloseupScales scales;
-  // The pipe's gradients around the selected point, metres over metres.
+  // The pipe's gradients around the selected point, metres over metres: the shift preview
+  // follows the one on its side.
   float beforeGradient = 0;
   float afterGradient = 0;
   std::vector<CloseupSymbol> symbols;  // in the order drawn

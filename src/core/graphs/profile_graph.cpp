@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/draw/canvas.h"
 #include "core/model/units.h"
@@ -374,11 +375,11 @@ void Drawing::Gradelines() {
     canvas_.SetDrawWidth(1);
     Polyline(data_.hydraulic);
     if (canvas_.stopped()) return;
-    out_.kValueCaption = "Absolute roughness: " + text::GeneralText(request_.roughness) +
-                         (request_.roughnessUnit == 0 ? " mm" : "''");
-    const float flow = request_.flow / request_.flowFactor;
-    out_.flowCaption =
-        "Flow rate: " + text::Format(flow, "#0.000") + " " + text::Trim(request_.flowUnitText);
+    GradelineCaptions captions =
+        HydraulicCaptions(request_.roughness, request_.roughnessUnit, request_.flow,
+                          request_.flowFactor, request_.flowUnitText);
+    out_.kValueCaption = std::move(captions.kValue);
+    out_.flowCaption = std::move(captions.flow);
   } else if (member_.results) {
     out_.kValueCaption = "";
     out_.flowCaption = "";
@@ -419,6 +420,13 @@ int Divisions(double count) {
 }
 
 }  // namespace
+
+GradelineCaptions HydraulicCaptions(float roughness, std::int16_t roughnessUnit, float flow,
+                                    float flowFactor, const std::string& flowUnitText) {
+  return {
+      "Absolute roughness: " + text::GeneralText(roughness) + (roughnessUnit == 0 ? " mm" : "''"),
+      "Flow rate: " + text::Format(flow / flowFactor, "#0.000") + " " + text::Trim(flowUnitText)};
+}
 
 float ProfileStep(float rawStep, float smallest) {
   for (const float step : ProfileSteps) {

@@ -111,6 +111,16 @@ struct ProfileGraphResult {
   [[nodiscard]] bool drawn() const { return !refusal.has_value(); }
 };
 
+// The captions under the results graphs while the hydraulic gradeline shows: the roughness as
+// entered ("''" for inches) and the operating flow (m³/s) in the entered unit.
+struct GradelineCaptions {
+  std::string kValue;
+  std::string flow;
+};
+[[nodiscard]] GradelineCaptions HydraulicCaptions(float roughness, std::int16_t roughnessUnit,
+                                                  float flow, float flowFactor,
+                                                  const std::string& flowUnitText);
+
 [[nodiscard]] ProfileGraphResult DrawProfileGraph(const ProfileGraphRequest& request,
                                                   const ProfileGraphData& data,
                                                   const draw::TextMetrics& metrics);

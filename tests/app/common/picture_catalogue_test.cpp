@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <string>
+#include <utility>
 
 #include "support/app/gtest_qt.h"
 
@@ -35,7 +36,7 @@ constexpr Drawing kDrawings[] = {
     {PictureId::Loudspeaker, 0, 0},     {PictureId::TickGlyph, 0, 0},
     {PictureId::CrossGlyph, 0, 0},      {PictureId::ControlPointLegend, 0, 7},
     {PictureId::PipelineLegend, 0, 0},  {PictureId::DeepWellInstallation, 0, 1},
-    {PictureId::DeepWellResults, 0, 1},
+    {PictureId::DeepWellResults, 0, 1}, {PictureId::ValveDetail, 0, 0},
 };
 constexpr PictureId kFiles[] = {PictureId::IntroFile, PictureId::WizardFile,
                                 PictureId::GroupLogoFile, PictureId::ProductLogoFile};
@@ -53,8 +54,11 @@ TEST(PictureCatalogue, EveryDrawingComesAtItsCatalogueSizeForBothFluids) {
 }
 
 TEST(PictureCatalogue, TheSetsTakeTheFluidsColoursAndRefuseElementsOutsideThem) {
-  for (const PictureId id : {PictureId::ControlPointLegend, PictureId::PipelineLegend}) {
-    EXPECT_NE(Picture(id, 1, false).toImage(), Picture(id, 1, true).toImage()) << Name(id);
+  for (const auto& [id, element] : {std::pair{PictureId::ControlPointLegend, 1},
+                                    {PictureId::PipelineLegend, 1},
+                                    {PictureId::ValveDetail, 0}}) {
+    EXPECT_NE(Picture(id, element, false).toImage(), Picture(id, element, true).toImage())
+        << Name(id);
   }
   EXPECT_TRUE(Picture(PictureId::ControlPointLegend, 8).isNull());
   EXPECT_TRUE(Picture(PictureId::ControlPointLegend, -1).isNull());
@@ -129,6 +133,23 @@ TEST(PictureCatalogue, EveryGraphPictureAtTheSizeTheGraphsPlaceItBy) {
   EXPECT_EQ(GraphPicture(draw::PictureId::SymbolWater6).pixelColor(8, 10), QColor(0, 0, 255));
   EXPECT_EQ(GraphPicture(draw::PictureId::SymbolSewage6).pixelColor(8, 10), QColor(0, 128, 0));
   EXPECT_TRUE(GraphPicture(static_cast<draw::PictureId>(draw::PictureIdCount)).isNull());
+  // A highlighted valve is its valve on a yellow ground with a red body.
+  const std::pair<draw::PictureId, draw::PictureId> valves[] = {
+      {draw::PictureId::ValveWater, draw::PictureId::ValveWaterSelected},
+      {draw::PictureId::ValveWaterSpecial, draw::PictureId::ValveWaterSpecialSelected},
+      {draw::PictureId::ValveWaterSmallOrifice, draw::PictureId::ValveWaterSmallOrificeSelected},
+      {draw::PictureId::ValveSewage, draw::PictureId::ValveSewageSelected},
+      {draw::PictureId::ValveSewageSpecial, draw::PictureId::ValveSewageSpecialSelected},
+      {draw::PictureId::ValveSewageSmallOrifice, draw::PictureId::ValveSewageSmallOrificeSelected},
+  };
+  for (const auto& [valve, selected] : valves) {
+    EXPECT_EQ(draw::Highlighted(valve), selected);
+    const QImage normal = GraphPicture(valve);
+    const QImage highlighted = GraphPicture(selected);
+    EXPECT_EQ(normal.pixelColor(0, normal.height() - 1), QColor(Qt::white));
+    EXPECT_EQ(highlighted.pixelColor(0, highlighted.height() - 1), QColor(255, 255, 0));
+    EXPECT_EQ(highlighted.pixelColor(5, 4), QColor(255, 0, 0)) << static_cast<int>(selected);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
 // The valve editing on the results window: the pointer over the plot, the details panel and
 // its Delete, Move and combine commands, driven as a user would on a finished run.
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/common/picture_catalogue.h"
+#include "app/graphs/graph_results_drawings.h"
 #include "app/results/text_grid_view.h"
 #include "core/editing/valve_edit.h"
 #include "core/text/fixed_text.h"
 #include "results_fixture.h"
+#include "support/app/print_view_cases.h"
 
 namespace qkiro::testing {
 namespace {
@@ -47,8 +56,103 @@ class ValveEditingTest : public ResultsTest {
     return false;
   }
 
+  // The close-up drawings asked for so far.
+  [[nodiscard]] long MoveGraphs() const {
+    const std::vector<std::string>& all =
+        dynamic_cast<GraphResultsDrawings&>(results_->drawings()).requests();
+    return std::count_if(all.begin(), all.end(), [](const std::string& r) {
+      return r.find("MoveGraph") != std::string::npos;
+    });
+  }
+
+  // The close-up as it shows: how many of its pixels are not white.
+  [[nodiscard]] int InkedPixels() const {
+    const QImage image = results_->picMoveGraph->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) != QColor(Qt::white)) ++inked;
+    return inked;
+  }
+
+  // Whether the close-up paints the picture.
+  [[nodiscard]] bool CloseupPaints(draw::PictureId picture) const {
+    for (const draw::Primitive& item : results_->picMoveGraph->displayList().items)
+      if (item.kind == draw::PrimitiveKind::Picture && item.picture == picture) return true;
+    return false;
+  }
+
   frmResults* results_ = nullptr;
 };
+
+TEST_F(ValveEditingTest, TheDetailsTheSliderAndMoveDrawTheCloseUpAndNothingElseDoes) {
+  const std::int16_t p = EditablePoint();
+  EXPECT_TRUE(results_->picMoveGraph->displayList().items.empty());
+  EXPECT_EQ(MoveGraphs(), 0);
+  Click(p);
+  const long opened = MoveGraphs();
+  EXPECT_GE(opened, 1);
+  EXPECT_GT(InkedPixels(), 2000);
+  // The selected valve highlighted, the detail picture of the fluid beside it.
+  EXPECT_TRUE(CloseupPaints(draw::PictureId::ValveWaterSelected) ||
+              CloseupPaints(draw::PictureId::ValveWaterSmallOrificeSelected));
+  EXPECT_EQ(results_->imgDetails->pixmap().toImage(),
+            Picture(PictureId::ValveDetail, 0, false).toImage());
+
+  // Every slider step draws it again with the valve shifted.
+  const draw::DisplayList atRest = results_->picMoveGraph->displayList();
+  results_->hscMoveDistance->setValue(2150);
+  EXPECT_EQ(MoveGraphs(), opened + 1);
+  EXPECT_NE(results_->picMoveGraph->displayList(), atRest);
+  // The gradelines' boxes redraw the plot only.
+  results_->chkHydraulic->click();
+  results_->chkStatic->click();
+  EXPECT_EQ(MoveGraphs(), opened + 1);
+
+  scripted_.QueueAnswer(MessageAnswer::Yes);
+  results_->sscMove->click();
+  EXPECT_EQ(MoveGraphs(), opened + 2);
+  EXPECT_GT(InkedPixels(), 2000);
+  // The moved valve stands in the table at its own point now: no shift is previewed.
+  EXPECT_NE(results_->picMoveGraph->displayList(), atRest);
+}
+
+TEST_F(ValveEditingTest, TheCloseUpLeavesThePlotsFrameToThePointerReadouts) {
+  const std::int16_t p = EditablePoint();
+  const double x = (*session().GraphPointX)[p] + 7;
+  const double y = (*session().GraphPointY)[p];
+  results_->picGraph_MouseMove(x, y);
+  const QString distance = results_->lblX->text();
+  const QString level = results_->lblY->text();
+  Click(p);
+  results_->hscMoveDistance->setValue(1900);
+  results_->sscCancel->click();
+  // A refused stretch keeps the frame of the plot drawn last, which the readouts then use.
+  results_->comBegin->setCurrentIndex(5);
+  results_->comEnd->setCurrentIndex(2);
+  results_->picGraph_MouseMove(x, y);
+  EXPECT_EQ(results_->lblX->text(), distance);
+  EXPECT_EQ(results_->lblY->text(), level);
+}
+
+TEST_F(ValveEditingTest, TheOptimizedCloseUpIgnoresTheSliderAndCaptionsAsThePlot) {
+  const std::int16_t p = EditablePoint();
+  results_->optOptimized->setChecked(true);
+  results_->chkHydraulic->click();
+  const QString roughness = results_->lblKValue->text();
+  const QString flow = results_->lblFlow->text();
+  results_->lblKValue->clear();
+  Click(p);
+  const long drawn = MoveGraphs();
+  EXPECT_GE(drawn, 1);
+  EXPECT_GT(InkedPixels(), 2000);
+  EXPECT_FALSE(roughness.isEmpty());
+  EXPECT_EQ(results_->lblKValue->text(), roughness);
+  EXPECT_EQ(results_->lblFlow->text(), flow);
+  // The slider is not the optimized pipeline's: a change draws nothing.
+  results_->hscMoveDistance->setValue(2100);
+  EXPECT_EQ(MoveGraphs(), drawn);
+}
 
 TEST_F(ValveEditingTest, ThePointerRingsTheNearestPointInsideTheLevelBandOnly) {
   const std::int16_t p = EditablePoint();
@@ -199,6 +303,40 @@ TEST_F(ValveEditingTest, MoveOnYesAddsThePointAndRebuildsListsGridAndPrintImage)
   for (int i = 1; i <= table().AnalysisPointCount; ++i)
     if (table().AnalysisValveCode[i][1] == 8) ++moved;
   EXPECT_EQ(moved, 1);
+}
+
+// Delete on a chosen stretch, then Print View into a PDF file read back as text: the page
+// holds the stretch and every label of the graph on show.
+TEST_F(ValveEditingTest, PrintViewAfterADeleteOnAStretchPrintsEveryLabelOfTheShownGraph) {
+  if (PdfToText().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const std::int16_t p = EditablePoint();
+  results_->comBegin->setCurrentIndex(p - 2);
+  results_->comEnd->setCurrentIndex(p + 2);
+  results_->sscView->click();
+  Click(p);
+  scripted_.QueueAnswer(MessageAnswer::Yes);
+  results_->sscDelete->click();
+  ASSERT_FALSE(IsEditableValve(table().AnalysisValveCode[p][1]));
+
+  const std::filesystem::path pdf = Path("plot.pdf");
+  scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+  results_->sscPrintView->click();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const QString text = PdfText(pdf);
+  std::vector<QString> expected = {
+      QStringLiteral("Begin distance:"),
+      results_->comBegin->currentText().trimmed() + QStringLiteral(" m"),
+      QStringLiteral("End distance:"),
+      results_->comEnd->currentText().trimmed() + QStringLiteral(" m")};
+  int labels = 0;
+  for (const draw::Primitive& item : results_->picGraph->displayList().items) {
+    if (item.kind != draw::PrimitiveKind::Text) continue;
+    expected.push_back(QString::fromStdString(item.text).trimmed());
+    ++labels;
+  }
+  EXPECT_GT(labels, 10);
+  for (const QString& wanted : expected)
+    EXPECT_TRUE(text.contains(wanted)) << wanted.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(ValveEditingTest, AFullTableRefusesTheMoveBeforeAsking) {

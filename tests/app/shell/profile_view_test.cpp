@@ -8,9 +8,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -175,9 +173,7 @@ TEST_F(ProfileViewTest, PrintViewPrintsTheViewOncePerCopy) {
 
 // The program's own print job writes the page to a PDF file, read back as text.
 TEST_F(ProfileViewTest, PrintViewToAPdfFileHoldsThePage) {
-  const std::string pdftotext =
-      QStandardPaths::findExecutable(QStringLiteral("pdftotext")).toStdString();
-  if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (PdfToText().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   frmView& view = OpenView();
   Tick(view);
   const std::filesystem::path pdf = folder_ / "view.pdf";
@@ -186,12 +182,7 @@ TEST_F(ProfileViewTest, PrintViewToAPdfFileHoldsThePage) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(window_.PrintPageNumber, 0);
 
-  QProcess process;
-  process.start(
-      QString::fromStdString(pdftotext),
-      {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const QString text = PdfText(pdf);
   const std::string end =
       text::GeneralText(state_.AccumulatedLength[static_cast<std::size_t>(state_.PointCount)]);
   for (const QString& expected :

@@ -241,6 +241,7 @@ TEST(CloseupGraph, OneSidedSymbolsAndTheirHighlight) {
   ASSERT_EQ(d.symbols.size(), 2U);
   EXPECT_EQ(d.symbols[0].picture, PictureId::ValveWater);
   EXPECT_FALSE(d.symbols[0].highlighted);
+  EXPECT_EQ(d.symbols[1].picture, PictureId::ValveWaterSelected);
   EXPECT_DOUBLE_EQ(d.symbols[0].left, 1220 - 82.5);
   EXPECT_DOUBLE_EQ(d.symbols[0].top, 4000 - 400);
   EXPECT_TRUE(d.symbols[1].highlighted);
@@ -299,16 +300,39 @@ TEST(CloseupGraph, TwoSidedSymbolsFortyTwipsEitherSideUpstreamFirst) {
   EXPECT_TRUE(both.symbols[0].highlighted && both.symbols[1].highlighted);
 }
 
-TEST(CloseupGraph, ThePreviewMovesOnlyTheTheoreticSelectedPoint) {
-  CloseupRequest r = Request(2);
-  r.preview = CloseupPreview{51.5F, 19.7F};
+TEST(CloseupGraph, ThePreviewShiftsTheTheoreticSelectedValveAlongTheSegmentOnItsSide) {
   const std::vector<Point> points = {{0, 0}, {50, 20, 1, 0}, {100, 10}};
-  const CloseupDrawing d = Draw(r, points);
-  ASSERT_EQ(d.symbols.size(), 1U);
-  EXPECT_DOUBLE_EQ(d.symbols[0].left, 5031 - 82.5);  // 1220 + 51.5 x 74, a half to even
-  EXPECT_DOUBLE_EQ(d.symbols[0].top, 415 - 400);     // 4000 - 19.7 x 182
-  r.optimized = true;
-  EXPECT_DOUBLE_EQ(Draw(r, points).symbols[0].left, 4920 - 82.5);
+  const struct {
+    double shift;
+    double left;  // the symbol's corner: x - 82.5
+    double top;   // y - 400
+  } cases[] = {
+      // Downstream on the after-gradient -0.2: 51.5 x 74 + 1220, 4000 - 19.7 x 182 (halves to
+      // even).
+      {1.5, 5031 - 82.5, 415 - 400},
+      // Upstream on the before-gradient 0.4.
+      {-1.5, 4809 - 82.5, 469 - 400},
+      {0, 4920 - 82.5, 360 - 400},
+  };
+  for (const auto& c : cases) {
+    CloseupRequest r = Request(2);
+    r.shift = c.shift;
+    const CloseupDrawing d = Draw(r, points);
+    ASSERT_EQ(d.symbols.size(), 1U);
+    EXPECT_DOUBLE_EQ(d.symbols[0].left, c.left) << c.shift;
+    EXPECT_DOUBLE_EQ(d.symbols[0].top, c.top) << c.shift;
+    r.optimized = true;
+    EXPECT_DOUBLE_EQ(Draw(r, points).symbols[0].left, 4920 - 82.5) << c.shift;
+  }
+  // Distances in feet, levels in metres: the gradient is taken in metres, the shift in feet.
+  CloseupRequest feet = Request(2);
+  feet.distanceFactor = 0.3048F;
+  feet.shift = 10;
+  const CloseupDrawing d = Draw(feet, points);
+  EXPECT_FLOAT_EQ(d.afterGradient, -0.2F / 0.3048F);
+  // 60 ft along, 20 - 2 m: x 1220 + 60 x 74, y 4000 - 18 x 182.
+  EXPECT_DOUBLE_EQ(d.symbols[0].left, 5660 - 82.5);
+  EXPECT_DOUBLE_EQ(d.symbols[0].top, 724 - 400);
 }
 
 TEST(CloseupGraph, StaticGradelineOverTheHydraulicOneAndTheCaptions) {

@@ -1,10 +1,15 @@
 #pragma once
 // The single-page print command of a view window, clicked under each outcome of the printer
-// dialog: three copies, a cancel, and a printer that fails the second copy's page.
+// dialog: three copies, a cancel, and a printer that fails the second copy's page; and the text
+// of a page printed into a PDF file, as pdftotext reads it.
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -61,6 +66,17 @@ inline void CheckPrintViewCases(ScriptedPlatform& scripted, const std::int16_t& 
     EXPECT_EQ(job.ended, c.printed);
     EXPECT_EQ(job.aborted, !c.printed);
   }
+}
+
+// Whether pdftotext (poppler-utils) is installed; the text of a PDF file laid out as on the
+// page.
+inline QString PdfToText() { return QStandardPaths::findExecutable(QStringLiteral("pdftotext")); }
+inline QString PdfText(const std::filesystem::path& pdf) {
+  QProcess process;
+  process.start(PdfToText(), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()),
+                              QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(30000));
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 }  // namespace qkiro::testing

@@ -442,34 +442,26 @@ void PrintCloseup(const char* name, const CloseupDrawing& d, const MoveWindow& w
 void RunCloseups(const Arguments& args, const ProjectState& state, const SIValues& si,
                  const AnalysisTable& table, const AnalysisTable* optimized) {
   const Arguments::Closeup& c = *args.closeup;
-  CloseupRequest r;
-  r.sewage = state.FluidType != 0;
+  CloseupRequest r = ProjectCloseupRequest(false, state);
   r.hydraulic = true;
   r.staticLine = true;
   r.width = args.width;
   r.height = args.height;
-  r.distanceUnit = state.DistanceUnit;
-  r.levelUnit = state.LevelUnit;
-  r.roughness = state.Roughness;
-  r.roughnessUnit = state.RoughnessUnit;
   r.flow = table.EnteredPointFlow[1];
   r.flowFactor = si.FlowFactor;
-  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
+  r.distanceFactor = si.DistanceFactor;
+  r.levelFactor = si.LevelFactor;
   const draw::FixedTextMetrics metrics;
   DetailsPanel panel;
   ShowTheoreticDetails(panel, table, c.point, c.side, si.DistanceFactor, "");
   r.first = panel.window.first;
   r.last = panel.window.last;
   r.selected = panel.selectedValvePoint;
-  if (c.shift != 0 && r.selected >= 1) {
-    const ShiftedPosition at = ShiftedValvePosition(table, si, r.selected, c.shift);
-    r.preview = CloseupPreview{at.distance, at.level};
-  }
+  r.shift = c.shift;
   PrintCloseup("new", DrawCloseupGraph(r, TableGraphData(table, si), metrics), panel.window);
   if (optimized == nullptr) return;
   ShowOptimizedDetails(panel, *optimized, c.point, si.DistanceFactor);
   r.optimized = true;
-  r.preview.reset();
   r.first = panel.window.first;
   r.last = panel.window.last;
   r.selected = panel.selectedValvePoint;
@@ -480,21 +472,14 @@ void RunCloseups(const Arguments& args, const ProjectState& state, const SIValue
 // The request of a whole-line drawing with both gradelines, as the program makes it.
 ProfileGraphRequest GraphRequest(const ProjectState& state, const Arguments& args,
                                  ProfileMember member, float flow, float flowFactor) {
-  ProfileGraphRequest r;
-  r.member = member;
-  r.sewage = state.FluidType != 0;
+  ProfileGraphRequest r = ProjectGraphRequest(member, state);
   r.fromLists = member == ProfileMember::View;
   r.hydraulic = true;
   r.staticLine = true;
   r.width = args.width;
   r.height = args.height;
-  r.distanceUnit = state.DistanceUnit;
-  r.levelUnit = state.LevelUnit;
-  r.roughness = state.Roughness;
-  r.roughnessUnit = state.RoughnessUnit;
   r.flow = flow;
   r.flowFactor = flowFactor;
-  r.flowUnitText = std::string(FlowUnits().Text(state.FlowRateUnit));
   return r;
 }
 
