@@ -110,6 +110,13 @@ void WhenTheDialogShows(std::function<void(QFileDialog&)> act) {
   timer->start();
 }
 
+// Picks a file as typed into the name field. The dialog leaves the field alone while it has the
+// keyboard focus, which it can get first on a busy machine, so the focus goes elsewhere first.
+void ChooseFile(QFileDialog& dialog, const QString& file) {
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  dialog.selectFile(file);
+}
+
 TEST(QtFileDialogs, AnswerTheChosenFileOrNothingOnCancel) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -127,7 +134,7 @@ TEST(QtFileDialogs, AnswerTheChosenFileOrNothingOnCancel) {
   QString title;
   WhenTheDialogShows([&](QFileDialog& dialog) {
     title = dialog.windowTitle();
-    dialog.selectFile(file);
+    ChooseFile(dialog, file);
     static_cast<QDialog&>(dialog).accept();  // QFileDialog::accept, as the Open button
   });
   EXPECT_EQ(dialogs.GetOpenFileName(request), file.toStdString());
@@ -138,7 +145,7 @@ TEST(QtFileDialogs, AnswerTheChosenFileOrNothingOnCancel) {
 
   const QString saved = folder.filePath(QStringLiteral("New line.qla"));
   WhenTheDialogShows([&](QFileDialog& dialog) {
-    dialog.selectFile(saved);
+    ChooseFile(dialog, saved);
     static_cast<QDialog&>(dialog).accept();  // as the Save button
   });
   EXPECT_EQ(dialogs.GetSaveFileName(request), saved.toStdString());
