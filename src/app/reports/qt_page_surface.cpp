@@ -48,14 +48,24 @@ QRectF QtPageSurface::Device(const reports::PageRect& rect) const {
   return {Device(rect.x, rect.y), Device(rect.x + rect.width, rect.y + rect.height)};
 }
 
+bool QtPageSurface::Open() {
+  if (failed_ || painter_ != nullptr) return false;
+  painter_ = job_.Begin();
+  failed_ = painter_ == nullptr;
+  return !failed_;
+}
+
+void QtPageSurface::Abort() {
+  job_.Abort();
+  painter_ = nullptr;
+}
+
 void QtPageSurface::BeginPage() {
   if (failed_) return;
-  if (painter_ == nullptr) {
-    painter_ = job_.Begin();
-    failed_ = painter_ == nullptr;
-  } else {
-    failed_ = !job_.NewPage();
-  }
+  if (painter_ == nullptr && !Open()) return;
+  // Opening the document began its first page.
+  if (paged_) failed_ = !job_.NewPage();
+  paged_ = true;
 }
 
 void QtPageSurface::Text(double x, double y, std::string_view text, const reports::PageFont& font,
@@ -103,7 +113,11 @@ void QtPageSurface::Drawing(const draw::DisplayList& drawing, const reports::Pag
 
 void QtPageSurface::EndDocument() {
   if (failed_) return;
-  failed_ = painter_ == nullptr || !job_.End();
+  if (painter_ != nullptr && !paged_) {
+    job_.Abort();  // nothing to print: no blank page
+  } else {
+    failed_ = painter_ == nullptr || !job_.End();
+  }
   painter_ = nullptr;
 }
 

@@ -32,10 +32,14 @@ class PageTextMetrics final : public draw::TextMetrics {
   QtTextMetrics screen_;
 };
 
+// The document opens when the job begins; a document that got no page is dropped at its end,
+// so that no blank page is printed.
 class QtPageSurface final : public PrintJobSurface {
  public:
   explicit QtPageSurface(PrintJob& job);
 
+  [[nodiscard]] bool Open() override;
+  void Abort() override;
   void BeginPage() override;
   void Text(double x, double y, std::string_view text, const reports::PageFont& font,
             draw::Colour colour) override;
@@ -55,6 +59,7 @@ class QtPageSurface final : public PrintJobSurface {
   PrintJob& job_;
   PageTextMetrics metrics_;
   QPainter* painter_ = nullptr;
+  bool paged_ = false;  // the first page was begun
   bool failed_ = false;
 };
 
