@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <array>
@@ -64,6 +66,7 @@ TEST_F(PrintWindowTest, TheWindowOpensUntickedAndItsTickEnablesWhatTheResultsAll
   Open();
   AnalyseAndContinue(/*burst=*/false, /*drain=*/true);
   ASSERT_TRUE(Shown(ProjectWindow::Results));
+  window_.General().SetFrameState(Qt::WindowMinimized);
   scripted_.QueueDialog("frmPrint", [this](QDialog& dialog) {
     auto& print = static_cast<frmPrint&>(dialog);
     EXPECT_EQ(print.windowTitle(), QStringLiteral("  PRINT"));
@@ -84,12 +87,18 @@ TEST_F(PrintWindowTest, TheWindowOpensUntickedAndItsTickEnablesWhatTheResultsAll
     // The legend is drawn for the project's fluid.
     EXPECT_FALSE(print.imgCP[7]->pixmap().isNull());
     EXPECT_FALSE(print.imgAirRelease->pixmap().isNull());
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&print, &move);
+    EXPECT_EQ(window_.Hint(), QStringLiteral("Select the components to print"));
     print.sscHelp->click();
     dialog.reject();  // Esc or the close box: Cancel
   });
   window_.mnuPrint->trigger();
   EXPECT_EQ(scripted_.help_topics(), std::vector<int>{3000});
   EXPECT_TRUE(Shown(ProjectWindow::Results)) << "Cancel shows the recorded window again";
+  EXPECT_EQ(window_.General().FrameState(), Qt::WindowNoState) << "the unload puts it back";
+  EXPECT_FALSE(Shown(ProjectWindow::General));
   EXPECT_TRUE(scripted_.messages().empty());
 }
 
@@ -195,7 +204,7 @@ TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
                            print.chkProfilePlotNew, print.chkResultsNew, print.chkCommentsNew}) {
       box->setChecked(true);
     }
-    print.sscPrint->click();
+    print.ssPrint->click();  // the picture button prints as Print does
   });
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const int pages = window_.PrintPageNumber;
