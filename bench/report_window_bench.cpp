@@ -22,6 +22,7 @@
 #include "core/results/results_grid.h"
 #include "core/text/fixed_text.h"
 #include "platform/qt_printing.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -155,12 +156,4 @@ BENCHMARK(BM_FullReportToAPdfFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return qkiro::bench::RunWindowBenchmarks(argc, argv); }
