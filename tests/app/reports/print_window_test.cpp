@@ -220,7 +220,11 @@ TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
   const AnalysisSession& session = window_.analysis();
   const TextGrid grid =
       ResultsGridText(*session.table, session.si->DistanceFactor, session.si->LevelFactor);
-  EXPECT_TRUE(text.contains(QString::fromStdString(grid.cell(1, 4)))) << grid.cell(1, 4);
+  // A grid cell: the first valve's model number.
+  std::string model;
+  for (int row = 1; row < grid.rowCount() && model.empty(); ++row) model = grid.cell(row, 7);
+  ASSERT_FALSE(model.empty());
+  EXPECT_TRUE(text.contains(QString::fromStdString(model))) << model;
   const ProgramVersion version = scripted_.platform().program.Version();
   EXPECT_TRUE(text.contains(QStringLiteral("QUELLAIR KIRO PROGRAM : VERSION: %1.%2.%3")
                                 .arg(version.major)
