@@ -10,6 +10,7 @@
 #include "app/common/picture_catalogue.h"
 #include "app/common/qt_text_metrics.h"
 #include "core/graphs/curve_graphs.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -67,12 +68,4 @@ BENCHMARK(BM_SystemCurvesReplay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return qkiro::bench::RunWindowBenchmarks(argc, argv); }

@@ -21,6 +21,7 @@
 #include "core/graphs/closeup_graph.h"
 #include "core/graphs/profile_graph.h"
 #include "core/text/format.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -168,12 +169,4 @@ BENCHMARK(BM_ProfileGraphRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return qkiro::bench::RunWindowBenchmarks(argc, argv); }

@@ -17,6 +17,7 @@
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "platform/qt_platform.h"
+#include "window_bench_main.h"
 
 namespace {
 
@@ -94,12 +95,5 @@ BENCHMARK(BM_FillAndPaintResultsWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  WindowSlot().reset();
-  return 0;
+  return qkiro::bench::RunWindowBenchmarks(argc, argv, [] { WindowSlot().reset(); });
 }

@@ -197,6 +197,7 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (show == QStringLiteral("frmAbout")) window.mnuAbout_Click();
   if (show == QStringLiteral("frmDisclaimer")) window.mnuDisclaimer_Click();
   if (show == QStringLiteral("frmInfo")) window.mnuInfo_Click();
+  if (show == QStringLiteral("frmPrint")) window.mnuPrint_Click();
   if (show == QStringLiteral("frmType")) window.mnuNew_Click();
   if (show == QStringLiteral("frmAnalyse")) window.mnuAnalyse_Click();
   // The opened deep well, sized: the window widened to its results.

@@ -6,6 +6,7 @@
 // installed; the system's default printer is never changed by the program.
 
 #include <QPainter>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ class QtPrinters : public Printers {
   std::string current_;
 };
 
-// A job on a QPrinter that the printer dialog has set up (or a test, printing to PDF).
+// A job on a QPrinter that the printer dialog has set up (or a test, printing to PDF). A PDF
+// file is written beside its target under a temporary name and renamed over the target when
+// the job ends, so a failed or aborted job leaves no partial file and an existing one as it was.
 class QtPrintJob : public PrintJob {
  public:
   QtPrintJob(std::unique_ptr<QPrinter> printer, PrintChoice choice);
@@ -46,11 +49,21 @@ class QtPrintJob : public PrintJob {
   int page() const override { return page_; }
 
  private:
+  // Removes the temporary PDF file, if any.
+  void DropPdf();
+
   std::unique_ptr<QPrinter> printer_;
   PrintChoice choice_;
   QPainter painter_;
   int page_ = 0;
+  bool ended_ = false;
+  QString pdfTarget_;     // the chosen PDF file; empty when printing on a printer
+  QString pdfTemporary_;  // where the PDF is written until the job ends
 };
+
+// The page settings every print job takes, whatever the printer's defaults: A4 (a Letter page
+// is too short for the pages' foot), portrait and colour.
+void SetUpPrinterPages(QPrinter& printer);
 
 class QtPrintDialog : public PrintDialog {
  public:

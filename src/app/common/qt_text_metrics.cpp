@@ -22,13 +22,20 @@ const QPaintDevice& Device96() {
   return device;
 }
 
-QFontMetricsF MetricsOf(const draw::Font& font) {
-  return QFontMetricsF(
-      DesignFont(QString::fromStdString(font.family), font.size, font.bold ? 700 : 400),
-      &Device96());
-}
-
 }  // namespace
+
+const QFontMetricsF& QtTextMetrics::MetricsOf(const draw::Font& font) const {
+  for (const auto& [known, metrics] : fonts_) {
+    if (known == font) return metrics;
+  }
+  // The program uses a handful of fonts; a long list would only mean a caller gone astray.
+  constexpr std::size_t MaxFonts = 64;
+  if (fonts_.size() == MaxFonts) fonts_.clear();
+  fonts_.emplace_back(font, QFontMetricsF(DesignFont(QString::fromStdString(font.family), font.size,
+                                                     font.bold ? 700 : 400),
+                                          &Device96()));
+  return fonts_.back().second;
+}
 
 QtTextMetrics::QtTextMetrics(PictureSource pictures) : pictures_(std::move(pictures)) {}
 

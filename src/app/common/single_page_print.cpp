@@ -2,6 +2,7 @@
 
 #include "core/model/notice.h"
 #include "core/reports/page_writer.h"
+#include "core/reports/print_job.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -21,20 +22,16 @@ void PrintSinglePage(const SinglePagePrint& print, const SinglePage& page) {
     return;
   }
   const std::unique_ptr<PrintJobSurface> surface = print.surfaces(*job);
-  reports::PageWriter writer(*surface);
-  bool printed = true;
-  for (int copy = 0; copy < job->choice().copies && printed; ++copy) {
-    print.pageNumber = 1;
-    page(writer, print.pageNumber);
-    printed = !surface->failed();
-  }
+  const int copies = job->choice().copies;
+  const reports::DocumentResult result =
+      reports::PrintDocumentPages(*surface, [&](reports::PageWriter& writer) {
+        for (int copy = 0; copy < copies && !surface->failed(); ++copy) {
+          print.pageNumber = 1;
+          page(writer, print.pageNumber);
+        }
+      });
   print.pageNumber = 0;
-  if (printed) {
-    writer.EndDocument();
-    printed = !surface->failed();
-  }
-  if (!printed) {
-    job->Abort();
+  if (result != reports::DocumentResult::Printed) {
     print.platform.messages.Show(
         Notice{"QUELLAIR KIRO PROGRAM", print.failureText, NoticeIcon::Warning});
   }

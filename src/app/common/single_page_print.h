@@ -1,8 +1,8 @@
 #pragma once
 // The single-page print commands of the view windows: the printer dialog, one page per chosen
 // copy numbered 1, the counter back to 0 and the document ended. A cancelled dialog is told; a
-// printer failure drops the whole job (nothing half printed reaches the printer) and is told
-// with the command's own words.
+// printer refusal or failure drops the whole job (nothing half printed reaches the printer) and
+// is told with the command's own words.
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +17,8 @@ namespace qkiro {
 struct Platform;
 class PrintJob;
 
-// A page surface on a print job's pages, which remembers a failure of the printer.
-class PrintJobSurface : public reports::PageSurface {
- public:
-  [[nodiscard]] virtual bool failed() const = 0;
-};
+// A page surface on a print job's document, which remembers a failure of the printer.
+using PrintJobSurface = reports::PrintDocument;
 
 using PrintJobSurfaceFactory = std::function<std::unique_ptr<PrintJobSurface>(PrintJob&)>;
 

@@ -246,11 +246,13 @@ void frmView::sscPrintView_Click() {
   page.sewage = state.FluidType != 0;
   const reports::PageFoot foot = ProgramPageFoot(host_.platform());
   const text::Date today = text::Today();
+  const std::string fileLabel = host_.ProjectFileLabel();
   PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
                    "Could not print the Profile View !"},
                   [&](reports::PageWriter& writer, int pageNumber) {
                     reports::PrintProfileView(
-                        writer, reports::PipelinePageHead(state, pageNumber, today), foot, page);
+                        writer, reports::PipelinePageHead(state, fileLabel, pageNumber, today),
+                        foot, page);
                   });
 }
 

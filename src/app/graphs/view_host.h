@@ -3,6 +3,7 @@
 // view hands over to when it closes.
 
 #include <cstdint>
+#include <string>
 
 #include "app/common/single_page_print.h"
 
@@ -21,6 +22,9 @@ class ViewHost {
   // Unloads the view; OK then shows the profile window, the close box nothing.
   virtual void UnloadProfileView() = 0;
   virtual void ShowProfileWindow() = 0;
+  // The general-data window's file label: the printed project's own file, or
+  // NewProjectFileLabel while it has none.
+  [[nodiscard]] virtual std::string ProjectFileLabel() = 0;
   // The page counter of the print document, and the printer's pages of a print job.
   [[nodiscard]] virtual std::int16_t& PrintPageNumber() = 0;
   [[nodiscard]] virtual const PrintJobSurfaceFactory& PrintJobSurfaces() = 0;

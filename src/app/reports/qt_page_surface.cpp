@@ -18,18 +18,42 @@ constexpr double RuleWidth = 0.25;
 
 }  // namespace
 
-double PageTextMetrics::AverageWidth(const draw::Font& font) const {
+const PageTextMetrics::FontWidths& PageTextMetrics::WidthsOf(const draw::Font& font) const {
+  for (const FontWidths& widths : fonts_) {
+    if (widths.font == font) return widths;
+  }
+  FontWidths widths{font, {}, 0};
+  for (std::size_t c = 32; c < widths.characters.size(); ++c) {
+    const char character[] = {static_cast<char>(c), 0};
+    widths.characters[c] = screen_.TextWidth(character, font);
+  }
   // Thousandths of text made of each lower-case letter and the blank.
   static constexpr std::array<int, 26> LetterWeights{64, 14, 27, 35, 100, 20, 14, 42, 63,
                                                      3,  6,  35, 20, 56,  56, 17, 4,  49,
                                                      56, 71, 31, 10, 18,  3,  18, 2};
   constexpr int BlankWeight = 166;
-  double width = BlankWeight * screen_.TextWidth(" ", font);
+  double weighted = BlankWeight * widths.characters[' '];
   for (std::size_t i = 0; i < LetterWeights.size(); ++i) {
-    const char letter[] = {static_cast<char>('a' + i), 0};
-    width += LetterWeights[i] * screen_.TextWidth(letter, font);
+    weighted += LetterWeights[i] * widths.characters['a' + i];
   }
-  return width / 1000;
+  widths.average = weighted / 1000;
+  fonts_.push_back(widths);
+  return fonts_.back();
+}
+
+double PageTextMetrics::TextWidth(std::string_view text, const draw::Font& font) const {
+  const FontWidths& widths = WidthsOf(font);
+  double width = 0;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code >= widths.characters.size()) return screen_.TextWidth(text, font);
+    width += widths.characters[code];
+  }
+  return width;
+}
+
+double PageTextMetrics::AverageWidth(const draw::Font& font) const {
+  return WidthsOf(font).average;
 }
 
 QtPageSurface::QtPageSurface(PrintJob& job) : job_(job) {}
@@ -48,14 +72,24 @@ QRectF QtPageSurface::Device(const reports::PageRect& rect) const {
   return {Device(rect.x, rect.y), Device(rect.x + rect.width, rect.y + rect.height)};
 }
 
+bool QtPageSurface::Open() {
+  if (failed_ || painter_ != nullptr) return false;
+  painter_ = job_.Begin();
+  failed_ = painter_ == nullptr;
+  return !failed_;
+}
+
+void QtPageSurface::Abort() {
+  job_.Abort();
+  painter_ = nullptr;
+}
+
 void QtPageSurface::BeginPage() {
   if (failed_) return;
-  if (painter_ == nullptr) {
-    painter_ = job_.Begin();
-    failed_ = painter_ == nullptr;
-  } else {
-    failed_ = !job_.NewPage();
-  }
+  if (painter_ == nullptr && !Open()) return;
+  // Opening the document began its first page.
+  if (paged_) failed_ = !job_.NewPage();
+  paged_ = true;
 }
 
 void QtPageSurface::Text(double x, double y, std::string_view text, const reports::PageFont& font,
@@ -103,7 +137,11 @@ void QtPageSurface::Drawing(const draw::DisplayList& drawing, const reports::Pag
 
 void QtPageSurface::EndDocument() {
   if (failed_) return;
-  failed_ = painter_ == nullptr || !job_.End();
+  if (painter_ != nullptr && !paged_) {
+    job_.Abort();  // nothing to print: no blank page
+  } else {
+    failed_ = painter_ == nullptr || !job_.End();
+  }
   painter_ = nullptr;
 }
 

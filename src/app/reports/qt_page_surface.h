@@ -4,6 +4,8 @@
 // rectangles. The first failure of the printer stops all further output.
 
 #include <QPainter>
+#include <array>
+#include <vector>
 
 #include "app/common/picture_catalogue.h"
 #include "app/common/qt_text_metrics.h"
@@ -13,13 +15,13 @@ namespace qkiro {
 
 // The screen's text metrics, but a column as wide as the font's average character weighted by
 // how often the letters occur in English text, as printers count their columns; the plain
-// average over all glyphs would push the pages' far columns off the paper.
+// average over all glyphs would push the pages' far columns off the paper. A text of plain
+// ASCII measures as the sum of its characters' widths, as the printer's pages place them one
+// after the other; a report measures thousands of texts.
 class PageTextMetrics final : public draw::TextMetrics {
  public:
   PageTextMetrics() : screen_(GraphPicture) {}
-  [[nodiscard]] double TextWidth(std::string_view text, const draw::Font& font) const override {
-    return screen_.TextWidth(text, font);
-  }
+  [[nodiscard]] double TextWidth(std::string_view text, const draw::Font& font) const override;
   [[nodiscard]] double LineHeight(const draw::Font& font) const override {
     return screen_.LineHeight(font);
   }
@@ -29,13 +31,26 @@ class PageTextMetrics final : public draw::TextMetrics {
   }
 
  private:
+  // The widths of a font's ASCII characters and its weighted average, measured once.
+  struct FontWidths {
+    draw::Font font;
+    std::array<double, 128> characters{};
+    double average = 0;
+  };
+  [[nodiscard]] const FontWidths& WidthsOf(const draw::Font& font) const;
+
   QtTextMetrics screen_;
+  mutable std::vector<FontWidths> fonts_;
 };
 
+// The document opens when the job begins; a document that got no page is dropped at its end,
+// so that no blank page is printed.
 class QtPageSurface final : public PrintJobSurface {
  public:
   explicit QtPageSurface(PrintJob& job);
 
+  [[nodiscard]] bool Open() override;
+  void Abort() override;
   void BeginPage() override;
   void Text(double x, double y, std::string_view text, const reports::PageFont& font,
             draw::Colour colour) override;
@@ -55,6 +70,7 @@ class QtPageSurface final : public PrintJobSurface {
   PrintJob& job_;
   PageTextMetrics metrics_;
   QPainter* painter_ = nullptr;
+  bool paged_ = false;  // the first page was begun
   bool failed_ = false;
 };
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/common/graph_widget.h"
 #include "app/common/project_form.h"
@@ -70,6 +72,8 @@ class frmResults : public ProjectForm {
   void ShowEconomicResults(const EconomicResult& economic);
   // The legend's control-point pictures of the fluid.
   void SetResultsPictures(bool sewage);
+  // The comment lines the window shows of the theoretic or the optimized pipeline.
+  [[nodiscard]] std::vector<std::string> CommentLines(bool optimized) const;
 
   // The exports of the two grids.
   void ExportNewResults();

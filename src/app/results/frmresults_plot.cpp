@@ -225,11 +225,13 @@ void frmResults::sscPrintView_Click() {
   page.sewage = state.FluidType != 0;
   const reports::PageFoot foot = ProgramPageFoot(host_.platform());
   const text::Date today = text::Today();
+  const std::string fileLabel = host_.GeneralSnapshot().lblFileName;
   PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
                    "Could not print the Profile Plot !"},
                   [&](reports::PageWriter& writer, int pageNumber) {
                     reports::PrintResultsGraph(
-                        writer, reports::PipelinePageHead(state, pageNumber, today), foot, page);
+                        writer, reports::PipelinePageHead(state, fileLabel, pageNumber, today),
+                        foot, page);
                   });
 }
 

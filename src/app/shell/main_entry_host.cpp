@@ -1,5 +1,6 @@
 #include "app/shell/main_entry_host.h"
 
+#include <QLabel>
 #include <QMenu>
 
 #include "app/common/hints.h"
@@ -78,6 +79,9 @@ void MainEntryHost::ProfileViewLoaded() {
 void MainEntryHost::UnloadProfileView() { main_.UnloadForm(ProjectWindow::ProfileView); }
 
 void MainEntryHost::ShowProfileWindow() { main_.Profile().ShowForm(); }
+std::string MainEntryHost::ProjectFileLabel() {
+  return main_.General().lblFileName->text().toStdString();
+}
 
 std::int16_t& MainEntryHost::PrintPageNumber() { return main_.PrintPageNumber; }
 const PrintJobSurfaceFactory& MainEntryHost::PrintJobSurfaces() { return main_.PrintJobSurfaces; }

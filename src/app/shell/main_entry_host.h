@@ -37,6 +37,7 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   void ProfileViewLoaded() override;
   void UnloadProfileView() override;
   void ShowProfileWindow() override;
+  std::string ProjectFileLabel() override;
   std::int16_t& PrintPageNumber() override;
   const PrintJobSurfaceFactory& PrintJobSurfaces() override;
   void ShowPumpView() override;

@@ -30,6 +30,7 @@
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/reports/frmprint.h"
 #include "app/results/frmanalyse.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/frmdisclaimer.h"
@@ -37,6 +38,7 @@
 #include "app/shell/frmpref.h"
 #include "app/shell/frmtype.h"
 #include "app/shell/main_entry_host.h"
+#include "app/shell/main_print_host.h"
 #include "app/shell/main_results_host.h"
 #include "app/shell/printer_selection.h"
 #include "app/shell/project_procedures.h"
@@ -130,6 +132,7 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
   procedures_ = std::make_unique<ProjectProcedures>(*this);
   entryHost_ = std::make_unique<MainEntryHost>(*this);
   resultsHost_ = std::make_unique<MainResultsHost>(*this);
+  printHost_ = std::make_unique<MainPrintHost>(*this);
 
   connect(&clockTimer_, &QTimer::timeout, this, &MDIProject::UpdateStatusClock);
   clockTimer_.start(1000);
@@ -687,11 +690,6 @@ void MDIProject::mnuFGridInsRow_Click() { Profile().InsertProfileRow(); }
 void MDIProject::mnuFGridDelRow_Click() { Profile().DeleteLastProfileRow(); }
 void MDIProject::mnuFGridExtrRow_Click() { Profile().DeleteProfileRow(); }
 
-void MDIProject::NotYetAvailableAndRestore() {
-  ShowNotYetAvailable();
-  RestoreProjectForm();
-}
-
 void MDIProject::mnuPrint_Click() {
   if (!ProjectOpen()) {
     platform_.messages.Show(
@@ -705,7 +703,8 @@ void MDIProject::mnuPrint_Click() {
     return;
   }
   HideProjectForms();
-  NotYetAvailableAndRestore();  // the print window
+  frmPrint print(this, *printHost_);
+  platform_.modal.Exec(print);
 }
 
 void MDIProject::mnuAnalyse_Click() {

@@ -37,6 +37,7 @@ class ProjectProcedures;
 class EntryHost;
 class MainEntryHost;
 class MainResultsHost;
+class MainPrintHost;
 class ResultsHost;
 class frmGeneral;
 class frmProfile;
@@ -222,9 +223,6 @@ class MDIProject : public QMainWindow, public HintSink {
   [[nodiscard]] bool ProjectOpen() const;
   void ShowAgainUnlessSaved(std::optional<SaveStatus> status);
   void ShowViewWindow(ProjectWindow window);
-  // A command that hides the project windows and then reaches a window the program does not
-  // have yet: the notice, then the recorded window again.
-  void NotYetAvailableAndRestore();
   void RestoreStartPrinter();
   template <typename Form>
   Form& Load(ProjectWindow window);
@@ -244,6 +242,8 @@ class MDIProject : public QMainWindow, public HintSink {
   std::unique_ptr<MainEntryHost> entryHost_;
   // What the analysis and results windows use of this window.
   std::unique_ptr<MainResultsHost> resultsHost_;
+  // What the print window uses of this window.
+  std::unique_ptr<MainPrintHost> printHost_;
   bool printerRestored_ = false;
 };
 

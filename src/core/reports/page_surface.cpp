@@ -24,33 +24,53 @@ std::string RectText(const PageRect& r) {
 
 draw::Font MetricsFont(const PageFont& font) { return {font.name, font.size, font.bold}; }
 
+bool RecordingPageSurface::Open() {
+  calls_.emplace_back("open document");
+  failed_ = refuseOpen_;
+  return !failed_;
+}
+
+void RecordingPageSurface::Abort() { calls_.emplace_back("abort document"); }
+
 void RecordingPageSurface::BeginPage() {
+  if (failed_) return;
+  if (pages_ + 1 == failAtPage_) {
+    failed_ = true;
+    return;
+  }
   ++pages_;
   calls_.push_back("page " + std::to_string(pages_));
 }
 
 void RecordingPageSurface::Text(double x, double y, std::string_view text, const PageFont& font,
                                 draw::Colour colour) {
+  if (failed_) return;
   calls_.push_back("text " + Mm(x) + " " + Mm(y) + " | " + FontText(font) + " | " +
                    draw::ColourText(colour) + " | " + std::string(text));
 }
 
 void RecordingPageSurface::Line(double x1, double y1, double x2, double y2, draw::Colour colour) {
+  if (failed_) return;
   calls_.push_back("line " + Mm(x1) + " " + Mm(y1) + " " + Mm(x2) + " " + Mm(y2) + " | " +
                    draw::ColourText(colour));
 }
 
 void RecordingPageSurface::Picture(PagePicture picture, const PageRect& rect) {
+  if (failed_) return;
   calls_.push_back(std::string("picture ") +
                    (picture == PagePicture::ProductLogo ? "product logo" : "group logo") + " " +
                    RectText(rect));
 }
 
 void RecordingPageSurface::Drawing(const draw::DisplayList& drawing, const PageRect& rect) {
+  if (failed_) return;
   drawings_.push_back(drawing);
   calls_.push_back("drawing " + std::to_string(drawing.items.size()) + " items " + RectText(rect));
 }
 
-void RecordingPageSurface::EndDocument() { calls_.emplace_back("end of document"); }
+void RecordingPageSurface::EndDocument() {
+  if (failed_) return;
+  calls_.emplace_back("end of document");
+}
 
 }  // namespace qkiro::reports

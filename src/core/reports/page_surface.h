@@ -56,11 +56,29 @@ class PageSurface {
   [[nodiscard]] virtual const draw::TextMetrics& metrics() const = 0;
 };
 
+// A page surface on one document of the printer: opened before its first page, then ended or,
+// after a failure of the printer, aborted.
+class PrintDocument : public PageSurface {
+ public:
+  // Opens the document; false when the printer refuses it. The first output begins page 1.
+  [[nodiscard]] virtual bool Open() = 0;
+  // The printer failed since the document opened: nothing more reaches its pages.
+  [[nodiscard]] virtual bool failed() const = 0;
+  // Drops the document: nothing of it reaches the printer.
+  virtual void Abort() = 0;
+};
+
 // A surface that keeps every call as a line of text ("text 10.0 20.0 | Times New Roman 12 bold
-// | &H0 | QUELLAIR"), measuring with the metrics it is given.
-class RecordingPageSurface final : public PageSurface {
+// | &H0 | QUELLAIR"), measuring with the metrics it is given. As a document it can play a
+// printer that refuses the document or fails a page; after a failure it keeps nothing more.
+class RecordingPageSurface final : public PrintDocument {
  public:
   explicit RecordingPageSurface(const draw::TextMetrics& metrics) : metrics_(metrics) {}
+
+  // The printer refuses to open the document.
+  void RefuseOpen() { refuseOpen_ = true; }
+  // Beginning page n of the document fails (0: none does).
+  void FailAtPage(int page) { failAtPage_ = page; }
 
   void BeginPage() override;
   void Text(double x, double y, std::string_view text, const PageFont& font,
@@ -70,6 +88,9 @@ class RecordingPageSurface final : public PageSurface {
   void Drawing(const draw::DisplayList& drawing, const PageRect& rect) override;
   void EndDocument() override;
   [[nodiscard]] const draw::TextMetrics& metrics() const override { return metrics_; }
+  [[nodiscard]] bool Open() override;
+  [[nodiscard]] bool failed() const override { return failed_; }
+  void Abort() override;
 
   [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
   [[nodiscard]] int pages() const { return pages_; }
@@ -81,6 +102,9 @@ class RecordingPageSurface final : public PageSurface {
   std::vector<std::string> calls_;
   std::vector<draw::DisplayList> drawings_;
   int pages_ = 0;
+  bool refuseOpen_ = false;
+  int failAtPage_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace qkiro::reports

@@ -77,4 +77,13 @@ TextGrid ResultsGridText(const AnalysisTable& table, float distanceFactor, float
 
 TextGrid ResultsGridDesignState() { return TextGrid(ResultsGridDesignRows, ResultsGridColumns); }
 
+std::vector<std::vector<std::string>> GridDataRows(const TextGrid& grid) {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 1; r < grid.rowCount(); ++r) {
+    auto& row = rows.emplace_back();
+    for (int c = 0; c < grid.columns; ++c) row.push_back(grid.cell(r, c));
+  }
+  return rows;
+}
+
 }  // namespace qkiro

@@ -71,6 +71,9 @@ inline constexpr int ResultsGridDesignRows = 16;
 [[nodiscard]] TextGrid ResultsGridText(const AnalysisTable& table, float distanceFactor,
                                        float levelFactor);
 
+// The cells of the data rows (1 onwards), row after row, as the printed tables take them.
+[[nodiscard]] std::vector<std::vector<std::string>> GridDataRows(const TextGrid& grid);
+
 // The grid as the window is designed, before any fill: 16 empty rows of nine columns.
 [[nodiscard]] TextGrid ResultsGridDesignState();
 

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/qt_printing.h"
 #include "support/app/gtest_qt.h"
 
 namespace qkiro {
@@ -230,6 +233,61 @@ TEST(QtPrintJob, PrintsItsPagesIntoAPdfFile) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
   EXPECT_FALSE(job.NewPage()) << "an ended job opens no more pages";
+}
+
+// A PDF job writes beside its target under another name: the target changes only when the job
+// ends, an aborted or dropped job leaves the old file as it was and nothing beside it, and a
+// folder that takes no file refuses the job at its beginning.
+TEST(QtPrintJob, APdfFileIsReplacedOnlyByAFinishedJob) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString file = folder.filePath(QStringLiteral("report.pdf"));
+  const auto job = [&file](const QString& target) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(target);
+    return std::make_unique<QtPrintJob>(std::move(printer),
+                                        PrintChoice{1, "", target.toStdString()});
+  };
+  const auto contents = [&file] {
+    QFile pdf(file);
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+  };
+  const auto entries = [&folder] {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size();
+  };
+  {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old report");
+  }
+  enum class End { Abort, Drop, Finish };
+  for (const End end : {End::Abort, End::Drop, End::Finish}) {
+    auto printing = job(file);
+    QPainter* painter = printing->Begin();
+    ASSERT_NE(painter, nullptr);
+    painter->drawText(100, 100, QStringLiteral("GENERAL DATA"));
+    EXPECT_EQ(contents(), QByteArray("old report")) << "nothing reaches the target while printing";
+    if (end == End::Abort) printing->Abort();
+    if (end == End::Finish) {
+      EXPECT_TRUE(printing->End());
+    }
+    printing.reset();
+    EXPECT_EQ(entries(), 1) << "no file is left beside the target";
+    EXPECT_EQ(contents().startsWith("%PDF"), end == End::Finish);
+  }
+  EXPECT_EQ(job(folder.filePath(QStringLiteral("missing/report.pdf")))->Begin(), nullptr);
+}
+
+TEST(QtPrintJob, PagesAreA4PortraitInColour) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setColorMode(QPrinter::GrayScale);
+  SetUpPrinterPages(printer);
+  EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(printer.colorMode(), QPrinter::Color);
 }
 
 // Runs `act` on the message box that the next modal loop shows.

@@ -77,19 +77,22 @@ TEST_F(ShellTest, CommandsWithNoProjectRefuseWithTheirOwnMessage) {
   EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
 }
 
-TEST_F(ShellTest, WhatIsNotBuiltAnswersTheNoticeAndTheProjectWindowComesBack) {
+TEST_F(ShellTest, PrintOfAPipelineProjectHidesItsWindowsBehindThePrintWindow) {
   NewProject();
   ASSERT_TRUE(Shown(ProjectWindow::General));
-  const Message notice{kProgram, "This function is not yet available.", MessageIcon::Information};
   const std::pair<const char*, std::function<void()>> commands[] = {
       {"Print", [this] { window_.mnuPrint->trigger(); }},
+      {"Print button", [this] { window_.sscPrint->click(); }},
   };
   for (const auto& [name, run] : commands) {
-    scripted_.QueueAnswer(MessageAnswer::Ok);
+    scripted_.QueueDialog("frmPrint", [this, name](QDialog& dialog) {
+      EXPECT_FALSE(Shown(ProjectWindow::General)) << name;
+      dialog.reject();
+    });
     run();
-    EXPECT_EQ(scripted_.messages().back(), notice) << name;
     EXPECT_TRUE(Shown(ProjectWindow::General)) << name;
   }
+  EXPECT_TRUE(scripted_.messages().empty());
 }
 
 TEST_F(ShellTest, CalculatorAndConverterWithNoProjectOpenTheirWindowsOnly) {

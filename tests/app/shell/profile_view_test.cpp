@@ -177,6 +177,8 @@ TEST_F(ProfileViewTest, PrintViewToAPdfFileHoldsThePage) {
   frmView& view = OpenView();
   Tick(view);
   const std::filesystem::path pdf = folder_ / "view.pdf";
+  // The head names the file the general-data window names, never another path left behind.
+  state_.ProjectFileName = "/elsewhere/earlier.qla";
   scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
   view.sscPrintView->click();
   ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -189,10 +191,12 @@ TEST_F(ProfileViewTest, PrintViewToAPdfFileHoldsThePage) {
        {QStringLiteral("PROFILE PLOT:"), QStringLiteral("Begin distance:"), QStringLiteral("0 m"),
         QStringLiteral("End distance:"), QString::fromStdString(end + " m"),
         QStringLiteral("LEGEND:"), QStringLiteral("- Hydraulic gradeline"),
-        QStringLiteral("- Drainage & Isolating"), QStringLiteral("Page 1")}) {
+        QStringLiteral("- Drainage & Isolating"), QStringLiteral("Page 1"),
+        QStringLiteral("viewed.qla")}) {
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
   }
   EXPECT_EQ(text.count(QStringLiteral("PROFILE PLOT:")), 1);
+  EXPECT_FALSE(text.contains(QStringLiteral("earlier.qla")));
 }
 
 TEST_F(ProfileViewTest, OKShowsTheProfileWindowTheCloseBoxNothing) {

@@ -510,16 +510,6 @@ constexpr std::string_view kPrintSections[] = {
     "general",           "profile",      "economic",          "results-new",
     "results-optimized", "comments-new", "comments-optimized"};
 
-// The data rows of a results grid as the page takes them.
-reports::ResultRows GridRows(const TextGrid& grid) {
-  reports::ResultRows rows;
-  for (int r = 1; r < grid.rowCount(); ++r) {
-    auto& row = rows.emplace_back();
-    for (int c = 0; c < grid.columns; ++c) row.push_back(grid.cell(r, c));
-  }
-  return rows;
-}
-
 // Each section named by --print on a surface of its own, its pages numbered from 1.
 void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSession& analysis,
                    const CommentList& comments, const CommentList& optimizationComments) {
@@ -531,7 +521,7 @@ void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSes
     reports::PageHead head = reports::PipelinePageHead(state, 0, text::Date{2000, 1, 1});
     head.fileName = std::filesystem::path(args.file).filename().string();
     const auto grid = [&](const AnalysisTable& table) {
-      return GridRows(
+      return GridDataRows(
           ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
     };
     if (section == "general" || section == "economic") {

@@ -1,0 +1,128 @@
+// Full printed pages measured with the installed fonts, as the printer's pages measure them.
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/reports/qt_page_surface.h"
+#include "core/model/project_state.h"
+#include "core/reports/page_writer.h"
+#include "core/reports/profile_plot_page.h"
+#include "core/reports/project_data_pages.h"
+#include "core/reports/results_pages.h"
+#include "platform/qt_printing.h"
+#include "support/core/sample_page.h"
+
+namespace qkiro::reports {
+namespace {
+
+struct TextCall {
+  double y = 0;
+  double bottom = 0;  // y and the font's line height
+  std::string text;
+};
+
+// Every page's body texts (before the foot's first rule) and the foot's, with their bottoms.
+struct MeasuredPage {
+  std::vector<TextCall> body;
+  double footRule = 0;
+  std::vector<TextCall> foot;
+};
+
+std::vector<MeasuredPage> Measure(const RecordingPageSurface& surface,
+                                  const draw::TextMetrics& metrics) {
+  static const std::regex Text(
+      R"(^text \S+ (\S+) \| (.+?) (\d+(?:\.\d+)?)( bold)?( underline)? \| \S+ \| (.*)$)");
+  static const std::regex Line(R"(^line \S+ (\S+) )");
+  std::vector<MeasuredPage> pages;
+  std::vector<TextCall> texts;
+  std::vector<double> rules;  // the line calls' y, with the count of texts before each
+  std::vector<std::size_t> rulesAt;
+  const auto close = [&] {
+    if (pages.empty()) return;
+    // The foot begins at the rule right before the disclaimer's first line.
+    MeasuredPage& page = pages.back();
+    std::size_t first = texts.size();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].text.starts_with("The software program")) first = i;
+    }
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+      if (rulesAt[r] <= first) page.footRule = rules[r];
+    }
+    page.body.assign(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(first));
+    page.foot.assign(texts.begin() + static_cast<std::ptrdiff_t>(first), texts.end());
+    texts.clear();
+    rules.clear();
+    rulesAt.clear();
+  };
+  for (const std::string& call : surface.calls()) {
+    std::smatch m;
+    if (call.starts_with("page ")) {
+      close();
+      pages.emplace_back();
+    } else if (std::regex_match(call, m, Text)) {
+      const draw::Font font{m[2].str(), std::stod(m[3].str()), m[4].matched};
+      const double y = std::stod(m[1].str());
+      texts.push_back({y, y + metrics.LineHeight(font) / TwipsPerMillimetre, m[6].str()});
+    } else if (std::regex_search(call, m, Line)) {
+      rules.push_back(std::stod(m[1].str()));
+      rulesAt.push_back(texts.size());
+    }
+  }
+  close();
+  return pages;
+}
+
+// A point description as a designer writes one. (A description of the full 25 characters
+// runs into the next column and takes a second line.)
+constexpr char Description[] = "Scour chamber 12";
+
+TEST(FullPages, EndAboveTheFootAndTheFootOnThePaper) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  SetUpPrinterPages(printer);
+  const double paperHeight = printer.pageLayout().paintRect(QPageLayout::Millimeter).height();
+
+  auto state = std::make_unique<ProjectState>();
+  state->PointCount = ProfilePointsPerPage;
+  for (int i = 1; i <= ProfilePointsPerPage; ++i) {
+    state->PointDescription[static_cast<std::size_t>(i)] = Description;
+    state->AccumulatedLength[static_cast<std::size_t>(i)] = 123456.7F * static_cast<float>(i);
+  }
+  ResultRows rows(ResultRowsPerPage, {"400", Description, "12345.678", "1234.567",
+                                      "Combination air valve (large orifice)", "200 mm", "PN 40",
+                                      "QKA-200-40-W", "4000 kPa"});
+  const std::vector<std::string> comments(CommentLinesPerPage, std::string(90, 'M'));
+
+  const PageTextMetrics metrics;
+  RecordingPageSurface surface(metrics);
+  PageWriter page(surface);
+  PageHead head = Head(1);
+  PrintGeneralData(page, head, Foot, *state);
+  PrintEconomicData(page, head, Foot, *state);
+  PrintProfileData(page, head, Foot, *state);
+  PrintResultsTable(page, head, Foot, NewResultsTitle, rows, "Burst and Drain");
+  PrintComments(page, head, Foot, NewCommentsTitle, comments);
+  PrintResultsGraph(page, head, Foot, ResultsGraphPage{});
+  page.EndDocument();
+
+  const std::vector<MeasuredPage> pages = Measure(surface, metrics);
+  ASSERT_EQ(pages.size(), 6U);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    const MeasuredPage& measured = pages[p];
+    ASSERT_FALSE(measured.body.empty());
+    ASSERT_FALSE(measured.foot.empty());
+    for (const TextCall& text : measured.body) {
+      EXPECT_LE(text.bottom, measured.footRule + 0.05) << text.text;
+    }
+    EXPECT_LE(measured.foot.back().bottom, paperHeight) << measured.foot.back().text;
+  }
+}
+
+}  // namespace
+}  // namespace qkiro::reports

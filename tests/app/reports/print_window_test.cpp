@@ -1,0 +1,262 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../results/results_fixture.h"
+#include "app/entry/frmgeneral.h"
+#include "app/reports/frmprint.h"
+#include "app/shell/frmtype.h"
+#include "core/results/results_grid.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kProgram[] = "QUELLAIR KIRO PROGRAM";
+
+class PrintWindowTest : public ResultsTest {
+ protected:
+  // The Print command with the window driven by the script, after its first tick.
+  void PrintWith(const std::function<void(frmPrint&)>& script) {
+    scripted_.QueueDialog("frmPrint", [script](QDialog& dialog) {
+      auto& print = static_cast<frmPrint&>(dialog);
+      print.tmrCheck_Timer();
+      script(print);
+    });
+    window_.mnuPrint->trigger();
+  }
+
+  static std::array<bool, reports::PrintSectionCount> Enabled(const frmPrint& print) {
+    std::array<bool, reports::PrintSectionCount> enabled{};
+    const auto boxes = print.Boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) enabled[i] = boxes[i]->isEnabled();
+    return enabled;
+  }
+
+  // Text of a PDF file as pdftotext reads it, its layout kept; empty when the tool fails.
+  static QString PdfText(const std::filesystem::path& pdf) {
+    QProcess tool;
+    tool.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+  }
+
+  static int PdfPages(const std::filesystem::path& pdf) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return -1;
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n')) {
+      if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+  }
+};
+
+TEST_F(PrintWindowTest, TheWindowOpensUntickedAndItsTickEnablesWhatTheResultsAllow) {
+  Open();
+  AnalyseAndContinue(/*burst=*/false, /*drain=*/true);
+  ASSERT_TRUE(Shown(ProjectWindow::Results));
+  window_.General().SetFrameState(Qt::WindowMinimized);
+  scripted_.QueueDialog("frmPrint", [this](QDialog& dialog) {
+    auto& print = static_cast<frmPrint&>(dialog);
+    EXPECT_EQ(print.windowTitle(), QStringLiteral("  PRINT"));
+    EXPECT_FALSE(Shown(ProjectWindow::Results)) << "the project windows are hidden";
+    EXPECT_EQ(print.chkEAD->text(), QStringLiteral("  Economic Assessment     Data"));
+    EXPECT_EQ(print.chkProfilePlotNew->text(), QStringLiteral("  Pipeline Profile "));
+    EXPECT_TRUE(print.tmrCheck.isActive());
+    EXPECT_EQ(print.tmrCheck.interval(), 100);
+    for (QCheckBox* box : print.Boxes())
+      EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    print.chkEAR->setChecked(true);  // a tick stays, whatever the enabling
+    print.tmrCheck_Timer();
+    EXPECT_FALSE(print.tmrCheck.isActive()) << "it runs once";
+    EXPECT_EQ(Enabled(print), (std::array<bool, reports::PrintSectionCount>{
+                                  true, true, true, true, true, true, false, false, false, false}));
+    EXPECT_FALSE(print.fraOptimized->isEnabled());
+    EXPECT_TRUE(print.chkEAR->isChecked());
+    // The legend is drawn for the project's fluid.
+    EXPECT_FALSE(print.imgCP[7]->pixmap().isNull());
+    EXPECT_FALSE(print.imgAirRelease->pixmap().isNull());
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&print, &move);
+    EXPECT_EQ(window_.Hint(), QStringLiteral("Select the components to print"));
+    print.sscHelp->click();
+    dialog.reject();  // Esc or the close box: Cancel
+  });
+  window_.mnuPrint->trigger();
+  EXPECT_EQ(scripted_.help_topics(), std::vector<int>{3000});
+  EXPECT_TRUE(Shown(ProjectWindow::Results)) << "Cancel shows the recorded window again";
+  EXPECT_EQ(window_.General().FrameState(), Qt::WindowNoState) << "the unload puts it back";
+  EXPECT_FALSE(Shown(ProjectWindow::General));
+  EXPECT_TRUE(scripted_.messages().empty());
+}
+
+TEST_F(PrintWindowTest, AnOptimisationWithAnAssessmentEnablesEveryBox) {
+  Open();
+  AnalyseAndContinue(true, true, true);
+  Results()->sscOptimize->click();
+  ASSERT_EQ(state_.OptimizedResultsAvailable, 1);
+  PrintWith([](frmPrint& print) {
+    EXPECT_EQ(Enabled(print), (std::array<bool, reports::PrintSectionCount>{
+                                  true, true, true, true, true, true, true, true, true, true}));
+    EXPECT_TRUE(print.fraOptimized->isEnabled());
+    print.sscCancel->click();
+  });
+}
+
+TEST_F(PrintWindowTest, TheJobsRoadsEndAsTheUserAndThePrinterDecide) {
+  Open();
+  AnalyseAndContinue();
+  struct Case {
+    const char* name;
+    bool tick;
+    std::optional<PrintOutcome> outcome;
+    Message message;  // empty text: none
+    bool stays;       // the window stays open
+    bool printed;
+  };
+  const Case cases[] = {
+      {"nothing ticked",
+       false,
+       std::nullopt,
+       {"Print Error !", "Select what to print !", MessageIcon::Warning},
+       true,
+       false},
+      {"cancelled", true, PrintOutcome::Cancelled(), {}, true, false},
+      // Pumping-20's general data take page 1 and its profile data page 2.
+      {"failure in a section",
+       true,
+       PrintOutcome::FailingAt(2),
+       {kProgram, "Could not print the Profile Data !", MessageIcon::Warning},
+       false,
+       false},
+      {"printer refuses the document",
+       true,
+       PrintOutcome::FailingAt(1),
+       {kProgram, "Could not print !", MessageIcon::Warning},
+       false,
+       false},
+      {"two copies", true, PrintOutcome::Printed(2), {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t jobs = scripted_.print_jobs().size();
+    const std::size_t messages = scripted_.messages().size();
+    window_.PrintPageNumber = 7;
+    if (!c.message.text.empty()) scripted_.ExpectMessage(c.message.text);
+    if (c.outcome) scripted_.QueuePrint(*c.outcome);
+    PrintWith([&](frmPrint& print) {
+      print.chkGeneral->setChecked(c.tick);
+      print.chkProfile->setChecked(c.tick);
+      print.sscPrint->click();
+      EXPECT_EQ(print.isVisible(), c.stays);
+      if (!c.stays) return;
+      EXPECT_TRUE(print.isEnabled());
+      EXPECT_EQ(print.chkProfile->isChecked(), c.tick) << "ticks are kept";
+      print.sscCancel->click();
+    });
+    if (c.message.text.empty()) {
+      EXPECT_EQ(scripted_.messages().size(), messages);
+    } else {
+      ASSERT_EQ(scripted_.messages().size(), messages + 1);
+      EXPECT_EQ(scripted_.messages().back(), c.message);
+    }
+    const bool started = c.outcome && !c.outcome->cancel;
+    ASSERT_EQ(scripted_.print_jobs().size(), jobs + (started ? 1 : 0));
+    if (started) {
+      const PrintRecord job = scripted_.print_jobs().back();
+      EXPECT_EQ(job.ended, c.printed);
+      EXPECT_EQ(job.aborted, !c.printed);
+      if (c.printed) {
+        EXPECT_EQ(job.pages, 4);
+      }
+    }
+    EXPECT_EQ(window_.PrintPageNumber, c.printed ? 4 : 0);
+    // A finished job shows the general data; any other end the window hidden by Print.
+    EXPECT_EQ(Shown(ProjectWindow::General), c.printed);
+    EXPECT_EQ(Shown(ProjectWindow::Results), !c.printed);
+    if (c.printed) {
+      window_.General().HideForm();
+      Results()->ShowForm();
+    }
+  }
+}
+
+// Pages of a whole analysed project in a real PDF file, read back with the poppler tools.
+TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
+  Open();
+  AnalyseAndContinue();
+  const std::filesystem::path pdf = Path("report.pdf");
+  scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+  PrintWith([](frmPrint& print) {
+    for (QCheckBox* box : {print.chkGeneral, print.chkProfile, print.chkEAD,
+                           print.chkProfilePlotNew, print.chkResultsNew, print.chkCommentsNew}) {
+      box->setChecked(true);
+    }
+    print.ssPrint->click();  // the picture button prints as Print does
+  });
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const int pages = window_.PrintPageNumber;
+  EXPECT_GT(pages, 6);
+  EXPECT_EQ(PdfPages(pdf), pages);
+  const QString text = PdfText(pdf);
+  for (const char* expected :
+       {"GENERAL PROJECT DATA:", "PIPELINE PROFILE DATA:", "ECONOMIC ASSESSMENT DATA:",
+        "PROFILE PLOT:", "ANALYSED RESULTS OF NEW PIPELINE:",
+        "COMMENTS ON NEW PIPELINE ANALYSIS PERFORMED:", "Page 2"}) {
+    EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+  }
+  const AnalysisSession& session = window_.analysis();
+  const TextGrid grid =
+      ResultsGridText(*session.table, session.si->DistanceFactor, session.si->LevelFactor);
+  // A grid cell: the first valve's model number.
+  std::string model;
+  for (int row = 1; row < grid.rowCount() && model.empty(); ++row) model = grid.cell(row, 7);
+  ASSERT_FALSE(model.empty());
+  EXPECT_TRUE(text.contains(QString::fromStdString(model))) << model;
+  const ProgramVersion version = scripted_.platform().program.Version();
+  EXPECT_TRUE(text.contains(QStringLiteral("QUELLAIR KIRO PROGRAM : VERSION: %1.%2.%3")
+                                .arg(version.major)
+                                .arg(version.minor)
+                                .arg(version.revision)));
+  EXPECT_TRUE(text.contains(QString::fromStdString(Path("project.qla").string())))
+      << "the head names the project's file";
+  // No temporary file is left beside it.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(pdf.parent_path())) {
+    files += entry.path().filename().string().starts_with("report.pdf") ? 1 : 0;
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(PrintWindowTest, ANewProjectsHeadNamesNoEarlierFile) {
+  Open();
+  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+  scripted_.QueueDialog("frmType",
+                        [](QDialog& dialog) { static_cast<frmType&>(dialog).sscOK->click(); });
+  window_.mnuNew_Click();
+  ASSERT_EQ(state_.ProjectFileName, Path("project.qla").string()) << "the last path stays";
+  const std::filesystem::path pdf = Path("new.pdf");
+  scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+  PrintWith([](frmPrint& print) {
+    print.chkGeneral->setChecked(true);
+    print.sscPrint->click();
+  });
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("Quellair (New project file)")));
+  EXPECT_FALSE(text.contains(QStringLiteral("project.qla")));
+}
+
+}  // namespace
+}  // namespace qkiro::testing
