@@ -225,6 +225,8 @@ class MDIProject : public QMainWindow, public HintSink {
   // A command that hides the project windows and then reaches a window the program does not
   // have yet: the notice, then the recorded window again.
   void NotYetAvailableAndRestore();
+  // The deep-well window's report as it now shows, one page per copy; no window is hidden.
+  void PrintDeepWellReport();
   void RestoreStartPrinter();
   template <typename Form>
   Form& Load(ProjectWindow window);
