@@ -20,6 +20,7 @@
 #include "core/graphs/profile_graph.h"
 #include "core/reports/print_job.h"
 #include "core/results/results_grid.h"
+#include "core/shell/printed_sections.h"
 #include "core/text/fixed_text.h"
 #include "platform/qt_printing.h"
 #include "window_bench_main.h"
@@ -103,8 +104,13 @@ struct Report {
   // The whole report on a document; the number of pages printed.
   int Print(reports::PrintDocument& document) const {
     std::int16_t pageNumber = 0;
-    const reports::PrintSources sources{*state,        *analysis, newRows,
-                                        optimizedRows, comments,  comments};
+    const reports::PrintSources sources{*state,
+                                        *analysis,
+                                        newRows,
+                                        optimizedRows,
+                                        comments,
+                                        comments,
+                                        EconomicResultsPageOf(*state, *analysis)};
     reports::PageHead head;
     head.projectName = "Northern rising main";
     head.fileName = "/home/designer/Projects/northern.qla";

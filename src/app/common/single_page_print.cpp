@@ -18,7 +18,7 @@ Notice Cancelled() {
 void PrintSinglePage(const SinglePagePrint& print, const SinglePage& page) {
   std::unique_ptr<PrintJob> job = print.platform.printing.StartJob();
   if (!job) {
-    print.platform.messages.Show(Cancelled());
+    if (print.cancelTold) print.platform.messages.Show(Cancelled());
     return;
   }
   const std::unique_ptr<PrintJobSurface> surface = print.surfaces(*job);

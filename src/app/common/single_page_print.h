@@ -1,8 +1,9 @@
 #pragma once
-// The single-page print commands of the view windows: the printer dialog, one page per chosen
-// copy numbered 1, the counter back to 0 and the document ended. A cancelled dialog is told; a
-// printer refusal or failure drops the whole job (nothing half printed reaches the printer) and
-// is told with the command's own words.
+// The single-page print commands of the view windows and the deep-well report: the printer
+// dialog, one page per chosen copy numbered 1, all in one document, the counter back to 0 and
+// the document ended. A cancelled dialog is told unless the command cancels quietly; a printer
+// refusal or failure drops the whole job (nothing half printed reaches the printer) and is told
+// with the command's own words.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,7 @@ struct SinglePagePrint {
   const PrintJobSurfaceFactory& surfaces;
   std::int16_t& pageNumber;  // the program's page counter
   std::string failureText;   // "Could not print the ... !"
+  bool cancelTold = true;    // a cancelled dialog says so
 };
 
 void PrintSinglePage(const SinglePagePrint& print, const SinglePage& page);

@@ -270,6 +270,13 @@ DeepWellFormData frmDeepWell::Snapshot() const {
   return data;
 }
 
+reports::DeepWellReport frmDeepWell::ReportSnapshot() const {
+  return {Snapshot(),
+          lblRequiredValve->text().toStdString(),
+          {lblConnectorA->text().toStdString(), lblConnectorB->text().toStdString(),
+           lblConnectorC->text().toStdString()}};
+}
+
 bool frmDeepWell::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
 // ---- Handlers

@@ -10,6 +10,7 @@
 
 #include "app/common/project_form.h"
 #include "core/deepwell/deep_well_form.h"
+#include "core/reports/deep_well_report.h"
 
 class QDateEdit;
 class QFrame;
@@ -32,6 +33,8 @@ class frmDeepWell : public ProjectForm {
 
   // The controls as the user left them.
   [[nodiscard]] DeepWellFormData Snapshot() const;
+  // The same with the result captions as shown, as the report prints them.
+  [[nodiscard]] reports::DeepWellReport ReportSnapshot() const;
 
   // The result captions back to their empty texts and the window collapsed to its inputs.
   void ResetDeepWellResults();

@@ -13,10 +13,11 @@
 #include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/picture_catalogue.h"
+#include "app/common/single_page_print.h"
 #include "app/common/twips.h"
 #include "app/graphs/pump_view_host.h"
 #include "core/model/project_state.h"
-#include "core/shell/not_yet_available.h"
+#include "core/reports/curve_pages.h"
 #include "platform/help.h"
 #include "platform/platform.h"
 
@@ -106,7 +107,18 @@ bool frmPumpView::DrawPumpCurve() {
   return true;
 }
 
-void frmPumpView::sscPrintView_Click() { host_.platform().messages.Show(NotYetAvailableNotice()); }
+void frmPumpView::sscPrintView_Click() {
+  const draw::DisplayList graph = picGraph->displayList();
+  const ProjectState& state = host_.state();
+  const reports::PageFoot foot = ProgramPageFoot(host_.platform());
+  const text::Date today = text::Today();
+  PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
+                   "Could not print the pump curve !"},
+                  [&](reports::PageWriter& writer, int pageNumber) {
+                    reports::PrintPumpCurve(
+                        writer, reports::PipelinePageHead(state, pageNumber, today), foot, graph);
+                  });
+}
 
 void frmPumpView::sscOK_Click() { host_.ClosePumpView(); }
 

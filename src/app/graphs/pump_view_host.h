@@ -1,6 +1,10 @@
 #pragma once
-// The pump view's way into the main window: the platform, the project and the pump data window
-// the view hands back to when it closes.
+// The pump view's way into the main window: the platform, the project, the pump data window
+// the view hands back to when it closes, and the print document's page counter.
+
+#include <cstdint>
+
+#include "app/common/single_page_print.h"
 
 namespace qkiro {
 
@@ -16,6 +20,9 @@ class PumpViewHost {
   virtual void PumpViewLoaded() = 0;
   // Unloads the view and shows the pump data window again.
   virtual void ClosePumpView() = 0;
+  // The page counter of the print document, and the printer's pages of a print job.
+  [[nodiscard]] virtual std::int16_t& PrintPageNumber() = 0;
+  [[nodiscard]] virtual const PrintJobSurfaceFactory& PrintJobSurfaces() = 0;
 };
 
 }  // namespace qkiro

@@ -17,6 +17,7 @@
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
 #include "core/results/results_grid.h"
+#include "core/shell/printed_sections.h"
 #include "core/text/short_date.h"
 #include "platform/platform.h"
 
@@ -225,7 +226,8 @@ void frmPrint::sscPrint_Click() {
                                       rows(*analysis.table),
                                       rows(*analysis.optimized),
                                       host_.ResultsComments(false),
-                                      host_.ResultsComments(true)};
+                                      host_.ResultsComments(true),
+                                      EconomicResultsPageOf(state, analysis)};
   const std::unique_ptr<PrintJobSurface> document = host_.PrintJobSurfaces()(*job);
   const std::optional<Notice> failure = reports::RunPrintJob(
       {*document, job->choice().copies, pageNumber,

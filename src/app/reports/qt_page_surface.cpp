@@ -16,6 +16,20 @@ constexpr double MillimetresPerInch = 25.4;
 // Rules a quarter of a millimetre wide.
 constexpr double RuleWidth = 0.25;
 
+QPixmap PagePixmap(reports::PagePicture picture) {
+  switch (picture) {
+    case reports::PagePicture::ProductLogo:
+      return Picture(PictureId::ProductLogo);
+    case reports::PagePicture::GroupLogo:
+      return Picture(PictureId::GroupLogo);
+    case reports::PagePicture::TurbineInstallation:
+      return Picture(PictureId::DeepWellInstallation, 0);
+    case reports::PagePicture::SubmersibleInstallation:
+      return Picture(PictureId::DeepWellInstallation, 1);
+  }
+  return {};
+}
+
 }  // namespace
 
 const PageTextMetrics::FontWidths& PageTextMetrics::WidthsOf(const draw::Font& font) const {
@@ -118,8 +132,7 @@ void QtPageSurface::Line(double x1, double y1, double x2, double y2, draw::Colou
 void QtPageSurface::Picture(reports::PagePicture picture, const reports::PageRect& rect) {
   QPainter* painter = Painter();
   if (painter == nullptr) return;
-  const QPixmap pixmap = qkiro::Picture(
-      picture == reports::PagePicture::ProductLogo ? PictureId::ProductLogo : PictureId::GroupLogo);
+  const QPixmap pixmap = PagePixmap(picture);
   if (!pixmap.isNull()) painter->drawPixmap(Device(rect), pixmap, pixmap.rect());
 }
 

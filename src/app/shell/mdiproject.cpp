@@ -47,8 +47,10 @@
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
+#include "core/reports/deep_well_report.h"
 #include "core/shell/not_yet_available.h"
 #include "core/shell/printer_choice.h"
+#include "core/text/short_date.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -699,12 +701,24 @@ void MDIProject::mnuPrint_Click() {
     return;
   }
   if (!IsPipelineSystem(state_)) {
-    ShowNotYetAvailable();  // the deep-well report, printed without hiding a window
+    PrintDeepWellReport();
     return;
   }
   HideProjectForms();
   frmPrint print(this, *printHost_);
   platform_.modal.Exec(print);
+}
+
+// A cancel says nothing: the user chose not to print.
+void MDIProject::PrintDeepWellReport() {
+  const reports::DeepWellReport report = DeepWell().ReportSnapshot();
+  const reports::PageFoot foot = ProgramPageFoot(platform_);
+  const text::Date today = text::Today();
+  PrintSinglePage({platform_, PrintJobSurfaces, PrintPageNumber,
+                   "Could not print the deep well report !", false},
+                  [&](reports::PageWriter& writer, int pageNumber) {
+                    reports::PrintDeepWellReport(writer, report, foot, pageNumber, today);
+                  });
 }
 
 void MDIProject::mnuAnalyse_Click() {

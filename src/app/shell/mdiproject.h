@@ -223,6 +223,8 @@ class MDIProject : public QMainWindow, public HintSink {
   [[nodiscard]] bool ProjectOpen() const;
   void ShowAgainUnlessSaved(std::optional<SaveStatus> status);
   void ShowViewWindow(ProjectWindow window);
+  // The deep-well window's report as it now shows, one page per copy; no window is hidden.
+  void PrintDeepWellReport();
   void RestoreStartPrinter();
   template <typename Form>
   Form& Load(ProjectWindow window);

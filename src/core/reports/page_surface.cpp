@@ -16,6 +16,20 @@ std::string FontText(const PageFont& font) {
   return out;
 }
 
+const char* PictureName(PagePicture picture) {
+  switch (picture) {
+    case PagePicture::ProductLogo:
+      return "product logo";
+    case PagePicture::GroupLogo:
+      return "group logo";
+    case PagePicture::TurbineInstallation:
+      return "turbine installation";
+    case PagePicture::SubmersibleInstallation:
+      return "submersible installation";
+  }
+  return "";
+}
+
 std::string RectText(const PageRect& r) {
   return Mm(r.x) + " " + Mm(r.y) + " " + Mm(r.width) + " " + Mm(r.height);
 }
@@ -57,9 +71,7 @@ void RecordingPageSurface::Line(double x1, double y1, double x2, double y2, draw
 
 void RecordingPageSurface::Picture(PagePicture picture, const PageRect& rect) {
   if (failed_) return;
-  calls_.push_back(std::string("picture ") +
-                   (picture == PagePicture::ProductLogo ? "product logo" : "group logo") + " " +
-                   RectText(rect));
+  calls_.push_back(std::string("picture ") + PictureName(picture) + " " + RectText(rect));
 }
 
 void RecordingPageSurface::Drawing(const draw::DisplayList& drawing, const PageRect& rect) {

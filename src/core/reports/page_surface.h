@@ -27,8 +27,9 @@ struct PageFont {
 
 inline constexpr draw::Colour DarkBlue = 0x800000;  // &H00BBGGRR: blue 128
 
-// The pictures the pages paint besides drawings.
-enum class PagePicture { ProductLogo, GroupLogo };
+// The pictures the pages paint besides drawings: the two logos of every head and the deep-well
+// report's installation, by installation kind.
+enum class PagePicture { ProductLogo, GroupLogo, TurbineInstallation, SubmersibleInstallation };
 
 struct PageRect {  // millimetres
   double x = 0;

@@ -75,6 +75,34 @@ void PageWriter::EndDocument() {
   y_ = 0;
 }
 
+void PaintGraphPicture(PageWriter& page, draw::PictureId picture, double x, double y) {
+  constexpr double TwipsPerPixel = 15;
+  const draw::PixelSize size =
+      page.metrics().PictureSize(picture).value_or(draw::PictureSize(picture));
+  draw::DisplayList list;
+  list.width = size.width * TwipsPerPixel;
+  list.height = size.height * TwipsPerPixel;
+  draw::Primitive item;
+  item.kind = draw::PrimitiveKind::Picture;
+  item.picture = picture;
+  list.items.push_back(item);
+  page.Drawing(list, {x, y, list.width / TwipsPerMillimetre, list.height / TwipsPerMillimetre});
+}
+
+void PaintStroke(PageWriter& page, const draw::Pen& pen, double x1, double x2, double y) {
+  constexpr double Height = 2;
+  draw::DisplayList list;
+  list.width = (x2 - x1) * TwipsPerMillimetre;
+  list.height = Height * TwipsPerMillimetre;
+  draw::Primitive item;
+  item.kind = draw::PrimitiveKind::Line;
+  item.x2 = list.width;
+  item.y1 = item.y2 = list.height / 2;
+  item.pen = pen;
+  list.items.push_back(item);
+  page.Drawing(list, {x1, y - Height / 2, x2 - x1, Height});
+}
+
 void PrintAtColumns(PageWriter& page,
                     std::initializer_list<std::pair<int, std::string_view>> cells) {
   for (const auto& [column, text] : cells) {

@@ -74,4 +74,9 @@ class PageWriter {
 void PrintAtColumns(PageWriter& page,
                     std::initializer_list<std::pair<int, std::string_view>> cells);
 
+// A graph picture at its own size, 15 twips a pixel, its top-left corner at (x, y).
+void PaintGraphPicture(PageWriter& page, draw::PictureId picture, double x, double y);
+// A line in a graph's pen from (x1, y) to (x2, y), as a drawing 2 mm high around it.
+void PaintStroke(PageWriter& page, const draw::Pen& pen, double x1, double x2, double y);
+
 }  // namespace qkiro::reports

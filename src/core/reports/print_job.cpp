@@ -75,11 +75,11 @@ PrintSections PipelinePrintSections(const PrintSources& sources) {
   sections[Row(PrintSectionRow::CommentsNew)] = {own,
                                                  Comments(NewCommentsTitle, sources.newComments),
                                                  "Could not print the Comments (New pipeline) !"};
-  // PLACEHOLDER: the economic results page is not written yet; the row keeps its place, its
-  // counting and its message, and prints nothing until the page function takes its place.
   sections[Row(PrintSectionRow::EconomicResults)] = {
-      Is(state.SystemType, SystemKind::Pumping) ? one : SectionPaging::Nothing,
-      [](PageWriter&, PageHead&, const PageFoot&) {},
+      Is(state.SystemType, SystemKind::Pumping) ? own : SectionPaging::Nothing,
+      [&sources](PageWriter& page, PageHead& head, const PageFoot& foot) {
+        PrintEconomicResults(page, head, foot, sources.economicResults);
+      },
       "Could not print the Economic Assessment Results !"};
   sections[Row(PrintSectionRow::ProfilePlotOptimized)] = {
       one, StoredPlot(sources, false), "Could not print the Profile Plot (Existing pipline) !"};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/model/notice.h"
+#include "core/reports/curve_pages.h"
 #include "core/reports/page_frame.h"
 #include "core/reports/results_pages.h"
 
@@ -68,10 +69,12 @@ struct PrintSources {
   ResultRows optimizedResults;
   std::vector<std::string> newComments;
   std::vector<std::string> optimizedComments;
+  EconomicResultsPage economicResults;
 };
 
 // The section table of a pipeline project; its page functions read the sources, which must
-// outlive it. A gravitation project's economic results print nothing.
+// outlive it. A gravitation project's economic results print nothing; a pumping project's count
+// their page themselves, since an empty comparison prints none.
 [[nodiscard]] PrintSections PipelinePrintSections(const PrintSources& sources);
 
 // The boxes of the print window a user may tick: the project's data while a pipeline project

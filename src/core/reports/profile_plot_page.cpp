@@ -34,30 +34,22 @@ LegendPicture Stroke(draw::Colour colour, int width, double x, double y) {
 }
 
 // Painted at its own size: a picture at 15 twips a pixel, a line in a 27 by 19 pixel box.
-void PaintLegendPicture(PageWriter& page, const draw::TextMetrics& metrics,
-                        const LegendPicture& legend) {
-  draw::DisplayList list;
+void PaintLegendPicture(PageWriter& page, const LegendPicture& legend) {
   if (legend.picture) {
-    const draw::PixelSize size =
-        metrics.PictureSize(*legend.picture).value_or(draw::PictureSize(*legend.picture));
-    list.width = size.width * TwipsPerPixel;
-    list.height = size.height * TwipsPerPixel;
-    draw::Primitive item;
-    item.kind = draw::PrimitiveKind::Picture;
-    item.picture = *legend.picture;
-    list.items.push_back(item);
-  } else {
-    list.width = 27 * TwipsPerPixel;
-    list.height = 19 * TwipsPerPixel;
-    draw::Primitive item;
-    item.kind = draw::PrimitiveKind::Line;
-    item.x1 = 2 * TwipsPerPixel;
-    item.x2 = 24 * TwipsPerPixel;
-    item.y1 = item.y2 = 9 * TwipsPerPixel;
-    item.pen.colour = legend.colour;
-    item.pen.width = legend.width;
-    list.items.push_back(item);
+    PaintGraphPicture(page, *legend.picture, legend.x, legend.y);
+    return;
   }
+  draw::DisplayList list;
+  list.width = 27 * TwipsPerPixel;
+  list.height = 19 * TwipsPerPixel;
+  draw::Primitive item;
+  item.kind = draw::PrimitiveKind::Line;
+  item.x1 = 2 * TwipsPerPixel;
+  item.x2 = 24 * TwipsPerPixel;
+  item.y1 = item.y2 = 9 * TwipsPerPixel;
+  item.pen.colour = legend.colour;
+  item.pen.width = legend.width;
+  list.items.push_back(item);
   page.Drawing(list, {legend.x, legend.y, list.width / TwipsPerMillimetre,
                       list.height / TwipsPerMillimetre});
 }
@@ -69,12 +61,11 @@ struct LegendRow {
   int textCount = 0;
 };
 
-void PrintLegend(PageWriter& page, const draw::TextMetrics& metrics,
-                 const std::array<LegendRow, 4>& rows) {
+void PrintLegend(PageWriter& page, const std::array<LegendRow, 4>& rows) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const LegendRow& row = rows[r];
     for (int i = 0; i < row.pictureCount; ++i) {
-      PaintLegendPicture(page, metrics, row.pictures[static_cast<std::size_t>(i)]);
+      PaintLegendPicture(page, row.pictures[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < row.textCount; ++i) {
       const auto& [column, text] = row.texts[static_cast<std::size_t>(i)];
@@ -187,7 +178,7 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
   const bool s = view.sewage;
   const draw::Colour pipe = s ? 0x8000 : 0xFF0000;
   PrintLegend(
-      page, page.metrics(),
+      page,
       {LegendRow{{Symbol(1, s, 15, 206), Symbol(5, s, 65, 206), Stroke(pipe, 2, 115, 207)},
                  3,
                  {{{20, "- Draining"}, {60, "- Supply/demand"}, {95, "- Pipeline profile"}}},
@@ -227,7 +218,7 @@ void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& f
   const draw::PictureId release =
       s ? draw::PictureId::ValveSewageSmallOrifice : draw::PictureId::ValveWaterSmallOrifice;
   PrintLegend(
-      page, page.metrics(),
+      page,
       {LegendRow{{Symbol(1, s, 15, 206), Symbol(5, s, 65, 206)},
                  2,
                  {{{20, "- Draining"}, {60, "- Off-take"}, {86, "Primary air valve function"}}},

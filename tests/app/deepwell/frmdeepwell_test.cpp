@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
 #include "app/shell/shell_fixture.h"
+#include "support/app/print_view_cases.h"
 
 namespace qkiro::testing {
 namespace {
@@ -273,10 +276,61 @@ TEST_F(DeepWellTest, SaveAsSaveAndOpenRunThroughTheWindow) {
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_EQ(opened.lblFileName->text().toStdString(), copy);
 
-  // Only the deep-well report is not there yet.
-  scripted.ExpectMessage("This function is not yet available.");
+  // Print prints the report and hides no window.
+  scripted.QueuePrint(PrintOutcome::Printed());
   window.mnuPrint->trigger();
+  ASSERT_EQ(scripted.print_jobs().size(), 1u);
+  EXPECT_EQ(scripted.print_jobs().back().pages, 1);
+  EXPECT_TRUE(scripted.print_jobs().back().ended);
+  EXPECT_TRUE(scripted.messages().empty());
   EXPECT_TRUE(opened.IsShown());
+}
+
+// One page per copy, each numbered 1; a cancel says nothing; a printer failure drops the job.
+TEST_F(DeepWellTest, PrintPrintsTheReportOncePerCopy) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  CheckPrintViewCases(
+      scripted_, window_.PrintPageNumber, [this] { window_.mnuPrint->trigger(); },
+      "Could not print the deep well report !", false);
+  EXPECT_TRUE(well.IsShown());
+  EXPECT_EQ(state_.DeepWellProjectSaved, 0) << "printing changes nothing of the project";
+}
+
+// The copies are pages of one document: a PDF file holds every one, with what the window shows
+// now, saved or not.
+TEST_F(DeepWellTest, PrintToAPdfFileHoldsEveryCopyAsTyped) {
+  const std::string pdftotext =
+      QStandardPaths::findExecutable(QStringLiteral("pdftotext")).toStdString();
+  if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.sscResults->click();
+  const std::string pdf = folder_.filePath(QStringLiteral("report.pdf")).toStdString();
+  PrintOutcome outcome = PrintOutcome::ToPdfFile(pdf);
+  outcome.choice.copies = 2;
+  scripted_.QueuePrint(outcome);
+  window_.mnuPrint->trigger();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(window_.PrintPageNumber, 0);
+
+  QProcess process;
+  process.start(QString::fromStdString(pdftotext),
+                {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const QStringList pages = text.split(QChar('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 2);
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    for (const QString& expected :
+         {QStringLiteral("BOREHOLE 7"), QStringLiteral("DEEP WELL ANALYSES:"),
+          QStringLiteral("Pump operating head -"), QStringLiteral("30 m"),
+          QStringLiteral("Collector dimensions -"), well.lblConnectorB->text(),
+          QStringLiteral("Page 1")}) {
+      EXPECT_TRUE(pages[p].contains(expected)) << expected.toStdString();
+    }
+  }
 }
 
 TEST_F(DeepWellTest, ARefusedSaveShowsTheWindowWithTheBoxFocused) {

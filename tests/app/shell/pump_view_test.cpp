@@ -16,6 +16,7 @@
 #include "app/graphs/frmpumpview.h"
 #include "app/shell/shell_fixture.h"
 #include "core/text/format.h"
+#include "support/app/print_view_cases.h"
 #include "support/core/temp_folder.h"
 
 namespace qkiro::testing {
@@ -71,7 +72,7 @@ TEST_F(PumpViewTest, PointsThatCannotBeDrawnCloseTheViewAndShowThePumpDataAgain)
   EXPECT_TRUE(Shown(ProjectWindow::Economic));
 }
 
-TEST_F(PumpViewTest, ReadoutCopyPrintAndHelp) {
+TEST_F(PumpViewTest, ReadoutCopyAndHelp) {
   OpenPumpData().sscView->click();
   frmPumpView& view = *View();
   EXPECT_EQ(view.lblQ->text(), QString());
@@ -101,10 +102,17 @@ TEST_F(PumpViewTest, ReadoutCopyPrintAndHelp) {
   ASSERT_EQ(scripted_.clipboard_pictures().size(), 1U);
   EXPECT_EQ(scripted_.clipboard_clears(), 1);
   EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Information);
-  scripted_.ExpectMessage("This function is not yet available.");
-  view.sscPrintView->click();
   view.sscHelp->click();
   EXPECT_EQ(scripted_.help_topics().back(), 1000);
+}
+
+TEST_F(PumpViewTest, PrintCurvesPrintsThePumpCurveOncePerCopy) {
+  OpenPumpData().sscView->click();
+  frmPumpView& view = *View();
+  CheckPrintViewCases(
+      scripted_, window_.PrintPageNumber, [&view] { view.sscPrintView->click(); },
+      "Could not print the pump curve !");
+  EXPECT_TRUE(view.IsShown());
 }
 
 TEST_F(PumpViewTest, OKAndTheCloseBoxShowThePumpDataAgain) {

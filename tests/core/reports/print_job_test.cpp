@@ -56,7 +56,8 @@ class PrintJobTest : public ::testing::Test {
 
   [[nodiscard]] std::optional<Notice> Print(RecordingPageSurface& surface,
                                             const SectionFlags& ticked, int copies = 1) {
-    const PrintSources sources{*state_, *analysis_, Rows(30), Rows(10), Lines(40), Lines(5)};
+    const PrintSources sources{*state_,   *analysis_, Rows(30), Rows(10),
+                               Lines(40), Lines(5),   economic_};
     return RunPrintJob({surface, copies, pageNumber_, Head(99), Foot},
                        PipelinePrintSections(sources), ticked);
   }
@@ -65,6 +66,12 @@ class PrintJobTest : public ::testing::Test {
   std::unique_ptr<AnalysisSession> analysis_ = std::make_unique<AnalysisSession>();
   MillimetreMetrics metrics_;
   std::int16_t pageNumber_ = 42;
+  // The economic results of a pumping project's assessment: one page.
+  EconomicResultsPage economic_ = [] {
+    EconomicResultsPage page;
+    page.grid = {{"Discount rate"}, {"6%"}};
+    return page;
+  }();
 };
 
 TEST_F(PrintJobTest, PagesAreNumberedAcrossSectionsAndCopiesOfOneDocument) {
@@ -109,6 +116,11 @@ TEST_F(PrintJobTest, AGravitationProjectsEconomicResultsAreNeitherCountedNorPrin
   ASSERT_EQ(Print(pumping, ticked), std::nullopt);
   EXPECT_EQ(PrintedPageNumbers(pumping).back(), 4) << "the economic results page counts as 3";
 
+  economic_.grid.clear();  // no comparison to print: no page, no number
+  RecordingPageSurface unassessed(metrics_);
+  ASSERT_EQ(Print(unassessed, ticked), std::nullopt);
+  EXPECT_THAT(PrintedPageNumbers(unassessed), ElementsAre(1, 2, 3));
+
   state_->SystemType = Stored(SystemKind::Gravitation);
   RecordingPageSurface gravitation(metrics_);
   ASSERT_EQ(Print(gravitation, ticked), std::nullopt);
@@ -135,6 +147,7 @@ TEST_F(PrintJobTest, APrinterFailureNamesTheSectionOfItsPageAndAbortsTheDocument
       {Ticks({Row::ProfilePlotNew}), 1, "Could not print the Profile Plot (New pipline) !"},
       {Ticks({Row::ResultsNew}), 2, "Could not print the Analysed Results (New pipeline) !"},
       {Ticks({Row::CommentsNew}), 1, "Could not print the Comments (New pipeline) !"},
+      {Ticks({Row::EconomicResults}), 1, "Could not print the Economic Assessment Results !"},
       {Ticks({Row::ProfilePlotOptimized}), 1,
        "Could not print the Profile Plot (Existing pipline) !"},
       {Ticks({Row::ResultsOptimized}), 1,

@@ -1,7 +1,7 @@
 #pragma once
-// The single-page print command of a view window, clicked under each outcome of the printer
-// dialog: three copies, a cancel, and a printer that fails the second copy's page; and the text
-// of a page printed into a PDF file, as pdftotext reads it.
+// A single-page print command, given under each outcome of the printer dialog: three copies, a
+// cancel (told unless the command cancels quietly), and a printer that fails the second copy's
+// page; and the text of a page printed into a PDF file, as pdftotext reads it.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace qkiro::testing {
 
 inline void CheckPrintViewCases(ScriptedPlatform& scripted, const std::int16_t& pageNumber,
                                 const std::function<void()>& printView,
-                                const std::string& failureText) {
+                                const std::string& failureText, bool cancelTold = true) {
   struct Case {
     const char* name;
     PrintOutcome outcome;
@@ -27,13 +27,12 @@ inline void CheckPrintViewCases(ScriptedPlatform& scripted, const std::int16_t& 
     bool printed;
     Message message;  // empty text: none
   };
+  const Message cancelled =
+      cancelTold ? Message{"QUELLAIR KIRO", "You cancelled the print box !", MessageIcon::Warning}
+                 : Message{};
   const Case cases[] = {
       {"three copies", PrintOutcome::Printed(3), 3, true, {}},
-      {"cancel",
-       PrintOutcome::Cancelled(),
-       0,
-       false,
-       {"QUELLAIR KIRO", "You cancelled the print box !", MessageIcon::Warning}},
+      {"cancel", PrintOutcome::Cancelled(), 0, false, cancelled},
       // The second copy's page fails: the job is dropped, nothing reaches the printer.
       {"failure",
        PrintOutcome::FailingAt(2, 3),

@@ -3,7 +3,7 @@
 //                 [--remove POINT SIDE]... [--move POINT SIDE SHIFT]...
 //                 [--closeup POINT SIDE [SHIFT]]
 //                 [--print SECTION...]
-// analyse-project FILE.qdw
+// analyse-project FILE.qdw [--print deep-well]
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
 //
@@ -35,10 +35,13 @@
 // the optimized close-up of the same point number. It prints the window, the frame, the scales,
 // the gradients, the valve symbols, the captions and the display list.
 // --print prints the printed pages of each section named (general, profile, economic,
-// results-new, results-optimized, comments-new, comments-optimized) after the run and the
-// presses, on a recording surface with 2 mm characters: every call in order (position, font,
-// text) and the section's page count; the head names the file without its folder and a fixed
-// printing date.
+// results-new, results-optimized, comments-new, comments-optimized, economic-results,
+// pump-curve) after the run and the presses, on a recording surface with 2 mm characters: every
+// call in order (position, font, text) and the section's page count; the head names the file
+// without its folder and a fixed printing date. The economic results take the economic
+// comparison drawn at the results window's size, the pump curve the pump view's drawing, both
+// under the fixed graph metrics. For a deep-well project, --print deep-well prints its report
+// from what its window holds after the open and the sizing.
 
 #include <algorithm>
 #include <cmath>
@@ -66,11 +69,14 @@
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
+#include "core/reports/curve_pages.h"
+#include "core/reports/deep_well_report.h"
 #include "core/reports/project_data_pages.h"
 #include "core/reports/results_pages.h"
 #include "core/results/analysis_choice.h"
 #include "core/results/result_panels.h"
 #include "core/results/results_grid.h"
+#include "core/shell/printed_sections.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -239,6 +245,11 @@ void PrintEconomicStage(const EconomicStageResult& e) {
   for (const std::string& legend : a.legendCaptions) std::cout << "legend: " << legend << "\n";
 }
 
+void PrintRecordedPages(std::string_view section, const reports::RecordingPageSurface& surface) {
+  std::cout << "== print " << section << " (" << surface.pages() << " pages)\n";
+  for (const std::string& call : surface.calls()) std::cout << call << "\n";
+}
+
 int RunDeepWell(const Arguments& args) {
   auto session = std::make_unique<Session>();
   ProjectState& state = session->state;
@@ -251,18 +262,35 @@ int RunDeepWell(const Arguments& args) {
     if (opened.notice) PrintNotices({*opened.notice});
     return kRefused;
   }
-  const DeepWellSizing sizing = AnalyseDeepWell(testing::ApplyDeepWellFill(opened.fill), state);
+  const DeepWellFormData form = testing::ApplyDeepWellFill(opened.fill);
+  const DeepWellSizing sizing = AnalyseDeepWell(form, state);
+  // The result captions as the window then shows them: a refusal leaves the collapsed ones.
+  std::array<std::string, 4> captions{
+      std::string(CollapsedRequiredValve), std::string(CollapsedConnectorA),
+      std::string(CollapsedConnectorB), std::string(CollapsedConnectorC)};
   if (sizing.notice) {
     std::cout << "== refused\n" << sizing.notice->text << " | " << sizing.notice->title << "\n";
-    return kRefused;
+  } else {
+    std::cout << "== sized\n";
+    const char* labels[] = {"lblRequiredValve", "lblConnectorA", "lblConnectorB", "lblConnectorC"};
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+      const FillStep* step =
+          sizing.fill.Step(ProjectWindow::DeepWell, labels[k], FillAction::Caption);
+      captions[k] = step != nullptr ? step->text : "";
+      std::cout << labels[k] << ": " << captions[k] << "\n";
+    }
   }
-  std::cout << "== sized\n";
-  for (const char* label :
-       {"lblRequiredValve", "lblConnectorA", "lblConnectorB", "lblConnectorC"}) {
-    const FillStep* step = sizing.fill.Step(ProjectWindow::DeepWell, label, FillAction::Caption);
-    std::cout << label << ": " << (step != nullptr ? step->text : "") << "\n";
+  if (!args.printed.empty()) {
+    const reports::MillimetreMetrics metrics;
+    reports::RecordingPageSurface surface(metrics);
+    reports::PageWriter page(surface);
+    reports::DeepWellReport report{form, captions[0], {captions[1], captions[2], captions[3]}};
+    report.form.lblFileName = std::filesystem::path(args.file).filename().string();
+    reports::PrintDeepWellReport(page, report, {1, 0, 0}, 1, text::Date{2000, 1, 1});
+    page.EndDocument();
+    PrintRecordedPages("deep-well", surface);
   }
-  return EXIT_SUCCESS;
+  return sizing.notice ? kRefused : EXIT_SUCCESS;
 }
 
 const char* MemberName(ProfileMember member) {
@@ -507,14 +535,28 @@ int RunViewGraph(ProjectState& state, const Arguments& args) {
 }
 
 constexpr std::string_view kPrintSections[] = {
-    "general",           "profile",      "economic",          "results-new",
-    "results-optimized", "comments-new", "comments-optimized"};
+    "general",           "profile",      "economic",           "results-new",
+    "results-optimized", "comments-new", "comments-optimized", "economic-results",
+    "pump-curve",        "deep-well"};
 
-// Each section named by --print on a surface of its own, its pages numbered from 1.
+// Each section named by --print on a surface of its own, its pages numbered from 1. The
+// economic comparison is drawn first, at the results window's size, as the run's window half
+// stores it for the printed economic results.
 void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSession& analysis,
                    const CommentList& comments, const CommentList& optimizationComments) {
   const reports::MillimetreMetrics metrics;
+  const draw::FixedTextMetrics graphs;
   const reports::PageFoot foot{1, 0, 0};
+  if (analysis.economic && analysis.economic->resultsShown) {
+    const EconomicGraphInput input{analysis.economic->assessment.PresentValue,
+                                   state.DiscountRate,
+                                   state.EscalationRate,
+                                   state.SystemType,
+                                   state.CurrencyDollar,
+                                   8835,
+                                   4275};
+    analysis.picCost = DrawEconomicComparison(input, graphs).list;
+  }
   for (const std::string& section : args.printed) {
     reports::RecordingPageSurface surface(metrics);
     reports::PageWriter page(surface);
@@ -524,10 +566,15 @@ void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSes
       return GridDataRows(
           ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
     };
-    if (section == "general" || section == "economic") {
+    if (section == "general" || section == "economic" || section == "pump-curve") {
       head.pageNumber = 1;
       if (section == "general") reports::PrintGeneralData(page, head, foot, state);
       if (section == "economic") reports::PrintEconomicData(page, head, foot, state);
+      if (section == "pump-curve") {
+        // The pump view's picture; points it cannot draw open no view to print from.
+        const PumpCurveResult pump = DrawPumpCurve(PumpCurveInputOf(state, 8115, 5175), graphs);
+        if (pump.drawn()) reports::PrintPumpCurve(page, head, foot, pump.list);
+      }
     } else if (section == "profile") {
       reports::PrintProfileData(page, head, foot, state);
     } else if (section == "results-new") {
@@ -538,13 +585,14 @@ void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSes
                                  grid(*analysis.optimized), analysis.NewAnalysesText);
     } else if (section == "comments-new") {
       reports::PrintComments(page, head, foot, reports::NewCommentsTitle, comments);
+    } else if (section == "economic-results") {
+      reports::PrintEconomicResults(page, head, foot, EconomicResultsPageOf(state, analysis));
     } else {
       reports::PrintComments(page, head, foot, reports::OptimizedCommentsTitle,
                              optimizationComments);
     }
     page.EndDocument();
-    std::cout << "== print " << section << " (" << surface.pages() << " pages)\n";
-    for (const std::string& call : surface.calls()) std::cout << call << "\n";
+    PrintRecordedPages(section, surface);
   }
 }
 
@@ -588,6 +636,7 @@ int Run(const Arguments& args) {
   choice.economic = args.economic;
   const AnalysisRunResult run = RunAnalysisStages(state, choice, session->analysis.data());
   session->analysis.NewAnalysesText = NewAnalysesText(choice);
+  session->analysis.economic = run.economic;
 
   PrintNotices(run.notices);
   std::cout << "== progress\n";
@@ -780,7 +829,8 @@ int main(int argc, char** argv) {
       if (args.printed.size() == before) {
         return Usage(
             "--print needs one or more of general, profile, economic, results-new, "
-            "results-optimized, comments-new, comments-optimized");
+            "results-optimized, comments-new, comments-optimized, economic-results, "
+            "pump-curve, deep-well");
       }
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
@@ -791,5 +841,11 @@ int main(int argc, char** argv) {
     }
   }
   if (args.file.empty()) return Usage("no project file");
+  const bool deepWell = args.file.ends_with(".qdw");
+  for (const std::string& section : args.printed) {
+    if ((section == "deep-well") != deepWell) {
+      return Usage("a deep-well project prints only deep-well, a pipeline project not it");
+    }
+  }
   return Run(args);
 }

@@ -24,7 +24,7 @@ core/analysis  | core/analysis core/draw core/engine core/model core/text       
 core/results   | core/results core/analysis core/engine core/model core/text          | results stands on analysis and below, never on graphs, editing or reports
 core/graphs    | core/graphs core/draw core/analysis core/engine core/model core/text | graphs stands on analysis and below and draws with draw, never on results, editing or reports
 core/editing   | core/editing core/analysis core/engine core/model core/text          | editing stands on analysis and below, never on results, graphs or reports
-core/reports   | core/reports core/draw core/analysis core/engine core/model core/text| reports stands on analysis and below and draws with draw, never on results, graphs or editing
+core/reports   | core/reports core/draw core/deepwell core/analysis core/engine core/model core/text | reports stands on analysis and the deep-well core and draws with draw, never on results, graphs or editing
 core/draw      | core/draw core/text                                                  | draw uses only text
 core/deepwell  | core/deepwell core/model core/text                                   | deepwell uses only model and text
 core/entry     | core/entry core/model core/text                                      | entry uses only model and text

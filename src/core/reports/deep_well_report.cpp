@@ -1,0 +1,94 @@
+#include "core/reports/deep_well_report.h"
+
+#include <span>
+#include <string_view>
+
+#include "core/model/units.h"
+#include "core/text/fixed_text.h"
+
+namespace qkiro::reports {
+
+namespace {
+
+// The text a list shows at an index; empty when nothing is selected.
+std::string_view ListText(std::span<const std::string_view> texts, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < texts.size()
+             ? texts[static_cast<std::size_t>(index)]
+             : std::string_view{};
+}
+
+// A box's text and its unit list's text, each trimmed, a blank between them.
+std::string WithUnit(std::string_view value, const UnitList& units, int code) {
+  return text::Trim(value) + " " + text::Trim(units.Text(code));
+}
+
+void PrintLine(PageWriter& page, int column, std::string_view text) {
+  page.Tab(column);
+  page.Print(text);
+  page.EndLine();
+}
+
+void PrintHeading(PageWriter& page, std::string_view text) {
+  page.SetBold(true);
+  PrintLine(page, 7, text);
+  page.SetBold(false);
+}
+
+}  // namespace
+
+PageHead DeepWellPageHead(const DeepWellFormData& form, int pageNumber, const text::Date& today) {
+  return {form.txtProject,     form.txtDesigner,
+          form.lblFileName,    text::ShortDateText(form.dtpDate),
+          form.txtDescription, today,
+          pageNumber};
+}
+
+void PrintDeepWellPageHeader(PageWriter& page, const DeepWellFormData& form, int pageNumber,
+                             const text::Date& today) {
+  PrintPageHeader(page, DeepWellPageHead(form, pageNumber, today));
+}
+
+void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const PageFoot& foot,
+                         int pageNumber, const text::Date& today) {
+  const DeepWellFormData& f = report.form;
+  PrintDeepWellPageHeader(page, f, pageNumber, today);
+  page.SetFontSize(13);
+  page.EndLine();
+  page.SetUnderline(true);
+  PrintLine(page, 7, "DEEP WELL ANALYSES:");
+  page.SetUnderline(false);
+  page.EndLine();
+
+  PrintHeading(page, "Input Data:");
+  const std::pair<std::string_view, std::string> inputs[] = {
+      {"Pump maximum flow rate - ", WithUnit(f.txtFlowrate, FlowUnits(), f.comFlowrate)},
+      {"Pump operating head - ", WithUnit(f.txtHead, HeadUnits(), f.comHeadUnits)},
+      {"Ground level - ", WithUnit(f.txtGroundLevel, HeadUnits(), f.comLevelUnits)},
+      {"Rest water level - ", WithUnit(f.txtWaterRestLevel, HeadUnits(), f.comLevelUnits)},
+      {"Minimum operating level - ", WithUnit(f.txtOperatingLevel, HeadUnits(), f.comLevelUnits)},
+      {"Pump intake level - ", WithUnit(f.txtPumpLevel, HeadUnits(), f.comLevelUnits)},
+      {"Deep well diameter - ", WithUnit(f.txtDiameterDW, DiameterUnits(), f.comDiameterUnits)},
+      {"Fluid type - ", std::string(ListText(FluidTexts, f.comFluidType))},
+      {"Installation - ", std::string(ListText(InstallationTexts, f.comInstallation))},
+  };
+  for (const auto& [label, value] : inputs) PrintAtColumns(page, {{8, label}, {40, value}});
+
+  page.EndLine();
+  PrintHeading(page, "Calculated results:");
+  PrintLine(page, 8, "Air valve - ");
+  PrintLine(page, 8, text::Trim(report.requiredValve));
+  PrintLine(page, 8, "Optimum collector dimensions:");
+  for (const std::string& dimension : report.collector) {
+    PrintAtColumns(page, {{8, "Collector dimensions - "}, {40, text::Trim(dimension)}});
+  }
+
+  constexpr PageRect Drawing{130, 140, 55, 90};
+  if (f.comInstallation == 0) page.Picture(PagePicture::TurbineInstallation, Drawing);
+  if (f.comInstallation == 1) page.Picture(PagePicture::SubmersibleInstallation, Drawing);
+
+  page.SetCurrentX(0);
+  page.SetCurrentY(241);
+  PrintPageFooter(page, foot);
+}
+
+}  // namespace qkiro::reports
