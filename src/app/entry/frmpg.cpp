@@ -23,7 +23,6 @@
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"
 #include "core/model/units.h"
-#include "core/shell/not_yet_available.h"
 #include "platform/platform.h"
 
 namespace qkiro {

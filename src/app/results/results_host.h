@@ -35,9 +35,8 @@ class ResultsHost {
   // The main window's client area that holds the project windows.
   virtual QMdiArea& mdiArea() = 0;
 
-  // A message the core returned; "This function is not yet available.".
+  // A message the core returned.
   virtual void ShowNotice(const Notice& notice) = 0;
-  virtual void ShowNotYetAvailable() = 0;
   // The hint panel of the main window's status bar.
   virtual HintSink& hints() = 0;
 

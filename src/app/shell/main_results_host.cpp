@@ -16,7 +16,6 @@ ProjectState& MainResultsHost::state() { return main_.state(); }
 AnalysisSession& MainResultsHost::analysis() { return main_.analysis(); }
 QMdiArea& MainResultsHost::mdiArea() { return *main_.mdiArea(); }
 void MainResultsHost::ShowNotice(const Notice& notice) { main_.ShowNotice(notice); }
-void MainResultsHost::ShowNotYetAvailable() { main_.ShowNotYetAvailable(); }
 HintSink& MainResultsHost::hints() { return main_; }
 
 void MainResultsHost::ShowAtTopLeft(ProjectWindow window) {

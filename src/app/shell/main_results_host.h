@@ -17,7 +17,6 @@ class MainResultsHost : public ResultsHost {
   AnalysisSession& analysis() override;
   QMdiArea& mdiArea() override;
   void ShowNotice(const Notice& notice) override;
-  void ShowNotYetAvailable() override;
   HintSink& hints() override;
   void ShowAtTopLeft(ProjectWindow window) override;
   void Show(ProjectWindow window) override;

@@ -48,7 +48,6 @@
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
 #include "core/reports/deep_well_report.h"
-#include "core/shell/not_yet_available.h"
 #include "core/shell/printer_choice.h"
 #include "core/text/short_date.h"
 #include "platform/platform.h"
@@ -463,7 +462,6 @@ void MDIProject::ShowAnalysisWindow() {
   platform_.modal.Exec(analysis);
 }
 
-void MDIProject::ShowNotYetAvailable() { ShowNotice(NotYetAvailableNotice()); }
 
 void MDIProject::ShowNotice(const Notice& notice) { platform_.messages.Show(notice); }
 

@@ -97,8 +97,6 @@ class MDIProject : public QMainWindow, public HintSink {
   void ShowProgressLabel(const QString& caption);
   // The analysis window, modal; it unloads any results window as it opens.
   void ShowAnalysisWindow();
-  // "This function is not yet available."
-  void ShowNotYetAvailable();
   // Shows a message the core returned.
   void ShowNotice(const Notice& notice);
   // One step of a fill for the main window: its caption, banner, progress label and bar. False

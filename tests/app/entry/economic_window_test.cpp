@@ -31,7 +31,6 @@
 namespace qkiro {
 namespace {
 
-constexpr char kNotYet[] = "This function is not yet available.";
 
 QStringList ItemsOf(const QComboBox* list) {
   QStringList items;

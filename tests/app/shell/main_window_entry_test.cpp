@@ -31,7 +31,6 @@ void Focus(QWidget* control) {
   QApplication::sendEvent(control, &in);
 }
 
-constexpr char kNotYet[] = "This function is not yet available.";
 
 class MainWindowEntryTest : public ShellTest {
  protected:

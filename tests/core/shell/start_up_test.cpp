@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/shell/not_yet_available.h"
 
 namespace qkiro {
 namespace {
@@ -27,12 +26,6 @@ TEST(IntroAnimation, TwentySlidesRaiseTheLabelsBySixtyOfTheTwoHundredFiftySixUni
   EXPECT_DOUBLE_EQ(IntroRise(20, 256), 60);
   EXPECT_NEAR(IntroRise(20, 6330), 1483.6, 0.1);
   EXPECT_DOUBLE_EQ(IntroRise(0, 6330), 0);
-}
-
-TEST(NotYetAvailableNotice, IsAnInformationOfTheProgram) {
-  EXPECT_EQ(NotYetAvailableNotice(),
-            (Notice{"QUELLAIR KIRO PROGRAM", "This function is not yet available.",
-                    NoticeIcon::Information}));
 }
 
 }  // namespace
