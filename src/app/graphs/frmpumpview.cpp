@@ -112,11 +112,13 @@ void frmPumpView::sscPrintView_Click() {
   const ProjectState& state = host_.state();
   const reports::PageFoot foot = ProgramPageFoot(host_.platform());
   const text::Date today = text::Today();
+  const std::string fileLabel = host_.ProjectFileLabel();
   PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
                    "Could not print the pump curve !"},
                   [&](reports::PageWriter& writer, int pageNumber) {
                     reports::PrintPumpCurve(
-                        writer, reports::PipelinePageHead(state, pageNumber, today), foot, graph);
+                        writer, reports::PipelinePageHead(state, fileLabel, pageNumber, today),
+                        foot, graph);
                   });
 }
 

@@ -3,6 +3,7 @@
 // the view hands back to when it closes, and the print document's page counter.
 
 #include <cstdint>
+#include <string>
 
 #include "app/common/single_page_print.h"
 
@@ -23,6 +24,9 @@ class PumpViewHost {
   // The page counter of the print document, and the printer's pages of a print job.
   [[nodiscard]] virtual std::int16_t& PrintPageNumber() = 0;
   [[nodiscard]] virtual const PrintJobSurfaceFactory& PrintJobSurfaces() = 0;
+  // The general-data window's file label: the printed project's own file, or
+  // NewProjectFileLabel while it has none.
+  [[nodiscard]] virtual std::string ProjectFileLabel() = 0;
 };
 
 }  // namespace qkiro

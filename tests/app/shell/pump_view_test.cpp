@@ -115,6 +115,24 @@ TEST_F(PumpViewTest, PrintCurvesPrintsThePumpCurveOncePerCopy) {
   EXPECT_TRUE(view.IsShown());
 }
 
+// The program's own print job writes the page to a PDF file; its head names the project's own
+// file, never another path left behind.
+TEST_F(PumpViewTest, PrintCurvesToAPdfFileHoldsThePageOfThisProject) {
+  if (PdfToText().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  OpenPumpData().sscView->click();
+  const std::filesystem::path pdf = folder_ / "curve.pdf";
+  state_.ProjectFileName = "/elsewhere/earlier.qla";
+  scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+  View()->sscPrintView->click();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(window_.PrintPageNumber, 0);
+  const QString text = PdfText(pdf);
+  for (const QString& expected : {QStringLiteral("Page 1"), QStringLiteral("pumped.qla")}) {
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains(QStringLiteral("earlier.qla")));
+}
+
 TEST_F(PumpViewTest, OKAndTheCloseBoxShowThePumpDataAgain) {
   OpenPumpData().sscView->click();
   View()->sscOK->click();
