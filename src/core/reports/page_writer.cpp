@@ -32,6 +32,20 @@ void PageWriter::Print(std::string_view text) {
   x_ += surface_.metrics().TextWidth(text, MetricsFont(font_)) / TwipsPerMillimetre;
 }
 
+void PageWriter::PrintCell(std::string_view text, int nextColumn) {
+  const double stop = (nextColumn - 1) * AverageWidth();
+  const auto width = [this](std::string_view part) {
+    return surface_.metrics().TextWidth(part, MetricsFont(font_)) / TwipsPerMillimetre;
+  };
+  while (!text.empty() && x_ + width(text) > stop) {
+    // Whole characters only: a multi-byte character goes with all its bytes.
+    std::size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text = text.substr(0, end);
+  }
+  Print(text);
+}
+
 void PageWriter::PrintNumber(float value) {
   const std::string digits = text::GeneralText(value);
   Print((value < 0 ? digits : " " + digits) + " ");

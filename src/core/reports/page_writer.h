@@ -37,6 +37,9 @@ class PageWriter {
   void Tab(int column);
   // Text from the cursor on; the cursor stands after it.
   void Print(std::string_view text);
+  // A table cell: the text cut at the right where it would run past the stop of the next
+  // column, so that a long cell never sends the rest of its row onto a line of its own.
+  void PrintCell(std::string_view text, int nextColumn);
   // A number printed as a number: its general text between a blank (or its minus sign) and a
   // blank.
   void PrintNumber(float value);

@@ -121,15 +121,15 @@ void PrintProfileHeadings(PageWriter& page, const ProjectState& s) {
 void PrintProfileRow(PageWriter& page, const ProjectState& s, int point) {
   const auto i = static_cast<std::size_t>(point);
   page.Tab(8);
-  page.Print(text::Trim(s.PointDescription[i]));
+  page.PrintCell(text::Trim(s.PointDescription[i]), 28);
   page.Tab(28);
-  page.Print(text::Format(s.AccumulatedLength[i], "###0.000"));
+  page.PrintCell(text::Format(s.AccumulatedLength[i], "###0.000"), 44);
   page.Tab(44);
-  page.Print(text::Format(s.InvertLevel[i], "###0.000"));
+  page.PrintCell(text::Format(s.InvertLevel[i], "###0.000"), 58);
   page.Tab(58);
   page.PrintNumber(s.PipeDiameter[i]);
   page.Tab(72);
-  page.Print(Pick(ControlKindTexts, s.ControlPointKind[i]));
+  page.PrintCell(Pick(ControlKindTexts, s.ControlPointKind[i]), 95);
   page.Tab(95);
   page.Print(text::Trim(ControlValueText(s, point)));
   page.EndLine();

@@ -84,7 +84,12 @@ void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
       [&](int i) {
         for (std::size_t c = 0; c < ResultColumns.size(); ++c) {
           page.Tab(ResultColumns[c].column);
-          page.Print(PrintedCell(rows[static_cast<std::size_t>(i)], c));
+          const std::string cell = PrintedCell(rows[static_cast<std::size_t>(i)], c);
+          if (c + 1 < ResultColumns.size()) {
+            page.PrintCell(cell, ResultColumns[c + 1].column);
+          } else {
+            page.Print(cell);
+          }
         }
         page.EndLine();
       });

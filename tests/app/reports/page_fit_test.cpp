@@ -77,9 +77,9 @@ std::vector<MeasuredPage> Measure(const RecordingPageSurface& surface,
   return pages;
 }
 
-// A point description as a designer writes one. (A description of the full 25 characters
-// runs into the next column and takes a second line.)
-constexpr char Description[] = "Scour chamber 12";
+// A point description of the full 25 characters, wider than its column in the page's font: it
+// is cut at the next column and keeps its row on one line.
+constexpr char Description[] = "Scour valve chamber no 12";
 
 TEST(FullPages, EndAboveTheFootAndTheFootOnThePaper) {
   QPrinter printer(QPrinter::HighResolution);

@@ -142,6 +142,9 @@ TEST_F(DataPageTest, EveryProfilePageHasItsRowsAndItsFootAtOneHeight) {
     state_.PointDescription[static_cast<std::size_t>(i)] = "P" + std::to_string(i) + "   ";
     state_.AccumulatedLength[static_cast<std::size_t>(i)] = 100.0F * static_cast<float>(i - 1);
   }
+  // A description of the full 25 characters is cut at the next column, not wrapped onto a line
+  // of its own that would push the foot down.
+  state_.PointDescription[5] = "P5 scour valve chamber 12";
   PageHead head = Head(0);
   PrintProfileData(page_, head, Foot, state_);
   const auto pages = Pages();
@@ -155,6 +158,7 @@ TEST_F(DataPageTest, EveryProfilePageHasItsRowsAndItsFootAtOneHeight) {
   };
   EXPECT_EQ(rows(pages[0]).size(), 23U);
   EXPECT_EQ(rows(pages[0]).back(), "P23");
+  EXPECT_EQ(rows(pages[0])[4], "P5 scour valve chamb");
   EXPECT_THAT(rows(pages[1]), ElementsAre("P24"));
   EXPECT_THAT(pages[1], Contains(HasSubstr("| 2300.000")));
   EXPECT_THAT(pages[0], Contains(HasSubstr("| NEW PIPLINE DATA")));

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,13 +101,23 @@ TEST_F(ResultsPagesTest, CellsAreCutToTheirWidthsAndTrimmed) {
   PageHead head = Head(0);
   PrintResultsTable(page_, head, Foot, NewResultsTitle, rows, "");
   std::vector<std::string> row;
+  std::set<std::string> heights;  // "text x y": the row's y
   bool inRow = false;
   for (const std::string& call : TextCalls()) {
     if (TextOf(call) == "12") inRow = true;
-    if (inRow && row.size() < 9) row.push_back(TextOf(call));
+    if (inRow && row.size() < 8) {
+      row.push_back(TextOf(call));
+      std::istringstream position(call);
+      std::string word, x, y;
+      position >> word >> x >> y;
+      heights.insert(y);
+    }
   }
-  EXPECT_THAT(row, ElementsAre("12", "A description of more than thi", "1234.567", "98.25",
-                               "Double orifice", "", "PN16", "QA-123-456-", ::testing::_));
+  // The description keeps 30 characters, and of those what fits before the next column: on
+  // a page every character is as wide as the average one, so 21.
+  EXPECT_THAT(row, ElementsAre("12", "A description of more", "1234.567", "98.25", "Double orifice",
+                               "", "PN16", "QA-123-456-"));
+  EXPECT_EQ(heights.size(), 1U) << "a long cell keeps its row on one line";
   EXPECT_THAT(TextCalls(), ::testing::Not(Contains(::testing::HasSubstr("16 Bar"))));
 }
 
