@@ -16,6 +16,7 @@
 #include "app/reports/frmprint.h"
 #include "app/shell/frmtype.h"
 #include "core/results/results_grid.h"
+#include "support/app/print_view_cases.h"
 
 namespace qkiro::testing {
 namespace {
@@ -39,16 +40,6 @@ class PrintWindowTest : public ResultsTest {
     const auto boxes = print.Boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) enabled[i] = boxes[i]->isEnabled();
     return enabled;
-  }
-
-  // Text of a PDF file as pdftotext reads it, its layout kept; empty when the tool fails.
-  static QString PdfText(const std::filesystem::path& pdf) {
-    QProcess tool;
-    tool.start(
-        QStringLiteral("pdftotext"),
-        {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
-    return QString::fromUtf8(tool.readAllStandardOutput());
   }
 
   static int PdfPages(const std::filesystem::path& pdf) {
@@ -196,12 +187,13 @@ TEST_F(PrintWindowTest, TheJobsRoadsEndAsTheUserAndThePrinterDecide) {
 // Pages of a whole analysed project in a real PDF file, read back with the poppler tools.
 TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
   Open();
-  AnalyseAndContinue();
+  AnalyseAndContinue(true, true, /*economic=*/true);
   const std::filesystem::path pdf = Path("report.pdf");
   scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
   PrintWith([](frmPrint& print) {
-    for (QCheckBox* box : {print.chkGeneral, print.chkProfile, print.chkEAD,
-                           print.chkProfilePlotNew, print.chkResultsNew, print.chkCommentsNew}) {
+    for (QCheckBox* box :
+         {print.chkGeneral, print.chkProfile, print.chkEAD, print.chkProfilePlotNew,
+          print.chkResultsNew, print.chkCommentsNew, print.chkEAR}) {
       box->setChecked(true);
     }
     print.ssPrint->click();  // the picture button prints as Print does
@@ -214,7 +206,8 @@ TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
   for (const char* expected :
        {"GENERAL PROJECT DATA:", "PIPELINE PROFILE DATA:", "ECONOMIC ASSESSMENT DATA:",
         "PROFILE PLOT:", "ANALYSED RESULTS OF NEW PIPELINE:",
-        "COMMENTS ON NEW PIPELINE ANALYSIS PERFORMED:", "Page 2"}) {
+        "COMMENTS ON NEW PIPELINE ANALYSIS PERFORMED:", "ECONOMIC ASSESSMENT RESULTS:",
+        "Estimated saving in energy cost is", "Page 2"}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
   }
   const AnalysisSession& session = window_.analysis();
