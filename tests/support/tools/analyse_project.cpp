@@ -34,14 +34,15 @@
 // previewed SHIFT display distance units downstream (negative: upstream); after --optimize also
 // the optimized close-up of the same point number. It prints the window, the frame, the scales,
 // the gradients, the valve symbols, the captions and the display list.
-// --print prints the printed pages of each section named (general, profile, economic,
-// results-new, results-optimized, comments-new, comments-optimized, economic-results,
-// pump-curve) after the run and the presses, on a recording surface with 2 mm characters: every
-// call in order (position, font, text) and the section's page count; the head names the file
-// without its folder and a fixed printing date. The economic results take the economic
-// comparison drawn at the results window's size, the pump curve the pump view's drawing, both
-// under the fixed graph metrics. For a deep-well project, --print deep-well prints its report
-// from what its window holds after the open and the sizing.
+// --print prints the printed pages of each section named (general, profile, economic, plot-new,
+// results-new, comments-new, economic-results, plot-optimized, results-optimized,
+// comments-optimized, pump-curve) after the run and the presses, on a recording surface with
+// 2 mm characters: every call in order (position, font, text) and the section's page count; the
+// head names the file without its folder and a fixed printing date. The pipeline sections print
+// as the print window's job of that one section. The plots take the whole-line graphs, the
+// economic results the economic comparison drawn at the results window's size, the pump curve
+// the pump view's drawing, all under the fixed graph metrics. For a deep-well project, --print
+// deep-well prints its report from what its window holds after the open and the sizing.
 
 #include <algorithm>
 #include <cmath>
@@ -65,12 +66,14 @@
 #include "core/engine/si_conversion.h"
 #include "core/graphs/closeup_graph.h"
 #include "core/graphs/curve_graphs.h"
+#include "core/graphs/print_image.h"
 #include "core/graphs/profile_graph.h"
 #include "core/model/input_check.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
 #include "core/reports/curve_pages.h"
 #include "core/reports/deep_well_report.h"
+#include "core/reports/print_job.h"
 #include "core/reports/project_data_pages.h"
 #include "core/reports/results_pages.h"
 #include "core/results/analysis_choice.h"
@@ -534,14 +537,29 @@ int RunViewGraph(ProjectState& state, const Arguments& args) {
   return EXIT_SUCCESS;
 }
 
-constexpr std::string_view kPrintSections[] = {
-    "general",           "profile",      "economic",           "results-new",
-    "results-optimized", "comments-new", "comments-optimized", "economic-results",
-    "pump-curve",        "deep-well"};
+// The pipeline sections by their names in --print, in the print window's order.
+constexpr std::pair<std::string_view, reports::PrintSectionRow> kPipelineSections[] = {
+    {"general", reports::PrintSectionRow::GeneralData},
+    {"profile", reports::PrintSectionRow::ProfileData},
+    {"economic", reports::PrintSectionRow::EconomicData},
+    {"plot-new", reports::PrintSectionRow::ProfilePlotNew},
+    {"results-new", reports::PrintSectionRow::ResultsNew},
+    {"comments-new", reports::PrintSectionRow::CommentsNew},
+    {"economic-results", reports::PrintSectionRow::EconomicResults},
+    {"plot-optimized", reports::PrintSectionRow::ProfilePlotOptimized},
+    {"results-optimized", reports::PrintSectionRow::ResultsOptimized},
+    {"comments-optimized", reports::PrintSectionRow::CommentsOptimized},
+};
+
+[[nodiscard]] bool IsPrintSection(std::string_view name) {
+  return name == "pump-curve" || name == "deep-well" ||
+         std::ranges::any_of(kPipelineSections, [name](const auto& s) { return s.first == name; });
+}
 
 // Each section named by --print on a surface of its own, its pages numbered from 1. The
-// economic comparison is drawn first, at the results window's size, as the run's window half
-// stores it for the printed economic results.
+// pipeline sections go through the print window's own section table, one ticked box a job.
+// The whole-line graphs and the economic comparison are drawn first, as the results window
+// draws them, so the plots and the economic results print what a user saw.
 void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSession& analysis,
                    const CommentList& comments, const CommentList& optimizationComments) {
   const reports::MillimetreMetrics metrics;
@@ -557,41 +575,50 @@ void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSes
                                    4275};
     analysis.picCost = DrawEconomicComparison(input, graphs).list;
   }
+  const float flow = analysis.table->EnteredPointFlow[1];
+  (void)RenderPrintImage(
+      analysis, GraphRequest(state, args, ProfileMember::New, flow, analysis.si->FlowFactor),
+      graphs);
+  if (state.OptimizedResultsAvailable == 1) {
+    (void)RenderPrintImage(
+        analysis,
+        GraphRequest(state, args, ProfileMember::Optimized, flow, analysis.si->FlowFactor), graphs);
+  }
+  const auto grid = [&](const AnalysisTable& table) {
+    return GridDataRows(
+        ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
+  };
+  const reports::PrintSources sources{state,
+                                      analysis,
+                                      grid(*analysis.table),
+                                      grid(*analysis.optimized),
+                                      comments,
+                                      optimizationComments,
+                                      EconomicResultsPageOf(state, analysis)};
+  const reports::PrintSections table = reports::PipelinePrintSections(sources);
   for (const std::string& section : args.printed) {
     reports::RecordingPageSurface surface(metrics);
-    reports::PageWriter page(surface);
     reports::PageHead head = reports::PipelinePageHead(state, 0, text::Date{2000, 1, 1});
     head.fileName = std::filesystem::path(args.file).filename().string();
-    const auto grid = [&](const AnalysisTable& table) {
-      return GridDataRows(
-          ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
-    };
-    if (section == "general" || section == "economic" || section == "pump-curve") {
+    if (section == "pump-curve") {
+      // The pump view's picture; points it cannot draw open no view to print from.
+      reports::PageWriter page(surface);
       head.pageNumber = 1;
-      if (section == "general") reports::PrintGeneralData(page, head, foot, state);
-      if (section == "economic") reports::PrintEconomicData(page, head, foot, state);
-      if (section == "pump-curve") {
-        // The pump view's picture; points it cannot draw open no view to print from.
-        const PumpCurveResult pump = DrawPumpCurve(PumpCurveInputOf(state, 8115, 5175), graphs);
-        if (pump.drawn()) reports::PrintPumpCurve(page, head, foot, pump.list);
-      }
-    } else if (section == "profile") {
-      reports::PrintProfileData(page, head, foot, state);
-    } else if (section == "results-new") {
-      reports::PrintResultsTable(page, head, foot, reports::NewResultsTitle, grid(*analysis.table),
-                                 analysis.NewAnalysesText);
-    } else if (section == "results-optimized") {
-      reports::PrintResultsTable(page, head, foot, reports::OptimizedResultsTitle,
-                                 grid(*analysis.optimized), analysis.NewAnalysesText);
-    } else if (section == "comments-new") {
-      reports::PrintComments(page, head, foot, reports::NewCommentsTitle, comments);
-    } else if (section == "economic-results") {
-      reports::PrintEconomicResults(page, head, foot, EconomicResultsPageOf(state, analysis));
+      const PumpCurveResult pump = DrawPumpCurve(PumpCurveInputOf(state, 8115, 5175), graphs);
+      if (pump.drawn()) reports::PrintPumpCurve(page, head, foot, pump.list);
+      page.EndDocument();
     } else {
-      reports::PrintComments(page, head, foot, reports::OptimizedCommentsTitle,
-                             optimizationComments);
+      const auto row = std::ranges::find_if(kPipelineSections,
+                                            [&](const auto& s) { return s.first == section; });
+      if (row == std::end(kPipelineSections)) continue;  // refused with the arguments
+      reports::SectionFlags ticked{};
+      ticked[static_cast<std::size_t>(row->second)] = true;
+      std::int16_t pageNumber = 0;
+      if (const std::optional<Notice> failure =
+              reports::RunPrintJob({surface, 1, pageNumber, head, foot}, table, ticked)) {
+        std::cout << "== print " << section << " failed: " << failure->text << "\n";
+      }
     }
-    page.EndDocument();
     PrintRecordedPages(section, surface);
   }
 }
@@ -822,15 +849,14 @@ int main(int argc, char** argv) {
       k += shifted ? 3 : 2;
     } else if (arg == "--print") {
       const std::size_t before = args.printed.size();
-      while (k + 1 < argc && std::ranges::find(kPrintSections, std::string_view(argv[k + 1])) !=
-                                 std::end(kPrintSections)) {
+      while (k + 1 < argc && IsPrintSection(argv[k + 1])) {
         args.printed.emplace_back(argv[++k]);
       }
       if (args.printed.size() == before) {
         return Usage(
-            "--print needs one or more of general, profile, economic, results-new, "
-            "results-optimized, comments-new, comments-optimized, economic-results, "
-            "pump-curve, deep-well");
+            "--print needs one or more of general, profile, economic, plot-new, results-new, "
+            "comments-new, economic-results, plot-optimized, results-optimized, "
+            "comments-optimized, pump-curve, deep-well");
       }
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + std::string(arg));
