@@ -16,7 +16,6 @@
 #include "app/reports/print_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
-#include "core/results/results_grid.h"
 #include "core/shell/printed_sections.h"
 #include "core/text/short_date.h"
 #include "platform/platform.h"
@@ -217,17 +216,8 @@ void frmPrint::sscPrint_Click() {
   }
   const ProjectState& state = host_.state();
   const AnalysisSession& analysis = host_.analysis();
-  const auto rows = [&analysis](const AnalysisTable& table) {
-    return GridDataRows(
-        ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
-  };
-  const reports::PrintSources sources{state,
-                                      analysis,
-                                      rows(*analysis.table),
-                                      rows(*analysis.optimized),
-                                      host_.ResultsComments(false),
-                                      host_.ResultsComments(true),
-                                      EconomicResultsPageOf(state, analysis)};
+  const reports::PrintSources sources = PipelinePrintSources(
+      state, analysis, host_.ResultsComments(false), host_.ResultsComments(true));
   const std::unique_ptr<PrintJobSurface> document = host_.PrintJobSurfaces()(*job);
   const std::optional<Notice> failure = reports::RunPrintJob(
       {*document, job->choice().copies, pageNumber,

@@ -1,5 +1,7 @@
 #include "core/shell/printed_sections.h"
 
+#include <utility>
+
 #include "core/results/result_panels.h"
 #include "core/results/results_grid.h"
 
@@ -23,6 +25,23 @@ reports::EconomicResultsPage EconomicResultsPageOf(const ProjectState& state,
     for (int c = 0; c < grid.columns; ++c) row.push_back(grid.cell(r, c));
   }
   return page;
+}
+
+reports::PrintSources PipelinePrintSources(const ProjectState& state,
+                                           const AnalysisSession& analysis,
+                                           std::vector<std::string> newComments,
+                                           std::vector<std::string> optimizedComments) {
+  const auto rows = [&analysis](const AnalysisTable& table) {
+    return GridDataRows(
+        ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
+  };
+  return {state,
+          analysis,
+          rows(*analysis.table),
+          rows(*analysis.optimized),
+          std::move(newComments),
+          std::move(optimizedComments),
+          EconomicResultsPageOf(state, analysis)};
 }
 
 }  // namespace qkiro

@@ -78,7 +78,6 @@
 #include "core/reports/results_pages.h"
 #include "core/results/analysis_choice.h"
 #include "core/results/result_panels.h"
-#include "core/results/results_grid.h"
 #include "core/shell/printed_sections.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
@@ -584,17 +583,8 @@ void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSes
         analysis,
         GraphRequest(state, args, ProfileMember::Optimized, flow, analysis.si->FlowFactor), graphs);
   }
-  const auto grid = [&](const AnalysisTable& table) {
-    return GridDataRows(
-        ResultsGridText(table, analysis.si->DistanceFactor, analysis.si->LevelFactor));
-  };
-  const reports::PrintSources sources{state,
-                                      analysis,
-                                      grid(*analysis.table),
-                                      grid(*analysis.optimized),
-                                      comments,
-                                      optimizationComments,
-                                      EconomicResultsPageOf(state, analysis)};
+  const reports::PrintSources sources =
+      PipelinePrintSources(state, analysis, comments, optimizationComments);
   const reports::PrintSections table = reports::PipelinePrintSections(sources);
   for (const std::string& section : args.printed) {
     reports::RecordingPageSurface surface(metrics);
