@@ -6,9 +6,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -300,9 +298,7 @@ TEST_F(DeepWellTest, PrintPrintsTheReportOncePerCopy) {
 // The copies are pages of one document: a PDF file holds every one, with what the window shows
 // now, saved or not.
 TEST_F(DeepWellTest, PrintToAPdfFileHoldsEveryCopyAsTyped) {
-  const std::string pdftotext =
-      QStandardPaths::findExecutable(QStringLiteral("pdftotext")).toStdString();
-  if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (PdfToText().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   frmDeepWell& well = NewWell();
   TypeWorkedExample(well);
   well.sscResults->click();
@@ -314,11 +310,7 @@ TEST_F(DeepWellTest, PrintToAPdfFileHoldsEveryCopyAsTyped) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(window_.PrintPageNumber, 0);
 
-  QProcess process;
-  process.start(QString::fromStdString(pdftotext),
-                {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const QString text = PdfText(pdf);
   const QStringList pages = text.split(QChar('\f'), Qt::SkipEmptyParts);
   ASSERT_GE(pages.size(), 2);
   for (int p = 0; p < 2; ++p) {
