@@ -17,10 +17,10 @@
 #include "app/reports/qt_page_surface.h"
 #include "bench_profiles.h"
 #include "core/analysis/analysis_session.h"
+#include "core/graphs/curve_graphs.h"
 #include "core/graphs/profile_graph.h"
 #include "core/reports/print_job.h"
 #include "core/results/results_grid.h"
-#include "core/shell/printed_sections.h"
 #include "core/text/fixed_text.h"
 #include "platform/qt_printing.h"
 #include "window_bench_main.h"
@@ -75,6 +75,7 @@ struct Report {
   reports::ResultRows optimizedRows;
   std::vector<std::string> comments;
   reports::SectionFlags everything{};
+  reports::EconomicResultsPage economic;
 
   Report() {
     bench::FillRisingMain(*state, 25, [](int i) { return 1200.0F + static_cast<float>(i % 37); });
@@ -99,18 +100,40 @@ struct Report {
                          "and admits air when the line drains.");
     }
     everything.fill(true);
+
+    // The economic results of a pumping system's assessment, drawn as the results window does.
+    economic.systemType = 0;
+    economic.economicPeriod = 20;
+    economic.escalationRate = 6;
+    economic.discountRate = 8;
+    EconomicGraphInput costs;
+    for (std::size_t row = 0; row < costs.PresentValue.size(); ++row) {
+      for (std::size_t c = 0; c < costs.PresentValue[row].size(); ++c) {
+        costs.PresentValue[row][c] =
+            4.0e7F + 5.0e6F * static_cast<float>(c) - 3.0e6F * static_cast<float>(row);
+      }
+    }
+    costs.DiscountRate = 8;
+    costs.EscalationRate = 6;
+    costs.width = 8835;
+    costs.height = 4275;
+    economic.costGraph = DrawEconomicComparison(costs, metrics).list;
+    economic.escalationTexts = {"(6.00 % escalation)", "(6.00 % escalation)", "(8.00 % escalation)",
+                                "(8.00 % escalation)"};
+    economic.savingCaption = "R513,656";
+    economic.grid = {{"Discount rate", "User escalation (A)", "User escalation (B)",
+                      "High escalation (C)", "High escalation (D)"}};
+    for (int rate = 6; rate <= 10; ++rate) {
+      economic.grid.push_back(
+          {std::to_string(rate) + "%", "R61,044,324", "R60,422,904", "R74,714,160", "R73,953,592"});
+    }
   }
 
   // The whole report on a document; the number of pages printed.
   int Print(reports::PrintDocument& document) const {
     std::int16_t pageNumber = 0;
-    const reports::PrintSources sources{*state,
-                                        *analysis,
-                                        newRows,
-                                        optimizedRows,
-                                        comments,
-                                        comments,
-                                        EconomicResultsPageOf(*state, *analysis)};
+    const reports::PrintSources sources{*state,   *analysis, newRows, optimizedRows,
+                                        comments, comments,  economic};
     reports::PageHead head;
     head.projectName = "Northern rising main";
     head.fileName = "/home/designer/Projects/northern.qla";

@@ -34,12 +34,14 @@ std::string FontText(const Font& font) {
 
 std::string ColourText(Colour colour) {
   static constexpr std::string_view digits = "0123456789ABCDEF";
-  std::string out;
+  std::string out = "&H";
+  bool leading = true;
   for (int shift = 20; shift >= 0; shift -= 4) {
-    out += digits[(colour >> static_cast<unsigned>(shift)) & 0xFU];
+    const unsigned digit = (colour >> static_cast<unsigned>(shift)) & 0xFU;
+    leading = leading && digit == 0 && shift > 0;
+    if (!leading) out += digits[digit];
   }
-  while (out.size() > 1 && out.front() == '0') out.erase(out.begin());
-  return "&H" + out;
+  return out;
 }
 
 std::string PictureName(PictureId id) {

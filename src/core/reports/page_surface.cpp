@@ -1,13 +1,28 @@
 #include "core/reports/page_surface.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
 #include "core/text/format.h"
 
 namespace qkiro::reports {
 
 namespace {
 
-// Millimetres to one decimal, the way the recorded lines show them.
-std::string Mm(double value) { return text::Format(value, "0.0"); }
+// Millimetres to one decimal, the way the recorded lines show them: as the "0.0" pattern, a
+// half away from zero. A whole report records some ten thousand of them, so positive values take
+// the shortest road; an exact half (x.25 or x.75 mm, the only ones binary holds) is moved off its
+// tie first.
+std::string Mm(double value) {
+  if (!(value >= 0) || value >= 1e9) return text::Format(value, "0.0");
+  if (std::fmod(value * 4, 2) == 1) value += 0.05;
+  std::array<char, 32> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                          std::chars_format::fixed, 1);
+  return std::string(digits.data(), end);
+}
 
 std::string FontText(const PageFont& font) {
   std::string out = font.name + " " + text::GeneralText(font.size);
@@ -59,8 +74,11 @@ void RecordingPageSurface::BeginPage() {
 void RecordingPageSurface::Text(double x, double y, std::string_view text, const PageFont& font,
                                 draw::Colour colour) {
   if (failed_) return;
-  calls_.push_back("text " + Mm(x) + " " + Mm(y) + " | " + FontText(font) + " | " +
-                   draw::ColourText(colour) + " | " + std::string(text));
+  std::string call = "text ";
+  call.reserve(64 + font.name.size() + text.size());
+  call.append(Mm(x)).append(" ").append(Mm(y)).append(" | ").append(FontText(font));
+  call.append(" | ").append(draw::ColourText(colour)).append(" | ").append(text);
+  calls_.push_back(std::move(call));
 }
 
 void RecordingPageSurface::Line(double x1, double y1, double x2, double y2, draw::Colour colour) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/text/format.h"
 #include "support/core/millimetre_metrics.h"
 
 namespace qkiro::reports {
@@ -115,6 +117,29 @@ TEST_F(PageWriterTest, ADocumentWithNothingWrittenHasNoPage) {
   page_.EndDocument();
   EXPECT_EQ(surface_.pages(), 0);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"end of document"}));
+}
+
+}  // namespace
+}  // namespace qkiro::reports
+
+namespace qkiro::reports {
+namespace {
+
+// The recorded millimetres read as the "0.0" pattern writes them, halves away from zero.
+TEST(RecordedMillimetres, ReadAsTheOneDecimalPattern) {
+  std::vector<double> values{0,   0.04,  0.05,  0.25,   0.75,   12.25, 12.75,
+                             193, -0.25, -1.75, 1e-300, 999.95, 1e12,  0.1 + 0.2};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> millimetres(-50, 400);
+  for (int i = 0; i < 2000; ++i) values.push_back(millimetres(random));
+  for (int quarter = 0; quarter < 2000; ++quarter) values.push_back(quarter / 4.0);
+  const MillimetreMetrics metrics;
+  RecordingPageSurface surface(metrics);
+  for (const double value : values) {
+    surface.Line(value, 0, 0, 0, 0);
+    EXPECT_EQ(surface.calls().back(), "line " + text::Format(value, "0.0") + " 0.0 0.0 0.0 | &H0")
+        << value;
+  }
 }
 
 }  // namespace
