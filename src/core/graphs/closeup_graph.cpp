@@ -1,7 +1,9 @@
 #include "core/graphs/closeup_graph.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -241,46 +243,19 @@ GraphAxes Drawing::Layout() const {
 
 void Drawing::Axes() { DrawGraphAxes(canvas_, Layout(), heldX_, heldY_); }
 
-// The picture of a valve code for a fluid; nothing for a code of the other fluid or of no
-// picture.
-std::optional<PictureId> ValvePicture(int code, bool sewage) {
-  switch (code) {
-    case 1:
-    case 21:
-      if (!sewage) return PictureId::ValveWater;
-      break;
-    case 2:
-    case 22:
-      if (sewage) return PictureId::ValveSewage;
-      break;
-    case 3:
-    case 23:
-      return sewage ? PictureId::ValveSewageSpecial : PictureId::ValveWaterSpecial;
-    case 4:
-    case 24:
-      if (!sewage) return PictureId::ValveWaterSmallOrifice;
-      break;
-    case 5:
-    case 25:
-      if (sewage) return PictureId::ValveSewageSmallOrifice;
-      break;
-    default:
-      break;
-  }
-  return std::nullopt;
-}
-
 void Drawing::ValveSide(int i, int side, int code, double x, double y, bool both, double w,
                         double h) {
   const bool selected = i == request_.selected;
   const double offset = side == 1 ? -40 : side == 2 ? 40 : 0;
   CloseupSymbol symbol{i, side, std::nullopt, selected, x - (w / 2 - 30) + offset, y - (h + 70), 0};
-  std::optional<PictureId> picture = ValvePicture(code, request_.sewage);
-  if (picture && selected) picture = draw::Highlighted(*picture);
-  // A removed valve shows only at the selected point.
-  if (!picture && selected && code == (request_.sewage ? 7 : 6)) {
-    picture = request_.sewage ? PictureId::ValveSewageRemoved : PictureId::ValveWaterRemoved;
+  // Another fluid's codes draw nothing; a removed valve shows only at the selected point.
+  const std::span<const int> fluid = FluidValveCodes(request_.sewage);
+  const bool removed = code == (request_.sewage ? 7 : 6);
+  std::optional<PictureId> picture;
+  if (std::ranges::find(fluid, code) != fluid.end() && (!removed || selected)) {
+    picture = ValvePicture(code, request_.sewage);
   }
+  if (picture && selected && !removed) picture = draw::Highlighted(*picture);
   if (picture) {
     symbol.picture = picture;
     out_.symbols.push_back(symbol);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -270,33 +271,6 @@ GraphAxes Drawing::Layout() const {
 
 void Drawing::Axes() { DrawGraphAxes(canvas_, Layout(), heldX_, heldY_); }
 
-// The picture of a valve code for a fluid, or nothing (a circle or no symbol).
-std::optional<PictureId> ValvePicture(int code, bool sewage) {
-  switch (code) {
-    case 1:
-    case 21:
-      return PictureId::ValveWater;
-    case 2:
-    case 22:
-      return PictureId::ValveSewage;
-    case 3:
-    case 23:
-      return sewage ? PictureId::ValveSewageSpecial : PictureId::ValveWaterSpecial;
-    case 4:
-    case 24:
-      return PictureId::ValveWaterSmallOrifice;
-    case 5:
-    case 25:
-      return PictureId::ValveSewageSmallOrifice;
-    case 6:
-      return PictureId::ValveWaterRemoved;
-    case 7:
-      return PictureId::ValveSewageRemoved;
-    default:
-      return std::nullopt;
-  }
-}
-
 constexpr std::array<int, 8> WaterCodes = {1, 3, 4, 6, 8, 21, 23, 24};
 constexpr std::array<int, 8> SewageCodes = {2, 3, 5, 7, 9, 22, 23, 25};
 constexpr int DiscardedCode = 50;
@@ -322,8 +296,8 @@ void Drawing::ValveSymbol(int code, double x, double y, double offset, int side,
 
 void Drawing::ValveSymbols() {
   const ProfileScales& s = out_.scales;
-  std::vector<int> codes(Sewage() ? SewageCodes.begin() : WaterCodes.begin(),
-                         Sewage() ? SewageCodes.end() : WaterCodes.end());
+  const std::span<const int> fluid = FluidValveCodes(Sewage());
+  std::vector<int> codes(fluid.begin(), fluid.end());
   if (member_.extraValveCode) codes.push_back(DiscardedCode);
   for (int i = s.FirstPoint; i <= s.LastPoint; ++i) {
     const double x = X(i);
@@ -598,6 +572,37 @@ ProfileGraphData Sized(int n) {
 }
 
 }  // namespace
+
+std::span<const int> FluidValveCodes(bool sewage) {
+  if (sewage) return SewageCodes;
+  return WaterCodes;
+}
+
+std::optional<PictureId> ValvePicture(int code, bool sewage) {
+  switch (code) {
+    case 1:
+    case 21:
+      return PictureId::ValveWater;
+    case 2:
+    case 22:
+      return PictureId::ValveSewage;
+    case 3:
+    case 23:
+      return sewage ? PictureId::ValveSewageSpecial : PictureId::ValveWaterSpecial;
+    case 4:
+    case 24:
+      return PictureId::ValveWaterSmallOrifice;
+    case 5:
+    case 25:
+      return PictureId::ValveSewageSmallOrifice;
+    case 6:
+      return PictureId::ValveWaterRemoved;
+    case 7:
+      return PictureId::ValveSewageRemoved;
+    default:
+      return std::nullopt;
+  }
+}
 
 ProfileGraphRequest ProjectGraphRequest(ProfileMember member, const ProjectState& state) {
   ProfileGraphRequest r;

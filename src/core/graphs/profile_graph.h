@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ struct ProfileGraphRequest {
   float flowFactor = 1;      // m³/s per unit of the flow-unit list
   std::string flowUnitText;  // as the flow-unit list shows it
 };
+
+// The valve codes a fluid's graphs draw, each by its picture or its circle.
+[[nodiscard]] std::span<const int> FluidValveCodes(bool sewage);
+// The picture of a valve code (codes 3 and 23 by the fluid); nothing for a code drawn as a
+// circle or not at all.
+[[nodiscard]] std::optional<draw::PictureId> ValvePicture(int code, bool sewage);
 
 // A request of a member with what the project settles: fluid, units, roughness and the text
 // of the flow unit; the stretch, the gradelines, the size and the flow are the caller's.
