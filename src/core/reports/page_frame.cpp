@@ -73,17 +73,11 @@ std::string PrintedDateText(const text::Date& date) {
          std::to_string(date.year);
 }
 
-PageHead PipelinePageHead(const ProjectState& state, int pageNumber, const text::Date& today) {
-  return {state.ProjectName, state.Designer,           state.ProjectFileName,
-          state.ProjectDate, state.ProjectDescription, today,
-          pageNumber};
-}
-
 PageHead PipelinePageHead(const ProjectState& state, std::string_view fileLabel, int pageNumber,
                           const text::Date& today) {
-  PageHead head = PipelinePageHead(state, pageNumber, today);
-  head.fileName = fileLabel;
-  return head;
+  return {state.ProjectName, state.Designer,           std::string(fileLabel),
+          state.ProjectDate, state.ProjectDescription, today,
+          pageNumber};
 }
 
 void PrintPageHeader(PageWriter& page, const PageHead& head) {

@@ -25,12 +25,9 @@ struct PageHead {
   int pageNumber = 0;
 };
 
-// The head of a pipeline page from the project's working values.
-[[nodiscard]] PageHead PipelinePageHead(const ProjectState& state, int pageNumber,
-                                        const text::Date& today);
-// The same naming the printed project's own file by the general-data window's file label:
-// ProjectFileName outlives a new project, whose label reads NewProjectFileLabel until it is
-// saved.
+// The head of a pipeline page from the project's working values, naming the printed project's
+// own file by the general-data window's file label: ProjectFileName outlives a new project,
+// whose label reads NewProjectFileLabel until it is saved.
 [[nodiscard]] PageHead PipelinePageHead(const ProjectState& state, std::string_view fileLabel,
                                         int pageNumber, const text::Date& today);
 

@@ -588,8 +588,8 @@ void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSes
   const reports::PrintSections table = reports::PipelinePrintSections(sources);
   for (const std::string& section : args.printed) {
     reports::RecordingPageSurface surface(metrics);
-    reports::PageHead head = reports::PipelinePageHead(state, 0, text::Date{2000, 1, 1});
-    head.fileName = std::filesystem::path(args.file).filename().string();
+    reports::PageHead head = reports::PipelinePageHead(
+        state, std::filesystem::path(args.file).filename().string(), 0, text::Date{2000, 1, 1});
     if (section == "pump-curve") {
       // The pump view's picture; points it cannot draw open no view to print from.
       reports::PageWriter page(surface);
