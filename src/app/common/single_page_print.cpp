@@ -3,6 +3,7 @@
 #include "core/model/notice.h"
 #include "core/reports/page_writer.h"
 #include "core/reports/print_job.h"
+#include "core/text/short_date.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -35,6 +36,15 @@ void PrintSinglePage(const SinglePagePrint& print, const SinglePage& page) {
     print.platform.messages.Show(
         Notice{"QUELLAIR KIRO PROGRAM", print.failureText, NoticeIcon::Warning});
   }
+}
+
+void PrintPipelinePage(const SinglePagePrint& print, const ProjectState& state,
+                       const std::string& fileLabel, const PipelinePage& page) {
+  const reports::PageFoot foot = ProgramPageFoot(print.platform);
+  const text::Date today = text::Today();
+  PrintSinglePage(print, [&](reports::PageWriter& writer, int pageNumber) {
+    page(writer, reports::PipelinePageHead(state, fileLabel, pageNumber, today), foot);
+  });
 }
 
 reports::PageFoot ProgramPageFoot(const Platform& platform) {

@@ -16,6 +16,7 @@
 namespace qkiro {
 
 struct Platform;
+struct ProjectState;
 class PrintJob;
 
 // A page surface on a print job's document, which remembers a failure of the printer.
@@ -35,6 +36,15 @@ struct SinglePagePrint {
 };
 
 void PrintSinglePage(const SinglePagePrint& print, const SinglePage& page);
+
+// Writes one whole pipeline page under the head and foot given.
+using PipelinePage =
+    std::function<void(reports::PageWriter&, const reports::PageHead&, const reports::PageFoot&)>;
+
+// A pipeline page per copy, its head naming the printed project by the general-data window's
+// file label, its foot the running program.
+void PrintPipelinePage(const SinglePagePrint& print, const ProjectState& state,
+                       const std::string& fileLabel, const PipelinePage& page);
 
 // The foot's version of the running program.
 [[nodiscard]] reports::PageFoot ProgramPageFoot(const Platform& platform);

@@ -109,17 +109,12 @@ bool frmPumpView::DrawPumpCurve() {
 
 void frmPumpView::sscPrintView_Click() {
   const draw::DisplayList graph = picGraph->displayList();
-  const ProjectState& state = host_.state();
-  const reports::PageFoot foot = ProgramPageFoot(host_.platform());
-  const text::Date today = text::Today();
-  const std::string fileLabel = host_.ProjectFileLabel();
-  PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
-                   "Could not print the pump curve !"},
-                  [&](reports::PageWriter& writer, int pageNumber) {
-                    reports::PrintPumpCurve(
-                        writer, reports::PipelinePageHead(state, fileLabel, pageNumber, today),
-                        foot, graph);
-                  });
+  PrintPipelinePage(
+      {host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
+       "Could not print the pump curve !"},
+      host_.state(), host_.ProjectFileLabel(),
+      [&](reports::PageWriter& writer, const reports::PageHead& head,
+          const reports::PageFoot& foot) { reports::PrintPumpCurve(writer, head, foot, graph); });
 }
 
 void frmPumpView::sscOK_Click() { host_.ClosePumpView(); }

@@ -244,16 +244,12 @@ void frmView::sscPrintView_Click() {
   page.roughnessUnit = state.RoughnessUnit;
   page.flowCaption = lblFlow->text().toStdString();
   page.sewage = state.FluidType != 0;
-  const reports::PageFoot foot = ProgramPageFoot(host_.platform());
-  const text::Date today = text::Today();
-  const std::string fileLabel = host_.ProjectFileLabel();
-  PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
-                   "Could not print the Profile View !"},
-                  [&](reports::PageWriter& writer, int pageNumber) {
-                    reports::PrintProfileView(
-                        writer, reports::PipelinePageHead(state, fileLabel, pageNumber, today),
-                        foot, page);
-                  });
+  PrintPipelinePage(
+      {host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
+       "Could not print the Profile View !"},
+      state, host_.ProjectFileLabel(),
+      [&](reports::PageWriter& writer, const reports::PageHead& head,
+          const reports::PageFoot& foot) { reports::PrintProfileView(writer, head, foot, page); });
 }
 
 void frmView::sscOK_Click() {

@@ -223,16 +223,12 @@ void frmResults::sscPrintView_Click() {
   page.newPipeline = optNew->isChecked();
   page.analysesText = session_.NewAnalysesText;
   page.sewage = state.FluidType != 0;
-  const reports::PageFoot foot = ProgramPageFoot(host_.platform());
-  const text::Date today = text::Today();
-  const std::string fileLabel = host_.GeneralSnapshot().lblFileName;
-  PrintSinglePage({host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
-                   "Could not print the Profile Plot !"},
-                  [&](reports::PageWriter& writer, int pageNumber) {
-                    reports::PrintResultsGraph(
-                        writer, reports::PipelinePageHead(state, fileLabel, pageNumber, today),
-                        foot, page);
-                  });
+  PrintPipelinePage(
+      {host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
+       "Could not print the Profile Plot !"},
+      state, host_.GeneralSnapshot().lblFileName,
+      [&](reports::PageWriter& writer, const reports::PageHead& head,
+          const reports::PageFoot& foot) { reports::PrintResultsGraph(writer, head, foot, page); });
 }
 
 void frmResults::optNew_Click() {
