@@ -248,7 +248,7 @@ void frmDeepWell::Form_Load() {
 
 DeepWellFormData frmDeepWell::Snapshot() const {
   DeepWellFormData data;
-  data.lblFileName = lblFileName->text().toStdString();
+  data.lblFileName = state_.DeepWellFileLabel;
   data.txtProject = txtProject->text().toStdString();
   data.txtDesigner = txtDesigner->text().toStdString();
   const QDate date = dtpDate->date();

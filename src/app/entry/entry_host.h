@@ -15,7 +15,6 @@ namespace qkiro {
 struct Platform;
 struct ProjectState;
 struct RecordImages;
-class frmGeneral;
 class frmProfile;
 
 class EntryHost {
@@ -41,10 +40,11 @@ class EntryHost {
   virtual void PopUpFileMenu(const QPoint& screenPosition) = 0;
   virtual void PopUpGridRowsMenu(const QPoint& screenPosition) = 0;
 
-  // The data windows, created on first use.
-  virtual frmGeneral& General() = 0;
+  // The profile window, created on first use.
   virtual frmProfile& Profile() = 0;
-  // Visible at top 0, left 0 of the main window's client area; or hidden.
+  // A data window, created on first use: shown where it stands, visible at top 0, left 0 of the
+  // main window's client area, or hidden.
+  virtual void Show(ProjectWindow window) = 0;
   virtual void ShowAtTopLeft(ProjectWindow window) = 0;
   virtual void Hide(ProjectWindow window) = 0;
 

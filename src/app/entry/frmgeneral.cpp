@@ -422,7 +422,7 @@ GeneralFormData frmGeneral::Snapshot() const {
   g.comValveClass = comValveClass->currentIndex();
   g.comStandarized = comStandarized->currentIndex();
   g.vscRupture = vscRupture->value();
-  g.lblFileName = lblFileName->text().toStdString();
+  g.lblFileName = host_.state().GeneralFileLabel;
   return g;
 }
 

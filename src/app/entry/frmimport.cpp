@@ -13,7 +13,6 @@
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
-#include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
 #include "core/model/project_state.h"
@@ -291,7 +290,7 @@ void frmImport::sscNext_Click() {
     default:
       if (!ApplyImportData()) return;
       accept();
-      host_.General().ShowForm();
+      host_.Show(ProjectWindow::General);
       break;
   }
 }
@@ -320,7 +319,7 @@ void frmImport::sscCancel_Click() { reject(); }
 
 void frmImport::reject() {
   QDialog::reject();
-  host_.General().ShowForm();
+  host_.Show(ProjectWindow::General);
 }
 
 void frmImport::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::kImport); }

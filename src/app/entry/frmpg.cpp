@@ -17,7 +17,6 @@
 #include "app/common/twips.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
-#include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
 #include "core/entry/economic_input.h"
@@ -350,6 +349,10 @@ void frmPG::Form_Load() {
   comHeadUnits->SetItems(HeadUnits().Texts());
   comFlowUnits->SetItems(PumpFlowUnits().Texts());
   comWaterVolumeUnit->SetItems(VolumeUnits().Texts());
+  ShowCurrency();
+}
+
+void frmPG::ShowCurrency() {
   const QString currency =
       QString::fromStdString(pipeline_fill::CurrencySymbol(host_.state().CurrencyDollar));
   lblCurrencyUnit1->setText(currency);
@@ -400,7 +403,7 @@ void frmPG::sscView_Click() {
 
 void frmPG::sscProject_Click() {
   HideForm();
-  host_.General().ShowForm();
+  host_.Show(ProjectWindow::General);
 }
 
 void frmPG::sscProfile_Click() {

@@ -43,6 +43,8 @@ class frmPG : public ProjectForm {
   // Greys out or enables the inputs by the Yes/No switch and the system type, and sets
   // EconomicDataActive.
   void EnableEconomicInput();
+  // The currency labels name the currency of the preferences.
+  void ShowCurrency();
 
   // Event handlers.
   void Form_Load();

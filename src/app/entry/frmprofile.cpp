@@ -14,7 +14,6 @@
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmdeleterow.h"
-#include "app/entry/frmgeneral.h"
 #include "app/entry/window_font.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
@@ -332,9 +331,7 @@ void frmProfile::sscDelete_Click() {
 void frmProfile::sscView_Click() {
   ProjectState& state = host_.state();
   state.ProfileViewReady = 0;
-  auto neverSaved = [this] {
-    return host_.General().lblFileName->text().toStdString() == NewProjectFileLabel;
-  };
+  auto neverSaved = [this] { return host_.state().GeneralFileLabel == NewProjectFileLabel; };
   if (neverSaved()) {
     host_.platform().messages.Show(Message{
         "QUELLAIR KIRO PROJECT", "The project must first be saved before the profile can be viewed",

@@ -13,7 +13,7 @@
 #include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/picture_catalogue.h"
-#include "app/common/single_page_print.h"
+#include "app/common/print_service.h"
 #include "app/common/twips.h"
 #include "app/graphs/pump_view_host.h"
 #include "core/model/project_state.h"
@@ -109,10 +109,8 @@ bool frmPumpView::DrawPumpCurve() {
 
 void frmPumpView::sscPrintView_Click() {
   const draw::DisplayList graph = picGraph->displayList();
-  PrintPipelinePage(
-      {host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
-       "Could not print the pump curve !"},
-      host_.state(), host_.ProjectFileLabel(),
+  host_.printing().PrintPipelinePage(
+      {"Could not print the pump curve !"},
       [&](reports::PageWriter& writer, const reports::PageHead& head,
           const reports::PageFoot& foot) { reports::PrintPumpCurve(writer, head, foot, graph); });
 }

@@ -17,7 +17,7 @@
 #include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/picture_catalogue.h"
-#include "app/common/single_page_print.h"
+#include "app/common/print_service.h"
 #include "app/common/twips.h"
 #include "app/graphs/view_host.h"
 #include "core/graphs/profile_readout.h"
@@ -244,10 +244,8 @@ void frmView::sscPrintView_Click() {
   page.roughnessUnit = state.RoughnessUnit;
   page.flowCaption = lblFlow->text().toStdString();
   page.sewage = state.FluidType != 0;
-  PrintPipelinePage(
-      {host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
-       "Could not print the Profile View !"},
-      state, host_.ProjectFileLabel(),
+  host_.printing().PrintPipelinePage(
+      {"Could not print the Profile View !"},
       [&](reports::PageWriter& writer, const reports::PageHead& head,
           const reports::PageFoot& foot) { reports::PrintProfileView(writer, head, foot, page); });
 }

@@ -13,10 +13,12 @@
 #include "app/common/command_button.h"
 #include "app/common/hints.h"
 #include "app/common/picture_catalogue.h"
+#include "app/common/print_service.h"
 #include "app/reports/print_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
-#include "core/shell/printed_sections.h"
+#include "core/reports/print_sources.h"
+#include "core/results/printed_rows.h"
 #include "core/text/short_date.h"
 #include "platform/platform.h"
 
@@ -200,7 +202,8 @@ void frmPrint::tmrCheck_Timer() {
 
 void frmPrint::sscPrint_Click() {
   Platform& platform = host_.platform();
-  std::int16_t& pageNumber = host_.PrintPageNumber();
+  PrintService& printing = host_.printing();
+  std::int16_t& pageNumber = printing.PageNumber();
   setEnabled(false);
   pageNumber = 0;
   const reports::SectionFlags ticked = Ticked();
@@ -216,13 +219,14 @@ void frmPrint::sscPrint_Click() {
   }
   const ProjectState& state = host_.state();
   const AnalysisSession& analysis = host_.analysis();
-  const reports::PrintSources sources = PipelinePrintSources(
-      state, analysis, host_.ResultsComments(false), host_.ResultsComments(true));
-  const std::unique_ptr<PrintJobSurface> document = host_.PrintJobSurfaces()(*job);
+  PrintedRows rows = PrintedRowsOf(state, analysis);
+  const reports::PrintSources sources = reports::PipelinePrintSources(
+      state, analysis, std::move(rows.newResults), std::move(rows.optimizedResults),
+      std::move(rows.economicGrid), rows.escalationTexts);
+  const std::unique_ptr<PrintJobSurface> document = printing.Surface(*job);
   const std::optional<Notice> failure = reports::RunPrintJob(
       {*document, job->choice().copies, pageNumber,
-       reports::PipelinePageHead(state, host_.ProjectFileLabel(), 0, text::Today()),
-       ProgramPageFoot(platform)},
+       reports::PipelinePageHead(state, printing.FileLabel(), 0, text::Today()), printing.Foot()},
       reports::PipelinePrintSections(sources), ticked);
   setEnabled(true);
   if (failure) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/common/picture_catalogue.h"
+#include "app/common/print_service.h"
 #include "app/common/qt_text_metrics.h"
-#include "app/common/single_page_print.h"
 
 namespace qkiro {
 

@@ -4,6 +4,7 @@
 #include "app/results/frmresults.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
+#include "core/model/general_form.h"
 #include "core/model/project_state.h"
 #include "core/results/analysis_choice.h"
 #include "core/results/results_window_state.h"
@@ -40,7 +41,7 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   // Store the inputs: a project without a file of its own goes through the save dialog. A
   // refused, failed or cancelled save does not stop the run; the check decides.
   state.AnalysisState = static_cast<std::int16_t>(CheckStage::AnalysisSave);
-  if (host.IsNewProjectFile()) {
+  if (state.GeneralFileLabel == NewProjectFileLabel) {
     host.SaveProjectAs();
   } else {
     host.SaveProject();
@@ -59,6 +60,8 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   host.UnloadResultsWindow();
   auto* results = new frmResults(host);
   host.SetResultsWindow(*results);
+  session.newComments.clear();
+  session.optimizedComments.clear();
   results->PrepareForRun(state.FluidType != 0);
 
   AnalysisRunListener listener;
@@ -74,6 +77,7 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
     host.ShowAtTopLeft(ProjectWindow::General);
     return;
   }
+  if (run.newPipelineAnalysed) session.newComments = run.comments;
   results->ShowRun(run);
   window.ShowSummary(SummaryRows(window.Ticks(), run));
 }

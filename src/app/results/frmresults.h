@@ -72,8 +72,6 @@ class frmResults : public ProjectForm {
   void ShowEconomicResults(const EconomicResult& economic);
   // The legend's control-point pictures of the fluid.
   void SetResultsPictures(bool sewage);
-  // The comment lines the window shows of the theoretic or the optimized pipeline.
-  [[nodiscard]] std::vector<std::string> CommentLines(bool optimized) const;
 
   // The exports of the two grids.
   void ExportNewResults();

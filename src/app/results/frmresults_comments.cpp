@@ -50,12 +50,4 @@ void frmResults::ShowComments(QListWidget* list, QPlainTextEdit* box, const Comm
   box->setPlainText(texts.join(u'\n'));
 }
 
-std::vector<std::string> frmResults::CommentLines(bool optimized) const {
-  const QListWidget* list = optimized ? lstCommentsOptimize : lstCommentsNew;
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(list->count()));
-  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
-  return lines;
-}
-
 }  // namespace qkiro

@@ -14,6 +14,7 @@
 #include "app/results/optimize_call.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
+#include "core/analysis/analysis_session.h"
 #include "core/results/result_panels.h"
 
 namespace qkiro {
@@ -81,7 +82,7 @@ bool frmResults::OptimizeAirValvePositions() {
     return false;
   }
   FillOptimizedResultsGrid();
-  ShowComments(lstCommentsOptimize, rtbCommentsOptimize, result.comments);
+  ShowComments(lstCommentsOptimize, rtbCommentsOptimize, session_.optimizedComments);
   return true;
 }
 

@@ -11,7 +11,7 @@
 
 #include "app/common/graph_copy.h"
 #include "app/common/picture_catalogue.h"
-#include "app/common/single_page_print.h"
+#include "app/common/print_service.h"
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
@@ -223,10 +223,8 @@ void frmResults::sscPrintView_Click() {
   page.newPipeline = optNew->isChecked();
   page.analysesText = session_.NewAnalysesText;
   page.sewage = state.FluidType != 0;
-  PrintPipelinePage(
-      {host_.platform(), host_.PrintJobSurfaces(), host_.PrintPageNumber(),
-       "Could not print the Profile Plot !"},
-      state, host_.GeneralSnapshot().lblFileName,
+  host_.printing().PrintPipelinePage(
+      {"Could not print the Profile Plot !"},
       [&](reports::PageWriter& writer, const reports::PageHead& head,
           const reports::PageFoot& foot) { reports::PrintResultsGraph(writer, head, foot, page); });
 }

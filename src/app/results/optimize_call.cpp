@@ -7,9 +7,12 @@ namespace qkiro {
 
 OptimizationResult RunOptimisation(ResultsHost& host) {
   AnalysisSession& session = host.analysis();
-  return OptimizeAirValvePositions(host.state(), *session.si, *session.table, *session.optimized,
-                                   QuotedFormTexts(host.GeneralSnapshot(), host.ProfileSnapshot()),
-                                   session.runOptions.commentFolder);
+  OptimizationResult result =
+      OptimizeAirValvePositions(host.state(), *session.si, *session.table, *session.optimized,
+                                QuotedFormTexts(host.GeneralSnapshot(), host.ProfileSnapshot()),
+                                session.runOptions.commentFolder);
+  if (result.ok()) session.optimizedComments = result.comments;
+  return result;
 }
 
 }  // namespace qkiro

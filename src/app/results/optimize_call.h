@@ -10,7 +10,7 @@ class ResultsHost;
 
 // One press of Optimize on the host's analysis session: the optimized table as the previous
 // press left it, the texts quoted from the data windows as they stand, the comment file in the
-// run's comment folder.
+// run's comment folder. A press that optimized keeps its comment lines in the session.
 [[nodiscard]] OptimizationResult RunOptimisation(ResultsHost& host);
 
 }  // namespace qkiro

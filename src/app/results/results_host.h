@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/common/single_page_print.h"
 #include "core/model/general_form.h"
 #include "core/model/profile_form.h"
 #include "core/model/project_window.h"
@@ -21,6 +20,7 @@ struct Notice;
 struct Platform;
 struct ProjectState;
 class HintSink;
+class PrintService;
 class ProjectForm;
 class ResultsDrawings;
 
@@ -47,8 +47,6 @@ class ResultsHost {
   // The data windows as they stand.
   [[nodiscard]] virtual GeneralFormData GeneralSnapshot() = 0;
   [[nodiscard]] virtual ProfileFormData ProfileSnapshot() = 0;
-  // The project has no file of its own yet: its saves go through the save-as dialog.
-  [[nodiscard]] virtual bool IsNewProjectFile() = 0;
 
   // The project procedures: the inputs stored, and checked for an analysis (false when the
   // check failed).
@@ -59,12 +57,11 @@ class ResultsHost {
   // The drawings of a new results window's graphs.
   [[nodiscard]] virtual std::unique_ptr<ResultsDrawings> CreateResultsDrawings() = 0;
 
+  // The program's printing.
+  virtual PrintService& printing() = 0;
+
   // The results window: registered as loaded, unloaded if it is loaded, or the one loaded
   // (nullptr when none is).
-  // The page counter of the print document, and the printer's pages of a print job.
-  [[nodiscard]] virtual std::int16_t& PrintPageNumber() = 0;
-  [[nodiscard]] virtual const PrintJobSurfaceFactory& PrintJobSurfaces() = 0;
-
   virtual void SetResultsWindow(ProjectForm& window) = 0;
   virtual void UnloadResultsWindow() = 0;
   [[nodiscard]] virtual ProjectForm* ResultsWindowIfLoaded() = 0;

@@ -126,12 +126,7 @@ void frmPref::sscOK_Click() {
   state.USUnits = optMetric->isChecked() ? 0 : 1;
   state.CurrencyDollar = optRand->isChecked() ? 0 : 1;
   state.SoundOff = optOn->isChecked() ? 0 : 1;
-  if (state.PipelineProjectOpen == 1) {
-    const QString currency = state.CurrencyDollar == 1 ? QStringLiteral("$") : QStringLiteral("R");
-    frmPG& economic = main_.PG();
-    economic.lblCurrencyUnit1->setText(currency);
-    economic.lblCurrencyUnit->setText(currency);
-  }
+  if (state.PipelineProjectOpen == 1) main_.PG().ShowCurrency();
   QDialog::accept();
   main_.InvalidateResults();
   main_.RestoreProjectForm();

@@ -1,11 +1,9 @@
 #include "app/shell/main_entry_host.h"
 
-#include <QLabel>
 #include <QMenu>
 
 #include "app/common/hints.h"
 #include "app/common/project_form.h"
-#include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/graphs/frmpumpview.h"
@@ -39,8 +37,11 @@ void MainEntryHost::PopUpGridRowsMenu(const QPoint& screenPosition) {
   main_.platform().modal.PopUp(*main_.mnuFGridRows, screenPosition);
 }
 
-frmGeneral& MainEntryHost::General() { return main_.General(); }
 frmProfile& MainEntryHost::Profile() { return main_.Profile(); }
+
+void MainEntryHost::Show(ProjectWindow window) {
+  if (ProjectForm* form = main_.DataForm(window)) form->ShowForm();
+}
 
 void MainEntryHost::ShowAtTopLeft(ProjectWindow window) {
   if (ProjectForm* form = main_.DataForm(window)) form->ShowAtTopLeft();
@@ -79,12 +80,7 @@ void MainEntryHost::ProfileViewLoaded() {
 void MainEntryHost::UnloadProfileView() { main_.UnloadForm(ProjectWindow::ProfileView); }
 
 void MainEntryHost::ShowProfileWindow() { main_.Profile().ShowForm(); }
-std::string MainEntryHost::ProjectFileLabel() {
-  return main_.General().lblFileName->text().toStdString();
-}
-
-std::int16_t& MainEntryHost::PrintPageNumber() { return main_.PrintPageNumber; }
-const PrintJobSurfaceFactory& MainEntryHost::PrintJobSurfaces() { return main_.PrintJobSurfaces; }
+PrintService& MainEntryHost::printing() { return main_.printing(); }
 
 // A second View draws the open view again.
 void MainEntryHost::ShowPumpView() {

@@ -23,8 +23,8 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   void HintOnBackground(QWidget& window, const QString& text) override;
   void PopUpFileMenu(const QPoint& screenPosition) override;
   void PopUpGridRowsMenu(const QPoint& screenPosition) override;
-  frmGeneral& General() override;
   frmProfile& Profile() override;
+  void Show(ProjectWindow window) override;
   void ShowAtTopLeft(ProjectWindow window) override;
   void Hide(ProjectWindow window) override;
   void ShowResultsWindow() override;
@@ -37,9 +37,7 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   void ProfileViewLoaded() override;
   void UnloadProfileView() override;
   void ShowProfileWindow() override;
-  std::string ProjectFileLabel() override;
-  std::int16_t& PrintPageNumber() override;
-  const PrintJobSurfaceFactory& PrintJobSurfaces() override;
+  PrintService& printing() override;
   void ShowPumpView() override;
   void PumpViewLoaded() override;
   void ClosePumpView() override;

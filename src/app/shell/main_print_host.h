@@ -1,7 +1,6 @@
 #pragma once
-// The print window's way into the main window: its state, page counter and printed pages, the
-// general-data window's file label and frame, the results window's comments and the project
-// windows it hands back to.
+// The print window's way into the main window: its state, the print service, the general-data
+// window's frame and the project windows it hands back to.
 
 #include "app/reports/print_host.h"
 
@@ -17,10 +16,7 @@ class MainPrintHost : public PrintHost {
   ProjectState& state() override;
   AnalysisSession& analysis() override;
   HintSink& hints() override;
-  std::int16_t& PrintPageNumber() override;
-  const PrintJobSurfaceFactory& PrintJobSurfaces() override;
-  std::string ProjectFileLabel() override;
-  std::vector<std::string> ResultsComments(bool optimized) override;
+  PrintService& printing() override;
   void GeneralWindowNormal() override;
   void Show(ProjectWindow window) override;
   void RestoreProjectForm() override;

@@ -1,7 +1,5 @@
 #include "app/shell/main_results_host.h"
 
-#include <QLabel>
-
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
@@ -29,10 +27,6 @@ void MainResultsHost::Show(ProjectWindow window) {
 GeneralFormData MainResultsHost::GeneralSnapshot() { return main_.General().Snapshot(); }
 ProfileFormData MainResultsHost::ProfileSnapshot() { return main_.Profile().Snapshot(); }
 
-bool MainResultsHost::IsNewProjectFile() {
-  return main_.General().lblFileName->text().toStdString() == NewProjectFileLabel;
-}
-
 void MainResultsHost::SaveProject() { (void)main_.procedures().SaveProject(); }
 void MainResultsHost::SaveProjectAs() { main_.procedures().SaveProjectAs(); }
 bool MainResultsHost::ValidateAnalysisInput() { return main_.procedures().ValidateAnalysisInput(); }
@@ -43,8 +37,7 @@ void MainResultsHost::SetResultsWindow(ProjectForm& window) {
 
 void MainResultsHost::UnloadResultsWindow() { main_.UnloadForm(ProjectWindow::Results); }
 
-std::int16_t& MainResultsHost::PrintPageNumber() { return main_.PrintPageNumber; }
-const PrintJobSurfaceFactory& MainResultsHost::PrintJobSurfaces() { return main_.PrintJobSurfaces; }
+PrintService& MainResultsHost::printing() { return main_.printing(); }
 
 std::unique_ptr<ResultsDrawings> MainResultsHost::CreateResultsDrawings() {
   return std::make_unique<GraphResultsDrawings>(main_.analysis());

@@ -22,7 +22,6 @@ class MainResultsHost : public ResultsHost {
   void Show(ProjectWindow window) override;
   GeneralFormData GeneralSnapshot() override;
   ProfileFormData ProfileSnapshot() override;
-  bool IsNewProjectFile() override;
   void SaveProject() override;
   void SaveProjectAs() override;
   bool ValidateAnalysisInput() override;
@@ -30,8 +29,7 @@ class MainResultsHost : public ResultsHost {
   void UnloadResultsWindow() override;
   ProjectForm* ResultsWindowIfLoaded() override;
   std::unique_ptr<ResultsDrawings> CreateResultsDrawings() override;
-  std::int16_t& PrintPageNumber() override;
-  const PrintJobSurfaceFactory& PrintJobSurfaces() override;
+  PrintService& printing() override;
 
  private:
   MDIProject& main_;

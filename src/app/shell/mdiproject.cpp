@@ -93,7 +93,11 @@ std::optional<std::size_t> SlotOf(ProjectWindow window) {
 }  // namespace
 
 MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), session_(session), state_(session.state) {
+    : QMainWindow(parent),
+      platform_(platform),
+      session_(session),
+      state_(session.state),
+      printing_(platform, session.state) {
   setObjectName(QStringLiteral("MDIProject"));
   setWindowTitle(QString());
 
@@ -462,7 +466,6 @@ void MDIProject::ShowAnalysisWindow() {
   platform_.modal.Exec(analysis);
 }
 
-
 void MDIProject::ShowNotice(const Notice& notice) { platform_.messages.Show(notice); }
 
 bool MDIProject::ApplyFillStep(const FillStep& step) {
@@ -599,14 +602,14 @@ void MDIProject::mnuSave_Click() {
   ShowProgressLabel(QStringLiteral("Saving project"));
   if (!IsPipelineSystem(state_)) {
     // A deep-well project that has no file yet is saved through the save dialog.
-    if (DeepWell().lblFileName->text().toStdString() != NewProjectFileLabel) {
+    if (state_.DeepWellFileLabel != NewProjectFileLabel) {
       ShowAgainUnlessSaved(procedures_->SaveDeepWell());
     } else {
       ShowAgainUnlessSaved(procedures_->SaveDeepWellAs());
     }
     return;
   }
-  if (General().lblFileName->text().toStdString() != NewProjectFileLabel) {
+  if (state_.GeneralFileLabel != NewProjectFileLabel) {
     ShowAgainUnlessSaved(procedures_->SaveProject());
   } else {
     ShowAgainUnlessSaved(procedures_->SaveProjectAs());
@@ -710,13 +713,12 @@ void MDIProject::mnuPrint_Click() {
 // A cancel says nothing: the user chose not to print.
 void MDIProject::PrintDeepWellReport() {
   const reports::DeepWellReport report = DeepWell().ReportSnapshot();
-  const reports::PageFoot foot = ProgramPageFoot(platform_);
+  const reports::PageFoot foot = printing_.Foot();
   const text::Date today = text::Today();
-  PrintSinglePage({platform_, PrintJobSurfaces, PrintPageNumber,
-                   "Could not print the deep well report !", false},
-                  [&](reports::PageWriter& writer, int pageNumber) {
-                    reports::PrintDeepWellReport(writer, report, foot, pageNumber, today);
-                  });
+  printing_.PrintSinglePage({"Could not print the deep well report !", false},
+                            [&](reports::PageWriter& writer, int pageNumber) {
+                              reports::PrintDeepWellReport(writer, report, foot, pageNumber, today);
+                            });
 }
 
 void MDIProject::mnuAnalyse_Click() {

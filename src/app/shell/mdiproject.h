@@ -12,8 +12,7 @@
 
 #include "app/common/hints.h"
 #include "app/common/project_form.h"
-#include "app/common/single_page_print.h"
-#include "app/reports/qt_page_surface.h"
+#include "app/reports/qt_print_service.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
 #include "core/shell/title_animation.h"
@@ -64,6 +63,8 @@ class MDIProject : public QMainWindow, public HintSink {
   // What the data-entry windows, and the analysis and results windows, use of this window.
   EntryHost& entryHost() const;
   ResultsHost& resultsHost() const;
+  // The program's printing: page surfaces, the page counter, the printed file label.
+  PrintService& printing() { return printing_; }
 
   // Panel 3 of the status bar: the hint for the control in use.
   void SetHint(const QString& text) override;
@@ -196,11 +197,6 @@ class MDIProject : public QMainWindow, public HintSink {
   QAction* mnuFGridDelRow = nullptr;
   QAction* mnuFGridExtrRow = nullptr;
 
-  // The page counter of the print document being printed; 0 between documents.
-  std::int16_t PrintPageNumber = 0;
-  // The printed pages of a print job, painted on its printer.
-  PrintJobSurfaceFactory PrintJobSurfaces = MakeQtPageSurface;
-
   // Device name of the program's printer when the window loaded, put back at the end.
   std::string DefaultPrinterName;
   // The title animation's counters.
@@ -230,6 +226,7 @@ class MDIProject : public QMainWindow, public HintSink {
   Platform& platform_;
   Session& session_;
   ProjectState& state_;
+  QtPrintService printing_;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* timePanel_ = nullptr;
   QLabel* datePanel_ = nullptr;

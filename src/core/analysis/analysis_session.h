@@ -10,6 +10,7 @@
 
 #include "core/analysis/analysis_flags.h"
 #include "core/analysis/analysis_run.h"
+#include "core/analysis/comment_list.h"
 #include "core/analysis/economic_stage.h"
 #include "core/analysis/valve_catalogue.h"
 #include "core/draw/display_list.h"
@@ -38,6 +39,11 @@ struct AnalysisSession {
 
   // The economic stage of the last run, when it ran: duty points, grid and captions.
   std::optional<EconomicStageResult> economic;
+
+  // The comment lines of the last run's new pipeline and of the last optimisation, as the
+  // results window shows them and the printed comments take them; empty until they ran.
+  CommentList newComments;
+  CommentList optimizedComments;
 
   // The results graphs: 1 when the next drawing shows the stretch of the section lists, 0 for
   // the whole table; the point nearest the pointer on each plot.

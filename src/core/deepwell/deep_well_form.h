@@ -24,7 +24,7 @@ inline constexpr int DeepWellWindowHeight = 7725;
 // Every input of frmDeepWell as the user left it: texts exactly as typed (UTF-8), list indexes
 // (-1 when nothing is selected), the date picker's date, the file label.
 struct DeepWellFormData {
-  std::string lblFileName;
+  std::string lblFileName;  // the project's DeepWellFileLabel, which the label shows
   std::string txtProject;
   std::string txtDesigner;
   text::Date dtpDate;

@@ -244,8 +244,8 @@ void FillMainWindow(FillBuilder& b, const ProjectState& s) {
 
 // frmDeepWell from its file label to its installation list, in that order. A date the picker
 // cannot take is left out.
-void FillDeepWellWindow(FillBuilder& b, const ProjectState& s, const std::string& fileLabel) {
-  b.Caption(kDeepWell, "lblFileName", fileLabel);
+void FillDeepWellWindow(FillBuilder& b, const ProjectState& s) {
+  b.Caption(kDeepWell, "lblFileName", s.DeepWellFileLabel);
   b.Text(kDeepWell, "txtProject", text::Trim(s.DeepWellProjectName));
   b.Text(kDeepWell, "txtDesigner", text::Trim(s.DeepWellDesigner));
   if (const auto date = text::ParseShortDate(s.DeepWellDate)) b.Date(kDeepWell, "dtpDate", *date);
@@ -274,7 +274,8 @@ FormFill NewDeepWellProject(ProjectState& state, DeepWellRecord& image, const te
   FormFill fill;
   FillBuilder b(fill);
   FillMainWindow(b, state);
-  FillDeepWellWindow(b, state, std::string(NewProjectFileLabel));
+  state.DeepWellFileLabel = NewProjectFileLabel;
+  FillDeepWellWindow(b, state);
   b.Top(kDeepWell, "", 0);
   b.Left(kDeepWell, "", 0);
   b.Visible(kDeepWell, "", true);
@@ -318,7 +319,8 @@ DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* reco
   b.Width(kDeepWell, "", DeepWellWindowWidth);
   b.Height(kDeepWell, "", DeepWellWindowHeight);
   b.Progress(60);
-  FillDeepWellWindow(b, state, text::Trim(state.ProjectFileName));
+  state.DeepWellFileLabel = text::Trim(state.ProjectFileName);
+  FillDeepWellWindow(b, state);
   b.Visible(ProjectWindow::Economic, "", false);
   b.Visible(ProjectWindow::Profile, "", false);
   b.Visible(ProjectWindow::General, "", false);

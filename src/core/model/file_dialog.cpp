@@ -136,7 +136,8 @@ DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveStatus status) 
       done.hideProgressLabel = true;
       if (kind_ == ProjectKind::Pipeline) {
         done.progress = {100};
-        done.generalFileLabel = text::Trim(state.ProjectFileName);
+        state.GeneralFileLabel = text::Trim(state.ProjectFileName);
+        done.generalFileLabel = state.GeneralFileLabel;
       }
       return done;
     }

@@ -76,8 +76,8 @@ struct DialogFlowStep {
   // Done: the project that was open before the Open command is open again, unchanged; the
   // program shows the window it was working in again.
   bool restoreProject = false;
-  // Done: frmGeneral's file label takes this caption and frmGeneral is made visible at top 0,
-  // left 0 of the main window.
+  // Done: the project's GeneralFileLabel, which frmGeneral's file label takes as its caption;
+  // frmGeneral is made visible at top 0, left 0 of the main window.
   std::optional<std::string> generalFileLabel;
   friend bool operator==(const DialogFlowStep&, const DialogFlowStep&) = default;
 };

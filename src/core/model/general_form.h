@@ -42,7 +42,7 @@ struct GeneralFormData {
   int comValveClass = 0;
   int comStandarized = 0;
   int vscRupture = 0;
-  std::string lblFileName;
+  std::string lblFileName;  // the project's GeneralFileLabel, which the label shows
 };
 
 // Items of comFluidType and comPipeMaterial, code 0 first.

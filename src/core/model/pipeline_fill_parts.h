@@ -29,10 +29,10 @@ void SystemLayout(FillBuilder& fill, std::int16_t systemType);
 // The existing-valve option, caption and unit list, then the unit's index.
 void ExistingValveUnits(FillBuilder& fill, bool asDiameter, int unit);
 
-// The general window from the file label to the filling velocity, then the profile window's
-// units and the existing-valve units, in the order the windows take them. Without a date the
-// date box is not written.
-void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s, const std::string& fileLabel,
+// The general window from the file label (the state's) to the filling velocity, then the
+// profile window's units and the existing-valve units, in the order the windows take them.
+// Without a date the date box is not written.
+void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s,
                          const std::optional<text::Date>& date, bool valveSizeAsDiameter);
 
 }  // namespace qkiro::pipeline_fill

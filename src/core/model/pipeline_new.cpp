@@ -73,8 +73,7 @@ FormFill NewFill(const ProjectState& s) {
   b.Caption(kMain, "", ProjectCaption(s.ProjectName));
   SystemLayout(b, s.SystemType);
   // A date text that does not read leaves the date box as it is.
-  GeneralDataAndUnits(b, s, std::string(NewProjectFileLabel), text::ParseShortDate(s.ProjectDate),
-                      false);
+  GeneralDataAndUnits(b, s, text::ParseShortDate(s.ProjectDate), false);
 
   b.Text(kGeneral, "txtDPressure", number(s.AllowableDifferentialPressure));
   b.ListIndex(kGeneral, "comDPressure", s.DifferentialPressureUnit);
@@ -159,6 +158,7 @@ FormFill NewPipelineProject(ProjectState& state, ProjectRecord& image, const tex
       Stored(Is(state.SystemType, SystemKind::Pumping) ? ControlKind::Pumpstation
                                                        : ControlKind::Reservoir);
   state.PointCount = 2;
+  state.GeneralFileLabel = NewProjectFileLabel;
   return NewFill(state);
 }
 

@@ -38,8 +38,7 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   SystemLayout(b, s.SystemType);
   b.Progress(60);
 
-  GeneralDataAndUnits(b, s, text::Trim(s.ProjectFileName),
-                      text::ParseShortDate(s.ProjectDate).value_or(today),
+  GeneralDataAndUnits(b, s, text::ParseShortDate(s.ProjectDate).value_or(today),
                       s.ExistingValveSizeAsDiameter != 0);
 
   // The pressure box is emptied first, so that choosing its unit cannot cap the old value.
@@ -145,6 +144,7 @@ OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
   CopyProfileToState(record, pointCount, state);
   // A period of 0 stands for 1 year.
   if (state.EconomicPeriod == 0) state.EconomicPeriod = 1;
+  state.GeneralFileLabel = text::Trim(state.ProjectFileName);
 
   OpenOutcome outcome;
   outcome.opened = true;

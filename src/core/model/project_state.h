@@ -188,6 +188,11 @@ struct ProjectState {
 
   // Full path of the current project file, pipeline or deep well.
   std::string ProjectFileName;
+  // The file each project window names as its project's own: the path it was opened from or
+  // saved as, NewProjectFileLabel while it has none. The windows' labels show them; a save
+  // goes through the save-as dialog while the label reads NewProjectFileLabel.
+  std::string GeneralFileLabel;
+  std::string DeepWellFileLabel;
 
   ProjectState();
 };

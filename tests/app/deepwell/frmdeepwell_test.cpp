@@ -289,7 +289,7 @@ TEST_F(DeepWellTest, PrintPrintsTheReportOncePerCopy) {
   frmDeepWell& well = NewWell();
   TypeWorkedExample(well);
   CheckPrintViewCases(
-      scripted_, window_.PrintPageNumber, [this] { window_.mnuPrint->trigger(); },
+      scripted_, window_.printing().PageNumber(), [this] { window_.mnuPrint->trigger(); },
       "Could not print the deep well report !", false);
   EXPECT_TRUE(well.IsShown());
   EXPECT_EQ(state_.DeepWellProjectSaved, 0) << "printing changes nothing of the project";
@@ -308,7 +308,7 @@ TEST_F(DeepWellTest, PrintToAPdfFileHoldsEveryCopyAsTyped) {
   scripted_.QueuePrint(outcome);
   window_.mnuPrint->trigger();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_EQ(window_.PrintPageNumber, 0);
+  EXPECT_EQ(window_.printing().PageNumber(), 0);
 
   const QString text = PdfText(pdf);
   const QStringList pages = text.split(QChar('\f'), Qt::SkipEmptyParts);

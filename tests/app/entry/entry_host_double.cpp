@@ -103,6 +103,11 @@ frmProfile& EntryHostDouble::Profile() {
   return *profile_;
 }
 
+void EntryHostDouble::Show(ProjectWindow window) {
+  if (window == ProjectWindow::General) General().ShowForm();
+  if (window == ProjectWindow::Profile) Profile().ShowForm();
+}
+
 void EntryHostDouble::ShowAtTopLeft(ProjectWindow window) {
   calls.push_back(std::string("Show ") + Name(window));
   if (window == ProjectWindow::General) General().ShowAtTopLeft();

@@ -36,8 +36,10 @@ class EntryHostDouble : public EntryHost {
   void HintOnBackground(QWidget& window, const QString& text) override;
   void PopUpFileMenu(const QPoint& screenPosition) override;
   void PopUpGridRowsMenu(const QPoint& screenPosition) override;
-  frmGeneral& General() override;
+  // The general-data window, created on first use.
+  frmGeneral& General();
   frmProfile& Profile() override;
+  void Show(ProjectWindow window) override;
   void ShowAtTopLeft(ProjectWindow window) override;
   void Hide(ProjectWindow window) override;
   void ShowResultsWindow() override { calls.push_back("ShowResultsWindow"); }

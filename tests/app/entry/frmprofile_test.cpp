@@ -634,7 +634,7 @@ TEST_F(ProfileTest, TheProfileHoldsAtMostFourHundredPoints) {
 
 TEST_F(ProfileTest, ViewOfANeverSavedProjectOffersSaveAsAndEndsWhenItIsCancelled) {
   LoadFive();
-  host.General().lblFileName->setText(QString::fromUtf8(NewProjectFileLabel.data()));
+  host.projectState.GeneralFileLabel = NewProjectFileLabel;
   host.scripted.ExpectMessage("The project must first be saved before the profile can be viewed");
   QTest::mouseClick(profile.sscView, Qt::LeftButton);
   EXPECT_EQ(host.scripted.messages().back().title, "QUELLAIR KIRO PROJECT");
@@ -643,7 +643,7 @@ TEST_F(ProfileTest, ViewOfANeverSavedProjectOffersSaveAsAndEndsWhenItIsCancelled
 
   // Save As gives the project a file and the check passes: the view opens.
   host.calls.clear();
-  host.onSaveProjectAs = [&] { host.General().lblFileName->setText(QStringLiteral("/p/a.qla")); };
+  host.onSaveProjectAs = [&] { host.projectState.GeneralFileLabel = "/p/a.qla"; };
   host.onValidate = [&] { host.projectState.ProfileViewReady = 1; };
   host.scripted.ExpectMessage("The project must first be saved before the profile can be viewed");
   PretendResults();

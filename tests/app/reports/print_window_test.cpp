@@ -144,7 +144,7 @@ TEST_F(PrintWindowTest, TheJobsRoadsEndAsTheUserAndThePrinterDecide) {
     SCOPED_TRACE(c.name);
     const std::size_t jobs = scripted_.print_jobs().size();
     const std::size_t messages = scripted_.messages().size();
-    window_.PrintPageNumber = 7;
+    window_.printing().PageNumber() = 7;
     if (!c.message.text.empty()) scripted_.ExpectMessage(c.message.text);
     if (c.outcome) scripted_.QueuePrint(*c.outcome);
     PrintWith([&](frmPrint& print) {
@@ -173,7 +173,7 @@ TEST_F(PrintWindowTest, TheJobsRoadsEndAsTheUserAndThePrinterDecide) {
         EXPECT_EQ(job.pages, 4);
       }
     }
-    EXPECT_EQ(window_.PrintPageNumber, c.printed ? 4 : 0);
+    EXPECT_EQ(window_.printing().PageNumber(), c.printed ? 4 : 0);
     // A finished job shows the general data; any other end the window hidden by Print.
     EXPECT_EQ(Shown(ProjectWindow::General), c.printed);
     EXPECT_EQ(Shown(ProjectWindow::Results), !c.printed);
@@ -199,7 +199,7 @@ TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
     print.ssPrint->click();  // the picture button prints as Print does
   });
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const int pages = window_.PrintPageNumber;
+  const int pages = window_.printing().PageNumber();
   EXPECT_GT(pages, 6);
   EXPECT_EQ(PdfPages(pdf), pages);
   const QString text = PdfText(pdf);

@@ -166,7 +166,7 @@ TEST_F(ResultsTest, AFailedCheckClosesTheWindowAndShowsTheFailingInput) {
 
 TEST_F(ResultsTest, ACancelledSaveOfANewProjectTakesTheFailureRoad) {
   Open();
-  window_.General().lblFileName->setText(QStringLiteral("Quellair (New project file)"));
+  window_.state().GeneralFileLabel = NewProjectFileLabel;
   scripted_.QueueSaveFile("");
   Analyse([&](frmAnalyse& analysis) {
     analysis.sscAnalyse->click();

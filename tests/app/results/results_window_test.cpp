@@ -391,7 +391,7 @@ TEST_F(ResultsTest, PrintViewPrintsThePlotOncePerCopy) {
   AnalyseAndContinue();
   frmResults* results = Results();
   CheckPrintViewCases(
-      scripted_, window_.PrintPageNumber, [results] { results->sscPrintView->click(); },
+      scripted_, window_.printing().PageNumber(), [results] { results->sscPrintView->click(); },
       "Could not print the Profile Plot !");
 }
 

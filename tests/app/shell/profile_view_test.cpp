@@ -167,7 +167,7 @@ TEST_F(ProfileViewTest, PrintViewPrintsTheViewOncePerCopy) {
   frmView& view = OpenView();
   Tick(view);
   CheckPrintViewCases(
-      scripted_, window_.PrintPageNumber, [&view] { view.sscPrintView->click(); },
+      scripted_, window_.printing().PageNumber(), [&view] { view.sscPrintView->click(); },
       "Could not print the Profile View !");
 }
 
@@ -182,7 +182,7 @@ TEST_F(ProfileViewTest, PrintViewToAPdfFileHoldsThePage) {
   scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
   view.sscPrintView->click();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_EQ(window_.PrintPageNumber, 0);
+  EXPECT_EQ(window_.printing().PageNumber(), 0);
 
   const QString text = PdfText(pdf);
   const std::string end =

@@ -110,7 +110,7 @@ TEST_F(PumpViewTest, PrintCurvesPrintsThePumpCurveOncePerCopy) {
   OpenPumpData().sscView->click();
   frmPumpView& view = *View();
   CheckPrintViewCases(
-      scripted_, window_.PrintPageNumber, [&view] { view.sscPrintView->click(); },
+      scripted_, window_.printing().PageNumber(), [&view] { view.sscPrintView->click(); },
       "Could not print the pump curve !");
   EXPECT_TRUE(view.IsShown());
 }
@@ -125,7 +125,7 @@ TEST_F(PumpViewTest, PrintCurvesToAPdfFileHoldsThePageOfThisProject) {
   scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
   View()->sscPrintView->click();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_EQ(window_.PrintPageNumber, 0);
+  EXPECT_EQ(window_.printing().PageNumber(), 0);
   const QString text = PdfText(pdf);
   for (const QString& expected : {QStringLiteral("Page 1"), QStringLiteral("pumped.qla")}) {
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();

@@ -74,11 +74,12 @@
 #include "core/reports/curve_pages.h"
 #include "core/reports/deep_well_report.h"
 #include "core/reports/print_job.h"
+#include "core/reports/print_sources.h"
 #include "core/reports/project_data_pages.h"
 #include "core/reports/results_pages.h"
 #include "core/results/analysis_choice.h"
+#include "core/results/printed_rows.h"
 #include "core/results/result_panels.h"
-#include "core/shell/printed_sections.h"
 #include "core/shell/session.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -583,8 +584,13 @@ void PrintSections(const Arguments& args, const ProjectState& state, AnalysisSes
         analysis,
         GraphRequest(state, args, ProfileMember::Optimized, flow, analysis.si->FlowFactor), graphs);
   }
-  const reports::PrintSources sources =
-      PipelinePrintSources(state, analysis, comments, optimizationComments);
+  // The comment lines as the results window keeps them in the session.
+  analysis.newComments = comments;
+  analysis.optimizedComments = optimizationComments;
+  PrintedRows rows = PrintedRowsOf(state, analysis);
+  const reports::PrintSources sources = reports::PipelinePrintSources(
+      state, analysis, std::move(rows.newResults), std::move(rows.optimizedResults),
+      std::move(rows.economicGrid), rows.escalationTexts);
   const reports::PrintSections table = reports::PipelinePrintSections(sources);
   for (const std::string& section : args.printed) {
     reports::RecordingPageSurface surface(metrics);
