@@ -3,9 +3,9 @@
 
 #include <string>
 
-// The request is the project model's own (FileDialogRequest): title, start folder,
-// "desc|pattern|..." filter, 1-based filter index, overwrite question.
-#include "core/model/file_dialog.h"
+// The request (FileDialogRequest): title, start folder, "desc|pattern|..." filter, 1-based
+// filter index, overwrite question.
+#include "core/model/file_dialog_request.h"
 
 namespace qkiro {
 

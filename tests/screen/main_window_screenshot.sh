@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the program on a virtual X screen past its start-up, opens a project, shows a project
-# window, takes a screenshot and checks that it is not blank.
-# Usage: main_window_screenshot.sh <program> <project file> <window> <screenshot.png>
+# Starts the screen-test program (quellair-screen-test) on a virtual X screen past its start-up,
+# opens a project, shows a project window, takes a screenshot and checks that it is not blank.
+# Usage: main_window_screenshot.sh <screen-test program> <project file> <window> <screenshot.png>
 # Exits 77 (skipped) when Xvfb or ImageMagick is not installed.
 set -uo pipefail
 program=$1 project=$2 window=$3 shot=$4

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Starts the program on a virtual X screen past its start-up, opens a copy of a project,
-# analyses it through the analysis window, continues to the results window, shows one of its
-# tabs, and checks that the window's picture is not blank. A screenshot of the whole screen is
-# kept beside it.
-# Usage: results_window_screenshot.sh <program> <project file> <tab> <window.png> <screen.png>
-#        [program options, such as --test-economic --test-subtab 1, or --test-grab-widget
-#        <control> for a picture of that control of the window]
+# Starts the screen-test program (quellair-screen-test) on a virtual X screen past its start-up,
+# opens a copy of a project, analyses it through the analysis window, continues to the results
+# window, shows one of its tabs, and checks that the window's picture is not blank. A screenshot
+# of the whole screen is kept beside it.
+# Usage: results_window_screenshot.sh <screen-test program> <project file> <tab> <window.png>
+#        <screen.png> [screen-test options, such as --test-economic --test-subtab 1, or
+#        --test-grab-widget <control> for a picture of that control of the window]
 # Exits 77 (skipped) when Xvfb or ImageMagick is not installed.
 set -uo pipefail
 program=$1 project=$2 tab=$3 picture=$4 screen=$5

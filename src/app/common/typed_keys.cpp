@@ -4,14 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "core/entry/key_filters.h"
-
 namespace qkiro {
 namespace {
 
 class KeyFilter : public QObject {
  public:
-  KeyFilter(QLineEdit& box, BoxFilter filter) : QObject(&box), filter_(filter) {
+  KeyFilter(QLineEdit& box, BoxTakes takes) : QObject(&box), takes_(takes) {
     box.installEventFilter(this);
   }
 
@@ -20,13 +18,11 @@ class KeyFilter : public QObject {
     if (watched != parent() || event->type() != QEvent::KeyPress) return false;
     const std::optional<int> character = TypedCharacter(*static_cast<QKeyEvent*>(event));
     if (!character) return false;
-    const bool takes = filter_ == BoxFilter::Numeric ? NumericBoxTakes(*character)
-                                                     : SupplyDemandBoxTakes(*character);
-    return !takes;
+    return !takes_(*character);
   }
 
  private:
-  BoxFilter filter_;
+  BoxTakes takes_;
 };
 
 }  // namespace
@@ -49,6 +45,6 @@ std::optional<int> TypedCharacter(const QKeyEvent& event) {
   return static_cast<int>(text.at(0).unicode());
 }
 
-void FilterTypedKeys(QLineEdit& box, BoxFilter filter) { new KeyFilter(box, filter); }
+void FilterTypedKeys(QLineEdit& box, BoxTakes takes) { new KeyFilter(box, takes); }
 
 }  // namespace qkiro

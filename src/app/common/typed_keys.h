@@ -13,12 +13,12 @@ namespace qkiro {
 // function keys); with Ctrl held, the control character of the letter (Ctrl+V is 22).
 [[nodiscard]] std::optional<int> TypedCharacter(const QKeyEvent& event);
 
-// Which characters a box takes.
-enum class BoxFilter { Numeric, SupplyDemand };
+// Whether a box takes a typed character, such as NumericBoxTakes.
+using BoxTakes = bool (*)(int character);
 
-// Drops every typed character the filter refuses before the box takes it; keys that type no
-// character pass, and text set by code or pasted through the box's context menu is not
+// Drops every typed character the box does not take before it reaches the box; keys that type
+// no character pass, and text set by code or pasted through the box's context menu is not
 // filtered.
-void FilterTypedKeys(QLineEdit& box, BoxFilter filter);
+void FilterTypedKeys(QLineEdit& box, BoxTakes takes);
 
 }  // namespace qkiro

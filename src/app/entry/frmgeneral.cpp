@@ -26,6 +26,7 @@
 #include "core/model/form_fill.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
+#include "core/text/numeric_keys.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -341,7 +342,7 @@ void frmGeneral::FillUnitLists() {
 void frmGeneral::WireEdits() {
   for (QLineEdit* box : {txtFlowrate, txtFillrate, txtTemperature, txtElevation, txtKValue,
                          txtDPressure, txtReleaseDistance}) {
-    FilterTypedKeys(*box, BoxFilter::Numeric);
+    FilterTypedKeys(*box, NumericBoxTakes);
   }
   for (QLineEdit* box : {txtProject, txtDesigner, txtFlowrate, txtFillrate, txtTemperature,
                          txtElevation, txtKValue, txtDPressure, txtReleaseDistance}) {

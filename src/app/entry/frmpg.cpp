@@ -22,6 +22,7 @@
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"
 #include "core/model/units.h"
+#include "core/text/numeric_keys.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -268,7 +269,7 @@ void frmPG::Connect() {
   }
   for (QLineEdit* box : numeric) {
     connect(box, &QLineEdit::textChanged, this, &frmPG::Input_Change);
-    FilterTypedKeys(*box, BoxFilter::Numeric);
+    FilterTypedKeys(*box, NumericBoxTakes);
   }
   for (ListBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
     connect(list, &ListBox::Click, this, &frmPG::Input_Change);

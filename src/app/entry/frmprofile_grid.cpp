@@ -13,7 +13,7 @@
 #include "core/entry/key_filters.h"
 #include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
-#include "core/shell/session.h"
+#include "core/shell/record_images.h"
 #include "platform/platform.h"
 
 namespace qkiro {

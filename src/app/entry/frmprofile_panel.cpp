@@ -12,6 +12,7 @@
 #include "app/entry/frmprofile.h"
 #include "app/entry/option_button.h"
 #include "core/entry/control_point_entry.h"
+#include "core/entry/key_filters.h"
 #include "core/model/profile_grid.h"
 #include "core/text/fixed_text.h"
 #include "platform/platform.h"
@@ -135,10 +136,10 @@ void frmProfile::CreateControlPointPanel() {
   txtReservoir = boxes[3];
   lblReservoir = units[3];
 
-  FilterTypedKeys(*txtDrainage, BoxFilter::Numeric);
-  FilterTypedKeys(*txtIDrainage, BoxFilter::Numeric);
-  FilterTypedKeys(*txtReservoir, BoxFilter::Numeric);
-  FilterTypedKeys(*txtOfftake, BoxFilter::SupplyDemand);
+  FilterTypedKeys(*txtDrainage, NumericBoxTakes);
+  FilterTypedKeys(*txtIDrainage, NumericBoxTakes);
+  FilterTypedKeys(*txtReservoir, NumericBoxTakes);
+  FilterTypedKeys(*txtOfftake, SupplyDemandBoxTakes);
   connect(sscOK, &QPushButton::clicked, this, &frmProfile::sscOK_Click);
   optCP[0]->setChecked(true);
 }

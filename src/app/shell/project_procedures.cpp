@@ -15,7 +15,7 @@
 #include "core/model/form_fill.h"
 #include "core/model/input_check.h"
 #include "core/model/project_state.h"
-#include "core/shell/session.h"
+#include "core/shell/record_images.h"
 #include "core/shell/title_animation.h"
 #include "core/text/short_date.h"
 #include "platform/platform.h"

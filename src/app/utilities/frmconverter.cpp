@@ -15,7 +15,7 @@
 #include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/common/typed_keys.h"
-#include "core/entry/key_filters.h"
+#include "core/text/numeric_keys.h"
 #include "core/utilities/unit_converter.h"
 #include "platform/platform.h"
 

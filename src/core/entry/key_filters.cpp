@@ -1,16 +1,6 @@
 #include "core/entry/key_filters.h"
 
 namespace qkiro {
-namespace {
-
-bool IsDigit(int character) { return character >= '0' && character <= '9'; }
-
-}  // namespace
-
-bool NumericBoxTakes(int character) {
-  return IsDigit(character) || character == '.' || character == BackspaceChar ||
-         character == EnterChar;
-}
 
 bool SupplyDemandBoxTakes(int character) {
   return NumericBoxTakes(character) || character == '+' || character == '-';

@@ -10,24 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/file_dialog_request.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/project_state.h"
 
 namespace qkiro {
-
-enum class FileDialogKind { Open, Save };
-
-// One showing of the file dialog. The filter is "description|pattern|..." and the filter index
-// 1-based; the read-only box is always hidden. A cancel comes back as an empty path.
-struct FileDialogRequest {
-  std::string title;
-  std::filesystem::path startFolder;
-  std::string filter;
-  int filterIndex = 1;
-  bool overwritePrompt = false;
-  FileDialogKind kind = FileDialogKind::Open;
-  friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
-};
 
 inline constexpr std::string_view SaveProjectTitle = "SAVE THE QUELLAIR KIRO PROJECT";
 inline constexpr std::string_view OpenProjectTitle = "OPEN AN EXISTING QUELLAIR KIRO PROJECT";

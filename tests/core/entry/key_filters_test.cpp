@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/numeric_keys.h"
+
 namespace qkiro {
 namespace {
 

@@ -13,8 +13,10 @@ endif()
 
 # A file's place is its folder under src/, one level deep: core/<folder>, platform or
 # app/<folder> (app for main.cpp). "app/*" stands for every app folder without a row of its
-# own, and <own> for that folder. A file may include what lies under one of the folders of its
-# row; angle includes are arrows too when they name core/, platform/ or app/.
+# own, and <own> for that folder. A file may include what one of the entries of its row names:
+# a folder (and everything under it) or a single header. An entry with a leading "!" refuses
+# what it names even where another entry allows it. Angle includes are arrows too when they
+# name core/, platform/ or app/.
 set(arrow_rules [[
 place          | may include                                                          | rule
 core/text      | core/text                                                            | text is the core's bottom layer and uses no other folder
@@ -30,11 +32,11 @@ core/deepwell  | core/deepwell core/model core/text                             
 core/entry     | core/entry core/model core/text                                      | entry uses only model and text
 core/utilities | core/utilities core/model core/text                                  | utilities use only model and text
 core/shell     | core                                                                 | shell may use everything in core
-platform       | platform core                                                        | platform includes nothing from app/
-app            | app platform core                                                    | the program's start (main.cpp) and its screen-test switches may use every app folder
+platform       | platform core/model/notice.h core/model/file_dialog_request.h        | platform includes nothing from app/ and of the core only small value types that carry no project state
+app            | app/shell/main_program.h                                             | the program's start (main.cpp) only starts the program of app/shell
 app/shell      | app platform core                                                    | app/shell may use every app folder
-app/common     | app/common platform core                                             | app/common includes only app/common, platform and core
-app/*          | <own> app/common platform core                                       | an app folder includes only its own folder, app/common, platform and core
+app/common     | app/common platform core !core/shell/session.h !core/entry           | app/common includes only app/common, platform and core, and neither the session nor the entry windows' rules
+app/*          | <own> app/common platform core !core/shell/session.h                 | an app folder includes only its own folder, app/common, platform and core, and takes the parts of the session it needs, never the session
 ]])
 
 # The table as lists per place: rule_allowed_<place> and rule_text_<place>.
@@ -84,14 +86,28 @@ function(broken_rule place bracket target out)
     if(NOT DEFINED "rule_allowed_${row}")
       set(broken "${place} has no row in the table of check_include_arrows.cmake")
     else()
-      set(broken "${rule_text_${row}}")
-      foreach(allowed IN LISTS "rule_allowed_${row}")
-        string(REPLACE "<own>" "${place}" allowed "${allowed}")
-        string(FIND "${target}" "${allowed}/" at)
-        if(at EQUAL 0)
-          set(broken "")
+      set(allowed_by_row FALSE)
+      set(refused_by_row FALSE)
+      foreach(entry IN LISTS "rule_allowed_${row}")
+        string(REPLACE "<own>" "${place}" entry "${entry}")
+        set(refusing FALSE)
+        if(entry MATCHES "^!(.*)$")
+          set(refusing TRUE)
+          set(entry "${CMAKE_MATCH_1}")
+        endif()
+        # The header itself, or anything under the folder.
+        string(FIND "${target}" "${entry}/" at)
+        if(target STREQUAL entry OR at EQUAL 0)
+          if(refusing)
+            set(refused_by_row TRUE)
+          else()
+            set(allowed_by_row TRUE)
+          endif()
         endif()
       endforeach()
+      if(NOT allowed_by_row OR refused_by_row)
+        set(broken "${rule_text_${row}}")
+      endif()
     endif()
   endif()
   set(${out} "${broken}" PARENT_SCOPE)

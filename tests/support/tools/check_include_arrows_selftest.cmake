@@ -30,14 +30,18 @@ core/entry/keys.h          | "core/model/state.h"
 core/utilities/convert.h   | "core/model/units.h"
 core/shell/start.cpp       | "core/results/grid.h"
 core/shell/switch.cpp      | "core/deepwell/well.h"
-platform/printers.cpp      | "core/model/state.h"
+platform/message_box.h     | "core/model/notice.h"
+platform/file_dialogs.h    | "core/model/file_dialog_request.h"
 platform/qt_help.cpp       | <QTextBrowser>
-app/main.cpp               | "app/results/frmresults.h"
+app/main.cpp               | "app/shell/main_program.h"
+app/shell/main_program.h   | "core/shell/session.h"
 app/shell/mdiproject.cpp   | "app/entry/frmgeneral.h"
 app/shell/hints.cpp        | "app/results/frmresults.h"
 app/common/twips.h         | "platform/screen.h"
 app/entry/frmgeneral.cpp   | "app/common/twips.h"
 app/entry/frmprofile.cpp   | "core/entry/keys.h"
+app/entry/frmprofile2.cpp  | "core/shell/record_images.h"
+app/utilities/frmconv.cpp  | "core/text/numeric_keys.h"
 app/entry/frmpg.cpp        | <QLabel>
 app/graphs/frmgraph.cpp    | "app/graphs/plot.h"
 ]])
@@ -58,11 +62,19 @@ core/draw/colour.cpp       | <QColor>                   | core is plain C++: no 
 core/model/units.cpp       | "units.h"                  | a quoted include names its file from src/
 core/session/session.cpp   | "core/model/state.h"       | core/session has no row in the table
 platform/qt_platform.cpp   | "app/common/twips.h"       | platform includes nothing from app/
+platform/file_dialogs.cpp  | "core/model/file_dialog.h" | platform includes nothing from app/ and of the core only small value types
+platform/printers.cpp      | "core/model/state.h"       | platform includes nothing from app/ and of the core only small value types
+platform/notices.cpp       | "core/model/notice.hpp"    | platform includes nothing from app/ and of the core only small value types
+app/main.cpp               | "app/results/frmresults.h" | the program's start (main.cpp) only starts the program of app/shell
+app/main.cpp               | "core/shell/session.h"     | the program's start (main.cpp) only starts the program of app/shell
 app/common/fonts.cpp       | "app/shell/hints.h"        | app/common includes only app/common, platform and core
+app/common/keys.cpp        | "core/entry/keys.h"        | app/common includes only app/common, platform and core, and neither
+app/common/forms.cpp       | "core/shell/session.h"     | app/common includes only app/common, platform and core, and neither
 app/entry/host.cpp         | "app/shell/mdiproject.h"   | an app folder includes only its own folder
 app/entry/frmimport.cpp    | <app/shell/toolbar.h>      | an app folder includes only its own folder
 app/results/frmanalyse.cpp | "app/entry/frmgeneral.h"   | an app folder includes only its own folder
 app/graphs/frmclose.cpp    | "app/results/frmresults.h" | an app folder includes only its own folder
+app/entry/frmprofile.cpp   | "core/shell/session.h"     | an app folder includes only its own folder, app/common, platform and core, and takes the parts
 ]])
 
 # Writes `file` under root/src with the awkward lines, then the include.

@@ -1,7 +1,8 @@
 #pragma once
-// Switches for the screen tests under a virtual X screen: they pass the start-up, open or create
-// a project, show one window (the results window through a real analysis), grab a picture and
-// write a marker file once the windows are on the screen. A user never passes them.
+// The switches of the screen-test program under a virtual X screen: they pass the start-up, open
+// or create a project, show one window (the results window through a real analysis), grab a
+// picture and write a marker file once the windows are on the screen. The program a user runs
+// takes none of them.
 
 #include <QString>
 
@@ -27,7 +28,7 @@ struct ScreenTestOptions {
                             // the slider half-way downstream
 };
 
-// The switches of the command line; none set when the program runs for a user.
+// The switches of the command line.
 [[nodiscard]] ScreenTestOptions ReadScreenTestOptions(const QApplication& app);
 
 // With the start-up shown: the marker once the splash is on the screen.

@@ -1,4 +1,4 @@
-#include "app/screen_test.h"
+#include "screen/screen_test.h"
 
 #include <QApplication>
 #include <QCheckBox>

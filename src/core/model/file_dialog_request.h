@@ -1,0 +1,24 @@
+#pragma once
+// What one showing of the file dialog asks: a small value the platform's dialogs take without
+// knowing the project.
+
+#include <filesystem>
+#include <string>
+
+namespace qkiro {
+
+enum class FileDialogKind { Open, Save };
+
+// One showing of the file dialog. The filter is "description|pattern|..." and the filter index
+// 1-based; the read-only box is always hidden. A cancel comes back as an empty path.
+struct FileDialogRequest {
+  std::string title;
+  std::filesystem::path startFolder;
+  std::string filter;
+  int filterIndex = 1;
+  bool overwritePrompt = false;
+  FileDialogKind kind = FileDialogKind::Open;
+  friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
+};
+
+}  // namespace qkiro
