@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/screen_test.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/start_up.h"
@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quellair Kiro"));
-  QApplication::setWindowIcon(qkiro::PictureIcon(qkiro::PictureId::ProductIcon));
+  QApplication::setWindowIcon(qkiro::PictureIcon(qkiro::WindowPicture::ProductIcon));
   const qkiro::ScreenTestOptions tests = qkiro::ReadScreenTestOptions(app);
 
   qkiro::QtPlatform platform;

@@ -34,7 +34,8 @@ platform       | platform core                                                  
 app            | app platform core                                                    | the program's start (main.cpp) and its screen-test switches may use every app folder
 app/shell      | app platform core                                                    | app/shell may use every app folder
 app/common     | app/common platform core                                             | app/common includes only app/common, platform and core
-app/*          | <own> app/common platform core                                       | an app folder includes only its own folder, app/common, platform and core
+app/pictures   | app/pictures app/common core                                         | app/pictures draws with the fonts of app/common and the core's ids, and app/common never includes it
+app/*          | <own> app/common app/pictures platform core                          | an app folder includes only its own folder, app/common, app/pictures, platform and core
 ]])
 
 # The table as lists per place: rule_allowed_<place> and rule_text_<place>.

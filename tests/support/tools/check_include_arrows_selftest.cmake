@@ -37,6 +37,8 @@ app/shell/mdiproject.cpp   | "app/entry/frmgeneral.h"
 app/shell/hints.cpp        | "app/results/frmresults.h"
 app/common/twips.h         | "platform/screen.h"
 app/entry/frmgeneral.cpp   | "app/common/twips.h"
+app/pictures/catalogue.cpp | "app/common/fonts.h"
+app/results/frmresults.cpp | "app/pictures/catalogue.h"
 app/entry/frmprofile.cpp   | "core/entry/keys.h"
 app/entry/frmpg.cpp        | <QLabel>
 app/graphs/frmgraph.cpp    | "app/graphs/plot.h"
@@ -59,6 +61,8 @@ core/model/units.cpp       | "units.h"                  | a quoted include names
 core/session/session.cpp   | "core/model/state.h"       | core/session has no row in the table
 platform/qt_platform.cpp   | "app/common/twips.h"       | platform includes nothing from app/
 app/common/fonts.cpp       | "app/shell/hints.h"        | app/common includes only app/common, platform and core
+app/common/graph_copy.cpp  | "app/pictures/catalogue.h" | app/common includes only app/common, platform and core
+app/pictures/glyphs.cpp    | "platform/platform.h"      | app/pictures draws with the fonts of app/common
 app/entry/host.cpp         | "app/shell/mdiproject.h"   | an app folder includes only its own folder
 app/entry/frmimport.cpp    | <app/shell/toolbar.h>      | an app folder includes only its own folder
 app/results/frmanalyse.cpp | "app/entry/frmgeneral.h"   | an app folder includes only its own folder
