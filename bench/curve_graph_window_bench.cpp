@@ -7,8 +7,8 @@
 #include <QImage>
 
 #include "app/common/display_list_painter.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/qt_text_metrics.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/graphs/curve_graphs.h"
 #include "window_bench_main.h"
 

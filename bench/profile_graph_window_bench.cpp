@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/common/display_list_painter.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/qt_text_metrics.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/editing/valve_selection.h"
 #include "core/engine/analysis_table.h"
 #include "core/engine/si_values.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/reports/qt_page_surface.h"
 #include "bench_profiles.h"
 #include "core/analysis/analysis_session.h"

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "app/common/fonts.h"
+#include "core/draw/twips.h"
 
 namespace qkiro {
 namespace {
 
 constexpr int DotsPerMetre96 = 3780;  // 96 dpi
 constexpr double TwipsPerInch = 1440;
-constexpr double TwipsPerPixel = 15;
 
 Qt::PenStyle StyleOf(draw::LineStyle style) {
   switch (style) {
@@ -28,7 +28,7 @@ Qt::PenStyle StyleOf(draw::LineStyle style) {
 
 QPen PenOf(const draw::Pen& pen) {
   QPen qpen(ColourOf(pen.colour));
-  qpen.setWidthF(std::max(pen.width, 1) * TwipsPerPixel);
+  qpen.setWidthF(std::max(pen.width, 1) * draw::TwipsPerPixel);
   qpen.setStyle(StyleOf(pen.style));
   qpen.setCapStyle(Qt::FlatCap);
   return qpen;
@@ -85,9 +85,9 @@ void PaintDisplayList(QPainter& painter, const draw::DisplayList& list,
       case draw::PrimitiveKind::Picture: {
         const QImage image = pictures ? pictures(p.picture) : QImage();
         if (image.isNull()) break;
-        painter.drawImage(
-            QRectF(p.x1, p.y1, image.width() * TwipsPerPixel, image.height() * TwipsPerPixel),
-            image);
+        painter.drawImage(QRectF(p.x1, p.y1, image.width() * draw::TwipsPerPixel,
+                                 image.height() * draw::TwipsPerPixel),
+                          image);
         break;
       }
     }
@@ -98,7 +98,7 @@ void PaintDisplayList(QPainter& painter, const draw::DisplayList& list,
 QImage DisplayListImage(const draw::DisplayList& list, const PictureSource& pictures) {
   const auto pixels = [](double twips) {
     return std::isfinite(twips) && twips > 0 && twips < 1e6
-               ? static_cast<int>(std::lround(twips / TwipsPerPixel))
+               ? static_cast<int>(std::lround(twips / draw::TwipsPerPixel))
                : 0;
   };
   QImage image(std::max(pixels(list.width), 1), std::max(pixels(list.height), 1),

@@ -1,7 +1,6 @@
 #include "app/common/graph_copy.h"
 
 #include "app/common/graph_widget.h"
-#include "app/common/picture_catalogue.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -16,7 +15,8 @@ void CopyGraphToClipboard(Platform& platform, const GraphWidget& graph, std::str
       picture.height = graph.innerHeightTwips();
     }
     platform.clipboard.Clear();
-    platform.clipboard.SetPicture(DisplayListImage(picture, GraphPicture));
+    // With the pictures the graph shows.
+    platform.clipboard.SetPicture(DisplayListImage(picture, graph.pictures()));
   }
   platform.messages.Show(
       Notice{"QUELLAIR KIRO PROGRAM", std::move(copied), NoticeIcon::Information});

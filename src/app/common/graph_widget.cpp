@@ -5,13 +5,9 @@
 #include <utility>
 
 #include "app/common/twips.h"
+#include "core/draw/twips.h"
 
 namespace qkiro {
-namespace {
-
-constexpr double TwipsPerPixel = 15;
-
-}  // namespace
 
 GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -39,7 +35,7 @@ void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), Qt::white);
   // The window is laid out at 15 twips a logical pixel, whatever the screen's resolution.
   painter.save();
-  painter.scale(1 / TwipsPerPixel, 1 / TwipsPerPixel);
+  painter.scale(1.0 / draw::TwipsPerPixel, 1.0 / draw::TwipsPerPixel);
   PaintDisplayList(painter, list_, pictures_);
   painter.restore();
   // The picture box's border, over the drawing's edge.
@@ -48,17 +44,17 @@ void GraphWidget::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = event->position() * TwipsPerPixel;
+  const QPointF at = event->position() * draw::TwipsPerPixel;
   emit pointerMoved(at.x(), at.y(), event->buttons());
 }
 
 void GraphWidget::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position() * TwipsPerPixel;
+  const QPointF at = event->position() * draw::TwipsPerPixel;
   emit pointerPressed(at.x(), at.y(), event->button());
 }
 
 void GraphWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const QPointF at = event->position() * TwipsPerPixel;
+  const QPointF at = event->position() * draw::TwipsPerPixel;
   emit pointerReleased(at.x(), at.y(), event->button());
 }
 

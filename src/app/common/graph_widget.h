@@ -22,6 +22,7 @@ class GraphWidget : public QWidget {
   [[nodiscard]] int innerHeightTwips() const { return innerHeight_; }
 
   void setPictures(PictureSource pictures);
+  [[nodiscard]] const PictureSource& pictures() const { return pictures_; }
   void setDisplayList(draw::DisplayList list);
   [[nodiscard]] const draw::DisplayList& displayList() const { return list_; }
   // For drawing on after a drawing; call update() when done.

@@ -5,11 +5,10 @@
 #include <utility>
 
 #include "app/common/fonts.h"
+#include "core/draw/twips.h"
 
 namespace qkiro {
 namespace {
-
-constexpr double TwipsPerPixel = 15;
 
 // A device at 96 dpi, so that the fonts measure as they paint into the graphs' pictures.
 const QPaintDevice& Device96() {
@@ -42,15 +41,15 @@ QtTextMetrics::QtTextMetrics(PictureSource pictures) : pictures_(std::move(pictu
 double QtTextMetrics::TextWidth(std::string_view text, const draw::Font& font) const {
   return MetricsOf(font).horizontalAdvance(
              QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *
-         TwipsPerPixel;
+         draw::TwipsPerPixel;
 }
 
 double QtTextMetrics::LineHeight(const draw::Font& font) const {
-  return MetricsOf(font).height() * TwipsPerPixel;
+  return MetricsOf(font).height() * draw::TwipsPerPixel;
 }
 
 double QtTextMetrics::AverageWidth(const draw::Font& font) const {
-  return MetricsOf(font).averageCharWidth() * TwipsPerPixel;
+  return MetricsOf(font).averageCharWidth() * draw::TwipsPerPixel;
 }
 
 std::optional<draw::PixelSize> QtTextMetrics::PictureSize(draw::PictureId id) const {

@@ -1,13 +1,18 @@
 #pragma once
 // Sizes and positions of the windows are laid out in twips, 15 to a logical pixel.
 
+#include "core/draw/twips.h"
+
 class QWidget;
 
 namespace qkiro {
 
 // Twips to logical pixels, to the nearest pixel (15 is odd, so there are no ties).
 constexpr int TwipsToPixels(int twips) {
-  return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+  static_assert(draw::TwipsPerPixel % 2 == 1);
+  constexpr int half = draw::TwipsPerPixel / 2;
+  return twips >= 0 ? (twips + half) / draw::TwipsPerPixel
+                    : -((-twips + half) / draw::TwipsPerPixel);
 }
 
 // Places a control within its parent at a position and size given in twips.

@@ -16,8 +16,8 @@
 #include "app/common/fill_apply.h"
 #include "app/common/fonts.h"
 #include "app/common/list_box.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/deepwell/deep_well_project.h"
 #include "core/deepwell/deep_well_sizing.h"
 #include "core/model/form_fill.h"
@@ -88,7 +88,7 @@ void frmDeepWell::CreateHeader() {
   lblFileName = NewLabel(this, "lblFileName", -1, "");
   PlaceInTwips(lblFileName, 1140, 60, 6555, 495);
   sscHelp = CommandButton(this, QStringLiteral("sscHelp"), QString(), QStringLiteral("Help"));
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   PlaceInTwips(sscHelp, 7920, 30, 375, 375);
   PlaceInTwips(Line(this, "Line1", true), 8400, 0, 15, 7250);
   PlaceInTwips(Line(this, "Line2", false), 0, 660, 8400, 15);
@@ -240,7 +240,7 @@ void frmDeepWell::Form_Load() {
   comHeadUnits->SetListIndex(defaults.DeepWellHeadUnit);
   comInstallation->SetListIndex(0);
   ShowPicture(*GdViewerResults,
-              PicturePath(PictureId::DeepWellResultsFile, platform_.program.Folder(), 0));
+              PicturePath(WindowPicture::DeepWellResultsFile, platform_.program.Folder(), 0));
   ResetDeepWellResults();
 }
 
@@ -320,8 +320,8 @@ void frmDeepWell::comInstallation_Click() {
   const int kind = comInstallation->currentIndex();
   const std::string folder = platform_.program.Folder();
   ShowPicture(*GdViewerInstallation,
-              PicturePath(PictureId::DeepWellInstallationFile, folder, kind));
-  ShowPicture(*GdViewerResults, PicturePath(PictureId::DeepWellResultsFile, folder, kind));
+              PicturePath(WindowPicture::DeepWellInstallationFile, folder, kind));
+  ShowPicture(*GdViewerResults, PicturePath(WindowPicture::DeepWellResultsFile, folder, kind));
   ResetDeepWellResults();
 }
 

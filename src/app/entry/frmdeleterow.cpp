@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 #include "app/common/fill_apply.h"
-#include "app/common/picture_catalogue.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/text/fixed_text.h"
 #include "platform/platform.h"
 
@@ -62,7 +62,7 @@ frmDeleteRow::frmDeleteRow(frmProfile& profile, Platform& platform, QWidget* par
   sscHelp = new QToolButton(this);
   sscHelp->setObjectName(QStringLiteral("sscHelp"));
   sscHelp->setToolTip(QStringLiteral("Help"));
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setGeometry(370, 190, 28, 28);
 
   connect(sscYes, &QPushButton::clicked, this, &frmDeleteRow::sscYes_Click);

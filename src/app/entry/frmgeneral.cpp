@@ -16,11 +16,11 @@
 
 #include "app/common/fill_apply.h"
 #include "app/common/list_box.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/entry/general_rules.h"
 #include "core/entry/typical_values.h"
 #include "core/model/form_fill.h"
@@ -121,7 +121,7 @@ void frmGeneral::CreateHeading() {
   lblFileName->setGeometry(72, 8, 476, 16);
   SetTextColour(lblFileName, kNavy);
   sscHelp = Named(new QToolButton(this), "sscHelp", QStringLiteral("Help"));
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(18, 18));
   sscHelp->setGeometry(556, 4, 26, 26);
 

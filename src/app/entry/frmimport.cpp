@@ -10,11 +10,11 @@
 #include <QTableWidget>
 
 #include "app/common/command_button.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 
@@ -154,7 +154,7 @@ void frmImport::CreateStep2() {
   PlaceInTwips(lblInstruction, 240, 480, 7380, 495);
   sscPaste = NewButton(fraStep2, "sscPaste", QStringLiteral("         PASTE"),
                        "Paste the profile data copied to the clipboard");
-  sscPaste->setIcon(PictureIcon(PictureId::PasteGlyph));
+  sscPaste->setIcon(PictureIcon(WindowPicture::PasteGlyph));
   sscPaste->setIconSize(QSize(24, 24));
   PlaceInTwips(sscPaste, 2880, 1320, 2100, 615);
   lblPaste = new QLabel(QStringLiteral("DATA WAS SUCCESSFULLY PASTED !"), fraStep2);
@@ -222,7 +222,7 @@ void frmImport::CreateButtons() {
   sscNext = NewButton(this, "sscNext", QStringLiteral("&Next"), "Next step");
   PlaceInTwips(sscNext, 5820, 5835, 1335, 435);
   sscHelp = NewButton(this, "sscHelp", QString(), "Help");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   PlaceInTwips(sscHelp, 7440, 5835, 540, 435);
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
@@ -233,14 +233,14 @@ void frmImport::CreateButtons() {
 }
 
 void frmImport::Form_Load() {
-  const QPixmap picture = PictureFile(PictureId::WizardFile, host_.platform().program.Folder());
+  const QPixmap picture = PictureFile(WindowPicture::WizardFile, host_.platform().program.Folder());
   if (picture.isNull()) {
     // The set-up goes on without the picture: the wizard needs its lists and first step.
     host_.platform().messages.Show(WizardPictureNotice());
   } else {
     GdViewerWizard->setPixmap(picture);
   }
-  const QPixmap wizard = Picture(PictureId::WizardHat);
+  const QPixmap wizard = Picture(WindowPicture::WizardHat);
   for (QLabel* image : imgWizard2) image->setPixmap(wizard);
 
   for (int c = 1; c <= ImportColumnCount; ++c) {

@@ -13,12 +13,12 @@
 #include "app/common/command_button.h"
 #include "app/common/fill_apply.h"
 #include "app/common/list_box.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/entry/economic_input.h"
 #include "core/model/pipeline_fill_parts.h"
 #include "core/model/units.h"
@@ -122,7 +122,7 @@ void frmPG::CreateUnitsFrame() {
   optNo->setToolTip(QStringLiteral("Do not include an economic assessment data"));
   Place(optNo, 3390, 240, 2700, 255);
   sscHelp = Add(NewButton(frmUnits, "", "Help"), "sscHelp");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   Place(sscHelp, 6105, 150, 390, 390);
 
   Line1 = Add(new QFrame(frmUnits), "Line1");

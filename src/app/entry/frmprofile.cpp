@@ -10,11 +10,12 @@
 
 #include "app/common/fill_apply.h"
 #include "app/common/list_box.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/window_font.h"
+#include "app/pictures/control_point_legend.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/profile_grid.h"
@@ -94,19 +95,15 @@ void frmProfile::CreateLegend() {
   fraNew =
       Named(new QGroupBox(QStringLiteral("Control point legend"), this), QStringLiteral("fraNew"));
   fraNew->setGeometry(Twips(120, 4080, 8415, 975));
-  static const char* const kCaptions[] = {
-      "Nothing",    "Drainage",      "Isolating", "Isolating + Drainage",
-      "Non-return", "Supply/demand", "Reservoir", "Pumpstation"};
-  static const char* const kTips[] = {"Nothing",    "Drainage", "Isolating", "Isolating + Drainage",
-                                      "Non-return", "Off-take", "Reservoir", "Pumpstation"};
   const int columnWidth = (TwipsToPixels(8415) - 12) / 4;
   for (int kind = 0; kind < 8; ++kind) {
     const auto k = static_cast<std::size_t>(kind);
     const int x = 6 + (kind % 4) * columnWidth;
     const int y = kind < 4 ? 18 : 40;
-    imgCP[k] = Named(new QLabel(fraNew), ControlName("imgCP", kind), QString::fromUtf8(kTips[k]));
+    imgCP[k] = Named(new QLabel(fraNew), ControlName("imgCP", kind),
+                     ControlKindText(kind, KindSpelling::Listed));
     imgCP[k]->setGeometry(x, y, 36, 20);
-    auto* caption = new QLabel(QString::fromUtf8(kCaptions[k]), fraNew);
+    auto* caption = new QLabel(ControlKindText(kind, KindSpelling::Grid), fraNew);
     caption->setGeometry(x + 38, y, columnWidth - 40, 20);
   }
   imgPipeline = Named(new QLabel(fraNew), QStringLiteral("imgPipeline"));
@@ -134,7 +131,7 @@ void frmProfile::CreateExistingValveFrame() {
 
 void frmProfile::CreateButtonsAndUnits() {
   sscHelp = Named(new QToolButton(this), QStringLiteral("sscHelp"));
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(18, 18));
   sscHelp->setGeometry(Twips(8700, 4200, 375, 375));
 
@@ -275,9 +272,9 @@ void frmProfile::SetProfilePictures() {
   const bool sewage = host_.state().FluidType != 0;
   for (int kind = 0; kind < 8; ++kind) {
     imgCP[static_cast<std::size_t>(kind)]->setPixmap(
-        Picture(PictureId::ControlPointLegend, kind, sewage));
+        Picture(WindowPicture::ControlPointLegend, kind, sewage));
   }
-  imgPipeline->setPixmap(Picture(PictureId::PipelineLegend, 0, sewage));
+  imgPipeline->setPixmap(Picture(WindowPicture::PipelineLegend, 0, sewage));
 }
 
 void frmProfile::mousePressEvent(QMouseEvent* event) {

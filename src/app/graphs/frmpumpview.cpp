@@ -12,10 +12,10 @@
 #include "app/common/form_controls.h"
 #include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/print_service.h"
 #include "app/common/twips.h"
 #include "app/graphs/pump_view_host.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/model/project_state.h"
 #include "core/reports/curve_pages.h"
 #include "platform/help.h"
@@ -75,7 +75,7 @@ void frmPumpView::CreateControls() {
   sscOK = Button(Frame2, "sscOK", "&OK", "OK", 60, 660, 1335, 375);
   sscHelp = Named(new QToolButton(Frame2), "sscHelp");
   sscHelp->setToolTip(QStringLiteral("Help"));
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
   PlaceInTwips(sscHelp, 1500, 660, 375, 375);
   connect(sscPrintView, &QPushButton::clicked, this, &frmPumpView::sscPrintView_Click);

@@ -16,10 +16,11 @@
 #include "app/common/form_controls.h"
 #include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/print_service.h"
 #include "app/common/twips.h"
 #include "app/graphs/view_host.h"
+#include "app/pictures/control_point_legend.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/graphs/profile_readout.h"
 #include "core/model/project_state.h"
 #include "core/reports/profile_plot_page.h"
@@ -99,7 +100,7 @@ void frmView::CreateControls() {
   Frame2 = Frame(this, "Frame2", "", 8280, 6870, 2655, 600);
   sscOK = Button(Frame2, "sscOK", "&OK", nullptr, 120, 150, 1335, 375);
   sscHelp = Named(new QToolButton(Frame2), "sscHelp");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
   PlaceInTwips(sscHelp, 2160, 150, 375, 375);
   connect(sscOK, &QPushButton::clicked, this, &frmView::sscOK_Click);
@@ -117,46 +118,42 @@ void frmView::CreateControls() {
 void frmView::CreateLegend() {
   fraNew = Frame(this, "fraNew", "Legend", 3450, 5430, 7485, 1395);
   const bool sewage = host_.state().FluidType != 0;
+  constexpr int CaptionWidth = 1980;
   const auto holder = [this](const char* name, int left, int top, const char* caption) {
-    QLabel* picture = Named(new QLabel(fraNew), name);
-    picture->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(picture, left, top, 405, 285);
-    Label(fraNew, caption, left + 420, top + 15, 1980, 255);
-    return picture;
+    const LegendEntry entry =
+        AddLegendEntry(*fraNew, QString::fromLatin1(name), QString::fromUtf8(caption));
+    PlaceLegendEntry(entry, left, top, CaptionWidth);
+    return entry.picture;
   };
   imgPipeline = holder("imgPipeline", 90, 240, "Profile");
-  imgPipeline->setPixmap(Picture(PictureId::PipelineLegend, 0, sewage));
+  imgPipeline->setPixmap(Picture(WindowPicture::PipelineLegend, 0, sewage));
   imgGradeline = holder("imgGradeline", 90, 525, "Hydraulic gradeline");
   imgGradeline->setPixmap(LinePicture(QColor(0xFF, 0, 0), 2));
   imgStatic = holder("imgStatic", 90, 810, "Static gradeline");
   imgStatic->setPixmap(LinePicture(QColor(0, 0xFF, 0), 2));
-  // The doubled ampersand of the caption shows as one.
-  const struct {
-    int kind;
-    const char* caption;
-    int left;
-    int top;
-  } entries[] = {
-      {1, "Drainage", 90, 1095},
-      {2, "Isolating", 2520, 240},
-      {3, "Isolating & Drainage", 2520, 525},
-      {4, "Non-return", 2520, 810},
-      {5, "Off-take", 2520, 1095},
-      {6, "Reservoir", 5040, 240},
-      {7, "Pumpstation", 5040, 525},
-  };
+  // The kinds by their place, left and top.
+  constexpr std::array<std::array<int, 2>, ControlKindCount> places{{
+      {0, 0},
+      {90, 1095},
+      {2520, 240},
+      {2520, 525},
+      {2520, 810},
+      {2520, 1095},
+      {5040, 240},
+      {5040, 525},
+  }};
   fraNew->setMouseTracking(true);
   fraNew->installEventFilter(this);
-  for (const auto& e : entries) {
-    const auto k = static_cast<std::size_t>(e.kind);
-    const std::string name = "imgCP(" + std::to_string(e.kind) + ")";
-    imgCP[k] = holder(name.c_str(), e.left, e.top, e.caption);
-    const QPixmap picture = Picture(PictureId::ControlPointLegend, e.kind, sewage);
-    imgCP[k]->setPixmap(picture.isNull() ? picture
-                                         : picture.scaled(imgCP[k]->size(), Qt::KeepAspectRatio,
-                                                          Qt::SmoothTransformation));
-    imgCP[k]->setMouseTracking(true);
-    imgCP[k]->installEventFilter(this);
+  const ControlPointLegend legend = AddControlPointLegend(*fraNew, KindSpelling::ViewLegend);
+  for (int kind = 1; kind < ControlKindCount; ++kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    PlaceLegendEntry(legend[k], places[k][0], places[k][1], CaptionWidth);
+  }
+  imgCP = LegendPictures(legend);
+  ShowControlPointPictures(imgCP, sewage, LegendFit::HolderSize);
+  for (int kind = 1; kind < ControlKindCount; ++kind) {
+    imgCP[static_cast<std::size_t>(kind)]->setMouseTracking(true);
+    imgCP[static_cast<std::size_t>(kind)]->installEventFilter(this);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "app/graphs/graph_results_drawings.h"
 
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/analysis/analysis_session.h"
 #include "core/graphs/curve_graphs.h"
 #include "core/graphs/print_image.h"

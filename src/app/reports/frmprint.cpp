@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/common/command_button.h"
 #include "app/common/hints.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/print_service.h"
+#include "app/pictures/control_point_legend.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/reports/print_host.h"
 #include "core/analysis/analysis_session.h"
 #include "core/model/project_state.h"
@@ -87,11 +89,11 @@ frmPrint::frmPrint(QWidget* parent, PrintHost& host) : QDialog(parent), host_(ho
   sscPrint = Button(this, "sscPrint", "&Print", "Print the selected topics");
   sscPrint->setDefault(true);
   ssPrint = Button(this, "ssPrint", "", "Print the selected topics");
-  ssPrint->setIcon(PictureIcon(PictureId::PrinterGlyph));
+  ssPrint->setIcon(PictureIcon(WindowPicture::PrinterGlyph));
   ssPrint->setFixedSize(25, 25);
   sscCancel = Button(this, "sscCancel", "&Cancel", "Cancel");
   sscHelp = Button(this, "sscHelp", "", "Help");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setFixedSize(25, 25);
 
   auto* top = new QHBoxLayout;
@@ -129,44 +131,37 @@ void frmPrint::CreateLegend() {
   fraNew = new QGroupBox(QStringLiteral("Legend"), this);
   fraNew->setObjectName(QStringLiteral("fraNew"));
   auto* grid = new QGridLayout(fraNew);
-  int entry = 0;
+  std::vector<LegendEntry> entries;
   const auto holder = [&](const QString& name, const QString& caption) {
-    auto* picture = new QLabel(fraNew);
-    picture->setObjectName(name);
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setMinimumSize(36, 20);
-    const int row = entry % 4;
-    const int column = entry / 4 * 2;
-    grid->addWidget(picture, row, column);
-    if (!caption.isEmpty()) {
-      picture->setToolTip(caption);
-      grid->addWidget(new QLabel(caption, fraNew), row, column + 1);
-    }
-    ++entry;
-    return picture;
+    entries.push_back(AddLegendEntry(*fraNew, name, caption));
+    return entries.back().picture;
   };
   imgPipeline = holder(QStringLiteral("imgPipeline"), QStringLiteral("Pipeline"));
-  static constexpr std::array<const char*, 8> Kinds{
-      "",           "Drainage", "Isolating", "Isolating + Drainage",
-      "Non-return", "Off-take", "Reservoir", "Pumpstation"};
-  for (int k = 1; k <= 7; ++k) {
-    imgCP[static_cast<std::size_t>(k)] =
-        holder(QStringLiteral("imgCP(%1)").arg(k),
-               QString::fromLatin1(Kinds[static_cast<std::size_t>(k)]));
-  }
+  const ControlPointLegend kinds = AddControlPointLegend(*fraNew, KindSpelling::Listed);
+  entries.insert(entries.end(), kinds.begin() + 1, kinds.end());
+  imgCP = LegendPictures(kinds);
   imgAirvalve = holder(QStringLiteral("imgAirvalve"), QStringLiteral("Air valve"));
   imgAirvalveE = holder(QStringLiteral("imgAirvalveE"), QString());
   imgAirRelease = holder(QStringLiteral("imgAirRelease"), QString());
+  // Four entries a column, each caption beside its picture and as its tip.
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    const LegendEntry& entry = entries[at];
+    const int row = static_cast<int>(at % 4);
+    const int column = static_cast<int>(at / 4 * 2);
+    entry.picture->setMinimumSize(36, 20);
+    grid->addWidget(entry.picture, row, column);
+    if (entry.caption != nullptr) {
+      entry.picture->setToolTip(entry.caption->text());
+      grid->addWidget(entry.caption, row, column + 1);
+    }
+  }
   grid->setColumnStretch(grid->columnCount(), 1);
 }
 
 void frmPrint::Form_Load() {
   const bool sewage = host_.state().FluidType != 0;
-  for (int k = 1; k <= 7; ++k) {
-    imgCP[static_cast<std::size_t>(k)]->setPixmap(
-        Picture(PictureId::ControlPointLegend, k, sewage));
-  }
-  imgPipeline->setPixmap(Picture(PictureId::PipelineLegend, 0, sewage));
+  ShowControlPointPictures(imgCP, sewage, LegendFit::OwnSize);
+  imgPipeline->setPixmap(Picture(WindowPicture::PipelineLegend, 0, sewage));
   const auto valve = [](draw::PictureId water, draw::PictureId sewer, bool s) {
     return QPixmap::fromImage(GraphPicture(s ? sewer : water));
   };

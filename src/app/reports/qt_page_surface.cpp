@@ -19,13 +19,13 @@ constexpr double RuleWidth = 0.25;
 QPixmap PagePixmap(reports::PagePicture picture) {
   switch (picture) {
     case reports::PagePicture::ProductLogo:
-      return Picture(PictureId::ProductLogo);
+      return Picture(WindowPicture::ProductLogo);
     case reports::PagePicture::GroupLogo:
-      return Picture(PictureId::GroupLogo);
+      return Picture(WindowPicture::GroupLogo);
     case reports::PagePicture::TurbineInstallation:
-      return Picture(PictureId::DeepWellInstallation, 0);
+      return Picture(WindowPicture::DeepWellInstallation, 0);
     case reports::PagePicture::SubmersibleInstallation:
-      return Picture(PictureId::DeepWellInstallation, 1);
+      return Picture(WindowPicture::DeepWellInstallation, 1);
   }
   return {};
 }

@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "app/common/picture_catalogue.h"
 #include "app/common/print_service.h"
 #include "app/common/qt_text_metrics.h"
+#include "app/pictures/picture_catalogue.h"
 
 namespace qkiro {
 

@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "app/common/fonts.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/results/analysis_procedure.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
@@ -96,7 +96,7 @@ void frmAnalyse::CreateChoice() {
   chkNDrain->setChecked(true);
 
   sscHelp = Named(new QToolButton(this), "sscHelp");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
   sscHelp->setToolTip(QStringLiteral("Help"));
   PlaceInTwips(sscHelp, 3360, 180, 375, 375);

@@ -15,8 +15,8 @@
 
 #include "app/common/fonts.h"
 #include "app/common/hints.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
@@ -69,7 +69,7 @@ void frmResults::CreateNavigation() {
   sscEconomics = Button(Frame2, "sscEconomics", "&Economic Data", "Go to Economic Data Screen",
                         3090, 150, 1455, 375);
   sscHelp = Named(new QToolButton(Frame2), "sscHelp");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
   PlaceInTwips(sscHelp, 4560, 150, 375, 375);
   Frame2->raise();

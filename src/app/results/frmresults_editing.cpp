@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "app/common/form_controls.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
@@ -244,7 +244,7 @@ void frmResults::ShowSideTexts(const AnalysisTable& table, std::int16_t point, i
   const std::string description =
       text::Trim(table.ValveDescription[p][s]) + " (" + text::Trim(table.ValveSizeText[p][s]) + ")";
   lblDetailDescription->setText(QString::fromStdString(description));
-  imgDetails->setPixmap(Picture(PictureId::ValveDetail, 0, state.FluidType != 0));
+  imgDetails->setPixmap(Picture(WindowPicture::ValveDetail, 0, state.FluidType != 0));
   imgDetails->show();
 }
 

@@ -10,9 +10,9 @@
 #include <QScrollBar>
 
 #include "app/common/graph_copy.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/print_service.h"
 #include "app/common/twips.h"
+#include "app/pictures/control_point_legend.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
@@ -62,30 +62,24 @@ void frmResults::CreatePlotTab(QWidget* page) {
   connect(sscPrintView, &QPushButton::clicked, this, &frmResults::sscPrintView_Click);
 
   fraNew = Frame(fraPlot, "fraNew", "Legend", 3720, 5250, 6135, 1395);
-  // Each caption beside the picture of its control-point kind.
-  struct LegendEntry {
-    int kind;
-    const char* caption;
-    int left;
-    int top;
-    int width;
-  };
-  const LegendEntry legend[] = {
-      {3, "Isolating & Drainage", 90, 240, 1500},
-      {6, "Reservoir", 90, 600, 1500},
-      {1, "Drainage", 90, 960, 1500},
-      {2, "Isolating", 2115, 240, 990},
-      {7, "Pumpstation", 2115, 600, 990},
-      {4, "Non-return", 2115, 960, 990},
-      {5, "Supply/ Demand", 3630, 240, 1230},
-  };
-  for (const LegendEntry& entry : legend) {
-    const auto k = static_cast<std::size_t>(entry.kind);
-    imgCP[k] = Named(new QLabel(fraNew), QStringLiteral("imgCP(%1)").arg(k));
-    imgCP[k]->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(imgCP[k], entry.left, entry.top, 405, 285);
-    Label(fraNew, entry.caption, entry.left + 420, entry.top + 15, entry.width, 255);
+  // Each caption beside the picture of its control-point kind: the place of a kind's entry,
+  // left and top, and its caption's width.
+  constexpr std::array<std::array<int, 3>, ControlKindCount> places{{
+      {0, 0, 0},
+      {90, 960, 1500},
+      {2115, 240, 990},
+      {90, 240, 1500},
+      {2115, 960, 990},
+      {3630, 240, 1230},
+      {90, 600, 1500},
+      {2115, 600, 990},
+  }};
+  const ControlPointLegend legend = AddControlPointLegend(*fraNew, KindSpelling::ResultsLegend);
+  for (int kind = 1; kind < ControlKindCount; ++kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    PlaceLegendEntry(legend[k], places[k][0], places[k][1], places[k][2]);
   }
+  imgCP = LegendPictures(legend);
   Label(fraNew, "Primary air valve function", 3630, 630, 2430, 255);
   imgAirvalve = Named(new QLabel(fraNew), "imgAirvalve");
   imgAirvalve->setAlignment(Qt::AlignCenter);
@@ -155,14 +149,8 @@ void frmResults::FillDistanceListsOptimized() {
 }
 
 void frmResults::SetResultsPictures(bool sewage) {
-  for (int k = 1; k <= 7; ++k) {
-    QLabel* holder = imgCP[static_cast<std::size_t>(k)];
-    // The legend here is smaller than the pictures: they keep their proportions.
-    const QPixmap picture = Picture(PictureId::ControlPointLegend, k, sewage);
-    holder->setPixmap(picture.isNull() ? picture
-                                       : picture.scaled(holder->size(), Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation));
-  }
+  // The legend here is smaller than the pictures: they keep their proportions.
+  ShowControlPointPictures(imgCP, sewage, LegendFit::HolderSize);
 }
 
 ProfileGraphRequest frmResults::PlotRequest(ProfileMember member) const {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/hints.h"
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/shell/screen_check.h"
 #include "platform/platform.h"
 
@@ -82,11 +82,12 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
   texts->addWidget(lblT3);
   texts->addStretch(1);
 
-  sscAccept = new QPushButton(PictureIcon(PictureId::TickGlyph), QStringLiteral("I accept"), this);
+  sscAccept =
+      new QPushButton(PictureIcon(WindowPicture::TickGlyph), QStringLiteral("I accept"), this);
   sscAccept->setObjectName(QStringLiteral("sscAccept"));
   sscAccept->setToolTip(QStringLiteral("I accept the agreement"));
-  sscCancel =
-      new QPushButton(PictureIcon(PictureId::CrossGlyph), QStringLiteral("I do not accept"), this);
+  sscCancel = new QPushButton(PictureIcon(WindowPicture::CrossGlyph),
+                              QStringLiteral("I do not accept"), this);
   sscCancel->setObjectName(QStringLiteral("sscCancel"));
   sscCancel->setToolTip(QStringLiteral("I do not accept the agreement"));
   for (QPushButton* button : {sscAccept, sscCancel}) {
@@ -128,13 +129,13 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
 }
 
 void frmAgree::Form_Load() {
-  imgBubbles->setPixmap(Tiled(Picture(PictureId::Bubbles), QSize(120, 600)));
+  imgBubbles->setPixmap(Tiled(Picture(WindowPicture::Bubbles), QSize(120, 600)));
   const std::string folder = platform_.program.Folder();
   // A logo that cannot be shown skips the rest of the logos, silently.
-  const QPixmap group = PictureFile(PictureId::GroupLogoFile, folder);
+  const QPixmap group = PictureFile(WindowPicture::GroupLogoFile, folder);
   if (!group.isNull()) {
     GdViewerKTR->setPixmap(group);
-    const QPixmap product = PictureFile(PictureId::ProductLogoFile, folder);
+    const QPixmap product = PictureFile(WindowPicture::ProductLogoFile, folder);
     if (!product.isNull()) GdViewerQuellair->setPixmap(product);
   }
   setWindowTitle(QStringLiteral("  QUELLAIR KIRO - AGREEMENT"));

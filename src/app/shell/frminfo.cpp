@@ -5,8 +5,8 @@
 
 #include "app/common/fonts.h"
 #include "app/common/hints.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
 #include "platform/platform.h"
 
@@ -78,7 +78,7 @@ frmInfo::frmInfo(MDIProject& main) : InformationWindow(main, &main) {
   lblColor->hide();
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(Picture(PictureId::ProductIcon));
+  Image1->setPixmap(Picture(WindowPicture::ProductIcon));
   Image1->setGeometry(20, height - 44, 32, 32);
   sscOK->setGeometry(width - 100, height - 40, 80, 26);
 

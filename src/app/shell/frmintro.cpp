@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "app/common/fonts.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
+#include "app/pictures/picture_catalogue.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -105,7 +105,7 @@ void frmIntro::Form_Load() {
 
   GdViewerIntro->setGeometry(TwipsToPixels(952), TwipsToPixels(240), TwipsToPixels(4260),
                              TwipsToPixels(4215));
-  const QPixmap intro = PictureFile(PictureId::IntroFile, platform_.program.Folder());
+  const QPixmap intro = PictureFile(WindowPicture::IntroFile, platform_.program.Folder());
   if (intro.isNull()) {
     // The warning, and then the start goes on as with the picture, so that the agreement still
     // follows.

@@ -9,8 +9,8 @@
 
 #include "app/common/command_button.h"
 #include "app/common/hints.h"
-#include "app/common/picture_catalogue.h"
 #include "app/entry/frmpg.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
@@ -67,7 +67,7 @@ frmPref::frmPref(MDIProject& main) : QDialog(&main), main_(main) {
   imgSound = new QLabel(Frame1);
   imgSound->setObjectName(QStringLiteral("imgSound"));
   imgSound->setToolTip(QStringLiteral("Sound"));
-  imgSound->setPixmap(Picture(PictureId::Loudspeaker));
+  imgSound->setPixmap(Picture(WindowPicture::Loudspeaker));
   imgSound->setCursor(Qt::PointingHandCursor);
   OnClick(*imgSound, [this] { imgSound_Click(); });
   auto* soundLayout = static_cast<QVBoxLayout*>(Frame1->layout());
@@ -82,7 +82,7 @@ frmPref::frmPref(MDIProject& main) : QDialog(&main), main_(main) {
   soundLayout->addLayout(soundRow);
 
   sscHelp = Button(this, "sscHelp", "", "Help");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setFixedSize(25, 25);
   sscOK = Button(this, "sscOK", "&OK", "OK");
   sscOK->setDefault(true);

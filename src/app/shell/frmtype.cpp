@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/command_button.h"
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "core/model/project_state.h"
@@ -41,7 +41,7 @@ frmType::frmType(MDIProject& main) : QDialog(&main), main_(main) {
   setWindowTitle(QStringLiteral("  SYSTEM TYPE"));
 
   sscHelp = Button(this, "sscHelp", "", "Help");
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setFixedSize(25, 25);
 
   Frame1 = new QGroupBox(this);

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
 #include "platform/platform.h"
 
@@ -38,7 +38,7 @@ QLabel* InformationWindow::AddBubbleBackground() {
   bubbles_->setObjectName(QStringLiteral("imgBubbles"));
   bubbles_->lower();
   bubbles_->setGeometry(rect());
-  bubbles_->setPixmap(Tiled(Picture(PictureId::Bubbles), size()));
+  bubbles_->setPixmap(Tiled(Picture(WindowPicture::Bubbles), size()));
   return bubbles_;
 }
 
@@ -46,16 +46,16 @@ void InformationWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   if (bubbles_ != nullptr) {
     bubbles_->setGeometry(rect());
-    bubbles_->setPixmap(Tiled(Picture(PictureId::Bubbles), size()));
+    bubbles_->setPixmap(Tiled(Picture(WindowPicture::Bubbles), size()));
   }
 }
 
 bool InformationWindow::ShowLogos(QLabel& groupLogo, QLabel& productLogo) {
   const std::string folder = main_.platform().program.Folder();
-  const QPixmap group = PictureFile(PictureId::GroupLogoFile, folder);
+  const QPixmap group = PictureFile(WindowPicture::GroupLogoFile, folder);
   if (group.isNull()) return false;
   groupLogo.setPixmap(group);
-  const QPixmap product = PictureFile(PictureId::ProductLogoFile, folder);
+  const QPixmap product = PictureFile(WindowPicture::ProductLogoFile, folder);
   if (product.isNull()) return false;
   productLogo.setPixmap(product);
   return true;

@@ -23,13 +23,13 @@
 
 #include "app/common/access_keys.h"
 #include "app/common/hints.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/reports/frmprint.h"
 #include "app/results/frmanalyse.h"
 #include "app/shell/frmabout.h"
@@ -240,16 +240,16 @@ void MDIProject::CreateToolbar() {
   struct Button {
     QToolButton** member;
     const char* name;
-    PictureId glyph;
+    WindowPicture glyph;
     const char* tip;
     int left;
   };
   const Button buttons[] = {
-      {&sscNew, "sscNew", PictureId::NewPageGlyph, "Start a new project", 60},
-      {&sscOpen, "sscOpen", PictureId::OpenFolderGlyph, "Open an existing project", 480},
-      {&sscSave, "sscSave", PictureId::DiskGlyph, "Save the project", 900},
-      {&sscPrint, "sscPrint", PictureId::PrinterGlyph, "Print the project", 1320},
-      {&sscHelp, "sscHelp", PictureId::QuestionGlyph, "Help", 1740},
+      {&sscNew, "sscNew", WindowPicture::NewPageGlyph, "Start a new project", 60},
+      {&sscOpen, "sscOpen", WindowPicture::OpenFolderGlyph, "Open an existing project", 480},
+      {&sscSave, "sscSave", WindowPicture::DiskGlyph, "Save the project", 900},
+      {&sscPrint, "sscPrint", WindowPicture::PrinterGlyph, "Print the project", 1320},
+      {&sscHelp, "sscHelp", WindowPicture::QuestionGlyph, "Help", 1740},
   };
   QWidget* previous = nullptr;
   for (const Button& b : buttons) {
@@ -311,7 +311,7 @@ void MDIProject::CreateStatusBar() {
   hintPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   logoPanel_ = new QLabel(StatusBar);
   logoPanel_->setAlignment(Qt::AlignCenter);
-  logoPanel_->setPixmap(Picture(PictureId::ProductMark));
+  logoPanel_->setPixmap(Picture(WindowPicture::ProductMark));
   logoPanel_->setFixedWidth(36);
   for (QLabel* panel : {timePanel_, datePanel_, hintPanel_, logoPanel_}) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -12,9 +12,9 @@
 #include "app/common/command_button.h"
 #include "app/common/fonts.h"
 #include "app/common/list_box.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/common/typed_keys.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/text/numeric_keys.h"
 #include "core/utilities/unit_converter.h"
 #include "platform/platform.h"
@@ -63,7 +63,7 @@ frmConverter::frmConverter(QWidget* parent, Platform& platform,
   txtConvert->setObjectName(QStringLiteral("txtConvert"));
   PlaceInTwips(txtConvert, 3600, 120, 1335, 330);
   sscHelp = CommandButton(this, QStringLiteral("sscHelp"), QString(), QStringLiteral("Help"));
-  sscHelp->setIcon(PictureIcon(PictureId::QuestionGlyph));
+  sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   PlaceInTwips(sscHelp, 5520, 120, 375, 375);
   for (int k = 0; k < 2; ++k) {
     auto* list = new ListBox(this);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/draw/twips.h"
 #include "core/text/format.h"
 
 namespace qkiro::draw {
@@ -128,7 +129,7 @@ double Canvas::TextWidth(std::string_view text) const {
 
 std::optional<PixelSize> Canvas::PictureTwips(PictureId id) const {
   std::optional<PixelSize> size = metrics_.PictureSize(id);
-  if (size) *size = {size->width * 15, size->height * 15};
+  if (size) *size = {size->width * TwipsPerPixel, size->height * TwipsPerPixel};
   return size;
 }
 

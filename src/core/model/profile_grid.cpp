@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/model/control_kind_captions.h"
 #include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro {
 namespace {
-
-// Indexed by ControlKind.
-constexpr std::array<std::string_view, ControlKindCount> kKindNames = {
-    "Nothing",    "Drainage",      "Isolating", "Isolating + Drainage",
-    "Non-return", "Supply/demand", "Reservoir", "Pumpstation",
-};
-constexpr std::string_view kOffTake = "Off-take";
 
 const std::string& BlankPointText() {
   static const std::string blank(PointTextWidth, ' ');
@@ -36,14 +30,17 @@ std::string OptionalCellText(float value, float marker) {
 
 std::string_view ControlKindName(int kind) {
   const bool known = kind >= 0 && kind < ControlKindCount;
-  return kKindNames[static_cast<std::size_t>(known ? kind : Stored(ControlKind::Nothing))];
+  return ControlKindCaption(known ? kind : Stored(ControlKind::Nothing), KindSpelling::Grid);
 }
 
 std::optional<std::int16_t> MatchControlKind(std::string_view text) {
   const std::string name = text::Trim(text);
-  if (name == kOffTake) return Stored(ControlKind::SupplyDemand);
-  for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
-    if (name == kKindNames[kind]) return static_cast<std::int16_t>(kind);
+  // The grid's names, and "Off-take", the listed name of supply/demand.
+  for (int kind = 0; kind < ControlKindCount; ++kind) {
+    if (name == ControlKindCaption(kind, KindSpelling::Grid) ||
+        name == ControlKindCaption(kind, KindSpelling::Listed)) {
+      return static_cast<std::int16_t>(kind);
+    }
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/draw/twips.h"
 #include "core/text/format.h"
 
 namespace qkiro::reports {
@@ -90,12 +91,11 @@ void PageWriter::EndDocument() {
 }
 
 void PaintGraphPicture(PageWriter& page, draw::PictureId picture, double x, double y) {
-  constexpr double TwipsPerPixel = 15;
   const draw::PixelSize size =
       page.metrics().PictureSize(picture).value_or(draw::PictureSize(picture));
   draw::DisplayList list;
-  list.width = size.width * TwipsPerPixel;
-  list.height = size.height * TwipsPerPixel;
+  list.width = size.width * draw::TwipsPerPixel;
+  list.height = size.height * draw::TwipsPerPixel;
   draw::Primitive item;
   item.kind = draw::PrimitiveKind::Picture;
   item.picture = picture;

@@ -5,14 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "core/draw/twips.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro::reports {
 
 namespace {
-
-constexpr double TwipsPerPixel = 15;
 
 // A legend picture: a graph picture, or a short line in the graph's colour and width.
 struct LegendPicture {
@@ -40,13 +39,13 @@ void PaintLegendPicture(PageWriter& page, const LegendPicture& legend) {
     return;
   }
   draw::DisplayList list;
-  list.width = 27 * TwipsPerPixel;
-  list.height = 19 * TwipsPerPixel;
+  list.width = 27 * draw::TwipsPerPixel;
+  list.height = 19 * draw::TwipsPerPixel;
   draw::Primitive item;
   item.kind = draw::PrimitiveKind::Line;
-  item.x1 = 2 * TwipsPerPixel;
-  item.x2 = 24 * TwipsPerPixel;
-  item.y1 = item.y2 = 9 * TwipsPerPixel;
+  item.x1 = 2 * draw::TwipsPerPixel;
+  item.x2 = 24 * draw::TwipsPerPixel;
+  item.y1 = item.y2 = 9 * draw::TwipsPerPixel;
   item.pen.colour = legend.colour;
   item.pen.width = legend.width;
   list.items.push_back(item);

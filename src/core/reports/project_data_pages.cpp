@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/model/control_kind_captions.h"
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
@@ -17,9 +18,6 @@ namespace {
 
 // The window's filling-velocity list says "km/h"; the page has always said "km/hour".
 constexpr std::array<std::string_view, 4> VelocityTexts{"m/s", "km/hour", "ft/s", "mile/hour"};
-constexpr std::array<std::string_view, 8> ControlKindTexts{
-    "Nothing",    "Drainage", "Isolating", "Isolating + Drainage",
-    "Non-return", "Off-take", "Reservoir", "Pumpstation"};
 
 template <std::size_t N>
 std::string_view Pick(const std::array<std::string_view, N>& texts, int code) {
@@ -129,7 +127,7 @@ void PrintProfileRow(PageWriter& page, const ProjectState& s, int point) {
   page.Tab(58);
   page.PrintNumber(s.PipeDiameter[i]);
   page.Tab(72);
-  page.PrintCell(Pick(ControlKindTexts, s.ControlPointKind[i]), 95);
+  page.PrintCell(ControlKindCaption(s.ControlPointKind[i], KindSpelling::Listed), 95);
   page.Tab(95);
   page.Print(text::Trim(ControlValueText(s, point)));
   page.EndLine();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/draw/twips.h"
+
 namespace qkiro {
 namespace {
 
@@ -18,8 +20,10 @@ ScreenTwips ScreenSizeInTwips(int widthPixels, int heightPixels, double logicalD
 
 bool CheckScreenSize(std::int32_t widthPixels, std::int32_t heightPixels,
                      const ScreenTwips& screen) {
-  if (screen.width < widthPixels * CheckTwipsPerPixel) return false;
-  return screen.height >= heightPixels * CheckTwipsPerPixel;
+  // A fixed 15 twips for every requested pixel, whatever the screen's own ratio.
+  const auto twips = [](std::int32_t pixels) { return std::int64_t{pixels} * draw::TwipsPerPixel; };
+  if (screen.width < twips(widthPixels)) return false;
+  return screen.height >= twips(heightPixels);
 }
 
 }  // namespace qkiro

@@ -5,9 +5,6 @@
 
 namespace qkiro {
 
-// The check counts a fixed 15 twips for every requested pixel, whatever the screen's own ratio.
-inline constexpr std::int64_t CheckTwipsPerPixel = 15;
-
 struct ScreenTwips {
   std::int64_t width = 0;
   std::int64_t height = 0;

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "app/common/graph_widget.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/qt_text_metrics.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/draw/canvas.h"
 #include "core/graphs/curve_graphs.h"
 #include "support/app/gtest_qt.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/common/list_box.h"
-#include "app/common/picture_catalogue.h"
 #include "app/entry/frmprofile.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/valve_lists.h"
 #include "entry_host_double.h"
@@ -242,9 +242,9 @@ TEST_F(GeneralTest, TheFluidRebuildsTheValveListsOnlyWhenItChanged) {
   EXPECT_GE(host.invalidations, 2);
   // The profile window shows the sewage legend.
   EXPECT_EQ(host.Profile().imgCP[6]->pixmap().toImage(),
-            Picture(PictureId::ControlPointLegend, 6, true).toImage());
+            Picture(WindowPicture::ControlPointLegend, 6, true).toImage());
   EXPECT_NE(host.Profile().imgCP[6]->pixmap().toImage(),
-            Picture(PictureId::ControlPointLegend, 6, false).toImage());
+            Picture(WindowPicture::ControlPointLegend, 6, false).toImage());
 
   host.projectState.USUnits = 1;
   general.comFluidType->SetListIndex(0);

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/common/list_box.h"
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/frmgeneral.h"
+#include "app/pictures/picture_catalogue.h"
 #include "core/model/general_form.h"
 #include "core/model/pipeline_project.h"
 #include "entry_host_double.h"
@@ -726,7 +726,7 @@ TEST_F(ProfileTest, TheFillOfANewProjectReadsBack) {
   EXPECT_EQ(p.comAD, 0);
   EXPECT_EQ(profile.lblAD->text(), QStringLiteral("Select the valve area units"));
   EXPECT_EQ(profile.imgCP[7]->pixmap().toImage(),
-            Picture(PictureId::ControlPointLegend, 7, false).toImage());
+            Picture(WindowPicture::ControlPointLegend, 7, false).toImage());
   EXPECT_FALSE(profile.imgCP[7]->pixmap().isNull());
 }
 

@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/common/picture_catalogue.h"
 #include "app/common/twips.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/graphs/graph_results_drawings.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/results/text_grid_view.h"
 #include "core/results/result_panels.h"
 #include "core/results/results_grid.h"
@@ -248,7 +248,7 @@ TEST_F(ResultsTest, TheLegendPicturesComeFromTheCatalogueByFluid) {
   // The legend is smaller than the pictures: each keeps its proportions.
   auto legend = [results](int k, bool sewage) {
     const QLabel* holder = results->imgCP[static_cast<std::size_t>(k)];
-    return Picture(PictureId::ControlPointLegend, k, sewage)
+    return Picture(WindowPicture::ControlPointLegend, k, sewage)
         .scaled(holder->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .toImage();
   };

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/common/picture_catalogue.h"
 #include "app/graphs/graph_results_drawings.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/results/text_grid_view.h"
 #include "core/editing/valve_edit.h"
 #include "core/text/fixed_text.h"
@@ -97,7 +97,7 @@ TEST_F(ValveEditingTest, TheDetailsTheSliderAndMoveDrawTheCloseUpAndNothingElseD
   EXPECT_TRUE(CloseupPaints(draw::PictureId::ValveWaterSelected) ||
               CloseupPaints(draw::PictureId::ValveWaterSmallOrificeSelected));
   EXPECT_EQ(results_->imgDetails->pixmap().toImage(),
-            Picture(PictureId::ValveDetail, 0, false).toImage());
+            Picture(WindowPicture::ValveDetail, 0, false).toImage());
 
   // Every slider step draws it again with the valve shifted.
   const draw::DisplayList atRest = results_->picMoveGraph->displayList();

@@ -36,7 +36,8 @@ platform       | platform core/model/notice.h core/model/file_dialog_request.h  
 app            | app/shell/main_program.h                                             | the program's start (main.cpp) only starts the program of app/shell
 app/shell      | app platform core                                                    | app/shell may use every app folder
 app/common     | app/common platform core !core/shell/session.h !core/entry           | app/common includes only app/common, platform and core, and neither the session nor the entry windows' rules
-app/*          | <own> app/common platform core !core/shell/session.h                 | an app folder includes only its own folder, app/common, platform and core, and takes the parts of the session it needs, never the session
+app/pictures   | app/pictures app/common core !core/shell/session.h                | app/pictures draws with the fonts of app/common and the core's ids, and app/common never includes it
+app/*          | <own> app/common app/pictures platform core !core/shell/session.h    | an app folder includes only its own folder, app/common, app/pictures, platform and core, and takes the parts of the session it needs, never the session
 ]])
 
 # The table as lists per place: rule_allowed_<place> and rule_text_<place>.

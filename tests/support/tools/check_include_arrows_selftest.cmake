@@ -39,6 +39,8 @@ app/shell/mdiproject.cpp   | "app/entry/frmgeneral.h"
 app/shell/hints.cpp        | "app/results/frmresults.h"
 app/common/twips.h         | "platform/screen.h"
 app/entry/frmgeneral.cpp   | "app/common/twips.h"
+app/pictures/catalogue.cpp | "app/common/fonts.h"
+app/results/frmresults.cpp | "app/pictures/catalogue.h"
 app/entry/frmprofile.cpp   | "core/entry/keys.h"
 app/entry/frmprofile2.cpp  | "core/shell/record_images.h"
 app/utilities/frmconv.cpp  | "core/text/numeric_keys.h"
@@ -70,6 +72,8 @@ app/main.cpp               | "core/shell/session.h"     | the program's start (m
 app/common/fonts.cpp       | "app/shell/hints.h"        | app/common includes only app/common, platform and core
 app/common/keys.cpp        | "core/entry/keys.h"        | app/common includes only app/common, platform and core, and neither
 app/common/forms.cpp       | "core/shell/session.h"     | app/common includes only app/common, platform and core, and neither
+app/common/graph_copy.cpp  | "app/pictures/catalogue.h" | app/common includes only app/common, platform and core
+app/pictures/glyphs.cpp    | "platform/platform.h"      | app/pictures draws with the fonts of app/common
 app/entry/host.cpp         | "app/shell/mdiproject.h"   | an app folder includes only its own folder
 app/entry/frmimport.cpp    | <app/shell/toolbar.h>      | an app folder includes only its own folder
 app/results/frmanalyse.cpp | "app/entry/frmgeneral.h"   | an app folder includes only its own folder

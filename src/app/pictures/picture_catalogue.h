@@ -13,7 +13,8 @@
 
 namespace qkiro {
 
-enum class PictureId {
+// The pictures the windows show; what the graphs paint are the core's draw::PictureId.
+enum class WindowPicture {
   // Our drawings.
   Bubbles,      // water with air bubbles, a tile that repeats without a seam
   ProductLogo,  // the logos the printed pages carry
@@ -48,23 +49,24 @@ enum class PictureId {
 };
 
 // The size of the picture in pixels; a picture file's is that of the file we install.
-[[nodiscard]] QSize PictureSize(PictureId id);
+[[nodiscard]] QSize PictureSize(WindowPicture id);
 
 // One of our drawings; in a set, the element and the fluid (water or sewage) choose one. An
 // element outside its set, or a picture file, gives a null pixmap.
-[[nodiscard]] QPixmap Picture(PictureId id, int element = 0, bool sewage = false);
+[[nodiscard]] QPixmap Picture(WindowPicture id, int element = 0, bool sewage = false);
 
 // The drawing as an icon; a glyph drawn at any size also brings a sharp double-size version for
 // high-density screens.
-[[nodiscard]] QIcon PictureIcon(PictureId id);
+[[nodiscard]] QIcon PictureIcon(WindowPicture id);
 
 // A picture file read from the "Graphics" folder of the program folder; a null pixmap when it is
 // missing or unreadable, or when the id (or the element of a set) is none of the files.
-[[nodiscard]] QPixmap PictureFile(PictureId id, const std::string& programFolder, int element = 0);
+[[nodiscard]] QPixmap PictureFile(WindowPicture id, const std::string& programFolder,
+                                  int element = 0);
 
 // The full path of a picture file: the program folder, "Graphics" and the file's name; empty for
 // a drawing or an element outside its set.
-[[nodiscard]] std::string PicturePath(PictureId id, const std::string& programFolder,
+[[nodiscard]] std::string PicturePath(WindowPicture id, const std::string& programFolder,
                                       int element = 0);
 
 // The picture a file holds, read by its content; a null pixmap when it is missing or unreadable.

@@ -1,4 +1,4 @@
-#include "app/common/picture_drawings.h"
+#include "app/pictures/picture_drawings.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "app/common/control_point_pictures.h"
+#include "app/pictures/control_point_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

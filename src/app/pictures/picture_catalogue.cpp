@@ -1,4 +1,4 @@
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -6,26 +6,26 @@
 #include <optional>
 #include <string_view>
 
-#include "app/common/control_point_pictures.h"
-#include "app/common/graph_pictures.h"
-#include "app/common/picture_drawings.h"
-#include "app/common/toolbar_glyphs.h"
+#include "app/pictures/control_point_pictures.h"
+#include "app/pictures/graph_pictures.h"
+#include "app/pictures/picture_drawings.h"
+#include "app/pictures/toolbar_glyphs.h"
 
 namespace qkiro {
 namespace {
 
 // The toolbar glyph an id draws, if it is one.
-std::optional<ToolbarGlyph> Glyph(PictureId id) {
+std::optional<ToolbarGlyph> Glyph(WindowPicture id) {
   switch (id) {
-    case PictureId::NewPageGlyph:
+    case WindowPicture::NewPageGlyph:
       return ToolbarGlyph::NewPage;
-    case PictureId::OpenFolderGlyph:
+    case WindowPicture::OpenFolderGlyph:
       return ToolbarGlyph::OpenFolder;
-    case PictureId::DiskGlyph:
+    case WindowPicture::DiskGlyph:
       return ToolbarGlyph::Disk;
-    case PictureId::PrinterGlyph:
+    case WindowPicture::PrinterGlyph:
       return ToolbarGlyph::Printer;
-    case PictureId::QuestionGlyph:
+    case WindowPicture::QuestionGlyph:
       return ToolbarGlyph::Question;
     default:
       return std::nullopt;
@@ -33,20 +33,20 @@ std::optional<ToolbarGlyph> Glyph(PictureId id) {
 }
 
 // The file name under "Graphics" of a picture file; empty for a drawing.
-std::string_view FileName(PictureId id, int element) {
+std::string_view FileName(WindowPicture id, int element) {
   const bool kind = element == 0 || element == 1;
   switch (id) {
-    case PictureId::DeepWellInstallationFile:
+    case WindowPicture::DeepWellInstallationFile:
       return !kind ? "" : element == 0 ? "dw1.bmp" : "dw2.bmp";
-    case PictureId::DeepWellResultsFile:
+    case WindowPicture::DeepWellResultsFile:
       return !kind ? "" : element == 0 ? "dw1.jpg" : "dw2.jpg";
-    case PictureId::IntroFile:
+    case WindowPicture::IntroFile:
       return "Quellair intro.gif";
-    case PictureId::WizardFile:
+    case WindowPicture::WizardFile:
       return "Quellair wizard.gif";
-    case PictureId::GroupLogoFile:
+    case WindowPicture::GroupLogoFile:
       return "ktr logo.jpg";
-    case PictureId::ProductLogoFile:
+    case WindowPicture::ProductLogoFile:
       return "quellair logo.bmp";
     default:
       return {};
@@ -55,90 +55,90 @@ std::string_view FileName(PictureId id, int element) {
 
 }  // namespace
 
-QSize PictureSize(PictureId id) {
+QSize PictureSize(WindowPicture id) {
   switch (id) {
-    case PictureId::Bubbles:
+    case WindowPicture::Bubbles:
       return {120, 240};
-    case PictureId::ProductLogo:
-    case PictureId::ProductLogoFile:
+    case WindowPicture::ProductLogo:
+    case WindowPicture::ProductLogoFile:
       return {150, 60};
-    case PictureId::GroupLogo:
-    case PictureId::GroupLogoFile:
+    case WindowPicture::GroupLogo:
+    case WindowPicture::GroupLogoFile:
       return {90, 60};
-    case PictureId::ProductMark:
-    case PictureId::NewPageGlyph:
-    case PictureId::OpenFolderGlyph:
-    case PictureId::DiskGlyph:
-    case PictureId::PrinterGlyph:
-    case PictureId::QuestionGlyph:
-    case PictureId::TickGlyph:
-    case PictureId::CrossGlyph:
+    case WindowPicture::ProductMark:
+    case WindowPicture::NewPageGlyph:
+    case WindowPicture::OpenFolderGlyph:
+    case WindowPicture::DiskGlyph:
+    case WindowPicture::PrinterGlyph:
+    case WindowPicture::QuestionGlyph:
+    case WindowPicture::TickGlyph:
+    case WindowPicture::CrossGlyph:
       return {16, 16};
-    case PictureId::ProductIcon:
-    case PictureId::WizardHat:
-    case PictureId::Loudspeaker:
+    case WindowPicture::ProductIcon:
+    case WindowPicture::WizardHat:
+    case WindowPicture::Loudspeaker:
       return {32, 32};
-    case PictureId::PasteGlyph:
+    case WindowPicture::PasteGlyph:
       return {24, 24};
-    case PictureId::ControlPointLegend:
+    case WindowPicture::ControlPointLegend:
       return LegendPictureSize;
-    case PictureId::PipelineLegend:
+    case WindowPicture::PipelineLegend:
       return PipelinePictureSize;
-    case PictureId::IntroFile:
+    case WindowPicture::IntroFile:
       return {284, 281};
-    case PictureId::WizardFile:
+    case WindowPicture::WizardFile:
       return {145, 329};
-    case PictureId::DeepWellInstallation:
-    case PictureId::DeepWellInstallationFile:
+    case WindowPicture::DeepWellInstallation:
+    case WindowPicture::DeepWellInstallationFile:
       return DeepWellInstallationSize;
-    case PictureId::DeepWellResults:
-    case PictureId::DeepWellResultsFile:
+    case WindowPicture::DeepWellResults:
+    case WindowPicture::DeepWellResultsFile:
       return DeepWellResultsSize;
-    case PictureId::ValveDetail:
+    case WindowPicture::ValveDetail:
       return ValveDetailSize;
   }
   return {};
 }
 
-QPixmap Picture(PictureId id, int element, bool sewage) {
+QPixmap Picture(WindowPicture id, int element, bool sewage) {
   if (const std::optional<ToolbarGlyph> glyph = Glyph(id)) {
     return ToolbarPixmap(*glyph, PictureSize(id).width());
   }
   switch (id) {
-    case PictureId::Bubbles:
+    case WindowPicture::Bubbles:
       return DrawBubbles();
-    case PictureId::ProductLogo:
+    case WindowPicture::ProductLogo:
       return DrawProductLogo();
-    case PictureId::GroupLogo:
+    case WindowPicture::GroupLogo:
       return DrawGroupLogo();
-    case PictureId::ProductMark:
-    case PictureId::ProductIcon:
+    case WindowPicture::ProductMark:
+    case WindowPicture::ProductIcon:
       return ProductMark(PictureSize(id).width());
-    case PictureId::PasteGlyph:
+    case WindowPicture::PasteGlyph:
       return DrawPasteGlyph();
-    case PictureId::WizardHat:
+    case WindowPicture::WizardHat:
       return DrawWizardHat();
-    case PictureId::Loudspeaker:
+    case WindowPicture::Loudspeaker:
       return DrawLoudspeaker();
-    case PictureId::TickGlyph:
-    case PictureId::CrossGlyph:
-      return DrawMark(id == PictureId::TickGlyph);
-    case PictureId::ControlPointLegend:
+    case WindowPicture::TickGlyph:
+    case WindowPicture::CrossGlyph:
+      return DrawMark(id == WindowPicture::TickGlyph);
+    case WindowPicture::ControlPointLegend:
       return element >= 0 && element <= 7 ? ControlPointLegendPicture(element, sewage) : QPixmap();
-    case PictureId::PipelineLegend:
+    case WindowPicture::PipelineLegend:
       return PipelineLegendPicture(sewage);
-    case PictureId::DeepWellInstallation:
+    case WindowPicture::DeepWellInstallation:
       return element == 0 || element == 1 ? DrawDeepWellInstallation(element) : QPixmap();
-    case PictureId::DeepWellResults:
+    case WindowPicture::DeepWellResults:
       return element == 0 || element == 1 ? DrawDeepWellResults(element) : QPixmap();
-    case PictureId::ValveDetail:
+    case WindowPicture::ValveDetail:
       return element == 0 ? DrawValveDetail(sewage) : QPixmap();
     default:
       return {};
   }
 }
 
-QIcon PictureIcon(PictureId id) {
+QIcon PictureIcon(WindowPicture id) {
   if (const std::optional<ToolbarGlyph> glyph = Glyph(id)) {
     QIcon icon;
     icon.addPixmap(ToolbarPixmap(*glyph, 16));
@@ -148,7 +148,7 @@ QIcon PictureIcon(PictureId id) {
   return QIcon(Picture(id));
 }
 
-std::string PicturePath(PictureId id, const std::string& programFolder, int element) {
+std::string PicturePath(WindowPicture id, const std::string& programFolder, int element) {
   const std::string_view file = FileName(id, element);
   if (file.empty()) return {};
   return programFolder + "/Graphics/" + std::string(file);
@@ -162,7 +162,7 @@ QPixmap LoadPicture(const std::string& path) {
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-QPixmap PictureFile(PictureId id, const std::string& programFolder, int element) {
+QPixmap PictureFile(WindowPicture id, const std::string& programFolder, int element) {
   return LoadPicture(PicturePath(id, programFolder, element));
 }
 

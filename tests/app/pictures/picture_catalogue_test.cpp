@@ -1,4 +1,4 @@
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +18,28 @@ std::string Resources() {
 }
 
 // The id, as the failure messages name it.
-int Name(PictureId id) { return static_cast<int>(id); }
+int Name(WindowPicture id) { return static_cast<int>(id); }
 
 // Every drawing with the elements of its set (0 for a single picture).
 struct Drawing {
-  PictureId id;
+  WindowPicture id;
   int first;
   int last;
 };
 constexpr Drawing kDrawings[] = {
-    {PictureId::Bubbles, 0, 0},         {PictureId::ProductLogo, 0, 0},
-    {PictureId::GroupLogo, 0, 0},       {PictureId::ProductMark, 0, 0},
-    {PictureId::ProductIcon, 0, 0},     {PictureId::NewPageGlyph, 0, 0},
-    {PictureId::OpenFolderGlyph, 0, 0}, {PictureId::DiskGlyph, 0, 0},
-    {PictureId::PrinterGlyph, 0, 0},    {PictureId::QuestionGlyph, 0, 0},
-    {PictureId::PasteGlyph, 0, 0},      {PictureId::WizardHat, 0, 0},
-    {PictureId::Loudspeaker, 0, 0},     {PictureId::TickGlyph, 0, 0},
-    {PictureId::CrossGlyph, 0, 0},      {PictureId::ControlPointLegend, 0, 7},
-    {PictureId::PipelineLegend, 0, 0},  {PictureId::DeepWellInstallation, 0, 1},
-    {PictureId::DeepWellResults, 0, 1}, {PictureId::ValveDetail, 0, 0},
+    {WindowPicture::Bubbles, 0, 0},         {WindowPicture::ProductLogo, 0, 0},
+    {WindowPicture::GroupLogo, 0, 0},       {WindowPicture::ProductMark, 0, 0},
+    {WindowPicture::ProductIcon, 0, 0},     {WindowPicture::NewPageGlyph, 0, 0},
+    {WindowPicture::OpenFolderGlyph, 0, 0}, {WindowPicture::DiskGlyph, 0, 0},
+    {WindowPicture::PrinterGlyph, 0, 0},    {WindowPicture::QuestionGlyph, 0, 0},
+    {WindowPicture::PasteGlyph, 0, 0},      {WindowPicture::WizardHat, 0, 0},
+    {WindowPicture::Loudspeaker, 0, 0},     {WindowPicture::TickGlyph, 0, 0},
+    {WindowPicture::CrossGlyph, 0, 0},      {WindowPicture::ControlPointLegend, 0, 7},
+    {WindowPicture::PipelineLegend, 0, 0},  {WindowPicture::DeepWellInstallation, 0, 1},
+    {WindowPicture::DeepWellResults, 0, 1}, {WindowPicture::ValveDetail, 0, 0},
 };
-constexpr PictureId kFiles[] = {PictureId::IntroFile, PictureId::WizardFile,
-                                PictureId::GroupLogoFile, PictureId::ProductLogoFile};
+constexpr WindowPicture kFiles[] = {WindowPicture::IntroFile, WindowPicture::WizardFile,
+                                    WindowPicture::GroupLogoFile, WindowPicture::ProductLogoFile};
 
 TEST(PictureCatalogue, EveryDrawingComesAtItsCatalogueSizeForBothFluids) {
   for (const Drawing& d : kDrawings) {
@@ -54,38 +54,39 @@ TEST(PictureCatalogue, EveryDrawingComesAtItsCatalogueSizeForBothFluids) {
 }
 
 TEST(PictureCatalogue, TheSetsTakeTheFluidsColoursAndRefuseElementsOutsideThem) {
-  for (const auto& [id, element] : {std::pair{PictureId::ControlPointLegend, 1},
-                                    {PictureId::PipelineLegend, 1},
-                                    {PictureId::ValveDetail, 0}}) {
+  for (const auto& [id, element] : {std::pair{WindowPicture::ControlPointLegend, 1},
+                                    {WindowPicture::PipelineLegend, 1},
+                                    {WindowPicture::ValveDetail, 0}}) {
     EXPECT_NE(Picture(id, element, false).toImage(), Picture(id, element, true).toImage())
         << Name(id);
   }
-  EXPECT_TRUE(Picture(PictureId::ControlPointLegend, 8).isNull());
-  EXPECT_TRUE(Picture(PictureId::ControlPointLegend, -1).isNull());
+  EXPECT_TRUE(Picture(WindowPicture::ControlPointLegend, 8).isNull());
+  EXPECT_TRUE(Picture(WindowPicture::ControlPointLegend, -1).isNull());
 }
 
 TEST(PictureCatalogue, GlyphIconsCarryASharpDoubleSize) {
-  const QIcon glyph = PictureIcon(PictureId::QuestionGlyph);
+  const QIcon glyph = PictureIcon(WindowPicture::QuestionGlyph);
   EXPECT_EQ(glyph.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
-  EXPECT_EQ(glyph.pixmap(QSize(16, 16)).toImage(), Picture(PictureId::QuestionGlyph).toImage());
-  EXPECT_EQ(PictureIcon(PictureId::PasteGlyph).availableSizes(), QList<QSize>{QSize(24, 24)});
+  EXPECT_EQ(glyph.pixmap(QSize(16, 16)).toImage(), Picture(WindowPicture::QuestionGlyph).toImage());
+  EXPECT_EQ(PictureIcon(WindowPicture::PasteGlyph).availableSizes(), QList<QSize>{QSize(24, 24)});
 }
 
 TEST(PictureCatalogue, PictureFilesLoadAtTheirSizeAndAMissingOneIsNull) {
-  for (const PictureId id : kFiles) {
+  for (const WindowPicture id : kFiles) {
     const QPixmap picture = PictureFile(id, Resources());
     ASSERT_FALSE(picture.isNull()) << Name(id);
     EXPECT_EQ(picture.size(), PictureSize(id)) << Name(id);
     EXPECT_TRUE(Picture(id).isNull()) << Name(id) << " is no drawing";
     EXPECT_TRUE(PictureFile(id, "/nonexistent").isNull()) << Name(id);
   }
-  EXPECT_TRUE(PictureFile(PictureId::ProductLogo, Resources()).isNull()) << "a drawing, no file";
+  EXPECT_TRUE(PictureFile(WindowPicture::ProductLogo, Resources()).isNull())
+      << "a drawing, no file";
 }
 
 TEST(PictureCatalogue, DeepWellFilesAreOurDrawingsByInstallationKind) {
-  const std::pair<PictureId, PictureId> sets[] = {
-      {PictureId::DeepWellInstallationFile, PictureId::DeepWellInstallation},
-      {PictureId::DeepWellResultsFile, PictureId::DeepWellResults}};
+  const std::pair<WindowPicture, WindowPicture> sets[] = {
+      {WindowPicture::DeepWellInstallationFile, WindowPicture::DeepWellInstallation},
+      {WindowPicture::DeepWellResultsFile, WindowPicture::DeepWellResults}};
   for (const auto& [file, drawing] : sets) {
     for (const int kind : {0, 1}) {
       const QPixmap picture = PictureFile(file, Resources(), kind);
@@ -97,14 +98,15 @@ TEST(PictureCatalogue, DeepWellFilesAreOurDrawingsByInstallationKind) {
     EXPECT_TRUE(Picture(drawing, 2).isNull());
     EXPECT_TRUE(PicturePath(file, Resources(), 2).empty());
   }
-  EXPECT_EQ(PicturePath(PictureId::DeepWellInstallationFile, "/opt/q", 1),
+  EXPECT_EQ(PicturePath(WindowPicture::DeepWellInstallationFile, "/opt/q", 1),
             "/opt/q/Graphics/dw2.bmp");
-  EXPECT_EQ(PicturePath(PictureId::DeepWellResultsFile, "/opt/q", 0), "/opt/q/Graphics/dw1.jpg");
+  EXPECT_EQ(PicturePath(WindowPicture::DeepWellResultsFile, "/opt/q", 0),
+            "/opt/q/Graphics/dw1.jpg");
   EXPECT_TRUE(LoadPicture("/nonexistent/dw1.bmp").isNull());
 }
 
 TEST(PictureCatalogue, ATileCoversThePictureFromTheTopLeft) {
-  const QPixmap tile = Picture(PictureId::Bubbles);
+  const QPixmap tile = Picture(WindowPicture::Bubbles);
   const QImage tiled = Tiled(tile, QSize(130, 250)).toImage();
   const QImage source = tile.toImage();
   EXPECT_EQ(tiled.size(), QSize(130, 250));

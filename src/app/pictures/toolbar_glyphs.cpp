@@ -1,4 +1,4 @@
-#include "app/common/toolbar_glyphs.h"
+#include "app/pictures/toolbar_glyphs.h"
 
 #include <QFont>
 #include <QPainter>

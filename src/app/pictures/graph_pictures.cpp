@@ -1,4 +1,4 @@
-#include "app/common/graph_pictures.h"
+#include "app/pictures/graph_pictures.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,0 +1,34 @@
+#include "core/model/control_kind_captions.h"
+
+#include <array>
+#include <cstddef>
+
+#include "core/model/project_state.h"
+
+namespace qkiro {
+namespace {
+
+constexpr std::size_t SpellingCount = 4;
+
+// Indexed by ControlKind, then by KindSpelling.
+constexpr std::array<std::array<std::string_view, SpellingCount>, ControlKindCount> kCaptions = {{
+    // Grid                  Listed                  ViewLegend              ResultsLegend
+    {"Nothing", "Nothing", "Nothing", "Nothing"},
+    {"Drainage", "Drainage", "Drainage", "Drainage"},
+    {"Isolating", "Isolating", "Isolating", "Isolating"},
+    {"Isolating + Drainage", "Isolating + Drainage", "Isolating & Drainage",
+     "Isolating & Drainage"},
+    {"Non-return", "Non-return", "Non-return", "Non-return"},
+    {"Supply/demand", "Off-take", "Off-take", "Supply/ Demand"},
+    {"Reservoir", "Reservoir", "Reservoir", "Reservoir"},
+    {"Pumpstation", "Pumpstation", "Pumpstation", "Pumpstation"},
+}};
+
+}  // namespace
+
+std::string_view ControlKindCaption(int kind, KindSpelling spelling) {
+  if (kind < 0 || kind >= ControlKindCount) return {};
+  return kCaptions[static_cast<std::size_t>(kind)][static_cast<std::size_t>(spelling)];
+}
+
+}  // namespace qkiro

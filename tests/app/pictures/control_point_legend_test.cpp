@@ -1,0 +1,65 @@
+#include "app/pictures/control_point_legend.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
+
+#include "app/pictures/picture_catalogue.h"
+#include "support/app/gtest_qt.h"
+
+namespace qkiro {
+namespace {
+
+TEST(ControlPointLegend, NamesEachKindsHolderAndCaptionsItInTheWindowsSpelling) {
+  QWidget frame;
+  const ControlPointLegend legend = AddControlPointLegend(frame, KindSpelling::ResultsLegend);
+  EXPECT_EQ(legend[0].picture, nullptr);
+  EXPECT_EQ(legend[0].caption, nullptr);
+  for (int kind = 1; kind < ControlKindCount; ++kind) {
+    const LegendEntry& entry = legend[static_cast<std::size_t>(kind)];
+    ASSERT_NE(entry.picture, nullptr) << kind;
+    ASSERT_NE(entry.caption, nullptr) << kind;
+    EXPECT_EQ(entry.picture->objectName(), QStringLiteral("imgCP(%1)").arg(kind));
+    EXPECT_EQ(entry.caption->text(), ControlKindText(kind, KindSpelling::ResultsLegend));
+    EXPECT_EQ(entry.picture->parent(), &frame);
+    EXPECT_EQ(LegendPictures(legend)[static_cast<std::size_t>(kind)], entry.picture);
+  }
+  EXPECT_EQ(legend[5].caption->text(), QStringLiteral("Supply/ Demand"));
+}
+
+TEST(ControlPointLegend, AnEntryWithoutCaptionHasOnlyItsPicture) {
+  QWidget frame;
+  const LegendEntry entry = AddLegendEntry(frame, QStringLiteral("imgAirvalveE"), QString());
+  EXPECT_EQ(entry.caption, nullptr);
+  PlaceLegendEntry(entry, 90, 240, 1500);
+  EXPECT_EQ(entry.picture->geometry(), QRect(6, 16, 27, 19));
+}
+
+TEST(ControlPointLegend, PlacesTheCaptionBesideThePictureInTwips) {
+  QWidget frame;
+  const LegendEntry entry =
+      AddLegendEntry(frame, QStringLiteral("imgPipeline"), QStringLiteral("Profile"));
+  PlaceLegendEntry(entry, 90, 240, 1980);
+  EXPECT_EQ(entry.picture->geometry(), QRect(6, 16, 27, 19));
+  EXPECT_EQ(entry.caption->geometry(), QRect(34, 17, 132, 17));
+}
+
+TEST(ControlPointLegend, PicturesKeepTheirSizeOrShrinkToTheirHolder) {
+  QWidget frame;
+  const ControlPointLegend legend = AddControlPointLegend(frame, KindSpelling::Listed);
+  std::array<QLabel*, ControlKindCount> holders = LegendPictures(legend);
+  for (int kind = 1; kind < ControlKindCount; ++kind) {
+    PlaceLegendEntry(legend[static_cast<std::size_t>(kind)], 0, 0, 900);
+  }
+  const QPixmap own = Picture(WindowPicture::ControlPointLegend, 6, true);
+  ShowControlPointPictures(holders, true, LegendFit::OwnSize);
+  EXPECT_EQ(holders[6]->pixmap().toImage(), own.toImage());
+  ShowControlPointPictures(holders, true, LegendFit::HolderSize);
+  const QSize shrunk = holders[6]->pixmap().size();
+  EXPECT_TRUE(shrunk.width() <= 27 && shrunk.height() <= 19) << shrunk.width() << shrunk.height();
+  EXPECT_TRUE(shrunk.width() == 27 || shrunk.height() == 19);
+}
+
+}  // namespace
+}  // namespace qkiro
