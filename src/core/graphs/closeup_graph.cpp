@@ -4,11 +4,9 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <string_view>
 #include <utility>
 
 #include "core/draw/canvas.h"
-#include "core/text/format.h"
 
 namespace qkiro {
 namespace {

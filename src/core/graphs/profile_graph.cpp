@@ -1,9 +1,7 @@
 #include "core/graphs/profile_graph.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
-#include <string_view>
 #include <utility>
 
 #include "core/draw/canvas.h"

@@ -12,11 +12,6 @@
 namespace qkiro {
 namespace {
 
-using draw::Canvas;
-using draw::Colour;
-using draw::LineStyle;
-using draw::PictureId;
-
 constexpr int MaxDivisions = 1000;  // a guard: float noise far from zero must not draw forever
 
 // A whole number of a value known to be finite and moderate.
@@ -140,7 +135,7 @@ void SetSteps(GraphScales& s, float smallest, bool halfUp, float& originX, float
   s.DivisionsY = LevelDivisions(s.LevelMax, originY, s.StepY, halfUp);
 }
 
-double HeldTwip(Canvas& canvas, double value, std::int16_t& held) {
+double HeldTwip(draw::Canvas& canvas, double value, std::int16_t& held) {
   const text::Int16Result r = text::RoundToInt16(value);
   if (r.overflow) {
     canvas.Fail();
@@ -150,7 +145,8 @@ double HeldTwip(Canvas& canvas, double value, std::int16_t& held) {
   return held;
 }
 
-void PlaceFrame(Canvas& canvas, double width, double height, const FrameMargins& m, GraphFrame& f) {
+void PlaceFrame(draw::Canvas& canvas, double width, double height, const FrameMargins& m,
+                GraphFrame& f) {
   std::int16_t w = 0;
   std::int16_t h = 0;
   HeldTwip(canvas, width, w);
@@ -174,12 +170,14 @@ void ScaleFrame(GraphFrame& f, const GraphScales& s, float originX, float origin
 namespace {
 
 // The i-th line of the grid, counted from 1 at the axis.
-double GridY(Canvas& canvas, const GraphFrame& f, const GraphScales& s, int i, std::int16_t& held) {
+double GridY(draw::Canvas& canvas, const GraphFrame& f, const GraphScales& s, int i,
+             std::int16_t& held) {
   return HeldTwip(
       canvas, (f.GraphBottom - FrameInset) - static_cast<double>(s.StepY) * f.GraphScaleY * (i - 1),
       held);
 }
-double GridX(Canvas& canvas, const GraphFrame& f, const GraphScales& s, int i, std::int16_t& held) {
+double GridX(draw::Canvas& canvas, const GraphFrame& f, const GraphScales& s, int i,
+             std::int16_t& held) {
   return HeldTwip(
       canvas, (f.GraphLeft + FrameInset) + static_cast<double>(s.StepX) * f.GraphScaleX * (i - 1),
       held);
@@ -187,12 +185,12 @@ double GridX(Canvas& canvas, const GraphFrame& f, const GraphScales& s, int i, s
 
 }  // namespace
 
-void DrawGraphGrid(Canvas& canvas, const GraphAxes& axes, Colour colour, std::int16_t& heldX,
-                   std::int16_t& heldY) {
+void DrawGraphGrid(draw::Canvas& canvas, const GraphAxes& axes, draw::Colour colour,
+                   std::int16_t& heldX, std::int16_t& heldY) {
   const GraphFrame& f = axes.frame;
   const GraphScales& s = axes.scales;
   canvas.SetDrawWidth(1);
-  canvas.SetDrawStyle(LineStyle::Dashed);
+  canvas.SetDrawStyle(draw::LineStyle::Dashed);
   canvas.SetForeColor(colour);
   for (int i = 1; i <= s.DivisionsY + 1; ++i) {
     const double y = GridY(canvas, f, s, i, heldY);
@@ -204,7 +202,7 @@ void DrawGraphGrid(Canvas& canvas, const GraphAxes& axes, Colour colour, std::in
   }
 }
 
-void DrawGraphAxes(Canvas& canvas, const GraphAxes& axes, std::int16_t& heldX,
+void DrawGraphAxes(draw::Canvas& canvas, const GraphAxes& axes, std::int16_t& heldX,
                    std::int16_t& heldY) {
   const GraphFrame& f = axes.frame;
   const GraphScales& s = axes.scales;
@@ -248,17 +246,17 @@ void DrawGraphAxes(Canvas& canvas, const GraphAxes& axes, std::int16_t& heldX,
 
   const int unit = axes.levelUnit;
   if (unit >= 0 && unit <= 4) {
-    static constexpr std::array<PictureId, 5> captions = {
-        PictureId::CaptionMetres, PictureId::CaptionKilometres, PictureId::CaptionFeet,
-        PictureId::CaptionYards, PictureId::CaptionMiles};
+    static constexpr std::array<draw::PictureId, 5> captions = {
+        draw::PictureId::CaptionMetres, draw::PictureId::CaptionKilometres,
+        draw::PictureId::CaptionFeet, draw::PictureId::CaptionYards, draw::PictureId::CaptionMiles};
     canvas.PaintPicture(captions[static_cast<std::size_t>(unit)], 10,
                         style.unitCaptionTop[static_cast<std::size_t>(unit)]);
-    canvas.PaintPicture(PictureId::CaptionElevation, 11, style.elevationTop);
+    canvas.PaintPicture(draw::PictureId::CaptionElevation, 11, style.elevationTop);
   }
 }
 
-ProfilePlot::ProfilePlot(Canvas& canvas, const GraphFrame& frame, const ProfileGraphData& data,
-                         int first, int last, bool singlePrecision)
+ProfilePlot::ProfilePlot(draw::Canvas& canvas, const GraphFrame& frame,
+                         const ProfileGraphData& data, int first, int last, bool singlePrecision)
     : canvas_(canvas),
       frame_(frame),
       data_(data),
@@ -287,9 +285,9 @@ void ProfilePlot::ControlPoints(bool sewage, int holderExtra, bool hanging) {
     const auto k = static_cast<std::size_t>(i);
     const int kind = data_.kind[k];
     if (kind < 1 || kind > 7) continue;
-    // A supply point shows its own arrow; a demand keeps the kind's.
+    // The sign of a supply or demand value picks its arrow.
     const int element = kind == 5 && !(data_.supplyValue[k] < 0) ? 8 : kind;
-    const PictureId picture = *draw::ControlPointSymbol(element, sewage);
+    const draw::PictureId picture = *draw::ControlPointSymbol(element, sewage);
     const std::optional<draw::PixelSize> size = canvas_.PictureTwips(picture);
     if (!size) {
       canvas_.Fail();
@@ -322,14 +320,14 @@ void ProfilePlot::ControlPoints(bool sewage, int holderExtra, bool hanging) {
   }
 }
 
-void ProfilePlot::Grid(const GraphAxes& axes, Colour colour) {
+void ProfilePlot::Grid(const GraphAxes& axes, draw::Colour colour) {
   DrawGraphGrid(canvas_, axes, colour, heldX_, heldY_);
 }
 
 void ProfilePlot::Axes(const GraphAxes& axes) { DrawGraphAxes(canvas_, axes, heldX_, heldY_); }
 
-void ProfilePlot::Pipeline(Colour colour, bool risers, bool footFromPen) {
-  canvas_.SetDrawStyle(LineStyle::Solid);
+void ProfilePlot::Pipeline(draw::Colour colour, bool risers, bool footFromPen) {
+  canvas_.SetDrawStyle(draw::LineStyle::Solid);
   canvas_.SetForeColor(colour);
   canvas_.SetDrawWidth(1);
   for (int i = first_; i <= last_ && !canvas_.stopped(); ++i) {
@@ -371,20 +369,20 @@ void ProfilePlot::Polyline(const std::vector<float>& values) {
 
 void ProfilePlot::HydraulicGradeline() {
   canvas_.SetForeColor(draw::HydraulicGradeline);
-  canvas_.SetDrawStyle(LineStyle::Dashed);
+  canvas_.SetDrawStyle(draw::LineStyle::Dashed);
   canvas_.SetDrawWidth(1);
   Polyline(data_.hydraulic);
 }
 
 void ProfilePlot::StaticGradeline(int width) {
   canvas_.SetForeColor(draw::StaticGradeline);
-  canvas_.SetDrawStyle(LineStyle::Solid);
+  canvas_.SetDrawStyle(draw::LineStyle::Solid);
   canvas_.SetDrawWidth(width);
   Polyline(data_.staticLevel);
 }
 
-PictureId ValvePlacement(bool sewage) {
-  return sewage ? PictureId::ValveSewage : PictureId::ValveWater;
+draw::PictureId ValvePlacement(bool sewage) {
+  return sewage ? draw::PictureId::ValveSewage : draw::PictureId::ValveWater;
 }
 
 SymbolCorner ValveCorner(double x, double y, double offset, double width, double height) {
