@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "app/common/picture_catalogue.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
 
 namespace qkiro {
@@ -13,7 +13,7 @@ MainProgram::MainProgram(int& argc, char** argv)
           platform_.platform(), [this] { (void)ShowMainWindow(); },
           [] { QCoreApplication::quit(); }) {
   QApplication::setApplicationName(QStringLiteral("Quellair Kiro"));
-  QApplication::setWindowIcon(PictureIcon(PictureId::ProductIcon));
+  QApplication::setWindowIcon(PictureIcon(WindowPicture::ProductIcon));
 }
 
 MainProgram::~MainProgram() = default;

@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/colours.h"
 #include "core/draw/picture_id.h"
 #include "core/draw/text_metrics.h"
 
 namespace qkiro::draw {
-
-// A colour number &H00BBGGRR.
-using Colour = std::uint32_t;
-inline constexpr Colour Black = 0x000000;
-inline constexpr Colour White = 0xFFFFFF;
 
 enum class LineStyle { Solid, Dashed, Dotted };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The close-up graph: the points of the move window around the selected air valve, of the
-// theoretic or the optimized results table, with its own frame and scales. The profile
-// graphs' frame is left alone, so their pointer readouts keep reading their own drawing.
+// theoretic or the optimized results table, drawn on a frame and scales of its own by the
+// profile graphs' layers. The profile graphs' frame is left alone, so their pointer readouts
+// keep reading their own drawing.
 
 #include <cstdint>
 #include <optional>
@@ -14,23 +15,11 @@
 
 namespace qkiro {
 
-struct CloseupRequest {
+struct CloseupRequest : ProfileLook {
   bool optimized = false;
-  bool sewage = false;  // FluidType not 0
-  int first = 0;        // the move window, points of the table, both included
+  int first = 0;  // the move window, points of the table, both included
   int last = 0;
   int selected = 0;  // the highlighted point
-  bool hydraulic = false;
-  bool staticLine = false;
-  double width = 0;  // the picture's inner size, twips
-  double height = 0;
-  std::int16_t distanceUnit = 0;
-  std::int16_t levelUnit = 0;
-  float roughness = 0;
-  std::int16_t roughnessUnit = 0;
-  float flow = 0;  // m³/s
-  float flowFactor = 1;
-  std::string flowUnitText;
   // Metres per display unit: the pipe's gradients are taken in metres.
   float distanceFactor = 1;
   float levelFactor = 1;
@@ -39,34 +28,9 @@ struct CloseupRequest {
   double shift = 0;
 };
 
-// A request with what the project settles: fluid, units, roughness and the text of the flow
-// unit; the window, the selection, the gradelines, the size, the flow and the shift are the
+// A request with what the project settles; the window, the selection and the shift are the
 // caller's.
 [[nodiscard]] CloseupRequest ProjectCloseupRequest(bool optimized, const ProjectState& state);
-
-struct CloseupFrame {
-  std::int16_t MoveGraphLeft = 0;
-  std::int16_t MoveGraphRight = 0;
-  std::int16_t MoveGraphBottom = 0;
-  std::int16_t MoveGraphTop = 0;
-  float MoveGraphScaleX = 0;
-  float MoveGraphScaleY = 0;
-  float OriginX = 0;
-  float OriginY = 0;
-  friend bool operator==(const CloseupFrame&, const CloseupFrame&) = default;
-};
-
-struct CloseupScales {
-  float DistanceMin = 0;
-  float DistanceMax = 0;
-  float LevelMin = 0;
-  float LevelMax = 0;
-  float StepX = 0;
-  float StepY = 0;
-  int DivisionsX = 0;
-  int DivisionsY = 0;
-  int LabelLength = 5;
-};
 
 // A valve symbol of the close-up: a picture with its top-left corner, or a circle on the point.
 struct CloseupSymbol {
@@ -82,8 +46,8 @@ struct CloseupSymbol {
 struct CloseupDrawing {
   bool drawn = false;  // false: the window lies outside the table, nothing was drawn
   draw::DisplayList list;
-  CloseupFrame frame;
-  CloseupScales scales;
+  GraphFrame frame;
+  GraphScales scales;
   // The pipe's gradients around the selected point, metres over metres: the shift preview
   // follows the one on its side.
   float beforeGradient = 0;
@@ -98,9 +62,9 @@ inline constexpr float CloseupSmallestStep = 0.01F;
 
 // The scales of a window's ranges: steps, origins and division counts (at least one each, the
 // last division at or beyond the maximum).
-[[nodiscard]] CloseupScales CloseupAxes(float distanceMin, float distanceMax, float levelMin,
-                                        float levelMax, bool optimized, float& originX,
-                                        float& originY);
+[[nodiscard]] GraphScales CloseupAxes(float distanceMin, float distanceMax, float levelMin,
+                                      float levelMax, bool optimized, float& originX,
+                                      float& originY);
 
 [[nodiscard]] CloseupDrawing DrawCloseupGraph(const CloseupRequest& request,
                                               const ProfileGraphData& data,

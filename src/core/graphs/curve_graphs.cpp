@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/draw/canvas.h"
+#include "core/draw/colours.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -16,10 +17,10 @@ using draw::Colour;
 using draw::LineStyle;
 using draw::PictureId;
 
-constexpr Colour Grid = 0xC0C0C0;
-constexpr Colour Blue = 0xFF0000;
-constexpr Colour Green = 0x00FF00;
-constexpr Colour Red = 0x0000FF;
+using draw::Blue;
+using draw::Green;
+using draw::Red;
+constexpr Colour Grid = draw::LightGrey;
 constexpr const char* GraphFont = "Times New Roman";
 
 // Positions through the checked conversion: a value beyond 16 bits fails the drawing.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/draw/colours.h"
 #include "core/draw/picture_id.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -57,10 +58,10 @@ struct CostLegendEntry {
 
 // The entries in the order of the graph's curves A to D.
 constexpr std::array<CostLegendEntry, 4> CostLegend{{
-    {"- (A) Cost without effective de-aeration ", 0, 135, draw::LineStyle::Dotted, 0xFF},
-    {"- (B) Cost with effective de-aeration ", 2, 138.5, draw::LineStyle::Solid, 0xFF},
-    {"- (C) Cost without effective de-aeration ", 1, 142, draw::LineStyle::Dotted, 0xFF0000},
-    {"- (D) Cost with effective de-aeration ", 3, 145.5, draw::LineStyle::Solid, 0xFF0000},
+    {"- (A) Cost without effective de-aeration ", 0, 135, draw::LineStyle::Dotted, draw::Red},
+    {"- (B) Cost with effective de-aeration ", 2, 138.5, draw::LineStyle::Solid, draw::Red},
+    {"- (C) Cost without effective de-aeration ", 1, 142, draw::LineStyle::Dotted, draw::Blue},
+    {"- (D) Cost with effective de-aeration ", 3, 145.5, draw::LineStyle::Solid, draw::Blue},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "core/draw/colours.h"
 #include "core/model/project_state.h"
 #include "core/text/fixed_text.h"
 
@@ -87,7 +88,7 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
   page.EndLine();
   page.SetFontSize(21);
   page.SetBold(true);
-  page.SetColour(DarkBlue);
+  page.SetColour(draw::DarkBlue);
   page.SetUnderline(true);
   PrintLine(page, 26, "QUELLAIR");
   PrintLine(page, 24, "KIRO PROGRAM");
@@ -148,7 +149,7 @@ void PrintPageFooter(PageWriter& page, const PageFoot& foot) {
   page.SetFontSize(6);
   page.EndLine();
   page.SetFontSize(9);
-  page.SetColour(DarkBlue);
+  page.SetColour(draw::DarkBlue);
   PrintLine(page, 8,
             "QUELLAIR KIRO PROGRAM : VERSION: " + std::to_string(foot.major) + "." +
                 std::to_string(foot.minor) + "." + std::to_string(foot.revision));

@@ -25,8 +25,6 @@ struct PageFont {
 // The font as the text metrics know it.
 [[nodiscard]] draw::Font MetricsFont(const PageFont& font);
 
-inline constexpr draw::Colour DarkBlue = 0x800000;  // &H00BBGGRR: blue 128
-
 // The pictures the pages paint besides drawings: the two logos of every head and the deep-well
 // report's installation, by installation kind.
 enum class PagePicture { ProductLogo, GroupLogo, TurbineInstallation, SubmersibleInstallation };

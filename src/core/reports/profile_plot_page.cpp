@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/draw/colours.h"
 #include "core/draw/twips.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -175,19 +176,21 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
 
   StartLegend(page, Emphasis::Bold);
   const bool s = view.sewage;
-  const draw::Colour pipe = s ? 0x8000 : 0xFF0000;
+  const draw::Colour pipe = s ? draw::SewagePipe : draw::WaterPipe;
   PrintLegend(
       page,
       {LegendRow{{Symbol(1, s, 15, 206), Symbol(5, s, 65, 206), Stroke(pipe, 2, 115, 207)},
                  3,
                  {{{20, "- Draining"}, {60, "- Supply/demand"}, {95, "- Pipeline profile"}}},
                  3},
-       LegendRow{{Symbol(2, s, 15, 213), Symbol(6, s, 65, 213), Stroke(0xFF, 2, 115, 214)},
+       LegendRow{{Symbol(2, s, 15, 213), Symbol(6, s, 65, 213),
+                  Stroke(draw::HydraulicGradeline, 2, 115, 214)},
                  3,
                  {{{20, "- Isolating"}, {60, "- Reservoir"}, {95, "- Hydraulic gradeline"}}},
                  3},
        LegendRow{
-           {Symbol(3, s, 15, 220), Symbol(7, s, 65, 220), Stroke(0xFF00, 2, 115, 221)},
+           {Symbol(3, s, 15, 220), Symbol(7, s, 65, 220),
+            Stroke(draw::StaticGradeline, 2, 115, 221)},
            3,
            {{{20, "- Drainage & Isolating"}, {60, "- Pump station"}, {95, "-  Static gradeline"}}},
            3},
@@ -212,7 +215,7 @@ void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& f
 
   StartLegend(page, Emphasis::Underline);
   const bool s = results.sewage;
-  const draw::Colour pipe = s ? 0x8000 : 0xFF0000;
+  const draw::Colour pipe = s ? draw::SewagePipe : draw::WaterPipe;
   const draw::PictureId valve = s ? draw::PictureId::ValveSewage : draw::PictureId::ValveWater;
   const draw::PictureId release =
       s ? draw::PictureId::ValveSewageSmallOrifice : draw::PictureId::ValveWaterSmallOrifice;

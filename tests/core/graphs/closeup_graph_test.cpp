@@ -39,7 +39,7 @@ TEST(CloseupAxes, StepsFromAHundredthOriginsOnTheGridAndAxesReachingTheirMaximum
     for (const bool optimized : {false, true}) {
       float ox = 0;
       float oy = 0;
-      const CloseupScales s = CloseupAxes(0, 35, c.min, c.max, optimized, ox, oy);
+      const GraphScales s = CloseupAxes(0, 35, c.min, c.max, optimized, ox, oy);
       EXPECT_EQ(s.StepY, c.step) << c.min;
       EXPECT_EQ(oy, c.origin) << c.min;
       EXPECT_EQ(s.DivisionsY, optimized ? c.optimized : c.theoretic) << c.min << " " << optimized;
@@ -65,11 +65,11 @@ TEST(CloseupAxes, DistanceAxisAndLabelLength) {
   for (const auto& c : cases) {
     float ox = 0;
     float oy = 0;
-    const CloseupScales s = CloseupAxes(c.begin, c.end, 0, 10, false, ox, oy);
+    const GraphScales s = CloseupAxes(c.begin, c.end, 0, 10, false, ox, oy);
     EXPECT_EQ(s.StepX, c.step) << c.end;
     EXPECT_EQ(ox, c.origin) << c.end;
     EXPECT_EQ(s.DivisionsX, c.divisions) << c.end;
-    EXPECT_EQ(s.LabelLength, c.labelLength) << c.end;
+    EXPECT_EQ(s.TickLabelWidth, c.labelLength) << c.end;
   }
 }
 
@@ -133,12 +133,12 @@ std::vector<std::string> Described(const CloseupDrawing& d, PrimitiveKind kind) 
 TEST(CloseupGraph, OwnFrameAndScalesFromThePictureSize) {
   const CloseupDrawing d = Draw(Request(), {{0, 0}, {50, 20}, {100, 10}});
   ASSERT_TRUE(d.drawn);
-  EXPECT_EQ(d.frame.MoveGraphLeft, 1000);
-  EXPECT_EQ(d.frame.MoveGraphRight, 8400);
-  EXPECT_EQ(d.frame.MoveGraphTop, 580);
-  EXPECT_EQ(d.frame.MoveGraphBottom, 4220);
-  EXPECT_FLOAT_EQ(d.frame.MoveGraphScaleX, 7400.0F / 100);
-  EXPECT_FLOAT_EQ(d.frame.MoveGraphScaleY, 3640.0F / 20);
+  EXPECT_EQ(d.frame.GraphLeft, 1000);
+  EXPECT_EQ(d.frame.GraphRight, 8400);
+  EXPECT_EQ(d.frame.GraphTop, 580);
+  EXPECT_EQ(d.frame.GraphBottom, 4220);
+  EXPECT_FLOAT_EQ(d.frame.GraphScaleX, 7400.0F / 100);
+  EXPECT_FLOAT_EQ(d.frame.GraphScaleY, 3640.0F / 20);
   // Grid: eleven horizontal lines from the level axis, then eleven vertical ones.
   const std::vector<std::string> lines = Described(d, PrimitiveKind::Line);
   EXPECT_EQ(lines[0], "line 1000 4000 8620 4000 | &H404040 1 dashed");
@@ -172,8 +172,8 @@ TEST(CloseupGraph, DegenerateWindowsStillDrawWithOneDivisionAtLeast) {
     EXPECT_TRUE(d->drawn);
     EXPECT_GE(d->scales.DivisionsX, 1);
     EXPECT_GE(d->scales.DivisionsY, 1);
-    EXPECT_TRUE(std::isfinite(d->frame.MoveGraphScaleX));
-    EXPECT_TRUE(std::isfinite(d->frame.MoveGraphScaleY));
+    EXPECT_TRUE(std::isfinite(d->frame.GraphScaleX));
+    EXPECT_TRUE(std::isfinite(d->frame.GraphScaleY));
   }
   EXPECT_EQ(single.symbols.size(), 1U);
 }

@@ -30,7 +30,7 @@ TEST_F(PageWriterTest, PrintStatementsRunFromTheCursorAndEndTheirLine) {
   page_.EndLine();                        // a blank line
   page_.SetFontSize(8);
   page_.SetBold(true);
-  page_.SetColour(DarkBlue);
+  page_.SetColour(draw::DarkBlue);
   page_.Print("D");
   EXPECT_EQ(Calls(), (std::vector<std::string>{
                          "page 1",
@@ -70,7 +70,7 @@ TEST_F(PageWriterTest, ARuleRunsRelativeToTheCursorAndLeavesItAtItsEnd) {
   page_.Rule(8, 1, 185, 0);
   EXPECT_DOUBLE_EQ(page_.CurrentX(), 193);
   EXPECT_DOUBLE_EQ(page_.CurrentY(), 242);
-  page_.SetColour(DarkBlue);
+  page_.SetColour(draw::DarkBlue);
   page_.SetCurrentX(0);
   page_.Rule(8, 1, 185, 0, draw::Black);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"page 1", "line 8.0 242.0 193.0 242.0 | &H0",

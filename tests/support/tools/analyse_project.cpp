@@ -442,18 +442,18 @@ void PrintCloseup(const char* name, const CloseupDrawing& d, const MoveWindow& w
     std::cout << "not drawn\n";
     return;
   }
-  const CloseupFrame& f = d.frame;
-  const CloseupScales& s = d.scales;
-  std::cout << "frame: left " << f.MoveGraphLeft << " | right " << f.MoveGraphRight << " | bottom "
-            << f.MoveGraphBottom << " | top " << f.MoveGraphTop << "\n"
-            << "scales: x " << Number(f.MoveGraphScaleX) << " | y " << Number(f.MoveGraphScaleY)
-            << "\n"
-            << "origins: x " << Number(f.OriginX) << " | y " << Number(f.OriginY) << "\n"
-            << "range: distance " << Number(s.DistanceMin) << " to " << Number(s.DistanceMax)
+  const GraphFrame& f = d.frame;
+  const GraphScales& s = d.scales;
+  std::cout << "frame: left " << f.GraphLeft << " | right " << f.GraphRight << " | bottom "
+            << f.GraphBottom << " | top " << f.GraphTop << "\n"
+            << "scales: x " << Number(f.GraphScaleX) << " | y " << Number(f.GraphScaleY) << "\n"
+            << "origins: x " << Number(static_cast<float>(f.GraphOriginX)) << " | y "
+            << Number(static_cast<float>(f.GraphOriginY)) << "\n"
+            << "range: distance " << Number(s.DistanceBegin) << " to " << Number(s.DistanceEnd)
             << " | level " << Number(s.LevelMin) << " to " << Number(s.LevelMax) << "\n"
             << "steps: x " << Number(s.StepX) << " | y " << Number(s.StepY) << "\n"
             << "divisions: x " << s.DivisionsX << " | y " << s.DivisionsY << " | label length "
-            << s.LabelLength << "\n"
+            << s.TickLabelWidth << "\n"
             << "gradients: before " << Number(d.beforeGradient) << " | after "
             << Number(d.afterGradient) << "\n"
             << "roughness caption: " << d.kValueCaption << "\n"
