@@ -28,6 +28,7 @@ void GraphWidget::setPictures(PictureSource pictures) {
 void GraphWidget::setDisplayList(draw::DisplayList list) {
   list_ = std::move(list);
   update();
+  emit displayListReplaced();
 }
 
 void GraphWidget::paintEvent(QPaintEvent* /*event*/) {

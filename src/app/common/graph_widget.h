@@ -29,6 +29,8 @@ class GraphWidget : public QWidget {
   [[nodiscard]] draw::DisplayList& displayList() { return list_; }
 
  signals:
+  // A drawing was set on the graph, whether or not it differs from the one before.
+  void displayListReplaced();
   void pointerMoved(double x, double y, Qt::MouseButtons buttons);
   void pointerPressed(double x, double y, Qt::MouseButton button);
   void pointerReleased(double x, double y, Qt::MouseButton button);

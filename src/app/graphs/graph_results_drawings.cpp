@@ -13,7 +13,6 @@ GraphResultsDrawings::GraphResultsDrawings(AnalysisSession& session)
 ProfileGraphResult GraphResultsDrawings::DrawProfile(const ProfileGraphRequest& request,
                                                      GraphWidget& graph) {
   const bool optimized = request.member == ProfileMember::Optimized;
-  requests_.emplace_back(optimized ? "DrawOptimizedGraph" : "DrawNewGraph");
   const AnalysisTable& table = optimized ? *session_.optimized : *session_.table;
   ProfileGraphResult result =
       DrawProfileGraph(request, TableGraphData(table, *session_.si), metrics_);
@@ -26,13 +25,11 @@ ProfileGraphResult GraphResultsDrawings::DrawProfile(const ProfileGraphRequest& 
 }
 
 void GraphResultsDrawings::RenewPrintImage(const ProfileGraphRequest& request) {
-  requests_.emplace_back("RenewPrintImage");
   (void)RenderPrintImage(session_, request, metrics_);
 }
 
 CloseupDrawing GraphResultsDrawings::DrawCloseup(const CloseupRequest& request,
                                                  GraphWidget& graph) {
-  requests_.emplace_back(request.optimized ? "DrawOptimizedMoveGraph" : "DrawNewMoveGraph");
   const AnalysisTable& table = request.optimized ? *session_.optimized : *session_.table;
   CloseupDrawing drawing = DrawCloseupGraph(request, TableGraphData(table, *session_.si), metrics_);
   if (!drawing.drawn) return drawing;
@@ -42,7 +39,6 @@ CloseupDrawing GraphResultsDrawings::DrawCloseup(const CloseupRequest& request,
 }
 
 void GraphResultsDrawings::DrawEconomicComparison(const ProjectState& state, GraphWidget& graph) {
-  requests_.emplace_back("DrawEconomicComparison");
   if (!session_.economic || !session_.economic->resultsShown) return;
   const EconomicGraphInput input{session_.economic->assessment.PresentValue,
                                  state.DiscountRate,
@@ -58,7 +54,6 @@ void GraphResultsDrawings::DrawEconomicComparison(const ProjectState& state, Gra
 }
 
 void GraphResultsDrawings::DrawSystemCurveGraph(const ProjectState& state, GraphWidget& graph) {
-  requests_.emplace_back("DrawSystemCurveGraph");
   if (!session_.economic || !session_.economic->resultsShown) return;
   const SystemCurveInput input{state.PumpFlow,
                                state.PumpHead,

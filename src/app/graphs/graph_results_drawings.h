@@ -1,11 +1,7 @@
 #pragma once
 // The results window's graphs: both profile plots drawn from the analysis session's tables
 // with the program's fonts and pictures, the plotted points kept for the pointer; the close-up
-// from the same tables; the curve graphs from the economic stage; every request is recorded, in
-// order.
-
-#include <string>
-#include <vector>
+// from the same tables; the curve graphs from the economic stage.
 
 #include "app/common/qt_text_metrics.h"
 #include "app/common/results_drawings.h"
@@ -29,13 +25,9 @@ class GraphResultsDrawings : public ResultsDrawings {
     return systemCurveFrame_;
   }
 
-  // Every request by the name of its drawing, refused ones included.
-  [[nodiscard]] const std::vector<std::string>& requests() const { return requests_; }
-
  private:
   AnalysisSession& session_;
   QtTextMetrics metrics_;
-  std::vector<std::string> requests_;
   std::optional<CurveFrame> systemCurveFrame_;  // none until the curves are drawn
 };
 

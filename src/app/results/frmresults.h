@@ -235,8 +235,11 @@ class frmResults : public ProjectForm {
   void CopyGraph(const GraphWidget& graph, const char* message);
   void CreateDetailsPanel();
   void CreateCombinePanel();
+  // The panel's texts, controls and slider for the point and side chosen, then the close-up.
   void ShowPositionDetails();
-  void ShowPositionDetailsOptimized();
+  // The same without the close-up: of the pipeline on show, and the optimized pipeline's own.
+  void FillPositionDetails();
+  void FillPositionDetailsOptimized();
   // The side texts of the panel from the table of the pipeline shown.
   void ShowSideTexts(const AnalysisTable& table, std::int16_t point, int side);
   // The slider and its caption from the panel's state.
@@ -248,8 +251,12 @@ class frmResults : public ProjectForm {
   [[nodiscard]] CloseupRequest MoveGraphRequest(bool optimized) const;
   void DrawMoveGraph(bool optimized);
   void DrawNewMoveGraph();
-  void DrawOptimizedMoveGraph();
   [[nodiscard]] int ShownSide() const;
+  // What an edit did to the theoretic table: a valve changed in place, or the line rebuilt.
+  enum class TableEdit { ValveInPlace, LineRebuilt };
+  // The one road after an edit: the plot, its print image, the grid, the lists and the close-up
+  // each renewed once, in that order.
+  void TableChanged(TableEdit edit);
   void CreateOptimizePanel(QWidget* page);
   void CreateResultsTab(QWidget* page);
   void CreateCommentsTab(QWidget* page);

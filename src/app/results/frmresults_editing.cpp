@@ -212,16 +212,25 @@ void frmResults::picGraph_MouseUp(Qt::MouseButton button) {
       {optUP->isEnabled(), optDown->isEnabled(), optUP->isChecked(), optDown->isChecked()});
   optUP->setEnabled(side.upEnabled);
   optDown->setEnabled(side.downEnabled);
-  // Turning a side on runs its reaction, as a user's click does.
-  if (side.upOn && !optUP->isChecked()) optUP->setChecked(true);
-  if (side.downOn && !optDown->isChecked()) optDown->setChecked(true);
-  if (theoretic) {
-    ShowPositionDetails();
-    DrawNewGraph();
-  } else {
-    ShowPositionDetailsOptimized();
-    DrawOptimizedGraph();
+  const bool turnUp = side.upOn && !optUP->isChecked();
+  const bool turnDown = side.downOn && !optDown->isChecked();
+  {
+    // The side is turned on quietly: the details below are its reaction, close-up drawn once.
+    const QSignalBlocker quietUp(optUP);
+    const QSignalBlocker quietDown(optDown);
+    if (turnUp) optUP->setChecked(true);
+    if (turnDown) optDown->setChecked(true);
   }
+  if (theoretic) {
+    FillPositionDetails();
+  } else {
+    // A side turned on holds the slider at no shift, as a click on that side does.
+    if (turnUp || turnDown) FillPositionDetails();
+    FillPositionDetailsOptimized();
+  }
+  DrawMoveGraph(!theoretic);
+  // The plot again, without the pointer's ring.
+  DrawPlot(theoretic ? ProfileMember::New : ProfileMember::Optimized);
 }
 
 // ---- The details panel
@@ -263,6 +272,11 @@ void frmResults::ShowSlider() {
 }
 
 void frmResults::ShowPositionDetails() {
+  FillPositionDetails();
+  DrawMoveGraph(!optNew->isChecked());
+}
+
+void frmResults::FillPositionDetails() {
   const ProjectState& state = host_.state();
   const std::string_view unit = ProfileLengthUnits().Text(state.DistanceUnit);
   const int side = ShownSide();
@@ -282,7 +296,6 @@ void frmResults::ShowPositionDetails() {
     }
     sscCombine->setEnabled(false);
     ShowSlider();
-    DrawNewMoveGraph();
     return;
   }
   // The optimized pipeline is shown, not edited: the texts of the side chosen, no shift.
@@ -291,11 +304,9 @@ void frmResults::ShowPositionDetails() {
                 side == 0 ? 1 : side);
   ResetSlider(details_.slider, MoveWindow{}, unit);
   ShowSlider();
-  DrawOptimizedMoveGraph();
 }
 
-void frmResults::ShowPositionDetailsOptimized() {
-  if (!optOptimized->isChecked()) return;
+void frmResults::FillPositionDetailsOptimized() {
   const AnalysisTable& optimized = *session_.optimized;
   const std::int16_t p = Clamped(session_.SelectedPointOptimized, optimized);
   for (QWidget* control : std::initializer_list<QWidget*>{
@@ -304,7 +315,6 @@ void frmResults::ShowPositionDetailsOptimized() {
   const int side = ShownSide();
   ShowSideTexts(optimized, p, side == 0 ? 1 : side);
   ShowOptimizedDetails(details_, optimized, p, session_.si->DistanceFactor);
-  DrawOptimizedMoveGraph();
 }
 
 CloseupRequest frmResults::MoveGraphRequest(bool optimized) const {
@@ -334,7 +344,6 @@ void frmResults::DrawMoveGraph(bool optimized) {
 }
 
 void frmResults::DrawNewMoveGraph() { DrawMoveGraph(false); }
-void frmResults::DrawOptimizedMoveGraph() { DrawMoveGraph(true); }
 
 void frmResults::optUP_Click() { ShowPositionDetails(); }
 void frmResults::optDown_Click() { ShowPositionDetails(); }
@@ -364,6 +373,22 @@ void frmResults::sscCancel_Click() {
   DetailsReset();
 }
 
+// ---- After an edit
+
+void frmResults::TableChanged(TableEdit edit) {
+  const bool rebuilt = edit == TableEdit::LineRebuilt;
+  // A valve changed in place keeps the stretch on show; a rebuilt line is shown whole, and
+  // drawing it whole keeps its print image on the way.
+  session_.GraphFromLists = rebuilt ? 0 : 1;
+  DrawNewGraph();
+  // The printed plot shows the whole line as it now stands.
+  if (!rebuilt) drawings_->RenewPrintImage(PlotRequest(ProfileMember::New));
+  FillResultsGrid();
+  if (rebuilt) FillDistanceLists();
+  // A hidden panel draws its close-up when it next opens.
+  if (!sspDetails->isHidden()) DrawNewMoveGraph();
+}
+
 // ---- Delete and Move
 
 void frmResults::sscDelete_Click() {
@@ -375,13 +400,7 @@ void frmResults::sscDelete_Click() {
     const ValveEditResult result =
         RemoveAirValve(*session_.table, details_.removeValvePoint, side, host_.state().FluidType);
     for (const Notice& notice : result.engine.notices) host_.ShowNotice(notice);
-    if (result.changed) {
-      session_.GraphFromLists = 1;
-      DrawNewGraph();
-      // The printed plot shows the whole line as it now stands.
-      drawings_->RenewPrintImage(PlotRequest(ProfileMember::New));
-      FillResultsGrid();
-    }
+    if (result.changed) TableChanged(TableEdit::ValveInPlace);
   }
   DetailsReset();
 }
@@ -399,12 +418,7 @@ void frmResults::sscMove_Click() {
         MoveAirValve(host_.state(), *session_.si, *session_.table, details_.selectedValvePoint,
                      details_.slider.shiftCaption);
     for (const Notice& notice : result.engine.notices) host_.ShowNotice(notice);
-    if (result.changed) {
-      FillDistanceLists();
-      DrawNewGraph();
-      FillResultsGrid();
-      DrawNewMoveGraph();
-    }
+    if (result.changed) TableChanged(TableEdit::LineRebuilt);
   }
   DetailsReset();
 }
@@ -423,11 +437,7 @@ void frmResults::sscCombineLeft_Click() {
   const CombineResult result = CombineAirValves(*session_.table, details_.selectedValvePoint,
                                                 state.SystemType, state.USUnits);
   if (result.label) lblCombine->setText(QString::fromStdString(*result.label));
-  if (result.rebuild) {
-    FillDistanceLists();
-    DrawNewGraph();
-    FillResultsGrid();
-  }
+  if (result.rebuild) TableChanged(TableEdit::LineRebuilt);
 }
 
 void frmResults::sscOK_Click() {

@@ -36,6 +36,23 @@
 
 namespace qkiro::testing {
 
+// Counts the drawings set on a graph from its construction on, equal ones included.
+class DrawingCounter {
+ public:
+  explicit DrawingCounter(GraphWidget& graph)
+      : connection_(
+            QObject::connect(&graph, &GraphWidget::displayListReplaced, [this] { ++count_; })) {}
+  ~DrawingCounter() { QObject::disconnect(connection_); }
+  DrawingCounter(const DrawingCounter&) = delete;
+  DrawingCounter& operator=(const DrawingCounter&) = delete;
+
+  [[nodiscard]] int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+  QMetaObject::Connection connection_;
+};
+
 class ResultsTest : public ::testing::Test {
  protected:
   ResultsTest() {

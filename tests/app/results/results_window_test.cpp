@@ -14,7 +14,6 @@
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
-#include "app/graphs/graph_results_drawings.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/results/text_grid_view.h"
 #include "core/results/result_panels.h"
@@ -32,9 +31,8 @@ std::vector<std::string> Items(const QComboBox* list) {
   return items;
 }
 
-const std::vector<std::string>& Drawn(frmResults& results) {
-  return dynamic_cast<GraphResultsDrawings&>(results.drawings()).requests();
-}
+// Whether the graph holds no drawing.
+bool Blank(const GraphWidget* graph) { return graph->displayList().items.empty(); }
 
 TEST_F(ResultsTest, ARunFillsTheTheoreticPipelineAndContinueShowsTheWindowAtTheTopLeft) {
   Open();
@@ -94,7 +92,11 @@ TEST_F(ResultsTest, ARunFillsTheTheoreticPipelineAndContinueShowsTheWindowAtTheT
   EXPECT_EQ(results->rtbCommentsNew->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_EQ(results->rtbCommentsNew->font().family(), QStringLiteral("Liberation Mono"));
   EXPECT_FALSE(results->imgAirvalve->pixmap().isNull());
-  EXPECT_EQ(Drawn(*results), std::vector<std::string>{"DrawNewGraph"});
+  // The plot alone is drawn.
+  EXPECT_FALSE(Blank(results->picGraph));
+  for (const GraphWidget* graph :
+       {results->picMoveGraph, results->picCost, results->picSystemCurve})
+    EXPECT_TRUE(Blank(graph)) << graph->objectName().toStdString();
   EXPECT_TRUE(std::filesystem::exists(Path("TempV1.rtf")));
 
   // Load state.
@@ -134,8 +136,8 @@ TEST_F(ResultsTest, AnEconomicRunShowsTheEconomicsDutyPointsAndCriteria) {
       EXPECT_LT(rate->y(), results->lblABCD[entry + 1]->y()) << entry;
     }
   }
-  EXPECT_EQ(Drawn(*results), (std::vector<std::string>{"DrawNewGraph", "DrawEconomicComparison",
-                                                       "DrawSystemCurveGraph"}));
+  for (const GraphWidget* graph : {results->picGraph, results->picCost, results->picSystemCurve})
+    EXPECT_FALSE(Blank(graph)) << graph->objectName().toStdString();
   // The comments hold the economic stage's lines as well.
   EXPECT_TRUE(results->rtbCommentsNew->toPlainText().contains(
       QStringLiteral("ECONOMIC ANALYSIS CALCULATIONS")));
@@ -219,7 +221,9 @@ TEST_F(ResultsTest, AnAssessmentWithoutPresentValuesLeavesTheEconomicsTabDisable
   EXPECT_FALSE(results->sstResults->isTabEnabled(3));
   EXPECT_EQ(results->lblPeriod->text(), QString()) << "no criteria shown";
   EXPECT_EQ(results->msgDutyPoint->Grid().cell(1, 1), "");
-  EXPECT_EQ(Drawn(*results), std::vector<std::string>{"DrawNewGraph"});
+  EXPECT_FALSE(Blank(results->picGraph));
+  EXPECT_TRUE(Blank(results->picCost));
+  EXPECT_TRUE(Blank(results->picSystemCurve));
 }
 
 TEST_F(ResultsTest, AGravitationRunShowsEconomicsWithoutThePumpCurvesPage) {
@@ -231,7 +235,9 @@ TEST_F(ResultsTest, AGravitationRunShowsEconomicsWithoutThePumpCurvesPage) {
   EXPECT_TRUE(results->sstResults->isTabEnabled(3));
   EXPECT_TRUE(results->sstEconomics->isTabEnabled(0));
   EXPECT_FALSE(results->sstEconomics->isTabEnabled(1));
-  EXPECT_EQ(Drawn(*results), (std::vector<std::string>{"DrawNewGraph", "DrawEconomicComparison"}));
+  EXPECT_FALSE(Blank(results->picGraph));
+  EXPECT_FALSE(Blank(results->picCost));
+  EXPECT_TRUE(Blank(results->picSystemCurve));
   EXPECT_EQ(results->msgDutyPoint->Grid().cell(0, 0), "") << "no duty points for gravitation";
   EXPECT_EQ(results->comBegin->itemText(1), QStringLiteral("0.600")) << "in km";
 }
@@ -270,15 +276,20 @@ TEST_F(ResultsTest, ThePipelineChoiceRefillsTheListsOfTheChosenTable) {
   // Make the tables differ, as an edit of the theoretic pipeline would.
   session.optimized->AnalysisPointCount = 3;
   session.GraphFromLists = 1;
+  const DrawingCounter plots(*results->picGraph);
   results->optOptimized->setEnabled(true);
   results->optOptimized->click();
   EXPECT_EQ(results->comBegin->count(), 3);
   EXPECT_EQ(results->comEnd->currentIndex(), 2);
   EXPECT_EQ(session.GraphFromLists, 0);
+  // The whole optimized line is drawn, and kept as its print image.
+  EXPECT_EQ(plots.count(), 1);
+  EXPECT_FALSE(Blank(results->picGraph));
+  EXPECT_EQ(results->picGraph->displayList(), session.picPrintOptimized);
   results->optNew->click();
   EXPECT_EQ(results->comBegin->count(), session.table->AnalysisPointCount);
-  EXPECT_EQ(Drawn(*results),
-            (std::vector<std::string>{"DrawNewGraph", "DrawOptimizedGraph", "DrawNewGraph"}));
+  EXPECT_EQ(plots.count(), 2);
+  EXPECT_EQ(results->picGraph->displayList(), session.picPrintNew);
 }
 
 TEST_F(ResultsTest, NavigationHidesTheWindowWithItsResultsAndWritesHints) {
@@ -361,6 +372,7 @@ TEST_F(ResultsTest, TheRedrawRequestsDrawTheListsStretchWithTheTickedGradelines)
   AnalyseAndContinue();
   frmResults* results = Results();
   const draw::DisplayList wholeLine = window_.analysis().picPrintNew;
+  const DrawingCounter plots(*results->picGraph);
   results->chkHydraulic->click();
   EXPECT_EQ(window_.analysis().GraphFromLists, 1);
   // A stretch of the lists keeps the whole-line print image.
@@ -372,9 +384,11 @@ TEST_F(ResultsTest, TheRedrawRequestsDrawTheListsStretchWithTheTickedGradelines)
   results->comEnd->setCurrentIndex(5);
   results->sscView->click();
   EXPECT_EQ((*window_.analysis().GraphPointX)[3], 1020);
+  const draw::DisplayList withoutStatic = results->picGraph->displayList();
   results->chkStatic->click();
-  EXPECT_EQ(Drawn(*results), (std::vector<std::string>{"DrawNewGraph", "DrawNewGraph",
-                                                       "DrawNewGraph", "DrawNewGraph"}));
+  EXPECT_NE(results->picGraph->displayList(), withoutStatic);
+  // Each request drew the plot once.
+  EXPECT_EQ(plots.count(), 3);
   // A reversed stretch is refused and the plot on show stays.
   const draw::DisplayList shown = results->picGraph->displayList();
   results->comBegin->setCurrentIndex(5);
@@ -484,7 +498,10 @@ TEST_F(ResultsTest, TwoOptimisationsWithTheirPanelTimerAndContinue) {
   EXPECT_TRUE(results->sscContinueOptimize->isEnabled());
   EXPECT_FALSE(results->tmrOptimize.isActive());
 
+  const DrawingCounter plots(*results->picGraph);
   results->sscContinueOptimize->click();
+  EXPECT_EQ(plots.count(), 1);
+  EXPECT_EQ(results->picGraph->displayList(), session.picPrintOptimized);
   EXPECT_FALSE(results->sspOp->isVisibleTo(results));
   EXPECT_TRUE(results->optOptimized->isEnabled());
   EXPECT_TRUE(results->optOptimized->isChecked());
@@ -503,8 +520,10 @@ TEST_F(ResultsTest, TwoOptimisationsWithTheirPanelTimerAndContinue) {
       QStringLiteral("OPTIMIZATION ANALYSIS")))
       << "the lines do not accumulate";
   results->sscContinueOptimize->click();
-  EXPECT_EQ(Drawn(*results),
-            (std::vector<std::string>{"DrawNewGraph", "DrawOptimizedGraph", "DrawOptimizedGraph"}));
+  // The optimized plot drawn again, from the table just optimized.
+  EXPECT_EQ(plots.count(), 2);
+  EXPECT_FALSE(Blank(results->picGraph));
+  EXPECT_EQ(results->picGraph->displayList(), session.picPrintOptimized);
 
   // The optimized grid now exports.
   scripted_.QueueSaveFile(Path("optimized.csv").string());

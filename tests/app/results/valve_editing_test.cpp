@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/graphs/graph_results_drawings.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/results/text_grid_view.h"
 #include "core/editing/valve_edit.h"
+#include "core/results/result_panels.h"
+#include "core/results/results_grid.h"
 #include "core/text/fixed_text.h"
 #include "results_fixture.h"
 #include "support/app/print_view_cases.h"
@@ -56,15 +57,6 @@ class ValveEditingTest : public ResultsTest {
     return false;
   }
 
-  // The close-up drawings asked for so far.
-  [[nodiscard]] long MoveGraphs() const {
-    const std::vector<std::string>& all =
-        dynamic_cast<GraphResultsDrawings&>(results_->drawings()).requests();
-    return std::count_if(all.begin(), all.end(), [](const std::string& r) {
-      return r.find("MoveGraph") != std::string::npos;
-    });
-  }
-
   // The close-up as it shows: how many of its pixels are not white.
   [[nodiscard]] int InkedPixels() const {
     const QImage image = results_->picMoveGraph->grab().toImage();
@@ -85,13 +77,13 @@ class ValveEditingTest : public ResultsTest {
   frmResults* results_ = nullptr;
 };
 
-TEST_F(ValveEditingTest, TheDetailsTheSliderAndMoveDrawTheCloseUpAndNothingElseDoes) {
+TEST_F(ValveEditingTest, AClickAndTheSliderDrawTheCloseUpOnceEachAndNothingElseDoes) {
   const std::int16_t p = EditablePoint();
   EXPECT_TRUE(results_->picMoveGraph->displayList().items.empty());
-  EXPECT_EQ(MoveGraphs(), 0);
+  const DrawingCounter closeups(*results_->picMoveGraph);
+  // Once, although the click turns a side on as well.
   Click(p);
-  const long opened = MoveGraphs();
-  EXPECT_GE(opened, 1);
+  EXPECT_EQ(closeups.count(), 1);
   EXPECT_GT(InkedPixels(), 2000);
   // The selected valve highlighted, the detail picture of the fluid beside it.
   EXPECT_TRUE(CloseupPaints(draw::PictureId::ValveWaterSelected) ||
@@ -102,19 +94,21 @@ TEST_F(ValveEditingTest, TheDetailsTheSliderAndMoveDrawTheCloseUpAndNothingElseD
   // Every slider step draws it again with the valve shifted.
   const draw::DisplayList atRest = results_->picMoveGraph->displayList();
   results_->hscMoveDistance->setValue(2150);
-  EXPECT_EQ(MoveGraphs(), opened + 1);
+  EXPECT_EQ(closeups.count(), 2);
   EXPECT_NE(results_->picMoveGraph->displayList(), atRest);
   // The gradelines' boxes redraw the plot only.
   results_->chkHydraulic->click();
   results_->chkStatic->click();
-  EXPECT_EQ(MoveGraphs(), opened + 1);
+  EXPECT_EQ(closeups.count(), 2);
 
+  // The move closes the panel: its close-up waits for the next click.
   scripted_.QueueAnswer(MessageAnswer::Yes);
   results_->sscMove->click();
-  EXPECT_EQ(MoveGraphs(), opened + 2);
+  EXPECT_TRUE(results_->sspDetails->isHidden());
+  EXPECT_EQ(closeups.count(), 2);
+  Click(p);
+  EXPECT_EQ(closeups.count(), 3);
   EXPECT_GT(InkedPixels(), 2000);
-  // The moved valve stands in the table at its own point now: no shift is previewed.
-  EXPECT_NE(results_->picMoveGraph->displayList(), atRest);
 }
 
 TEST_F(ValveEditingTest, TheCloseUpLeavesThePlotsFrameToThePointerReadouts) {
@@ -142,16 +136,16 @@ TEST_F(ValveEditingTest, TheOptimizedCloseUpIgnoresTheSliderAndCaptionsAsThePlot
   const QString roughness = results_->lblKValue->text();
   const QString flow = results_->lblFlow->text();
   results_->lblKValue->clear();
+  const DrawingCounter closeups(*results_->picMoveGraph);
   Click(p);
-  const long drawn = MoveGraphs();
-  EXPECT_GE(drawn, 1);
+  EXPECT_EQ(closeups.count(), 1);
   EXPECT_GT(InkedPixels(), 2000);
   EXPECT_FALSE(roughness.isEmpty());
   EXPECT_EQ(results_->lblKValue->text(), roughness);
   EXPECT_EQ(results_->lblFlow->text(), flow);
   // The slider is not the optimized pipeline's: a change draws nothing.
   results_->hscMoveDistance->setValue(2100);
-  EXPECT_EQ(MoveGraphs(), drawn);
+  EXPECT_EQ(closeups.count(), 1);
 }
 
 TEST_F(ValveEditingTest, ThePointerRingsTheNearestPointInsideTheLevelBandOnly) {
@@ -377,6 +371,97 @@ TEST_F(ValveEditingTest, TheOptimizedPanelShowsTheChosenSideAndOffersNoEditing) 
   EXPECT_EQ(results_->hscMoveDistance->minimum(), 2000);
   EXPECT_EQ(results_->hscMoveDistance->maximum(), 2000);
 }
+
+// The three edits of the theoretic table, each made from the panel opened on an editable valve
+// over a chosen stretch of the plot.
+enum class TableEdit { Delete, Move, Combine };
+
+class TableChangedTest : public ValveEditingTest, public ::testing::WithParamInterface<TableEdit> {
+ protected:
+  void MakeEdit(std::int16_t p) {
+    switch (GetParam()) {
+      case TableEdit::Delete:
+        scripted_.QueueAnswer(MessageAnswer::Yes);
+        results_->sscDelete->click();
+        break;
+      case TableEdit::Move:
+        scripted_.QueueAnswer(MessageAnswer::Yes);
+        results_->sscMove->click();
+        break;
+      case TableEdit::Combine:
+        // Close enough to the valve on the left to combine; the panel stays open.
+        results_->sscCombine_Click();
+        table().AnalysisChainage[p][2] = table().AnalysisChainage[p - 1][2] + 10;
+        table().AnalysisLevel[p][2] = table().AnalysisLevel[p - 1][2];
+        results_->sscCombineLeft->click();
+        break;
+    }
+  }
+};
+
+std::vector<std::string> Items(const QComboBox* list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+  return items;
+}
+
+TEST_P(TableChangedTest, TheWindowShowsTheEditedTableWithEachGraphDrawnOnce) {
+  const std::int16_t p = EditablePoint();
+  const int count = table().AnalysisPointCount;
+  results_->comBegin->setCurrentIndex(p - 2);
+  results_->comEnd->setCurrentIndex(p + 2);
+  results_->sscView->click();
+  Click(p);
+  results_->hscMoveDistance->setValue(1900);
+  const TextGrid before = results_->msgResultsNew->Grid();
+  const DrawingCounter plots(*results_->picGraph);
+  const DrawingCounter closeups(*results_->picMoveGraph);
+  MakeEdit(p);
+  ASSERT_NE(results_->msgResultsNew->Grid(), before) << "the edit took";
+
+  const bool inPlace = GetParam() == TableEdit::Delete;
+  const bool panelOpen = GetParam() == TableEdit::Combine;
+  EXPECT_EQ(plots.count(), 1);
+  // The close-up is drawn where it shows: a closed panel draws it when it opens again.
+  EXPECT_EQ(closeups.count(), panelOpen ? 1 : 0);
+  EXPECT_EQ(results_->sspDetails->isHidden(), !panelOpen);
+  const SIValues& si = *session().si;
+  EXPECT_EQ(results_->msgResultsNew->Grid(),
+            ResultsGridText(table(), si.DistanceFactor, si.LevelFactor));
+  EXPECT_EQ(Items(results_->comBegin), DistanceListItems(table(), si.DistanceFactor).items);
+  // A valve changed in place keeps the stretch; a rebuilt line is shown whole.
+  EXPECT_EQ(results_->comBegin->currentIndex(), inPlace ? p - 2 : 0);
+  EXPECT_EQ(results_->comEnd->currentIndex(), inPlace ? p + 2 : table().AnalysisPointCount - 1);
+  EXPECT_EQ(table().AnalysisPointCount, GetParam() == TableEdit::Move ? count + 1 : count);
+
+  // Each graph is what a fresh drawing of the edited table shows.
+  const draw::DisplayList plot = results_->picGraph->displayList();
+  const draw::DisplayList print = session().picPrintNew;
+  if (panelOpen) {
+    const draw::DisplayList closeup = results_->picMoveGraph->displayList();
+    results_->hscMoveDistance_Change();
+    EXPECT_EQ(results_->picMoveGraph->displayList(), closeup);
+  }
+  results_->sscView->click();
+  EXPECT_EQ(results_->picGraph->displayList(), plot);
+  results_->optNew_Click();
+  EXPECT_EQ(session().picPrintNew, print);
+  EXPECT_EQ(results_->picGraph->displayList(), print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, TableChangedTest,
+                         ::testing::Values(TableEdit::Delete, TableEdit::Move, TableEdit::Combine),
+                         [](const ::testing::TestParamInfo<TableEdit>& info) {
+                           switch (info.param) {
+                             case TableEdit::Delete:
+                               return "Delete";
+                             case TableEdit::Move:
+                               return "Move";
+                             case TableEdit::Combine:
+                               return "Combine";
+                           }
+                           return "";
+                         });
 
 TEST_F(ValveEditingTest, CombineStaysDisabledAndItsHandlersWorkTheCore) {
   const std::int16_t p = EditablePoint();
