@@ -78,7 +78,7 @@ app/entry/host.cpp         | "app/shell/mdiproject.h"   | an app folder includes
 app/entry/frmimport.cpp    | <app/shell/toolbar.h>      | an app folder includes only its own folder
 app/results/frmanalyse.cpp | "app/entry/frmgeneral.h"   | an app folder includes only its own folder
 app/graphs/frmclose.cpp    | "app/results/frmresults.h" | an app folder includes only its own folder
-app/entry/frmprofile.cpp   | "core/shell/session.h"     | an app folder includes only its own folder, app/common, platform and core, and takes the parts
+app/entry/frmprofile.cpp   | "core/shell/session.h"     | an app folder includes only its own folder, app/common, app/pictures, platform and core, and takes
 ]])
 
 # Writes `file` under root/src with the awkward lines, then the include.
