@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/common/fonts.h"
-#include "core/draw/twips.h"
+#include "core/draw/twips_per_pixel.h"
 
 namespace qkiro {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/common/twips.h"
-#include "core/draw/twips.h"
+#include "core/draw/twips_per_pixel.h"
 
 namespace qkiro {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes and positions of the windows are laid out in twips, 15 to a logical pixel.
 
-#include "core/draw/twips.h"
+#include "core/draw/twips_per_pixel.h"
 
 class QWidget;
 

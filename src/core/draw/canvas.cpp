@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/draw/twips.h"
+#include "core/draw/twips_per_pixel.h"
 #include "core/text/format.h"
 
 namespace qkiro::draw {

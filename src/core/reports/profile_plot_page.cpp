@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/draw/colours.h"
-#include "core/draw/twips.h"
+#include "core/draw/twips_per_pixel.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 

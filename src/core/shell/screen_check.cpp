@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/draw/twips.h"
+#include "core/draw/twips_per_pixel.h"
 
 namespace qkiro {
 namespace {
