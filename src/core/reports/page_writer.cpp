@@ -21,8 +21,12 @@ void PageWriter::Output() {
   pageOpen_ = true;
 }
 
+double PageWriter::ColumnX(int column) const {
+  return (column < 1 ? 0 : column - 1) * AverageWidth();
+}
+
 void PageWriter::Tab(int column) {
-  const double x = (column < 1 ? 0 : column - 1) * AverageWidth();
+  const double x = ColumnX(column);
   if (x_ > x) EndLine();
   x_ = x;
 }

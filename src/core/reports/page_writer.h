@@ -35,6 +35,8 @@ class PageWriter {
   // Column n of the line: x = (n - 1) average character widths; a cursor already beyond it
   // goes to column n of the next line.
   void Tab(int column);
+  // Where Tab(column) puts the next text, millimetres from the left.
+  [[nodiscard]] double ColumnX(int column) const;
   // Text from the cursor on; the cursor stands after it.
   void Print(std::string_view text);
   // A table cell: the text cut at the right where it would run past the stop of the next

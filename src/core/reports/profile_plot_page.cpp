@@ -33,6 +33,18 @@ LegendPicture Stroke(draw::Colour colour, int width, double x, double y) {
   return {std::nullopt, colour, width, x, y};
 }
 
+// A line sample's box, in pixels.
+constexpr draw::PixelSize StrokeBox{27, 19};
+
+// The legend picture's width on the page, in millimetres.
+double LegendPictureWidth(const PageWriter& page, const LegendPicture& legend) {
+  const draw::PixelSize size =
+      legend.picture ? page.metrics().PictureSize(*legend.picture).value_or(
+                           draw::PictureSize(*legend.picture))
+                     : StrokeBox;
+  return size.width * draw::TwipsPerPixel / TwipsPerMillimetre;
+}
+
 // Painted at its own size: a picture at 15 twips a pixel, a line in a 27 by 19 pixel box.
 void PaintLegendPicture(PageWriter& page, const LegendPicture& legend) {
   if (legend.picture) {
@@ -40,8 +52,8 @@ void PaintLegendPicture(PageWriter& page, const LegendPicture& legend) {
     return;
   }
   draw::DisplayList list;
-  list.width = 27 * draw::TwipsPerPixel;
-  list.height = 19 * draw::TwipsPerPixel;
+  list.width = StrokeBox.width * draw::TwipsPerPixel;
+  list.height = StrokeBox.height * draw::TwipsPerPixel;
   draw::Primitive item;
   item.kind = draw::PrimitiveKind::Line;
   item.x1 = 2 * draw::TwipsPerPixel;
@@ -61,11 +73,21 @@ struct LegendRow {
   int textCount = 0;
 };
 
+// Clear space between a legend picture and its text, millimetres.
+constexpr double LegendGap = 1;
+
+// Each picture stands before the text of its own column; where the page's font puts that text
+// closer than the picture's place allows, the picture moves left into the gap.
 void PrintLegend(PageWriter& page, const std::array<LegendRow, 4>& rows) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const LegendRow& row = rows[r];
     for (int i = 0; i < row.pictureCount; ++i) {
-      PaintLegendPicture(page, row.pictures[static_cast<std::size_t>(i)]);
+      LegendPicture picture = row.pictures[static_cast<std::size_t>(i)];
+      if (i < row.textCount) {
+        const double textX = page.ColumnX(row.texts[static_cast<std::size_t>(i)].first);
+        picture.x = std::min(picture.x, textX - LegendPictureWidth(page, picture) - LegendGap);
+      }
+      PaintLegendPicture(page, picture);
     }
     for (int i = 0; i < row.textCount; ++i) {
       const auto& [column, text] = row.texts[static_cast<std::size_t>(i)];

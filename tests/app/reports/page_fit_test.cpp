@@ -10,6 +10,7 @@
 
 #include "app/reports/qt_page_surface.h"
 #include "core/model/project_state.h"
+#include "core/reports/curve_pages.h"
 #include "core/reports/page_writer.h"
 #include "core/reports/profile_plot_page.h"
 #include "core/reports/project_data_pages.h"
@@ -121,6 +122,101 @@ TEST(FullPages, EndAboveTheFootAndTheFootOnThePaper) {
       EXPECT_LE(text.bottom, measured.footRule + 0.05) << text.text;
     }
     EXPECT_LE(measured.foot.back().bottom, paperHeight) << measured.foot.back().text;
+  }
+}
+
+// A legend sample (a drawing no wider than a legend picture) and a text, in millimetres.
+struct Box {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  std::string name;
+};
+
+struct PlacedItems {
+  std::vector<Box> samples;
+  std::vector<Box> texts;
+};
+
+PlacedItems Place(const RecordingPageSurface& surface, const draw::TextMetrics& metrics) {
+  static const std::regex Text(
+      R"(^text (\S+) (\S+) \| (.+?) (\d+(?:\.\d+)?)( bold)?( underline)? \| \S+ \| (.*)$)");
+  static const std::regex Drawing(R"(^drawing \d+ items (\S+) (\S+) (\S+) (\S+)$)");
+  PlacedItems placed;
+  for (const std::string& call : surface.calls()) {
+    std::smatch m;
+    if (std::regex_match(call, m, Text)) {
+      const draw::Font font{m[3].str(), std::stod(m[4].str()), m[5].matched};
+      const double x = std::stod(m[1].str());
+      const double y = std::stod(m[2].str());
+      placed.texts.push_back({x, y, x + metrics.TextWidth(m[7].str(), font) / TwipsPerMillimetre,
+                              y + metrics.LineHeight(font) / TwipsPerMillimetre, m[7].str()});
+    } else if (std::regex_match(call, m, Drawing)) {
+      const double x = std::stod(m[1].str());
+      const double y = std::stod(m[2].str());
+      const double width = std::stod(m[3].str());
+      if (width > 20) continue;  // a graph, not a legend sample
+      placed.samples.push_back({x, y, x + width, y + std::stod(m[4].str()), call});
+    }
+  }
+  return placed;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Every printed legend keeps its samples in the gap before their texts, in the page's own fonts.
+TEST(FullPages, LegendSamplesStayClearOfTheirTexts) {
+  struct Case {
+    const char* name;
+    void (*print)(PageWriter&, bool sewage);
+    std::size_t samples;
+  };
+  const Case cases[] = {
+      {"profile view",
+       [](PageWriter& page, bool sewage) {
+         ProfileViewPage view;
+         view.sewage = sewage;
+         PrintProfileView(page, Head(1), Foot, view);
+       },
+       10},
+      {"results plot",
+       [](PageWriter& page, bool sewage) {
+         ResultsGraphPage results;
+         results.sewage = sewage;
+         PrintResultsGraph(page, Head(1), Foot, results);
+       },
+       10},
+      {"economic results",
+       [](PageWriter& page, bool) {
+         EconomicResultsPage results;
+         results.grid = {{"Year"}, {"1"}};
+         results.savingCaption = "12 345.67";
+         PageHead head = Head(0);
+         PrintEconomicResults(page, head, Foot, results);
+       },
+       4},
+      {"pump curve", [](PageWriter& page, bool) { PrintPumpCurve(page, Head(1), Foot, {}); },
+       2},
+  };
+  const PageTextMetrics metrics;
+  for (const Case& c : cases) {
+    for (const bool sewage : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (sewage ? ", sewage" : ", water"));
+      RecordingPageSurface surface(metrics);
+      PageWriter page(surface);
+      c.print(page, sewage);
+      page.EndDocument();
+      const PlacedItems placed = Place(surface, metrics);
+      ASSERT_EQ(placed.samples.size(), c.samples);
+      for (const Box& sample : placed.samples) {
+        for (const Box& text : placed.texts) {
+          EXPECT_FALSE(Overlap(sample, text)) << sample.name << " covers \"" << text.name << "\"";
+        }
+      }
+    }
   }
 }
 
