@@ -228,9 +228,12 @@ class frmResults : public ProjectForm {
   void CreatePlotTab(QWidget* page);
   // The plot: the request from the window's own controls, drawn and its outcome shown.
   [[nodiscard]] ProfileGraphRequest PlotRequest(ProfileMember member) const;
-  // Pointer-move redraws show no refusal: the graph keeps its drawing and its frame.
-  void DrawPlot(ProfileMember member, bool quiet = false);
+  void DrawPlot(ProfileMember member);
   void RedrawFromLists();
+  // The plot on show drawn again, its stretch kept whatever the lists hold; false (nothing shown,
+  // the lists untouched) when no plot of the member is on show or it cannot be drawn.
+  bool RedrawShownPlot(ProfileMember member);
+  void KeepShownPlot(ProfileMember member, const ProfileDrawing& drawing);
   // A graph's picture on the clipboard, confirmed by its message.
   void CopyGraph(const GraphWidget& graph, const char* message);
   void CreateDetailsPanel();
@@ -271,8 +274,15 @@ class frmResults : public ProjectForm {
   ResultsHost& host_;
   AnalysisSession& session_;
   std::unique_ptr<ResultsDrawings> drawings_;
-  // The frame of the plot drawn last, for the pointer; none before the first drawing.
-  std::optional<GraphFrame> plotFrame_;
+  // The plot on show, for the pointer and the click: its pipeline, its frame and the first and
+  // last point of its stretch; none before the first drawing.
+  struct ShownPlot {
+    ProfileMember member = ProfileMember::New;
+    GraphFrame frame;
+    int first = 0;
+    int last = 0;
+  };
+  std::optional<ShownPlot> plotShown_;
   DetailsPanel details_;
   bool showingSlider_ = false;  // the slider is set from code: no redraw of its own
 };

@@ -154,10 +154,10 @@ void frmResults::picGraph_MouseMove(double x, double y) {
   if (!sspDetails->isHidden()) return;
   const ProjectState& state = host_.state();
   const bool theoretic = optNew->isChecked();
-  session_.GraphFromLists = 1;
-  DrawPlot(theoretic ? ProfileMember::New : ProfileMember::Optimized, true);
-  if (!plotFrame_) return;
-  const GraphFrame& f = *plotFrame_;
+  // The redraw takes the last ring away; readout, search and ring are the plot's on show.
+  if (!RedrawShownPlot(theoretic ? ProfileMember::New : ProfileMember::Optimized)) return;
+  const ShownPlot& shown = *plotShown_;
+  const GraphFrame& f = shown.frame;
   const auto left = static_cast<std::int16_t>(f.GraphLeft + FrameInset);
   const auto right = static_cast<std::int16_t>(f.GraphRight + FrameInset);
   const auto top = static_cast<std::int16_t>(f.GraphTop - FrameInset);
@@ -172,13 +172,11 @@ void frmResults::picGraph_MouseMove(double x, double y) {
 
   const AnalysisTable& table = theoretic ? *session_.table : *session_.optimized;
   std::int16_t& selected = theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized;
-  const int first = comBegin->currentIndex() + 1;
-  const int last = comEnd->currentIndex() + 1;
   const double u = PointerDistance(x, f.GraphLeft, f.GraphScaleX, f.GraphOriginX);
-  selected =
-      Clamped(NearestPoint(table, session_.si->DistanceFactor, u, first, last, selected), table);
-  if (std::max(first, 1) <= std::min<int>(last, table.AnalysisPointCount))
-    lblSelected->setText(QStringLiteral("Nr: %1").arg(selected));
+  selected = Clamped(
+      NearestPoint(table, session_.si->DistanceFactor, u, shown.first, shown.last, selected),
+      table);
+  lblSelected->setText(QStringLiteral("Nr: %1").arg(selected));
 
   if (y < top || y > bottom) {
     lblY->setText(outOfRange);
@@ -201,9 +199,14 @@ void frmResults::picGraph_MouseMove(double x, double y) {
 void frmResults::picGraph_MouseUp(Qt::MouseButton button) {
   if (button != Qt::LeftButton || !sspDetails->isHidden()) return;
   const bool theoretic = optNew->isChecked();
+  const ProfileMember member = theoretic ? ProfileMember::New : ProfileMember::Optimized;
   const AnalysisTable& table = theoretic ? *session_.table : *session_.optimized;
   const std::int16_t point =
       Clamped(theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized, table);
+  // A selection left from another stretch is not on show: the click has nothing to open.
+  if (!plotShown_ || plotShown_->member != member || point < plotShown_->first ||
+      point > plotShown_->last)
+    return;
   PlaceInTwips(sspDetails, 0, 0, kPanelWidth, 5355);
   sspDetails->show();
   sspDetails->raise();
@@ -230,7 +233,7 @@ void frmResults::picGraph_MouseUp(Qt::MouseButton button) {
   }
   DrawMoveGraph(!theoretic);
   // The plot again, without the pointer's ring.
-  DrawPlot(theoretic ? ProfileMember::New : ProfileMember::Optimized);
+  (void)RedrawShownPlot(member);
 }
 
 // ---- The details panel
@@ -377,10 +380,14 @@ void frmResults::sscCancel_Click() {
 
 void frmResults::TableChanged(TableEdit edit) {
   const bool rebuilt = edit == TableEdit::LineRebuilt;
-  // A valve changed in place keeps the stretch on show; a rebuilt line is shown whole, and
-  // drawing it whole keeps its print image on the way.
-  session_.GraphFromLists = rebuilt ? 0 : 1;
-  DrawNewGraph();
+  // A valve changed in place keeps the stretch on show, whatever the lists hold; a rebuilt line
+  // is shown whole, and drawing it whole keeps its print image on the way.
+  if (rebuilt) {
+    session_.GraphFromLists = 0;
+    DrawNewGraph();
+  } else {
+    (void)RedrawShownPlot(ProfileMember::New);
+  }
   // The printed plot shows the whole line as it now stands.
   if (!rebuilt) drawings_->RenewPrintImage(PlotRequest(ProfileMember::New));
   FillResultsGrid();

@@ -169,18 +169,36 @@ ProfileGraphRequest frmResults::PlotRequest(ProfileMember member) const {
   return r;
 }
 
-void frmResults::DrawPlot(ProfileMember member, bool quiet) {
+void frmResults::DrawPlot(ProfileMember member) {
   const ProfileGraphResult result = drawings_->DrawProfile(PlotRequest(member), *picGraph);
   if (result.refusal) {
-    if (!quiet) host_.ShowNotice(result.refusal->notice);
+    host_.ShowNotice(result.refusal->notice);
     if (const auto& lists = result.refusal->lists) {
       comBegin->setCurrentIndex((*lists)[0]);
       comEnd->setCurrentIndex((*lists)[1]);
     }
     return;
   }
-  const ProfileDrawing& drawing = result.drawing;
-  plotFrame_ = drawing.frame;
+  KeepShownPlot(member, result.drawing);
+}
+
+bool frmResults::RedrawShownPlot(ProfileMember member) {
+  if (!plotShown_ || plotShown_->member != member) return false;
+  // The stretch on show asked for by its points, as a section is: the whole-line print image
+  // is left alone, and lists chosen but not viewed yet wait for View.
+  ProfileGraphRequest request = PlotRequest(member);
+  request.fromLists = true;
+  request.beginIndex = plotShown_->first - 1;
+  request.endIndex = plotShown_->last - 1;
+  const ProfileGraphResult result = drawings_->DrawProfile(request, *picGraph);
+  if (!result.drawn()) return false;
+  KeepShownPlot(member, result.drawing);
+  return true;
+}
+
+void frmResults::KeepShownPlot(ProfileMember member, const ProfileDrawing& drawing) {
+  plotShown_ =
+      ShownPlot{member, drawing.frame, drawing.scales.FirstPoint, drawing.scales.LastPoint};
   if (drawing.kValueCaption) lblKValue->setText(QString::fromStdString(*drawing.kValueCaption));
   if (drawing.flowCaption) lblFlow->setText(QString::fromStdString(*drawing.flowCaption));
 }

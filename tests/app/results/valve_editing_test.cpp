@@ -173,20 +173,22 @@ TEST_F(ValveEditingTest, ThePointerRingsTheNearestPointInsideTheLevelBandOnly) {
   EXPECT_EQ(results_->lblX->text(), QStringLiteral("Out of range"));
 }
 
-TEST_F(ValveEditingTest, APointerMoveOverARefusedStretchShowsNoBoxAndKeepsTheDrawing) {
+TEST_F(ValveEditingTest, AClickOpensNothingForASelectionLeftOutsideTheStretchOnShow) {
   const std::int16_t p = EditablePoint();
+  ASSERT_LE(p + 3, table().AnalysisPointCount);
   Point(p);
-  const draw::DisplayList shown = results_->picGraph->displayList();
-  results_->comBegin->setCurrentIndex(5);
-  results_->comEnd->setCurrentIndex(2);
-  const std::size_t messages = scripted_.messages().size();
-  results_->picGraph_MouseMove((*session().GraphPointX)[p], (*session().GraphPointY)[p]);
-  EXPECT_EQ(scripted_.messages().size(), messages);
-  // The empty stretch keeps the selection; its ring goes on the kept drawing.
+  results_->comBegin->setCurrentIndex(p);
+  results_->comEnd->setCurrentIndex(p + 2);
+  results_->sscView->click();
+  // The pointer comes in left of the data area: the selection stays on p, which is not on show.
+  results_->picGraph_MouseMove(100, (*session().GraphPointY)[p + 2]);
   EXPECT_EQ(session().SelectedPoint, p);
-  draw::DisplayList now = results_->picGraph->displayList();
-  now.items.pop_back();
-  EXPECT_EQ(now.items, shown.items);
+  results_->picGraph_MouseUp(Qt::LeftButton);
+  EXPECT_TRUE(results_->sspDetails->isHidden());
+  // A point of the stretch pointed at opens.
+  Click(static_cast<std::int16_t>(p + 2));
+  EXPECT_FALSE(results_->sspDetails->isHidden());
+  EXPECT_EQ(results_->details().removeValvePoint, p + 2);
 }
 
 TEST_F(ValveEditingTest, AClickOpensTheDetailsForTheChosenSideWithoutARing) {
@@ -488,6 +490,140 @@ TEST_F(ValveEditingTest, CombineStaysDisabledAndItsHandlersWorkTheCore) {
   EXPECT_TRUE(results_->sspCombine->isHidden());
   EXPECT_TRUE(results_->sspDetails->isHidden());
 }
+
+// Section lists chosen but not viewed on the pumping example, while its whole line is on show:
+// the pointer at 6220 m and a click there act on the line on show as if the lists were
+// untouched, and the lists stay as chosen.
+struct UnviewedListsCase {
+  const char* name;
+  bool optimized;
+  const char* begin;  // the lists' texts
+  const char* end;
+  friend void PrintTo(const UnviewedListsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnviewedListsTest : public ResultsTest,
+                          public ::testing::WithParamInterface<UnviewedListsCase> {
+ protected:
+  void SetUp() override {
+    Open(Example("Pumping example.qla").string());
+    AnalyseAndContinue();
+    results_ = Results();
+    ASSERT_NE(results_, nullptr);
+    if (GetParam().optimized) results_->optOptimized->setChecked(true);
+  }
+
+  AnalysisSession& session() { return window_.analysis(); }
+  const AnalysisTable& table() {
+    return GetParam().optimized ? *session().optimized : *session().table;
+  }
+  std::int16_t Selected() {
+    return GetParam().optimized ? session().SelectedPointOptimized : session().SelectedPoint;
+  }
+
+  // The row at the chainage, metres.
+  std::int16_t Row(float chainage) {
+    for (int i = 1; i <= table().AnalysisPointCount; ++i)
+      if (table().AnalysisChainage[i][1] == chainage) return static_cast<std::int16_t>(i);
+    ADD_FAILURE() << "no point at " << chainage;
+    return 1;
+  }
+
+  // What the user sees after the pointer move and after the click; the panel is closed again.
+  struct Seen {
+    std::int16_t selected = 0;
+    QString number, distance, level;
+    draw::DisplayList ringed;
+    bool panelOpen = false;
+    QString detailDistance, description;
+    bool deleteEnabled = false, moveEnabled = false;
+    draw::DisplayList underPanel;
+  };
+  Seen PointAndClick(double x, double y) {
+    Seen seen;
+    results_->picGraph_MouseMove(x, y);
+    seen.selected = Selected();
+    seen.number = results_->lblSelected->text();
+    seen.distance = results_->lblX->text();
+    seen.level = results_->lblY->text();
+    seen.ringed = results_->picGraph->displayList();
+    results_->picGraph_MouseUp(Qt::LeftButton);
+    seen.panelOpen = !results_->sspDetails->isHidden();
+    seen.detailDistance = results_->lblDetailX->text();
+    seen.description = results_->lblDetailDescription->text();
+    seen.deleteEnabled = results_->sscDelete->isEnabled();
+    seen.moveEnabled = results_->sscMove->isEnabled();
+    seen.underPanel = results_->picGraph->displayList();
+    return seen;
+  }
+
+  frmResults* results_ = nullptr;
+};
+
+TEST_P(UnviewedListsTest, PointerRingAndClickActOnTheLineOnShow) {
+  const UnviewedListsCase& c = GetParam();
+  const std::int16_t near = Row(6100);  // the point nearest to 6220 m
+  const std::int16_t next = Row(6500);
+  const PointArray<float>& px = *session().GraphPointX;
+  const double x = px[near] + (6220.0 - 6100.0) * (px[next] - px[near]) / (6500.0 - 6100.0);
+  const double y = (*session().GraphPointY)[near];
+
+  const Seen untouched = PointAndClick(x, y);
+  results_->sscCancel->click();
+  ASSERT_TRUE(untouched.panelOpen);
+  EXPECT_EQ(untouched.selected, near);
+  EXPECT_TRUE(untouched.distance.startsWith(QStringLiteral("62")))
+      << untouched.distance.toStdString();
+  ASSERT_EQ(untouched.ringed.items.back().kind, draw::PrimitiveKind::Circle);
+  EXPECT_EQ(untouched.ringed.items.back().x1, px[near]);
+  EXPECT_TRUE(untouched.detailDistance.startsWith(QStringLiteral("6100.000")))
+      << untouched.detailDistance.toStdString();
+  EXPECT_EQ(untouched.deleteEnabled, !c.optimized);
+
+  const int begin = results_->comBegin->findText(QString::fromLatin1(c.begin));
+  const int end = results_->comEnd->findText(QString::fromLatin1(c.end));
+  ASSERT_GE(begin, 0);
+  ASSERT_GE(end, 0);
+  results_->comBegin->setCurrentIndex(begin);
+  results_->comEnd->setCurrentIndex(end);
+  const std::size_t messages = scripted_.messages().size();
+  const Seen unviewed = PointAndClick(x, y);
+  EXPECT_EQ(unviewed.selected, untouched.selected);
+  EXPECT_EQ(unviewed.number, QStringLiteral("Nr: %1").arg(near));
+  EXPECT_EQ(unviewed.distance, untouched.distance);
+  EXPECT_EQ(unviewed.level, untouched.level);
+  EXPECT_EQ(unviewed.ringed, untouched.ringed);
+  EXPECT_TRUE(unviewed.panelOpen);
+  EXPECT_EQ(unviewed.detailDistance, untouched.detailDistance);
+  EXPECT_EQ(unviewed.description, untouched.description);
+  EXPECT_EQ(unviewed.deleteEnabled, untouched.deleteEnabled);
+  EXPECT_EQ(unviewed.moveEnabled, untouched.moveEnabled);
+  EXPECT_EQ(unviewed.underPanel, untouched.underPanel);
+  // Pointing and clicking neither speak nor change the lists.
+  EXPECT_EQ(scripted_.messages().size(), messages);
+  EXPECT_EQ(results_->comBegin->currentIndex(), begin);
+  EXPECT_EQ(results_->comEnd->currentIndex(), end);
+
+  if (c.optimized) return;
+  // A removal redraws the line on show, the lists still waiting for View.
+  scripted_.QueueAnswer(MessageAnswer::Yes);
+  results_->sscDelete->click();
+  EXPECT_EQ(table().AnalysisValveCode[near][1], 6);
+  EXPECT_EQ(scripted_.messages().size(), messages + 1);
+  EXPECT_EQ(results_->comBegin->currentIndex(), begin);
+  EXPECT_EQ(results_->comEnd->currentIndex(), end);
+  EXPECT_EQ(results_->picGraph->displayList(), session().picPrintNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, UnviewedListsTest,
+    ::testing::Values(UnviewedListsCase{"TheoreticReversed", false, "7300.000", "2300.000"},
+                      UnviewedListsCase{"TheoreticNarrowedAway", false, "0.000", "2300.000"},
+                      UnviewedListsCase{"TheoreticNarrowedAround", false, "2300.000", "7300.000"},
+                      UnviewedListsCase{"OptimizedReversed", true, "7300.000", "2300.000"},
+                      UnviewedListsCase{"OptimizedNarrowedAway", true, "0.000", "2300.000"},
+                      UnviewedListsCase{"OptimizedNarrowedAround", true, "2300.000", "7300.000"}),
+    [](const ::testing::TestParamInfo<UnviewedListsCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace qkiro::testing
