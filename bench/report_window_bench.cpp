@@ -15,6 +15,7 @@
 
 #include "app/pictures/picture_catalogue.h"
 #include "app/reports/qt_page_surface.h"
+#include "app/reports/safe_pdf_files.h"
 #include "bench_profiles.h"
 #include "core/analysis/analysis_session.h"
 #include "core/graphs/curve_graphs.h"
@@ -175,7 +176,7 @@ void BM_FullReportToAPdfFile(benchmark::State& state) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
     SetUpPrinterPages(*printer);
-    QtPrintJob job(std::move(printer), PrintChoice{1, "", file.toStdString()});
+    QtPrintJob job(std::move(printer), PrintChoice{1, "", file.toStdString()}, SafePdfFiles());
     QtPageSurface surface(job);
     pages = report.Print(surface);
   }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/reports/safe_pdf_files.h"
 #include "app/results/frmresults.h"
 #include "app/results/text_grid_view.h"
 #include "app/shell/mdiproject.h"
@@ -42,7 +43,7 @@ void FullTable(AnalysisTable& t) {
 }
 
 struct Window {
-  QtPlatform platform;
+  QtPlatform platform{SafePdfFiles()};
   Session session;
   ProjectState& state = session.state;
   MDIProject main{platform.platform(), session};

@@ -31,6 +31,9 @@ class PrintJob {
   virtual void Abort() = 0;
   // Number of the page being painted, from 1; 0 before Begin.
   virtual int page() const = 0;
+  // Why Begin or End failed, naming the file as a failed save does ("Cannot write ..."); empty
+  // when the printer gave no reason.
+  [[nodiscard]] virtual std::string failure() const = 0;
 };
 
 class PrintDialog {

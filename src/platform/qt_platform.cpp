@@ -110,11 +110,13 @@ ProgramVersion QtProgram::Version() const {
   return {QKIRO_VERSION_MAJOR, QKIRO_VERSION_MINOR, QKIRO_VERSION_REVISION};
 }
 
-QtPlatform::QtPlatform() : QtPlatform(QtProgram().Folder() + "/Help") {}
+QtPlatform::QtPlatform(PdfFileStore pdfFiles)
+    : QtPlatform(QtProgram().Folder() + "/Help", std::move(pdfFiles)) {}
 
-QtPlatform::QtPlatform(std::string help_folder)
-    : help_(std::move(help_folder)), platform_{messages_, files_,   printing_, clipboard_,
-                                               help_,     shell_,   printers_, screen_,
-                                               modal_,    pointer_, program_} {}
+QtPlatform::QtPlatform(std::string help_folder, PdfFileStore pdfFiles)
+    : printing_(printers_, std::move(pdfFiles)),
+      help_(std::move(help_folder)),
+      platform_{messages_, files_,  printing_, clipboard_, help_,   shell_,
+                printers_, screen_, modal_,    pointer_,   program_} {}
 
 }  // namespace qkiro

@@ -59,9 +59,10 @@ class QtProgram : public Program {
 
 class QtPlatform {
  public:
-  // Help pages come from the folder "Help" beside the program.
-  QtPlatform();
-  explicit QtPlatform(std::string help_folder);
+  // Help pages come from the folder "Help" beside the program. PDF files are written through
+  // the store the program gives.
+  explicit QtPlatform(PdfFileStore pdfFiles);
+  QtPlatform(std::string help_folder, PdfFileStore pdfFiles);
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 
@@ -71,7 +72,7 @@ class QtPlatform {
   QtMessageBox messages_;
   QtFileDialogs files_;
   QtPrinters printers_;
-  QtPrintDialog printing_{printers_};
+  QtPrintDialog printing_;
   QtClipboard clipboard_;
   QtHelp help_;
   QtShell shell_;

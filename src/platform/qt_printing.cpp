@@ -1,19 +1,22 @@
 #include "platform/qt_printing.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace qkiro {
+
+namespace {
+
+std::filesystem::path FilePath(const QString& name) {
+  return std::filesystem::path(name.toStdU16String());
+}
+
+}  // namespace
 
 QtPrinters::QtPrinters() : current_(QPrinterInfo::defaultPrinterName().toStdString()) {}
 
@@ -48,72 +51,84 @@ void SetUpPrinterPages(QPrinter& printer) {
   printer.setColorMode(QPrinter::Color);
 }
 
-QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer, PrintChoice choice)
-    : printer_(std::move(printer)), choice_(std::move(choice)) {
-  if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty()) {
-    return;
-  }
-  pdfTarget_ = printer_->outputFileName();
-  // A name of our own beside the target, on the same file system so that the rename at the
-  // end replaces the target in one step.
-  QTemporaryFile reserved(pdfTarget_ + QStringLiteral(".XXXXXX"));
-  reserved.setAutoRemove(false);
-  // When no file can be made there, the job cannot begin and the target stays as it is.
-  if (!reserved.open()) return;
-  pdfTemporary_ = reserved.fileName();
-  reserved.close();
-  // The finished file is readable as any file the user writes, not only by its owner.
-  QFile::setPermissions(pdfTemporary_,
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-  printer_->setOutputFileName(pdfTemporary_);
+QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer, PrintChoice choice, PdfFileStore files)
+    : printer_(std::move(printer)), choice_(std::move(choice)), files_(std::move(files)) {
+  if (printer_->outputFormat() == QPrinter::PdfFormat) pdfTarget_ = printer_->outputFileName();
 }
 
 QtPrintJob::~QtPrintJob() {
-  if (painter_.isActive()) {
-    Abort();
-  } else if (!ended_) {
-    DropPdf();
-  }
+  if (painter_.isActive()) Abort();
+}
+
+QPaintDevice* QtPrintJob::OpenPdf() {
+  pdfBytes_.setData(QByteArray());
+  pdfBytes_.open(QIODevice::WriteOnly);
+  pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
+  pdf_->setPdfVersion(printer_->pdfVersion());
+  pdf_->setResolution(printer_->resolution());
+  pdf_->setPageLayout(printer_->pageLayout());
+  pdf_->setTitle(printer_->docName());
+  if (!printer_->creator().isEmpty()) pdf_->setCreator(printer_->creator());
+  return pdf_.get();
 }
 
 void QtPrintJob::DropPdf() {
-  if (!pdfTemporary_.isEmpty() && QFileInfo(pdfTemporary_).isFile()) QFile::remove(pdfTemporary_);
+  pdf_.reset();
+  pdfBytes_.close();
+  pdfBytes_.setData(QByteArray());
 }
 
 QPainter* QtPrintJob::Begin() {
   if (painter_.isActive() || ended_) return nullptr;
-  if (!pdfTarget_.isEmpty() && pdfTemporary_.isEmpty()) return nullptr;
-  if (!painter_.begin(printer_.get())) return nullptr;
+  QPaintDevice* device = printer_.get();
+  if (!pdfTarget_.isEmpty()) {
+    // Told before a page is painted rather than after the whole document.
+    if (const std::optional<std::string> refusal = files_.check(FilePath(pdfTarget_))) {
+      failure_ = *refusal;
+      return nullptr;
+    }
+    device = OpenPdf();
+  }
+  if (!painter_.begin(device)) {
+    DropPdf();
+    return nullptr;
+  }
   page_ = 1;
   return &painter_;
 }
 
 bool QtPrintJob::NewPage() {
-  if (!painter_.isActive() || !printer_->newPage()) return false;
+  if (!painter_.isActive()) return false;
+  if (!(pdf_ ? pdf_->newPage() : printer_->newPage())) return false;
   ++page_;
   return true;
 }
 
 bool QtPrintJob::End() {
   if (!painter_.isActive()) return false;
-  if (!painter_.end() || printer_->printerState() == QPrinter::Error) {
-    DropPdf();
-    return false;
+  const bool painted = painter_.end();
+  if (pdf_ == nullptr) {
+    if (!painted || printer_->printerState() == QPrinter::Error) return false;
+    ended_ = true;
+    return true;
   }
-  ended_ = true;
-  if (pdfTarget_.isEmpty()) return true;
-  std::error_code error;
-  std::filesystem::rename(std::filesystem::path(pdfTemporary_.toStdU16String()),
-                          std::filesystem::path(pdfTarget_.toStdU16String()), error);
-  if (!error) return true;
+  pdf_.reset();  // the document is whole in memory now
+  if (painted) {
+    const QByteArray& document = pdfBytes_.data();
+    const std::optional<std::string> failed = files_.write(
+        FilePath(pdfTarget_), std::span(reinterpret_cast<const std::uint8_t*>(document.constData()),
+                                        static_cast<std::size_t>(document.size())));
+    if (failed) failure_ = *failed;
+    ended_ = !failed;
+  }
   DropPdf();
-  return false;
+  return ended_;
 }
 
 void QtPrintJob::Abort() {
-  printer_->abort();
+  if (pdfTarget_.isEmpty()) printer_->abort();
   if (painter_.isActive()) painter_.end();
-  // The printer leaves what it wrote of a PDF file.
+  // Nothing of a PDF document reached its file.
   DropPdf();
 }
 
@@ -144,7 +159,7 @@ std::unique_ptr<PrintJob> QtPrintDialog::StartJob() {
     choice.printer = printer->printerName().toStdString();
     (void)printers_.Select(choice.printer);
   }
-  return std::make_unique<QtPrintJob>(std::move(printer), std::move(choice));
+  return std::make_unique<QtPrintJob>(std::move(printer), std::move(choice), pdfFiles_);
 }
 
 }  // namespace qkiro

@@ -225,7 +225,7 @@ void frmPrint::sscPrint_Click() {
       reports::PipelinePrintSections(sources), ticked);
   setEnabled(true);
   if (failure) {
-    platform.messages.Show(*failure);
+    platform.messages.Show(reports::WithFailureReason(*failure, job->failure()));
     done(QDialog::Rejected);
     host_.RestoreProjectForm();
     return;

@@ -46,8 +46,8 @@ void QtPrintService::PrintSinglePage(const SinglePageCommand& command, const Sin
       });
   pageNumber_ = 0;
   if (result != reports::DocumentResult::Printed) {
-    platform_.messages.Show(
-        Notice{"QUELLAIR KIRO PROGRAM", command.failureText, NoticeIcon::Warning});
+    platform_.messages.Show(reports::WithFailureReason(
+        Notice{"QUELLAIR KIRO PROGRAM", command.failureText, NoticeIcon::Warning}, job->failure()));
   }
 }
 

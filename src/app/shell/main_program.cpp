@@ -3,12 +3,14 @@
 #include <QIcon>
 
 #include "app/pictures/picture_catalogue.h"
+#include "app/reports/safe_pdf_files.h"
 #include "app/shell/mdiproject.h"
 
 namespace qkiro {
 
 MainProgram::MainProgram(int& argc, char** argv)
     : application_(argc, argv),
+      platform_(SafePdfFiles()),
       startUp_(
           platform_.platform(), [this] { (void)ShowMainWindow(); },
           [] { QCoreApplication::quit(); }) {

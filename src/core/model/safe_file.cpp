@@ -74,7 +74,41 @@ int CreateTemporary(const fs::path& target, mode_t mode, fs::path& created) {
   return -1;
 }
 
+// A file its owner may not write is read-only for everyone, the superuser too: renaming a new
+// file over it would replace it all the same, so it is refused.
+bool ReadOnly(const fs::path& target) {
+  struct stat info {};
+  return ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         (info.st_mode & S_IWUSR) == 0;
+}
+
+SafeFileResult ReadOnlyFailure(const fs::path& path) {
+  return Failure("Cannot write " + QuotedFileName(path) + ": the file is read-only");
+}
+
 }  // namespace
+
+SafeFileResult CheckFileReplaceable(const fs::path& path) {
+  if (path.empty()) return Failure("No file named");
+  const fs::path target = ResolveLinks(path);
+  if (ReadOnly(target)) return ReadOnlyFailure(path);
+  {
+    FileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat info {};
+    if (old.valid()) {
+      if (::fstat(old.get(), &info) != 0) return Failure("Cannot read", path, errno);
+      if (!S_ISREG(info.st_mode)) return Failure("Not a file: " + QuotedFileName(path));
+    } else if (errno != ENOENT) {
+      return Failure("Cannot open", path, errno);
+    }
+  }
+  fs::path temporary;
+  FileDescriptor probe(CreateTemporary(target, 0600, temporary));
+  if (!probe.valid()) return Failure("Cannot create a file beside", path, errno);
+  (void)probe.Close();
+  ::unlink(temporary.c_str());
+  return {};
+}
 
 SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint8_t> bytes,
                                  FileDurability durability) {
@@ -82,13 +116,7 @@ SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint
   if (path.empty()) return Failure("No file named");
   const fs::path target = ResolveLinks(path);
 
-  // A file its owner may not write is read-only for everyone, the superuser too: renaming a
-  // new file over it would replace it all the same, so it is refused here.
-  struct stat before {};
-  if (::stat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode) &&
-      (before.st_mode & S_IWUSR) == 0) {
-    return Failure("Cannot write " + QuotedFileName(path) + ": the file is read-only");
-  }
+  if (ReadOnly(target)) return ReadOnlyFailure(path);
 
   // The old file, opened for writing without truncating it, so a file the user may not change
   // is refused here rather than replaced behind its back. Non-blocking, so a named pipe cannot

@@ -29,6 +29,11 @@ SafeFileResult ReplaceFileSafely(const std::filesystem::path& path,
                                  std::span<const std::uint8_t> bytes,
                                  FileDurability durability = FileDurability::Flushed);
 
+// Whether ReplaceFileSafely could start on the file, asked before its content is made: the same
+// refusals (an empty path, a read-only file, one that is no regular file or that cannot be
+// opened for writing) and a folder that takes no new file, in the same words. Changes nothing.
+SafeFileResult CheckFileReplaceable(const std::filesystem::path& path);
+
 inline SafeFileResult ReplaceFileSafely(const std::filesystem::path& path, std::string_view bytes,
                                         FileDurability durability = FileDurability::Flushed) {
   return ReplaceFileSafely(

@@ -137,6 +137,11 @@ DocumentResult PrintDocumentPages(PrintDocument& document,
   return DocumentResult::Failed;
 }
 
+Notice WithFailureReason(Notice failure, std::string_view reason) {
+  if (!reason.empty()) failure.text += "\n" + std::string(reason);
+  return failure;
+}
+
 std::optional<Notice> RunPrintJob(PrintJobRun run, const PrintSections& sections,
                                   const SectionFlags& ticked) {
   run.pageNumber = 0;

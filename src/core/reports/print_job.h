@@ -100,6 +100,10 @@ enum class DocumentResult { Printed, Refused, Failed };
 [[nodiscard]] DocumentResult PrintDocumentPages(PrintDocument& document,
                                                 const std::function<void(PageWriter&)>& write);
 
+// A print's failure message with the reason the system gave, when there is one, on a second
+// line, as a failed save says it.
+[[nodiscard]] Notice WithFailureReason(Notice failure, std::string_view reason);
+
 struct PrintJobRun {
   PrintDocument& document;
   int copies = 1;

@@ -295,6 +295,15 @@ TEST_F(DeepWellTest, PrintPrintsTheReportOncePerCopy) {
   EXPECT_EQ(state_.DeepWellProjectSaved, 0) << "printing changes nothing of the project";
 }
 
+TEST_F(DeepWellTest, AReportThatCannotBeWrittenToItsPdfFileKeepsTheOldFileAndSaysWhy) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  CheckFailedPdfFileCases(
+      scripted_, window_.printing().PageNumber(), [this] { window_.mnuPrint->trigger(); },
+      "Could not print the deep well report !");
+  EXPECT_TRUE(well.IsShown());
+}
+
 // The copies are pages of one document: a PDF file holds every one, with what the window shows
 // now, saved or not.
 TEST_F(DeepWellTest, PrintToAPdfFileHoldsEveryCopyAsTyped) {

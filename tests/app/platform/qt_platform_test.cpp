@@ -22,11 +22,19 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "app/reports/safe_pdf_files.h"
 #include "platform/qt_printing.h"
 #include "support/app/gtest_qt.h"
+#include "support/core/full_disk.h"
+#include "support/core/temp_folder.h"
 
 namespace qkiro {
 namespace {
@@ -220,7 +228,7 @@ TEST(QtPrintJob, PrintsItsPagesIntoAPdfFile) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(file);
-  QtPrintJob job(std::move(printer), PrintChoice{1, "", file.toStdString()});
+  QtPrintJob job(std::move(printer), PrintChoice{1, "", file.toStdString()}, SafePdfFiles());
   EXPECT_EQ(job.page(), 0);
   QPainter* painter = job.Begin();
   ASSERT_NE(painter, nullptr);
@@ -235,7 +243,7 @@ TEST(QtPrintJob, PrintsItsPagesIntoAPdfFile) {
   EXPECT_FALSE(job.NewPage()) << "an ended job opens no more pages";
 }
 
-// A PDF job writes beside its target under another name: the target changes only when the job
+// A PDF job keeps its document away from the target: the target changes only when the job
 // ends, an aborted or dropped job leaves the old file as it was and nothing beside it, and a
 // folder that takes no file refuses the job at its beginning.
 TEST(QtPrintJob, APdfFileIsReplacedOnlyByAFinishedJob) {
@@ -247,7 +255,7 @@ TEST(QtPrintJob, APdfFileIsReplacedOnlyByAFinishedJob) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(target);
     return std::make_unique<QtPrintJob>(std::move(printer),
-                                        PrintChoice{1, "", target.toStdString()});
+                                        PrintChoice{1, "", target.toStdString()}, SafePdfFiles());
   };
   const auto contents = [&file] {
     QFile pdf(file);
@@ -276,7 +284,130 @@ TEST(QtPrintJob, APdfFileIsReplacedOnlyByAFinishedJob) {
     EXPECT_EQ(entries(), 1) << "no file is left beside the target";
     EXPECT_EQ(contents().startsWith("%PDF"), end == End::Finish);
   }
-  EXPECT_EQ(job(folder.filePath(QStringLiteral("missing/report.pdf")))->Begin(), nullptr);
+  const auto missing = job(folder.filePath(QStringLiteral("missing/report.pdf")));
+  EXPECT_EQ(missing->Begin(), nullptr);
+  EXPECT_NE(missing->failure().find("Cannot create a file beside"), std::string::npos)
+      << missing->failure();
+}
+
+// A PDF job on its own file: the pages painted, then End, under the file room given (0: none).
+struct PdfRun {
+  QPainter* painter = nullptr;
+  bool ended = false;
+  std::string failure;
+};
+PdfRun PrintPdfPages(const std::filesystem::path& file, int pages, std::size_t room = 0) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(file.string()));
+  QtPrintJob job(std::move(printer), PrintChoice{1, "", file.string()}, SafePdfFiles());
+  PdfRun run;
+  run.painter = job.Begin();
+  if (run.painter != nullptr) {
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1) {
+        EXPECT_TRUE(job.NewPage());
+      }
+      for (int line = 0; line < 60; ++line) {
+        run.painter->drawText(
+            200, 200 + line * 180,
+            QStringLiteral("PAGE %1 LINE %2 OF THE ANALYSED RESULTS").arg(page).arg(line));
+      }
+    }
+    std::optional<testing::FileRoom> limit;
+    if (room > 0) limit.emplace(room);
+    run.ended = job.End();
+  }
+  run.failure = job.failure();
+  return run;
+}
+
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A write that fails, be it on the only page or the last of several, leaves the old file byte
+// for byte and nothing beside it, and says why; a read-only file is refused before its first
+// page, whoever prints.
+TEST(QtPrintJob, AFailedPdfFileKeepsTheOldOneAndSaysWhy) {
+  struct Case {
+    const char* name;
+    int pages;
+    std::size_t room;  // 0: no limit
+    bool readOnly;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"the disk fills on the only page", 1, 4096, false, "Cannot write \"%1\": "},
+      {"the disk fills on the last of three pages", 3, 12288, false, "Cannot write \"%1\": "},
+      {"a read-only file", 1, 0, true, "Cannot write \"%1\": the file is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder / "report.pdf";
+    // The whole document is longer than the room, so the write stops inside it.
+    {
+      testing::TempFolder probe;
+      ASSERT_TRUE(PrintPdfPages(probe / "report.pdf", c.pages).ended);
+      if (c.room > 0) {
+        ASSERT_GT(std::filesystem::file_size(probe / "report.pdf"), c.room);
+      }
+    }
+    testing::Bytes old(39391);
+    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i % 251);
+    testing::WriteFileBytes(file, old);
+    if (c.readOnly) {
+      std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    }
+
+    const PdfRun run = PrintPdfPages(file, c.pages, c.room);
+
+    EXPECT_EQ(run.painter == nullptr, c.readOnly) << "a read-only file refuses the job at once";
+    EXPECT_FALSE(run.ended);
+    const std::string reason =
+        QString::fromLatin1(c.reason).arg(QString::fromStdString(file.string())).toStdString();
+    EXPECT_EQ(run.failure.rfind(reason, 0), 0u) << run.failure;
+    EXPECT_EQ(testing::ReadFileBytes(file), old);
+    EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"report.pdf"});
+  }
+}
+
+// The same on a small file system that fills while the document is written, where the tests
+// may mount one.
+TEST(QtPrintJob, AFullFileSystemKeepsTheOldPdfFile) {
+  testing::TempFolder folder;
+  testing::SmallFileSystem disk(folder / "disk", 256);
+  if (!disk.mounted()) GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.why();
+  constexpr std::size_t Free = 8192;
+  for (const int pages : {1, 3}) {
+    SCOPED_TRACE(pages);
+    ASSERT_TRUE(PrintPdfPages(folder / "probe.pdf", pages).ended);
+    ASSERT_GT(std::filesystem::file_size(folder / "probe.pdf"), Free)
+        << "the document is longer than the room left";
+    const std::filesystem::path file = disk.path() / "report.pdf";
+    testing::Bytes old(39391);
+    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i % 241);
+    testing::WriteFileBytes(file, old);
+    disk.Fill("filler", Free);
+
+    const PdfRun run = PrintPdfPages(file, pages);
+
+    EXPECT_NE(run.painter, nullptr);
+    EXPECT_FALSE(run.ended);
+    EXPECT_NE(run.failure.find("report.pdf\": No space left on device"), std::string::npos)
+        << run.failure;
+    EXPECT_EQ(testing::ReadFileBytes(file), old);
+    EXPECT_EQ(FolderNames(disk.path()), (std::vector<std::string>{"filler", "report.pdf"}));
+    std::filesystem::remove(disk.path() / "filler");
+  }
 }
 
 TEST(QtPrintJob, PagesAreA4PortraitInColour) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "../results/results_fixture.h"
@@ -17,6 +18,7 @@
 #include "app/shell/frmtype.h"
 #include "core/results/results_grid.h"
 #include "support/app/print_view_cases.h"
+#include "support/core/temp_folder.h"
 
 namespace qkiro::testing {
 namespace {
@@ -231,6 +233,62 @@ TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
     files += entry.path().filename().string().starts_with("report.pdf") ? 1 : 0;
   }
   EXPECT_EQ(files, 1);
+}
+
+// A job into a PDF file that cannot be written: the disk fills while its last page is written,
+// or the file is read-only (refused before the first page, whoever prints). The old file stays
+// byte for byte with nothing beside it, the window goes as after any failure, and the job's
+// failure is told with the reason.
+TEST_F(PrintWindowTest, AJobIntoAPdfFileThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
+  Open();
+  AnalyseAndContinue();
+  struct Case {
+    const char* name;
+    bool readOnly;
+    const char* reason;  // the start of the second line, after the file's name
+  };
+  const Case cases[] = {
+      {"the disk fills on the last page", false, ": "},
+      {"a read-only file", true, ": the file is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::filesystem::path file = folder / "report.pdf";
+    Bytes old(39391);
+    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i % 251);
+    WriteFileBytes(file, old);
+    if (c.readOnly) {
+      std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    }
+    window_.printing().PageNumber() = 7;
+    // Two pages take far more than the room of one.
+    scripted_.QueuePrint(c.readOnly ? PrintOutcome::ToPdfFile(file.string())
+                                    : PrintOutcome::ToFullDisk(file.string(), 4096));
+    scripted_.QueueAnswer(MessageAnswer::Ok);
+    PrintWith([](frmPrint& print) {
+      print.chkGeneral->setChecked(true);
+      print.chkProfile->setChecked(true);
+      print.sscPrint->click();
+      EXPECT_FALSE(print.isVisible());
+    });
+
+    const Message& told = scripted_.messages().back();
+    EXPECT_EQ(told.title, kProgram);
+    EXPECT_EQ(told.icon, MessageIcon::Warning);
+    const std::string expected =
+        "Could not print !\nCannot write \"" + file.string() + "\"" + c.reason;
+    EXPECT_EQ(told.text.substr(0, expected.size()), expected) << told.text;
+    EXPECT_EQ(window_.printing().PageNumber(), 0);
+    EXPECT_EQ(ReadFileBytes(file), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing is left beside the old file";
+    EXPECT_TRUE(Shown(ProjectWindow::Results)) << "the project's window comes back";
+  }
 }
 
 TEST_F(PrintWindowTest, ANewProjectsHeadNamesNoEarlierFile) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/entry/frmgeneral.h"
+#include "app/reports/safe_pdf_files.h"
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "platform/qt_platform.h"
@@ -216,7 +217,7 @@ TEST_F(MDIProjectTest, ClosingTheWindowEndsTheProgramWithoutAQuestion) {
 TEST(MDIProject, AnOpenHelpWindowDoesNotKeepTheProgramAlive) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  QtPlatform qt(folder.path().toStdString());
+  QtPlatform qt(folder.path().toStdString(), SafePdfFiles());
   Session session;
   MDIProject window(qt.platform(), session);
   window.show();

@@ -171,6 +171,14 @@ TEST_F(ProfileViewTest, PrintViewPrintsTheViewOncePerCopy) {
       "Could not print the Profile View !");
 }
 
+TEST_F(ProfileViewTest, PrintViewIntoAPdfFileThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
+  frmView& view = OpenView();
+  Tick(view);
+  CheckFailedPdfFileCases(
+      scripted_, window_.printing().PageNumber(), [&view] { view.sscPrintView->click(); },
+      "Could not print the Profile View !");
+}
+
 // The program's own print job writes the page to a PDF file, read back as text.
 TEST_F(ProfileViewTest, PrintViewToAPdfFileHoldsThePage) {
   if (PdfToText().isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

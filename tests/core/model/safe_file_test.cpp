@@ -194,5 +194,48 @@ TEST(ReplaceFileSafely, AFolderThatCannotTakeANewFileFailsTheWrite) {
   EXPECT_EQ(Names(locked), std::vector<std::string>{"old.csv"});
 }
 
+// The check ahead of a replacement changes nothing and answers as the replacement itself
+// would, in the same words: a program can refuse at once what it could never write.
+TEST(CheckFileReplaceable, AnswersAsTheReplacementWouldAndChangesNothing) {
+  TempFolder folder;
+  const fs::path plain = folder / "plain.pdf";
+  WriteFileBytes(plain, Pattern(40, 2));
+  const fs::path locked = folder / "locked.pdf";
+  WriteFileBytes(locked, Pattern(60, 3));
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  fs::create_symlink("locked.pdf", folder / "link.pdf");
+  fs::create_directory(folder / "folder.pdf");
+  ASSERT_EQ(::mkfifo((folder / "pipe.pdf").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    fs::path target;
+    const char* refusal;  // a part of the message; nullptr: replaceable
+  };
+  const Case cases[] = {
+      {"a new file", folder / "new.pdf", nullptr},
+      {"a file the user may write", plain, nullptr},
+      {"a read-only file, whoever prints", locked, "locked.pdf\": the file is read-only"},
+      {"a link to a read-only file", folder / "link.pdf", "link.pdf\": the file is read-only"},
+      {"no name", "", "No file named"},
+      {"a missing folder", folder / "missing" / "new.pdf", "Cannot create a file beside"},
+      {"a folder", folder / "folder.pdf", "folder.pdf"},
+      {"a named pipe without a reader", folder / "pipe.pdf", "pipe.pdf"},
+  };
+  const std::vector<std::string> before = Names(folder.path());
+  for (const Case& c : cases) {
+    const SafeFileResult checked = CheckFileReplaceable(c.target);
+    EXPECT_EQ(checked.ok, c.refusal == nullptr) << c.name << ": " << checked.message;
+    EXPECT_EQ(Names(folder.path()), before) << c.name;
+    EXPECT_EQ(ReadFileBytes(plain), Pattern(40, 2)) << c.name;
+    if (c.refusal == nullptr) continue;
+    EXPECT_NE(checked.message.find(c.refusal), std::string::npos)
+        << c.name << ": " << checked.message;
+    const SafeFileResult replaced = ReplaceFileSafely(c.target, Pattern(10, 7));
+    EXPECT_FALSE(replaced.ok) << c.name;
+    EXPECT_EQ(replaced.message, checked.message) << c.name;
+  }
+  EXPECT_EQ(ReadFileBytes(locked), Pattern(60, 3));
+}
+
 }  // namespace
 }  // namespace qkiro

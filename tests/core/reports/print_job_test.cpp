@@ -176,6 +176,15 @@ TEST_F(PrintJobTest, ADocumentThePrinterRefusesIsToldWithoutNamingASection) {
   EXPECT_EQ(pageNumber_, 0);
 }
 
+TEST(PrintFailure, TheReasonGoesOnASecondLineWhenThereIsOne) {
+  const Notice failure{"QUELLAIR KIRO PROGRAM", "Could not print !", NoticeIcon::Warning};
+  EXPECT_EQ(WithFailureReason(failure, ""), failure);
+  EXPECT_EQ(WithFailureReason(failure, "Cannot write \"a.pdf\": the file is read-only"),
+            (Notice{"QUELLAIR KIRO PROGRAM",
+                    "Could not print !\nCannot write \"a.pdf\": the file is read-only",
+                    NoticeIcon::Warning}));
+}
+
 TEST(PrintSelection, NoTickIsRefusedAndAnyTickPasses) {
   EXPECT_EQ(RefuseEmptySelection({}),
             (Notice{"Print Error !", "Select what to print !", NoticeIcon::Warning}));

@@ -11,7 +11,9 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "app/reports/safe_pdf_files.h"
 #include "platform/qt_printing.h"
+#include "support/core/full_disk.h"
 
 namespace qkiro {
 namespace {
@@ -137,6 +139,7 @@ class ScriptedPlatform::PrintJobDouble : public PrintJob {
   }
 
   int page() const override { return page_; }
+  std::string failure() const override { return {}; }
 
  private:
   bool Fails(int page) {
@@ -177,7 +180,16 @@ class ScriptedPlatform::Printing : public PrintDialog {
       auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
       printer->setOutputFormat(QPrinter::PdfFormat);
       printer->setOutputFileName(QString::fromStdString(outcome.choice.pdf_file));
-      return std::make_unique<QtPrintJob>(std::move(printer), outcome.choice);
+      PdfFileStore files = SafePdfFiles();
+      if (outcome.pdf_room) {
+        files.write = [room = *outcome.pdf_room, write = files.write](
+                          const std::filesystem::path& file,
+                          std::span<const std::uint8_t> document) {
+          const testing::FileRoom limit(room);
+          return write(file, document);
+        };
+      }
+      return std::make_unique<QtPrintJob>(std::move(printer), outcome.choice, std::move(files));
     }
     return std::make_unique<PrintJobDouble>(record, outcome.fail_at_page);
   }

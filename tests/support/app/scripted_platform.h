@@ -22,6 +22,8 @@ struct PrintOutcome {
   bool cancel = false;
   PrintChoice choice;
   int fail_at_page = 0;  // N > 0: starting page N fails (1: the job cannot begin)
+  // Printing to a PDF file: the most bytes a file may take on its disk; none: no limit.
+  std::optional<std::size_t> pdf_room;
 
   static PrintOutcome Cancelled() {
     PrintOutcome outcome;
@@ -37,6 +39,13 @@ struct PrintOutcome {
   static PrintOutcome ToPdfFile(std::string path) {
     PrintOutcome outcome;
     outcome.choice.pdf_file = std::move(path);
+    return outcome;
+  }
+  // Printing to a PDF file on a disk with room for `room` bytes of a file: a longer document
+  // fails as it is written, as when the disk fills during its last page.
+  static PrintOutcome ToFullDisk(std::string path, std::size_t room) {
+    PrintOutcome outcome = ToPdfFile(std::move(path));
+    outcome.pdf_room = room;
     return outcome;
   }
   static PrintOutcome FailingAt(int page, int copies = 1) {
