@@ -1,15 +1,23 @@
 #include "app/common/text_room.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -19,6 +27,7 @@ namespace qkiro {
 namespace {
 
 constexpr char kLongestText[] = "qkiroLongestText";
+constexpr char kCaptionWraps[] = "qkiroCaptionWraps";
 // Pixels a widened control keeps from its right-hand neighbour or its container's edge.
 constexpr int kGap = 4;
 
@@ -73,6 +82,42 @@ int ListWidth(const QListWidget& list) {
       list.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && rows > list.height() - frame;
   return widest + 2 * itemMargin + frame +
          (scrolls ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0);
+}
+
+bool WrapFits(const QFontMetrics& metrics, const QString& text, int width, int height) {
+  const QRect used =
+      metrics.boundingRect(QRect(0, 0, width, height), Qt::AlignCenter | Qt::TextWordWrap, text);
+  return used.width() <= width && used.height() <= height;
+}
+
+// The narrowest width at which the text, wrapped at its blanks, fits the height; the width of
+// its longest line where even that does not fit.
+int WrappedWidth(const QFontMetrics& metrics, const QString& text, int height) {
+  int fits = WidestLine(metrics, text);
+  if (fits == 0 || !WrapFits(metrics, text, fits, height)) return fits;
+  int tooNarrow = 0;
+  while (fits - tooNarrow > 1) {
+    const int width = (tooNarrow + fits) / 2;
+    (WrapFits(metrics, text, width, height) ? fits : tooNarrow) = width;
+  }
+  return fits;
+}
+
+// A check box or option button: its caption in the room its style leaves beside the indicator.
+int ButtonWidth(const QAbstractButton& button) {
+  if (button.text().isEmpty()) return 0;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.rect = QRect(QPoint(0, 0), button.size());
+  option.text = button.text();
+  const bool check = qobject_cast<const QCheckBox*>(&button) != nullptr;
+  const QRect room = button.style()->subElementRect(
+      check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &button);
+  const QFontMetrics metrics = button.fontMetrics();
+  const int text = button.property(kCaptionWraps).toBool()
+                       ? WrappedWidth(metrics, button.text(), room.height())
+                       : metrics.size(Qt::TextShowMnemonic, button.text()).width();
+  return text + button.width() - room.width();
 }
 
 int LabelWidth(const QLabel& label) {
@@ -166,26 +211,14 @@ void GrowWindow(QWidget& window, int d) {
   }
 }
 
-}  // namespace
-
-void SetLongestText(QWidget* control, const QString& text) {
-  control->setProperty(kLongestText, text);
-}
-
-int WidthForTexts(const QWidget& control) {
-  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return ComboWidth(*combo);
-  if (const auto* list = qobject_cast<const QListWidget*>(&control)) return ListWidth(*list);
-  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelWidth(*label);
-  return 0;
-}
-
-int WidenToTexts(QWidget* control) {
+// Widens the control to width: into the free room to its right, then by opening its window.
+int WidenTo(QWidget* control, int width) {
   QWidget* parent = control->parentWidget();
   QWidget* window = LayoutWindow(control);
   if (parent == nullptr || window == nullptr || window == control || parent->layout() != nullptr) {
     return 0;
   }
-  int missing = WidthForTexts(*control) - control->width();
+  int missing = width - control->width();
   if (missing <= 0) return 0;
   const int free = std::min(missing, FreeRoom(*control));
   control->resize(control->width() + free, control->height());
@@ -197,17 +230,156 @@ int WidenToTexts(QWidget* control) {
   return missing;
 }
 
+// The label room of a header section of the given size.
+QRect HeaderLabel(const QHeaderView& header, int section, const QSize& size) {
+  QStyleOptionHeader option;
+  option.initFrom(&header);
+  option.rect = QRect(QPoint(0, 0), size);
+  option.orientation = header.orientation();
+  option.section = section;
+  return header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+}
+
+// The width a header section of the given height needs for the text, wrapped where the
+// alignment wraps it.
+int HeadingWidth(const QHeaderView& header, int section, const QString& text,
+                 Qt::Alignment alignment, int height) {
+  if (text.isEmpty()) return 0;
+  const QSize size(std::max(header.sectionSize(section), 1), height);
+  const QRect label = HeaderLabel(header, section, size);
+  const QFontMetrics metrics = header.fontMetrics();
+  const int width = (alignment.toInt() & Qt::TextWordWrap) != 0
+                        ? WrappedWidth(metrics, text, label.height())
+                        : WidestLine(metrics, text);
+  return width + size.width() - label.width();
+}
+
+Qt::Alignment HeadingAlignment(const QHeaderView& header, int section) {
+  const QVariant alignment =
+      header.model()->headerData(section, header.orientation(), Qt::TextAlignmentRole);
+  return alignment.isValid() ? Qt::Alignment::fromInt(alignment.toInt())
+                             : header.defaultAlignment();
+}
+
+QString DisplayText(const QTableView& grid, const QModelIndex& index) {
+  const QVariant value = index.data(Qt::DisplayRole);
+  const auto* delegate = qobject_cast<const QStyledItemDelegate*>(grid.itemDelegateForIndex(index));
+  return delegate != nullptr ? delegate->displayText(value, grid.locale()) : value.toString();
+}
+
+// The width a column needs for its heading and its cells' texts.
+int ColumnWidth(const QTableView& grid, int column) {
+  const QAbstractItemModel& model = *grid.model();
+  const QHeaderView& titles = *grid.horizontalHeader();
+  int width = titles.isHidden() ? 0
+                                : HeadingWidth(titles, column,
+                                               model.headerData(column, Qt::Horizontal).toString(),
+                                               HeadingAlignment(titles, column), titles.height());
+  const QFontMetrics metrics = grid.fontMetrics();
+  int widest = 0;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    widest =
+        std::max(widest, metrics.horizontalAdvance(DisplayText(grid, model.index(row, column))));
+  }
+  if (widest > 0) {
+    // The cell's text keeps a margin on either side and the grid line its pixel.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    width = std::max(width, widest + 2 * margin + (grid.showGrid() ? 1 : 0));
+  }
+  return width;
+}
+
+// The width the row-title column needs for its titles and the corner's heading.
+int RowTitlesWidth(const QTableView& grid, const QString& cornerText) {
+  const QHeaderView& rows = *grid.verticalHeader();
+  const QHeaderView& titles = *grid.horizontalHeader();
+  int width = 0;
+  if (!cornerText.isEmpty() && !titles.isHidden()) {
+    const QSize size(std::max(rows.width(), 1), titles.height());
+    const QRect label = HeaderLabel(titles, 0, size);
+    width = WrappedWidth(titles.fontMetrics(), cornerText, label.height()) + size.width() -
+            label.width();
+  }
+  for (int row = 0; row < grid.model()->rowCount(); ++row) {
+    width = std::max(width,
+                     HeadingWidth(rows, row, grid.model()->headerData(row, Qt::Vertical).toString(),
+                                  HeadingAlignment(rows, row), rows.sectionSize(row)));
+  }
+  return width;
+}
+
+// The grid's width less what its columns may take: frame, row titles and a shown scroll bar.
+int GridChrome(const QTableView& grid) {
+  int chrome = 2 * grid.frameWidth();
+  if (!grid.verticalHeader()->isHidden()) chrome += grid.verticalHeader()->width();
+  const Qt::ScrollBarPolicy policy = grid.verticalScrollBarPolicy();
+  const int rowsRoom =
+      grid.height() - 2 * grid.frameWidth() -
+      (grid.horizontalHeader()->isHidden() ? 0 : grid.horizontalHeader()->height());
+  if (policy == Qt::ScrollBarAlwaysOn ||
+      (policy == Qt::ScrollBarAsNeeded && grid.verticalHeader()->length() > rowsRoom)) {
+    chrome += grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+  }
+  return chrome;
+}
+
+}  // namespace
+
+void SetLongestText(QWidget* control, const QString& text) {
+  control->setProperty(kLongestText, text);
+}
+
+int WidthForTexts(const QWidget& control) {
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return ComboWidth(*combo);
+  if (const auto* list = qobject_cast<const QListWidget*>(&control)) return ListWidth(*list);
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelWidth(*label);
+  if (qobject_cast<const QCheckBox*>(&control) != nullptr ||
+      qobject_cast<const QRadioButton*>(&control) != nullptr) {
+    return ButtonWidth(static_cast<const QAbstractButton&>(control));
+  }
+  return 0;
+}
+
+int WidenToTexts(QWidget* control) { return WidenTo(control, WidthForTexts(*control)); }
+
 int WidenAllToTexts(QWidget& window) {
   int grown = 0;
   for (QWidget* control : window.findChildren<QWidget*>()) {
     if (control->isWindow()) continue;
     if (qobject_cast<QComboBox*>(control) != nullptr ||
         qobject_cast<QListWidget*>(control) != nullptr ||
-        qobject_cast<QLabel*>(control) != nullptr) {
+        qobject_cast<QLabel*>(control) != nullptr || qobject_cast<QCheckBox*>(control) != nullptr ||
+        qobject_cast<QRadioButton*>(control) != nullptr) {
       grown += WidenToTexts(control);
     }
   }
   return grown;
+}
+
+void SetCaptionWraps(QWidget* control) { control->setProperty(kCaptionWraps, true); }
+
+void WidenColumnsToTexts(QTableView& grid, const QString& cornerText) {
+  if (grid.model() == nullptr) return;
+  grid.ensurePolished();
+  const auto columnsWidth = [&grid] {
+    int width = 0;
+    for (int c = 0; c < grid.model()->columnCount(); ++c) {
+      if (!grid.isColumnHidden(c)) width += grid.columnWidth(c);
+    }
+    return width;
+  };
+  const bool showedAll = columnsWidth() <= grid.width() - GridChrome(grid);
+  QHeaderView& rows = *grid.verticalHeader();
+  if (!rows.isHidden()) {
+    const int width = RowTitlesWidth(grid, cornerText);
+    if (width > rows.width()) rows.setFixedWidth(width);
+  }
+  for (int c = 0; c < grid.model()->columnCount(); ++c) {
+    if (grid.isColumnHidden(c)) continue;
+    const int width = ColumnWidth(grid, c);
+    if (width > grid.columnWidth(c)) grid.setColumnWidth(c, width);
+  }
+  if (showedAll) WidenTo(&grid, columnsWidth() + GridChrome(grid));
 }
 
 }  // namespace qkiro

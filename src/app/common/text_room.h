@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QTableView;
 class QWidget;
 
 namespace qkiro {
@@ -24,7 +25,19 @@ void SetLongestText(QWidget* control, const QString& text);
 // the window grows by as much. Returns the pixels the window grew by.
 int WidenToTexts(QWidget* control);
 
-// WidenToTexts for every drop-down list, list and one-line label inside the window.
+// WidenToTexts for every drop-down list, list, one-line label, check box and option button
+// inside the window.
 int WidenAllToTexts(QWidget& window);
+
+// Marks a control whose caption wraps onto further lines within its width: it needs the width
+// at which its wrapped caption fits its height.
+void SetCaptionWraps(QWidget* control);
+
+// Widens every shown column of the grid, and its row-title column, that is narrower than its
+// texts: its cells' texts on one line, its heading wrapped within the title row where the
+// heading wraps. cornerText is the row-title column's heading, where the grid draws one. A grid
+// whose columns all showed before keeps showing them all: it widens by WidenToTexts; one that
+// scrolls sideways keeps its width.
+void WidenColumnsToTexts(QTableView& grid, const QString& cornerText = {});
 
 }  // namespace qkiro
