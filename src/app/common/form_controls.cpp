@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/common/command_button.h"
+#include "app/common/text_room.h"
 #include "app/common/twips.h"
 
 namespace qkiro {
@@ -50,6 +51,8 @@ ViewSection ViewSectionFrame(QWidget* parent, const char* name, int left, int to
   s.end = Named(new QComboBox(s.frame), "comEnd");
   s.end->setToolTip(QString::fromUtf8(endTip));
   PlaceInTwips(s.end, 720, 720, 1290, 315);
+  // Sized for the longest chainage the lists can hold.
+  for (QComboBox* list : {s.begin, s.end}) SetLongestText(list, QStringLiteral("1000000.000"));
   s.view = Button(s.frame, "sscView", "&View", "View the selected section", 2070, 240, 1155, 375);
   s.printView = Button(s.frame, "sscPrintView", "&Print View", "Print the currently viewed section",
                        2070, 720, 1155, 375);

@@ -3,6 +3,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "app/common/text_room.h"
+
 namespace qkiro {
 
 ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
@@ -23,6 +25,7 @@ void ListBox::SetItems(const std::vector<std::string>& items) {
   clear();
   for (const std::string& item : items) addItem(QString::fromStdString(item));
   setCurrentIndex(-1);
+  WidenToTexts(this);
 }
 
 }  // namespace qkiro

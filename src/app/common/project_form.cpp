@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMdiArea>
 
+#include "app/common/text_room.h"
 #include "app/common/twips.h"
 #include "core/model/form_fill.h"
 
@@ -30,6 +31,7 @@ void ProjectForm::ShowAtTopLeft() {
 
 void ProjectForm::ShowForm() {
   const bool wasHidden = frame_->isHidden();
+  if (wasHidden) WidenAllToTexts(*this);
   frame_->show();
   if (wasHidden && FrameState() != hiddenState_) frame_->setWindowState(hiddenState_);
   frame_->raise();
@@ -53,7 +55,12 @@ void ProjectForm::SetHeightTwips(int twips) {
 }
 
 void ProjectForm::SetWidthTwips(int twips) {
-  frame_->resize(TwipsToPixels(twips), frame_->height());
+  frame_->resize(TwipsToPixels(twips) + extraWidth_, frame_->height());
+}
+
+void ProjectForm::GrowWidth(int pixels) {
+  extraWidth_ += pixels;
+  frame_->resize(frame_->width() + pixels, frame_->height());
 }
 
 Qt::WindowStates ProjectForm::FrameState() const {

@@ -37,6 +37,9 @@ class ProjectForm : public QWidget {
   // Outer size in twips, as the windows' own code sets it.
   void SetHeightTwips(int twips);
   void SetWidthTwips(int twips);
+  // Widens the window by pixels its controls needed beyond their twips; widths set in twips
+  // afterwards keep the extra.
+  void GrowWidth(int pixels);
 
   // One step of a fill the project model returned for this window: the window's own visibility,
   // place, height and width here, its controls in ApplyControlStep. False when the window has no
@@ -64,6 +67,7 @@ class ProjectForm : public QWidget {
   // The state a hidden frame takes when it is shown: a sub-window would show itself on a state
   // change.
   Qt::WindowStates hiddenState_ = Qt::WindowNoState;
+  int extraWidth_ = 0;
 };
 
 }  // namespace qkiro

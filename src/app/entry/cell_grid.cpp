@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "app/common/text_room.h"
 #include "app/common/twips.h"
 
 namespace qkiro {
@@ -107,7 +108,10 @@ void CellGrid::SetColWidth(int col, int twips) {
   if (col < 0 || col >= ProfileGridColumns) return;
   widths_[static_cast<std::size_t>(col)] = std::max(twips, 0);
   setColumnHidden(col, twips <= 0);
-  if (twips > 0) setColumnWidth(col, TwipsToPixels(twips));
+  if (twips > 0) {
+    setColumnWidth(col, TwipsToPixels(twips));
+    WidenColumnsToTexts(*this);
+  }
 }
 
 void CellGrid::SetRowHeights(int headingTwips, int dataTwips) {
@@ -166,6 +170,7 @@ void CellGrid::SetContent(const std::vector<ProfileGridRow>& grid) {
       if (cell != TextMatrix(r, c)) SetTextMatrix(r, c, cell);
     }
   }
+  WidenColumnsToTexts(*this);
 }
 
 void CellGrid::Announce(int row, int col, bool leave) {

@@ -57,7 +57,8 @@ class CellGrid : public QTableWidget {
   // Every text emptied, headings included.
   void ClearTexts();
 
-  // Widths in twips; 0 hides the column, whose texts stay.
+  // Widths in twips; 0 hides the column, whose texts stay. A shown column too narrow for its
+  // texts is widened to them, here and when the content is put in.
   [[nodiscard]] int ColWidth(int col) const;
   void SetColWidth(int col, int twips);
   // Data rows and the heading row, in twips.

@@ -3,7 +3,14 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "app/common/text_room.h"
+
 namespace qkiro {
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {
+  SetCaptionWraps(this);
+}
 
 void OptionButton::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);

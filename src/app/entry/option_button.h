@@ -9,7 +9,7 @@ namespace qkiro {
 class OptionButton : public QRadioButton {
   Q_OBJECT
  public:
-  using QRadioButton::QRadioButton;
+  OptionButton(const QString& caption, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

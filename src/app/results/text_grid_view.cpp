@@ -7,6 +7,7 @@
 #include <QStyleOptionHeader>
 
 #include "app/common/fonts.h"
+#include "app/common/text_room.h"
 #include "app/common/twips.h"
 
 namespace qkiro {
@@ -111,6 +112,11 @@ TextGridView::TextGridView(QWidget* parent) : QTableView(parent) {
 void TextGridView::SetGrid(TextGrid grid) {
   model_.SetGrid(std::move(grid));
   if (corner_ != nullptr) corner_->update();
+  FitColumns();
+}
+
+void TextGridView::FitColumns() {
+  WidenColumnsToTexts(*this, QString::fromStdString(model_.grid().cell(0, 0)));
 }
 
 void TextGridView::SetColumnWidths(std::span<const int> twips) {
@@ -119,6 +125,7 @@ void TextGridView::SetColumnWidths(std::span<const int> twips) {
   for (std::size_t c = 1; c < twips.size(); ++c) {
     horizontalHeader()->resizeSection(static_cast<int>(c - 1), TwipsToPixels(twips[c]));
   }
+  FitColumns();
 }
 
 void TextGridView::SetDataAlignments(std::vector<GridAlignment> alignments) {
@@ -127,6 +134,7 @@ void TextGridView::SetDataAlignments(std::vector<GridAlignment> alignments) {
 
 void TextGridView::SetTitleRowHeight(int twips) {
   horizontalHeader()->setFixedHeight(TwipsToPixels(twips));
+  FitColumns();
 }
 
 void TextGridView::SetColours(const TextGridColours& c) {

@@ -61,7 +61,8 @@ class TextGridView : public QTableView {
   [[nodiscard]] const TextGrid& Grid() const { return model_.grid(); }
   [[nodiscard]] TextGridModel& model() { return model_; }
 
-  // Widths of columns 0 to n - 1 in twips; column 0 is the fixed column.
+  // Widths of columns 0 to n - 1 in twips; column 0 is the fixed column. A column too narrow
+  // for its texts is widened to them, here and whenever the grid or its title row changes.
   void SetColumnWidths(std::span<const int> twips);
   // Alignment of the data cells of each column.
   void SetDataAlignments(std::vector<GridAlignment> alignments);
@@ -72,6 +73,8 @@ class TextGridView : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FitColumns();
+
   TextGridModel model_;
   QWidget* corner_ = nullptr;
 };

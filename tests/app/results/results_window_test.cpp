@@ -41,7 +41,9 @@ TEST_F(ResultsTest, ARunFillsTheTheoreticPipelineAndContinueShowsTheWindowAtTheT
   ASSERT_NE(results, nullptr);
   EXPECT_TRUE(results->IsShown());
   EXPECT_EQ(results->frame()->pos(), QPoint(0, 0));
-  EXPECT_EQ(results->frame()->size(), QSize(TwipsToPixels(13335), TwipsToPixels(8265)));
+  // As laid out in twips, widened where a list or label needs more for its texts.
+  EXPECT_GE(results->frame()->width(), TwipsToPixels(13335));
+  EXPECT_EQ(results->frame()->height(), TwipsToPixels(8265));
   EXPECT_EQ(results->windowTitle(), QStringLiteral("  RESULTS"));
 
   // The grid is the core's text grid of the analysis table.

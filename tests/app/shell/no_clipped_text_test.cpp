@@ -1,0 +1,429 @@
+// Every window opened as a user meets it, in the installed fonts, its lists holding the longest
+// texts they can hold: each visible drop-down list, list, one-line label, check box, option
+// button and grid column has the room its texts need, measured in the control's own font with
+// its style's frame and arrow; every page of a window's tabs is looked at.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/deepwell/frmdeepwell.h"
+#include "app/entry/entry_host.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/entry/option_button.h"
+#include "app/graphs/frmview.h"
+#include "app/results/results_fixture.h"
+#include "app/results/text_grid_view.h"
+#include "core/text/format.h"
+
+namespace qkiro::testing {
+namespace {
+
+int Widest(const QFontMetrics& metrics, const QStringList& texts) {
+  int widest = 0;
+  for (const QString& text : texts) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+  }
+  return widest;
+}
+
+// The text room of a closed drop-down list: the style's edit field, less the pixel the label
+// keeps on either side.
+int Room(const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.frame = combo.hasFrame();
+  option.rect = combo.rect();
+  return combo.style()
+             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+             .width() -
+         2;
+}
+
+int Room(const QLabel& label) {
+  int indent = label.indent();
+  if (indent < 0)
+    indent =
+        label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  return label.contentsRect().width() - 2 * label.margin() - indent;
+}
+
+int Room(const QListWidget& list) {
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  return list.viewport()->width() - 2 * margin;
+}
+
+int Room(const QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.rect = button.rect();
+  option.text = button.text();
+  const bool check = qobject_cast<const QCheckBox*>(&button) != nullptr;
+  return button.style()
+      ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                       &option, &button)
+      .width();
+}
+
+// The label room of a header section of the given size.
+QRect HeaderLabel(const QHeaderView& header, int section, const QSize& size) {
+  QStyleOptionHeader option;
+  option.initFrom(&header);
+  option.rect = QRect(QPoint(0, 0), size);
+  option.orientation = header.orientation();
+  option.section = section;
+  return header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+}
+
+// Whether the text fits the room, wrapped at its blanks where it wraps; "" when it does,
+// otherwise what it needs.
+std::string Overflow(const QFontMetrics& metrics, const QString& text, const QRect& room,
+                     bool wraps) {
+  if (text.isEmpty()) return {};
+  const QRect used = wraps ? metrics.boundingRect(QRect(QPoint(0, 0), room.size()),
+                                                  Qt::AlignCenter | Qt::TextWordWrap, text)
+                           : QRect(0, 0, Widest(metrics, {text}), 0);
+  if (used.width() <= room.width() && used.height() <= room.height()) return {};
+  return "needs " + std::to_string(used.width()) + "x" + std::to_string(used.height()) + ", has " +
+         std::to_string(room.width()) + "x" + std::to_string(room.height());
+}
+
+bool HeadingWraps(const QHeaderView& header, int section) {
+  const QVariant alignment =
+      header.model()->headerData(section, header.orientation(), Qt::TextAlignmentRole);
+  const Qt::Alignment flags =
+      alignment.isValid() ? Qt::Alignment::fromInt(alignment.toInt()) : header.defaultAlignment();
+  return (flags.toInt() & Qt::TextWordWrap) != 0;
+}
+
+// "grid column: text (needs ..., has ...)" for each heading and cell of a shown column whose
+// text does not fit, and for a grid built to show all its columns that cannot.
+void CheckGrid(const QTableView& grid, std::vector<std::string>& clipped) {
+  const QAbstractItemModel& model = *grid.model();
+  const std::string name = grid.objectName().toStdString();
+  auto report = [&](const std::string& where, const QString& text, const std::string& overflow) {
+    if (overflow.empty()) return;
+    clipped.push_back(name + " " + where + ": " + text.left(60).toStdString() + " (" + overflow +
+                      ")");
+  };
+  const QHeaderView& titles = *grid.horizontalHeader();
+  const QHeaderView& rows = *grid.verticalHeader();
+  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+  const QFontMetrics cellFont(grid.font());
+  int columnsWidth = 0;
+  for (int c = 0; c < model.columnCount(); ++c) {
+    if (grid.isColumnHidden(c)) continue;
+    columnsWidth += grid.columnWidth(c);
+    const std::string where = "column " + std::to_string(c);
+    if (!titles.isHidden()) {
+      const QString heading = model.headerData(c, Qt::Horizontal).toString();
+      report(where + " heading", heading,
+             Overflow(titles.fontMetrics(), heading,
+                      HeaderLabel(titles, c, QSize(titles.sectionSize(c), titles.height())),
+                      HeadingWraps(titles, c)));
+    }
+    // The cell's text keeps a margin on either side; the grid line takes a pixel.
+    const QRect room(0, 0, grid.columnWidth(c) - (grid.showGrid() ? 1 : 0) - 2 * margin, 0);
+    for (int r = 0; r < model.rowCount(); ++r) {
+      const QModelIndex index = model.index(r, c);
+      const auto* delegate =
+          qobject_cast<const QStyledItemDelegate*>(grid.itemDelegateForIndex(index));
+      const QString text = delegate->displayText(index.data(), grid.locale());
+      report(where + " row " + std::to_string(r + 1), text, Overflow(cellFont, text, room, false));
+    }
+  }
+  if (!rows.isHidden()) {
+    for (int r = 0; r < model.rowCount(); ++r) {
+      const QString title = model.headerData(r, Qt::Vertical).toString();
+      report("row title " + std::to_string(r + 1), title,
+             Overflow(rows.fontMetrics(), title,
+                      HeaderLabel(rows, r, QSize(rows.width(), rows.sectionSize(r))),
+                      HeadingWraps(rows, r)));
+    }
+    if (const auto* view = qobject_cast<const TextGridView*>(&grid)) {
+      const QString corner = QString::fromStdString(view->Grid().cell(0, 0));
+      report("corner", corner,
+             Overflow(titles.fontMetrics(), corner,
+                      HeaderLabel(titles, 0, QSize(rows.width(), titles.height())), true));
+    }
+  }
+  if (grid.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+    const int room = grid.width() - 2 * grid.frameWidth() - (rows.isHidden() ? 0 : rows.width());
+    if (columnsWidth > room) {
+      clipped.push_back(name + ": columns need " + std::to_string(columnsWidth) + ", has " +
+                        std::to_string(room));
+    }
+  }
+}
+
+// "control: text (needs N, has M)" for each visible control whose texts do not fit.
+std::vector<std::string> Clipped(const QWidget& window) {
+  std::vector<std::string> clipped;
+  auto check = [&](const QWidget& control, const QStringList& texts, int room) {
+    const int needs = Widest(QFontMetrics(control.font()), texts);
+    if (needs > room) {
+      clipped.push_back(control.objectName().toStdString() + ": " +
+                        texts.join(QLatin1Char('|')).left(60).toStdString() + " (needs " +
+                        std::to_string(needs) + ", has " + std::to_string(room) + ")");
+    }
+  };
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+      QStringList items;
+      for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+      check(*combo, items, Room(*combo));
+    } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+      QStringList items;
+      for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+      check(*list, items, Room(*list));
+    } else if (const auto* grid = qobject_cast<const QTableView*>(control)) {
+      CheckGrid(*grid, clipped);
+    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      if (label->wordWrap() || Qt::mightBeRichText(label->text())) continue;
+      check(*label, {label->text()}, Room(*label));
+    } else if (qobject_cast<const OptionButton*>(control) != nullptr) {
+      // Its caption wraps within the button.
+      const auto& button = static_cast<const QAbstractButton&>(*control);
+      QStyleOptionButton option;
+      option.initFrom(&button);
+      option.rect = button.rect();
+      const std::string overflow = Overflow(
+          button.fontMetrics(), button.text(),
+          button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button), true);
+      if (!overflow.empty()) {
+        clipped.push_back(button.objectName().toStdString() + ": " + button.text().toStdString() +
+                          " (" + overflow + ")");
+      }
+    } else if (qobject_cast<const QCheckBox*>(control) != nullptr ||
+               qobject_cast<const QRadioButton*>(control) != nullptr) {
+      const auto& button = static_cast<const QAbstractButton&>(*control);
+      QString caption = button.text();
+      caption.remove(QLatin1Char('&'));
+      check(button, {caption}, Room(button));
+    }
+  }
+  return clipped;
+}
+
+// The tab widgets inside scope that no other tab widget inside scope holds.
+std::vector<QTabWidget*> OuterTabs(QWidget& scope) {
+  std::vector<QTabWidget*> outer;
+  for (QTabWidget* tabs : scope.findChildren<QTabWidget*>()) {
+    bool nested = false;
+    for (QWidget* w = tabs->parentWidget(); w != &scope && w != nullptr; w = w->parentWidget()) {
+      nested = nested || qobject_cast<QTabWidget*>(w) != nullptr;
+    }
+    if (!nested) outer.push_back(tabs);
+  }
+  return outer;
+}
+
+// Clipped for the window as it is and with every page of its tabs in front, each once.
+void ClippedOnEveryPage(QWidget& window, QWidget& scope, std::set<std::string>& clipped) {
+  for (const std::string& control : Clipped(window)) clipped.insert(control);
+  for (QTabWidget* tabs : OuterTabs(scope)) {
+    const int shown = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      ClippedOnEveryPage(window, *tabs->widget(i), clipped);
+    }
+    tabs->setCurrentIndex(shown);
+  }
+}
+
+class NoClippedTextTest : public ResultsTest {
+ protected:
+  void ExpectNothingClipped(QWidget& window) {
+    std::set<std::string> clipped;
+    ClippedOnEveryPage(window, window, clipped);
+    for (const std::string& control : clipped) ADD_FAILURE() << control;
+    checked_ = true;
+  }
+  ProjectForm& Form(ProjectWindow which) {
+    ProjectForm* form = window_.FormIfLoaded(which);
+    EXPECT_NE(form, nullptr);
+    return *form;
+  }
+  // A modal window opened by a command, checked while it is open.
+  void CheckDialog(const char* name, void (MDIProject::*command)()) {
+    scripted_.QueueDialog(name, [this](QDialog& dialog) {
+      ExpectNothingClipped(dialog);
+      // Closed past the windows' own handlers, some of which ignore Escape.
+      dialog.QDialog::done(QDialog::Rejected);
+    });
+    (window_.*command)();
+  }
+  bool checked_ = false;
+};
+
+// The Begin and End lists hold the project's chainages and the longest one they can show.
+void FillChainages(QComboBox* begin, QComboBox* end, const ProjectState& state) {
+  QStringList items;
+  for (int i = 1; i <= state.PointCount; ++i) {
+    items << QString::fromStdString(
+        text::Format(state.AccumulatedLength[static_cast<std::size_t>(i)], "#0.000"));
+  }
+  items << QString::fromStdString(text::Format(1000000.0F, "#0.000"));
+  for (QComboBox* list : {begin, end}) {
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(list->count() - 1);
+  }
+}
+
+struct WindowCase {
+  const char* name;
+  const char* example;
+  std::function<void(NoClippedTextTest&)> open;
+};
+
+class EveryWindow : public NoClippedTextTest, public ::testing::WithParamInterface<WindowCase> {
+ public:
+  using NoClippedTextTest::AnalyseAndContinue;
+  using NoClippedTextTest::CheckDialog;
+  using NoClippedTextTest::ExpectNothingClipped;
+  using NoClippedTextTest::Form;
+  using NoClippedTextTest::Results;
+  using NoClippedTextTest::window_;
+  ProjectState& state() { return state_; }
+  // Opens a copy of the deep-well fixture, its window's pictures installed beside the program.
+  void OpenDeepWell() {
+    const std::filesystem::path graphics = Path("Graphics");
+    std::filesystem::create_directories(graphics);
+    for (const char* name : {"dw1.bmp", "dw2.bmp", "dw1.jpg", "dw2.jpg"}) {
+      std::filesystem::copy_file(
+          std::filesystem::path(QKIRO_FIXTURES) / "../../resources/Graphics" / name,
+          graphics / name);
+    }
+    const std::filesystem::path copy = Path("project.qdw");
+    std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", copy);
+    window_.procedures().OpenProjectFile(copy.string());
+    ASSERT_EQ(state_.DeepWellProjectOpen, 1);
+  }
+};
+
+const WindowCase kWindows[] = {
+    {"GeneralData", "Gravitation example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.window_.mnuGeneral_Click();
+       e.ExpectNothingClipped(e.Form(ProjectWindow::General));
+     }},
+    {"ProfileView", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.window_.General().HideForm();
+       ASSERT_TRUE(e.window_.entryHost().OpenProfileView());
+       auto& view = static_cast<frmView&>(e.Form(ProjectWindow::ProfileView));
+       view.tmrView.stop();
+       FillChainages(view.comBegin, view.comEnd, e.state());
+       e.ExpectNothingClipped(view);
+     }},
+    {"ProfileData", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.window_.mnuProfile_Click();
+       e.ExpectNothingClipped(e.Form(ProjectWindow::Profile));
+     }},
+    {"EconomicData", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.window_.mnuEconomic_Click();
+       e.ExpectNothingClipped(e.Form(ProjectWindow::Economic));
+     }},
+    {"PumpView", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.window_.mnuEconomic_Click();
+       e.window_.PG().sscView_Click();
+       e.ExpectNothingClipped(e.Form(ProjectWindow::PumpView));
+     }},
+    {"Preferences", nullptr,
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmPref", &MDIProject::mnuPreferences_Click);
+     }},
+    {"Information", nullptr,
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmInfo", &MDIProject::mnuInfo_Click);
+     }},
+    {"About", nullptr,
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmAbout", &MDIProject::mnuAbout_Click);
+     }},
+    {"Converter", nullptr,
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmConverter", &MDIProject::mnuConverter_Click);
+     }},
+    {"Calculator", nullptr,
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmCalculator", &MDIProject::mnuCalculator_Click);
+     }},
+    {"SystemType", nullptr,
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmType", &MDIProject::mnuNew_Click);
+     }},
+    {"Print", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmPrint", &MDIProject::mnuPrint_Click);
+     }},
+    {"Results", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.AnalyseAndContinue(true, true, true);
+       frmResults* results = e.Results();
+       ASSERT_NE(results, nullptr);
+       FillChainages(results->comBegin, results->comEnd, e.state());
+       e.ExpectNothingClipped(*results);
+     }},
+    {"DeepWell", nullptr,
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.OpenDeepWell();
+       frmDeepWell& well = e.window_.DeepWell();
+       well.sscResults->click();
+       e.ExpectNothingClipped(well);
+     }},
+    {"Analysis", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       static_cast<EveryWindow&>(t).CheckDialog("frmAnalyse", &MDIProject::mnuAnalyse_Click);
+     }},
+};
+
+TEST_P(EveryWindow, ShowsEveryTextOfItsListsAndLabelsInFull) {
+  if (GetParam().example != nullptr) Open(Example(GetParam().example).string());
+  GetParam().open(*this);
+  EXPECT_TRUE(checked_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace qkiro::testing
