@@ -86,21 +86,31 @@ SafeFileResult ReadOnlyFailure(const fs::path& path) {
   return Failure("Cannot write " + QuotedFileName(path) + ": the file is read-only");
 }
 
+// The old file, opened for writing without truncating it, so a file the user may not change
+// is refused here rather than replaced behind its back. Non-blocking, so a named pipe cannot
+// stall the open. A missing file is no failure: old stays invalid.
+SafeFileResult OpenOldFile(const fs::path& path, const fs::path& target, FileDescriptor& old,
+                           struct stat& info) {
+  if (ReadOnly(target)) return ReadOnlyFailure(path);
+  old.Reset(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (old.valid()) {
+    if (::fstat(old.get(), &info) != 0) return Failure("Cannot read", path, errno);
+    if (!S_ISREG(info.st_mode)) return Failure("Not a file: " + QuotedFileName(path));
+  } else if (errno != ENOENT) {
+    return Failure("Cannot open", path, errno);
+  }
+  return {};
+}
+
 }  // namespace
 
 SafeFileResult CheckFileReplaceable(const fs::path& path) {
   if (path.empty()) return Failure("No file named");
   const fs::path target = ResolveLinks(path);
-  if (ReadOnly(target)) return ReadOnlyFailure(path);
   {
-    FileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    FileDescriptor old;
     struct stat info {};
-    if (old.valid()) {
-      if (::fstat(old.get(), &info) != 0) return Failure("Cannot read", path, errno);
-      if (!S_ISREG(info.st_mode)) return Failure("Not a file: " + QuotedFileName(path));
-    } else if (errno != ENOENT) {
-      return Failure("Cannot open", path, errno);
-    }
+    if (SafeFileResult opened = OpenOldFile(path, target, old, info); !opened.ok) return opened;
   }
   fs::path temporary;
   FileDescriptor probe(CreateTemporary(target, 0600, temporary));
@@ -116,19 +126,9 @@ SafeFileResult ReplaceFileSafely(const fs::path& path, std::span<const std::uint
   if (path.empty()) return Failure("No file named");
   const fs::path target = ResolveLinks(path);
 
-  if (ReadOnly(target)) return ReadOnlyFailure(path);
-
-  // The old file, opened for writing without truncating it, so a file the user may not change
-  // is refused here rather than replaced behind its back. Non-blocking, so a named pipe cannot
-  // stall the open.
-  FileDescriptor old(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  FileDescriptor old;
   struct stat info {};
-  if (old.valid()) {
-    if (::fstat(old.get(), &info) != 0) return Failure("Cannot read", path, errno);
-    if (!S_ISREG(info.st_mode)) return Failure("Not a file: " + QuotedFileName(path));
-  } else if (errno != ENOENT) {
-    return Failure("Cannot open", path, errno);
-  }
+  if (SafeFileResult opened = OpenOldFile(path, target, old, info); !opened.ok) return opened;
 
   fs::path temporary;
   FileDescriptor out(CreateTemporary(target, old.valid() ? 0600 : 0666, temporary));
