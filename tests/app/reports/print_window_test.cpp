@@ -255,14 +255,7 @@ TEST_F(PrintWindowTest, AJobIntoAPdfFileThatCannotBeWrittenKeepsTheOldFileAndSay
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const std::filesystem::path file = folder / "report.pdf";
-    Bytes old(39391);
-    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i % 251);
-    WriteFileBytes(file, old);
-    if (c.readOnly) {
-      std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
-    }
+    const Bytes old = WriteOldPdf(file, c.readOnly);
     window_.printing().PageNumber() = 7;
     // Two pages take far more than the room of one.
     scripted_.QueuePrint(c.readOnly ? PrintOutcome::ToPdfFile(file.string())

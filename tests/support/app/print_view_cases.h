@@ -70,6 +70,19 @@ inline void CheckPrintViewCases(ScriptedPlatform& scripted, const std::int16_t& 
   }
 }
 
+// An earlier print's file, 39,391 bytes, read-only when asked: what a failed print must keep.
+inline Bytes WriteOldPdf(const std::filesystem::path& file, bool readOnly) {
+  Bytes old(39391);
+  for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i % 251);
+  WriteFileBytes(file, old);
+  if (readOnly) {
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  }
+  return old;
+}
+
 // The command printing into a PDF file that cannot be written: the disk fills while the page
 // is written, or the file is read-only (refused whoever prints). The old file stays byte for
 // byte with nothing beside it, and the command's failure is told with the reason.
@@ -97,14 +110,7 @@ inline void CheckFailedPdfFileCases(ScriptedPlatform& scripted, const std::int16
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const std::filesystem::path file = folder / "report.pdf";
-    Bytes old(39391);
-    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i % 251);
-    WriteFileBytes(file, old);
-    if (c.readOnly) {
-      std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
-    }
+    const Bytes old = WriteOldPdf(file, c.readOnly);
     const std::size_t messages = scripted.messages().size();
     scripted.QueuePrint(c.readOnly ? PrintOutcome::ToPdfFile(file.string())
                                    : PrintOutcome::ToFullDisk(file.string(), Room));
