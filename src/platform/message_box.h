@@ -1,5 +1,6 @@
 #pragma once
-// Modal message boxes: how the program tells the user something or asks a Yes/No question.
+// Modal message boxes: how the program tells the user something or asks a Yes/No (or
+// Yes/No/Cancel) question.
 
 #include <string>
 
@@ -10,8 +11,8 @@ namespace qkiro {
 // The icons are the ones the core's notices carry.
 using MessageIcon = NoticeIcon;
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Title first, as in the core's Notice.
 struct Message {
@@ -27,7 +28,7 @@ class MessageBox {
   virtual ~MessageBox() = default;
 
   // Shows the message modally and returns the button pressed. A Yes/No box closed without a
-  // choice answers No.
+  // choice answers No; a Yes/No/Cancel box answers Cancel.
   MessageAnswer Show(const Message& message) { return Present(message); }
   // A message the core returned, with an OK button.
   MessageAnswer Show(const Notice& notice) {
@@ -41,6 +42,10 @@ class MessageBox {
   [[nodiscard]] bool Ask(const std::string& title, const std::string& text) {
     return Present(Message{title, text, MessageIcon::Question, MessageButtons::YesNo}) ==
            MessageAnswer::Yes;
+  }
+  // A question that can also be called off: question icon, Yes, No and Cancel.
+  [[nodiscard]] MessageAnswer AskOrCancel(const std::string& title, const std::string& text) {
+    return Present(Message{title, text, MessageIcon::Question, MessageButtons::YesNoCancel});
   }
 
  protected:

@@ -42,19 +42,39 @@ Qt::CursorShape QtCursor(PointerShape shape) {
 }  // namespace
 
 MessageAnswer QtMessageBox::Present(const Message& message) {
-  const bool yes_no = message.buttons == MessageButtons::YesNo;
-  QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
-                  QString::fromStdString(message.text),
-                  yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  if (yes_no) {
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  QMessageBox::StandardButton escape = QMessageBox::Ok;
+  switch (message.buttons) {
+    case MessageButtons::YesNo:
+      buttons = QMessageBox::Yes | QMessageBox::No;
+      escape = QMessageBox::No;
+      break;
+    case MessageButtons::YesNoCancel:
+      buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      escape = QMessageBox::Cancel;
+      break;
+    case MessageButtons::Ok:
+      break;
   }
-  const int pressed = box.exec();
-  if (!yes_no) return MessageAnswer::Ok;
-  return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  QMessageBox box(QtIcon(message.icon), QString::fromStdString(message.title),
+                  QString::fromStdString(message.text), buttons, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  if (message.buttons != MessageButtons::Ok) {
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(escape);
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    default:
+      break;
+  }
+  // An OK box answers OK however it was closed.
+  return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 
 void QtClipboard::SetText(const std::string& text) {

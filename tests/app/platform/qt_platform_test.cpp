@@ -457,6 +457,16 @@ TEST(QtMessageBox, ShowsTitleTextAndIconAsGivenAndAnswersWithTheButtonPressed) {
        QMessageBox::Question,
        QMessageBox::No,
        MessageAnswer::No},
+      {{"QUELLAIR KIRO PROGRAM", "Do you want to save the project ?", MessageIcon::Question,
+        MessageButtons::YesNoCancel},
+       QMessageBox::Question,
+       QMessageBox::Cancel,
+       MessageAnswer::Cancel},
+      {{"QUELLAIR KIRO PROGRAM", "Do you want to save the project ?", MessageIcon::Question,
+        MessageButtons::YesNoCancel},
+       QMessageBox::Question,
+       QMessageBox::Yes,
+       MessageAnswer::Yes},
       {{"QUELLAIR KIRO PROJECT", "First open an existing project or start a new project",
         MessageIcon::Warning, MessageButtons::Ok},
        QMessageBox::Warning,
@@ -498,6 +508,19 @@ TEST(QtMessageBox, YesNoBoxClosedWithEscapeAnswersNo) {
     QApplication::sendEvent(&box, &escape);
   });
   EXPECT_FALSE(messages.Ask("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"));
+}
+
+TEST(QtMessageBox, YesNoCancelBoxOffersThreeButtonsAndEscapeAnswersCancel) {
+  QtMessageBox messages;
+  QMessageBox::StandardButtons offered;
+  WhenABoxShows([&](QMessageBox& box) {
+    offered = box.standardButtons();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&box, &escape);
+  });
+  EXPECT_EQ(messages.AskOrCancel("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"),
+            MessageAnswer::Cancel);
+  EXPECT_EQ(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 }  // namespace

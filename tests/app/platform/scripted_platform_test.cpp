@@ -52,6 +52,15 @@ TEST(ScriptedMessages, FailTheTestOnABoxNobodyExpected) {
   EXPECT_EQ(answer, MessageAnswer::No) << "an unexpected question is declined";
 }
 
+TEST(ScriptedMessages, AnUnexpectedYesNoCancelQuestionIsCalledOff) {
+  ScriptedPlatform scripted;
+  MessageAnswer answer = MessageAnswer::Yes;
+  EXPECT_NONFATAL_FAILURE(answer = scripted.platform().messages.AskOrCancel(
+                              "QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"),
+                          "Unexpected message box");
+  EXPECT_EQ(answer, MessageAnswer::Cancel);
+}
+
 TEST(ScriptedMessages, FailTheTestOnAnotherTextOrAnAnswerTheBoxDoesNotOffer) {
   ScriptedPlatform scripted;
   scripted.ExpectMessage("No project has been opened.");
@@ -61,6 +70,10 @@ TEST(ScriptedMessages, FailTheTestOnAnotherTextOrAnAnswerTheBoxDoesNotOffer) {
   scripted.QueueAnswer(MessageAnswer::Yes);
   EXPECT_NONFATAL_FAILURE(
       scripted.platform().messages.Show(Message{"QUELLAIR KIRO PROGRAM", "Saved."}),
+      "not a button");
+  scripted.QueueAnswer(MessageAnswer::Cancel);
+  EXPECT_NONFATAL_FAILURE(
+      (void)scripted.platform().messages.Ask("QUELLAIR KIRO PROGRAM", "Continue ?"),
       "not a button");
 }
 

@@ -23,7 +23,28 @@ std::string Describe(const Message& message) {
 }
 
 bool Offers(MessageButtons buttons, MessageAnswer answer) {
-  return buttons == MessageButtons::Ok ? answer == MessageAnswer::Ok : answer != MessageAnswer::Ok;
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+      return answer != MessageAnswer::Ok;
+    case MessageButtons::Ok:
+      break;
+  }
+  return answer == MessageAnswer::Ok;
+}
+
+// What a box answers when closed without a choice (Esc).
+MessageAnswer ClosedAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return MessageAnswer::Ok;
 }
 
 // The entry of a menu or of its submenus with this object name.
@@ -46,8 +67,7 @@ class ScriptedPlatform::Messages : public MessageBox {
  protected:
   MessageAnswer Present(const Message& message) override {
     owner_.messages_.push_back(message);
-    const MessageAnswer fallback =
-        message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    const MessageAnswer fallback = ClosedAnswer(message.buttons);
     if (owner_.answers_.empty()) {
       ADD_FAILURE() << "Unexpected message box " << Describe(message);
       return fallback;
