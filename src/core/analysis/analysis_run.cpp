@@ -64,6 +64,7 @@ AnalysisRunResult RunAnalysisStages(ProjectState& state, const AnalysisChoice& c
   AnalysisRunResult result;
   RunReporter run(result, listener);
   data.table.AnalysisPointCount = 0;
+  data.table.ValvesEdited = false;
   state.AnalysisState = static_cast<std::int16_t>(CheckStage::Idle);
 
   run.Progress(5);

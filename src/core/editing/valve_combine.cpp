@@ -46,6 +46,7 @@ CombineResult CombineAirValves(AnalysisTable& t, std::int16_t point, std::int16_
                        .rebuild = true};
   t.ValveDescription[p][1] =
       text::FixedWidth("Air valve combined with air valve on left", ValveDescriptionWidth);
+  t.ValvesEdited = true;
   if (SizeRank(t.ValveSizeText[p - 1][1]) > SizeRank(t.ValveSizeText[p][1])) {
     t.ValveSizeText[p][1] = t.ValveSizeText[p - 1][1];
     t.ValveModelText[p][1] = t.ValveModelText[p - 1][1];

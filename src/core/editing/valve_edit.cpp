@@ -58,6 +58,7 @@ ValveEditResult RemoveAirValve(AnalysisTable& table, std::int16_t point, int sid
   table.ValvePresent[point][side] = 0;
   table.AnalysisValveCode[point][side] = static_cast<std::int16_t>(
       fluidType == 0 ? ValveCode::RemovedWater : ValveCode::RemovedSewage);
+  table.ValvesEdited = true;
   return {.changed = true, .engine = {}};
 }
 
@@ -125,6 +126,7 @@ ValveEditResult MoveAirValve(const ProjectState& state, const SIValues& si, Anal
     table.ValvePresent[point][s] = 0;
     table.AnalysisValveCode[point][s] = static_cast<std::int16_t>(
         state.FluidType == 0 ? ValveCode::MovedFromWater : ValveCode::MovedFromSewage);
+    table.ValvesEdited = true;
   }
   result.changed = true;
   result.engine = SortAnalysisPoints(state, si, table);

@@ -99,6 +99,10 @@ struct AnalysisTable {
   PointSideArray<std::string> ValveModelText;
   PointSideArray<std::string> StaticClassText;
 
+  // Whether the user has removed, moved or combined a valve since the analysis filled the
+  // table: discarding the table then throws that work away too.
+  bool ValvesEdited = false;
+
   AnalysisTable();
 };
 

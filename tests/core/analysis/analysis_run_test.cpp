@@ -99,6 +99,14 @@ TEST_F(AnalysisRunTest, ANewPipelineRunComputesEveryStageInOrder) {
   }
 }
 
+TEST_F(AnalysisRunTest, ANewRunStartsFromTablesWithoutValveEdits) {
+  for (const AnalysisChoice choice : {AnalysisChoice{true, true, false}, AnalysisChoice{}}) {
+    w.table->ValvesEdited = true;
+    ASSERT_TRUE(Run(choice).ok());
+    EXPECT_FALSE(w.table->ValvesEdited) << choice.newPipeline();
+  }
+}
+
 TEST_F(AnalysisRunTest, NamesTheChosenAnalysesInTheCaption) {
   struct Case {
     AnalysisChoice choice;
