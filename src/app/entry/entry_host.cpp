@@ -1,8 +1,16 @@
 #include "app/entry/entry_host.h"
 
 #include "core/model/project_state.h"
+#include "platform/platform.h"
 
 namespace qkiro {
+
+bool EntryHost::ValveEditsMayGo() {
+  if (state().ResultsAvailable != 1 || !ResultsHoldValveEdits()) return true;
+  return platform().messages.Ask("QUELLAIR KIRO PROGRAM",
+                                 "The analysis results and your valve edits will be discarded. "
+                                 "Continue ?");
+}
 
 void EntryHost::ShowResultsOrAnalysis() {
   const bool results = state().ResultsAvailable == 1;

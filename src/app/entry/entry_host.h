@@ -27,6 +27,11 @@ class EntryHost {
 
   // Discards the results after an input edit (and closes the results window if it is open).
   virtual void InvalidateResults() = 0;
+  // Whether the analysis tables hold valves the user removed, moved or combined.
+  [[nodiscard]] virtual bool ResultsHoldValveEdits() = 0;
+  // Before a command that discards the results: true when there are no valve edits to lose,
+  // else the user's answer to whether they may go.
+  [[nodiscard]] bool ValveEditsMayGo();
 
   // The hint panel of the main window's status bar.
   // Focus on the control writes its tool tip (that of tipSource when given).

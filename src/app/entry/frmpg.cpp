@@ -390,6 +390,7 @@ void frmPG::vscPeriod_Change() {
 void frmPG::Input_Change() { emit InputEdited(); }
 
 void frmPG::sscView_Click() {
+  if (!host_.ValveEditsMayGo()) return;
   // The results go even when the table is refused.
   emit InputEdited();
   const PumpCurveCheck check = CheckPumpCurve(Snapshot());

@@ -326,6 +326,8 @@ void frmProfile::sscDelete_Click() {
 }
 
 void frmProfile::sscView_Click() {
+  // The view ends with the results discarded; valve edits on them go only when the user agrees.
+  if (!host_.ValveEditsMayGo()) return;
   ProjectState& state = host_.state();
   state.ProfileViewReady = 0;
   auto neverSaved = [this] { return host_.state().GeneralFileLabel == NewProjectFileLabel; };

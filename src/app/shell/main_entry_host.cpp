@@ -18,6 +18,7 @@ Platform& MainEntryHost::platform() { return main_.platform(); }
 ProjectState& MainEntryHost::state() { return main_.state(); }
 RecordImages& MainEntryHost::images() { return main_.images(); }
 void MainEntryHost::InvalidateResults() { main_.InvalidateResults(); }
+bool MainEntryHost::ResultsHoldValveEdits() { return main_.analysis().table->ValvesEdited; }
 
 void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {
   qkiro::HintOnFocus(control, main_, tipSource);

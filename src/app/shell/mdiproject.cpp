@@ -454,6 +454,8 @@ void MDIProject::RestoreProjectForm() {
 
 void MDIProject::InvalidateResults() {
   qkiro::InvalidateResults(state_, [this] { UnloadForm(ProjectWindow::Results); });
+  // The valve edits went with the results they were made on.
+  session_.analysis.table->ValvesEdited = false;
 }
 
 void MDIProject::ShowProgressLabel(const QString& caption) {
@@ -543,6 +545,10 @@ void MDIProject::MDIForm_Unload() {
 }
 
 void MDIProject::closeEvent(QCloseEvent* event) {
+  if (!quitAgreed_ && !QuitAgreed(false)) {
+    event->ignore();
+    return;
+  }
   MDIForm_Unload();
   QMainWindow::closeEvent(event);
 }
@@ -617,6 +623,7 @@ void MDIProject::mnuSave_Click() {
 }
 
 void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
+  lastSave_ = status;
   // A refusal has shown the window of its box; a failure or a cancel brings back the window
   // the user was working in, as it was typed.
   if (status != SaveStatus::Written && status != SaveStatus::Refused) RestoreProjectForm();
@@ -775,8 +782,26 @@ void MDIProject::mnuAbout_Click() {
   platform_.modal.Exec(about);
 }
 
+bool MDIProject::QuitAgreed(bool askWithoutProject) {
+  if (!ProjectOpen()) {
+    return !askWithoutProject ||
+           platform_.messages.Ask(kProgramTitle, "Are you sure you want to quit ?");
+  }
+  switch (platform_.messages.AskOrCancel(kProgramTitle, "Do you want to save the project ?")) {
+    case MessageAnswer::Yes:
+      lastSave_.reset();
+      mnuSave_Click();
+      return lastSave_ == SaveStatus::Written;
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void MDIProject::mnuExit_Click() {
-  if (!platform_.messages.Ask(kProgramTitle, "Are you sure you want to quit ?")) return;
+  if (!QuitAgreed(true)) return;
+  quitAgreed_ = true;
   hide();
   RestoreStartPrinter();
   QCoreApplication::quit();

@@ -216,6 +216,10 @@ class MDIProject : public QMainWindow, public HintSink {
   void SetViewEntries();
   [[nodiscard]] bool ProjectOpen() const;
   void ShowAgainUnlessSaved(std::optional<SaveStatus> status);
+  // Whether the program may end. With a project open the save question decides: Yes saves as
+  // Save does and agrees only once the project is stored, No agrees, Cancel keeps the program.
+  // Without a project, Exit asks whether to quit and the close box asks nothing.
+  [[nodiscard]] bool QuitAgreed(bool askWithoutProject);
   void ShowViewWindow(ProjectWindow window);
   // The deep-well window's report as it now shows, one page per copy; no window is hidden.
   void PrintDeepWellReport();
@@ -242,6 +246,10 @@ class MDIProject : public QMainWindow, public HintSink {
   // What the print window uses of this window.
   std::unique_ptr<MainPrintHost> printHost_;
   bool printerRestored_ = false;
+  // What the last save of the File menu came to; none when its dialog was cancelled.
+  std::optional<SaveStatus> lastSave_;
+  // Exit has had its answer: the window's own close asks nothing more.
+  bool quitAgreed_ = false;
 };
 
 }  // namespace qkiro

@@ -31,6 +31,7 @@ class EntryHostDouble : public EntryHost {
   ProjectState& state() override { return projectState; }
   RecordImages& images() override { return recordImages; }
   void InvalidateResults() override;
+  bool ResultsHoldValveEdits() override { return valveEdits; }
   void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
   void HintOnPointer(QWidget& control) override;
   void HintOnBackground(QWidget& window, const QString& text) override;
@@ -68,6 +69,7 @@ class EntryHostDouble : public EntryHost {
   std::function<void()> onSaveProjectAs;
   std::function<void()> onValidate;
   bool viewOpens = true;
+  bool valveEdits = false;
 
   // The main window's client area that holds the windows.
   QMdiArea area;

@@ -1,0 +1,123 @@
+// The profile window's View and the pump data window's View pump curve discard the results.
+// When the user has edited valves on the results plot, they first ask; No keeps the results,
+// the edits and the file as they were and opens no view.
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "core/editing/valve_selection.h"
+#include "results_fixture.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kDiscard[] =
+    "The analysis results and your valve edits will be discarded. Continue ?";
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+enum class Look { Profile, PumpCurve };
+
+struct Case {
+  const char* what;
+  Look look;
+  bool edited;                          // a valve removed on the results plot first
+  std::optional<MessageAnswer> answer;  // to the question; none when it is not due
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // Removes the first editable valve through the results window, as a user would.
+  void RemoveAValve() {
+    frmResults& results = *Results();
+    AnalysisTable& table = *window_.analysis().table;
+    for (std::int16_t p = 2; p < table.AnalysisPointCount; ++p) {
+      if (!IsEditableValve(table.AnalysisValveCode[p][1])) continue;
+      results.picGraph_MouseMove((*window_.analysis().GraphPointX)[p],
+                                 (*window_.analysis().GraphPointY)[p]);
+      results.picGraph_MouseUp(Qt::LeftButton);
+      scripted_.QueueAnswer(MessageAnswer::Yes);
+      results.sscDelete->click();
+      removed_ = p;
+      return;
+    }
+    ADD_FAILURE() << "no editable valve";
+  }
+
+  void LookAt(Look look) {
+    if (look == Look::Profile) {
+      window_.mnuProfile_Click();
+      window_.Profile().sscView->click();
+    } else {
+      window_.mnuEconomic_Click();
+      window_.PG().sscView->click();
+    }
+  }
+
+  std::int16_t removed_ = 0;
+};
+
+TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
+  const Case& c = GetParam();
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  if (c.edited) RemoveAValve();
+  ASSERT_EQ(window_.analysis().table->ValvesEdited, c.edited);
+  const std::string file = FileText(Path("project.qla"));
+  const std::size_t shown = scripted_.messages().size();
+  const ProjectWindow view =
+      c.look == Look::Profile ? ProjectWindow::ProfileView : ProjectWindow::PumpView;
+
+  if (c.answer) scripted_.ExpectMessage(kDiscard, *c.answer);
+  LookAt(c.look);
+
+  if (c.answer) {
+    ASSERT_GT(scripted_.messages().size(), shown);
+    EXPECT_EQ(scripted_.messages()[shown], (Message{"QUELLAIR KIRO PROGRAM", kDiscard,
+                                                    MessageIcon::Question, MessageButtons::YesNo}));
+  } else {
+    EXPECT_EQ(scripted_.messages().size(), shown) << "no question";
+  }
+  if (c.answer == MessageAnswer::No) {
+    // Everything as it was: the results, their edits, the file, and no view.
+    EXPECT_EQ(state_.ResultsAvailable, 1);
+    EXPECT_NE(Results(), nullptr);
+    EXPECT_TRUE(window_.analysis().table->ValvesEdited);
+    EXPECT_EQ(window_.analysis().table->AnalysisValveCode[removed_][1], 6);
+    EXPECT_EQ(FileText(Path("project.qla")), file);
+    EXPECT_EQ(window_.FormIfLoaded(view), nullptr);
+  } else {
+    // The look goes on as without edits: the view opens and the results are gone.
+    EXPECT_EQ(state_.ResultsAvailable, 0);
+    EXPECT_EQ(Results(), nullptr);
+    EXPECT_FALSE(window_.analysis().table->ValvesEdited);
+    ASSERT_NE(window_.FormIfLoaded(view), nullptr);
+    EXPECT_TRUE(Shown(view));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, DiscardValveEditsTest,
+    ::testing::Values(
+        Case{"View without valve edits", Look::Profile, false, std::nullopt},
+        Case{"View after an edit, Yes", Look::Profile, true, MessageAnswer::Yes},
+        Case{"View after an edit, No", Look::Profile, true, MessageAnswer::No},
+        Case{"View pump curve without valve edits", Look::PumpCurve, false, std::nullopt},
+        Case{"View pump curve after an edit, Yes", Look::PumpCurve, true, MessageAnswer::Yes},
+        Case{"View pump curve after an edit, No", Look::PumpCurve, true, MessageAnswer::No}),
+    [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace qkiro::testing
