@@ -599,31 +599,29 @@ void MDIProject::mnuOpen_Click() {
   SetViewEntries();
 }
 
-void MDIProject::mnuSave_Click() {
+void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
+
+std::optional<SaveStatus> MDIProject::SaveOpenProject() {
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::Warning});
-    return;
+    return std::nullopt;
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
+  std::optional<SaveStatus> status;
   if (!IsPipelineSystem(state_)) {
     // A deep-well project that has no file yet is saved through the save dialog.
-    if (state_.DeepWellFileLabel != NewProjectFileLabel) {
-      ShowAgainUnlessSaved(procedures_->SaveDeepWell());
-    } else {
-      ShowAgainUnlessSaved(procedures_->SaveDeepWellAs());
-    }
-    return;
-  }
-  if (state_.GeneralFileLabel != NewProjectFileLabel) {
-    ShowAgainUnlessSaved(procedures_->SaveProject());
+    status = state_.DeepWellFileLabel != NewProjectFileLabel ? procedures_->SaveDeepWell()
+                                                             : procedures_->SaveDeepWellAs();
   } else {
-    ShowAgainUnlessSaved(procedures_->SaveProjectAs());
+    status = state_.GeneralFileLabel != NewProjectFileLabel ? procedures_->SaveProject()
+                                                            : procedures_->SaveProjectAs();
   }
+  ShowAgainUnlessSaved(status);
+  return status;
 }
 
 void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
-  lastSave_ = status;
   // A refusal has shown the window of its box; a failure or a cancel brings back the window
   // the user was working in, as it was typed.
   if (status != SaveStatus::Written && status != SaveStatus::Refused) RestoreProjectForm();
@@ -789,9 +787,7 @@ bool MDIProject::QuitAgreed(bool askWithoutProject) {
   }
   switch (platform_.messages.AskOrCancel(kProgramTitle, "Do you want to save the project ?")) {
     case MessageAnswer::Yes:
-      lastSave_.reset();
-      mnuSave_Click();
-      return lastSave_ == SaveStatus::Written;
+      return SaveOpenProject() == SaveStatus::Written;
     case MessageAnswer::No:
       return true;
     default:

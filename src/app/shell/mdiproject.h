@@ -215,6 +215,9 @@ class MDIProject : public QMainWindow, public HintSink {
   void StopWelcome();
   void SetViewEntries();
   [[nodiscard]] bool ProjectOpen() const;
+  // Save of the File menu: the open project into its file, or through the save dialog when it
+  // has none; none when no project is open or the dialog was cancelled.
+  std::optional<SaveStatus> SaveOpenProject();
   void ShowAgainUnlessSaved(std::optional<SaveStatus> status);
   // Whether the program may end. With a project open the save question decides: Yes saves as
   // Save does and agrees only once the project is stored, No agrees, Cancel keeps the program.
@@ -246,8 +249,6 @@ class MDIProject : public QMainWindow, public HintSink {
   // What the print window uses of this window.
   std::unique_ptr<MainPrintHost> printHost_;
   bool printerRestored_ = false;
-  // What the last save of the File menu came to; none when its dialog was cancelled.
-  std::optional<SaveStatus> lastSave_;
   // Exit has had its answer: the window's own close asks nothing more.
   bool quitAgreed_ = false;
 };
