@@ -20,6 +20,7 @@
 #include "app/entry/frmpg.h"
 #include "app/shell/shell_fixture.h"
 #include "core/model/form_fill.h"
+#include "support/app/form_typing.h"
 
 namespace qkiro::testing {
 namespace {
@@ -40,12 +41,7 @@ class EconomicImportRoundTripTest : public ShellTest {
   // The project's name and designer, as the general-data window takes them.
   void NameProject(const char* name) {
     for (const auto& [control, text] : {std::pair{"txtProject", name}, {"txtDesigner", "Me"}}) {
-      FillStep step;
-      step.window = ProjectWindow::General;
-      step.control = control;
-      step.action = FillAction::Text;
-      step.text = text;
-      EXPECT_TRUE(window_.General().ApplyFillStep(step)) << control;
+      TypeInto(window_.General(), ProjectWindow::General, control, text);
     }
   }
 

@@ -14,6 +14,7 @@
 #include "app/shell/project_procedures.h"
 #include "core/model/form_fill.h"
 #include "shell_fixture.h"
+#include "support/app/form_typing.h"
 
 namespace qkiro::testing {
 namespace {
@@ -41,12 +42,7 @@ class ProjectFilesTest : public ShellTest {
 
   // Writes a text into a control of the general-data window, as a user edit would.
   void Type(const char* control, const char* text) {
-    FillStep step;
-    step.window = ProjectWindow::General;
-    step.control = control;
-    step.action = FillAction::Text;
-    step.text = text;
-    EXPECT_TRUE(window_.General().ApplyFillStep(step)) << control;
+    TypeInto(window_.General(), ProjectWindow::General, control, text);
   }
 
   QTemporaryDir folder_;

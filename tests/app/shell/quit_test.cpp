@@ -22,6 +22,7 @@
 #include "app/shell/mdiproject.h"
 #include "core/model/form_fill.h"
 #include "core/shell/session.h"
+#include "support/app/form_typing.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/scripted_platform.h"
 
@@ -69,12 +70,7 @@ class QuitTest : public ::testing::TestWithParam<Case> {
   }
 
   void Type(const char* control, const char* text) {
-    FillStep step;
-    step.window = ProjectWindow::General;
-    step.control = control;
-    step.action = FillAction::Text;
-    step.text = text;
-    EXPECT_TRUE(window_.General().ApplyFillStep(step)) << control;
+    TypeInto(window_.General(), ProjectWindow::General, control, text);
   }
 
   // The project of the case, open with a typed change; its file, if it has one.
