@@ -1,35 +1,64 @@
 #include "app/common/form_controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/common/command_button.h"
+#include "app/common/display_list_painter.h"
+#include "app/common/list_box.h"
 #include "app/common/text_room.h"
-#include "app/common/twips.h"
 
 namespace qkiro {
 
-QLabel* Label(QWidget* parent, const char* text, int left, int top, int width, int height) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  PlaceInTwips(label, left, top, width, height);
-  return label;
+QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+  return Placed(new QLabel(text, parent), left, top, width, height);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip,
-                    int left, int top, int width, int height) {
-  auto* button = CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
-                               tip != nullptr ? QString::fromUtf8(tip) : QString());
-  PlaceInTwips(button, left, top, width, height);
-  return button;
+QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int left, int top,
+                   int width, int height) {
+  return Control(new QLineEdit(parent), name, hint, left, top, width, height);
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top,
+ListBox* List(QWidget* parent, const char* name, const QString& hint, int left, int top,
+              int width, int height) {
+  return Control(new ListBox(parent), name, hint, left, top, width, height);
+}
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption,
+                    const QString& hint, int left, int top, int width, int height) {
+  return Control(new QCheckBox(caption, parent), name, hint, left, top, width, height);
+}
+
+QRadioButton* OptionButton(QWidget* parent, const char* name, const QString& caption,
+                           const QString& hint, int left, int top, int width, int height) {
+  return Control(new QRadioButton(caption, parent), name, hint, left, top, width, height);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& hint, int left, int top, int width, int height) {
+  return Placed(CommandButton(parent, QString::fromLatin1(name), caption, hint), left, top, width,
+                height);
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, int left, int top,
                  int width, int height) {
-  auto* frame = Named(new QGroupBox(QString::fromUtf8(caption), parent), name);
-  PlaceInTwips(frame, left, top, width, height);
-  return frame;
+  return Control(new QGroupBox(caption, parent), name, QString(), left, top, width, height);
+}
+
+QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* panel = Control(new QFrame(parent), name, QString(), left, top, width, height);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  panel->setLineWidth(2);
+  panel->setAutoFillBackground(true);
+  return panel;
 }
 
 GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
@@ -39,18 +68,43 @@ GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, in
   return box;
 }
 
+QLabel* Wrapped(QLabel* label) {
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QLabel* Bordered(QLabel* label) {
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  return label;
+}
+
+QWidget* Coloured(QWidget* widget, draw::Colour colour) {
+  const QColor qt = ColourOf(colour);
+  QPalette palette = widget->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, qt);
+  }
+  widget->setPalette(palette);
+  return widget;
+}
+
+QWidget* Background(QWidget* widget, draw::Colour colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ColourOf(colour));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+  return widget;
+}
+
 ViewSection ViewSectionFrame(QWidget* parent, const char* name, int left, int top,
                              const char* beginTip, const char* endTip) {
   ViewSection s;
   s.frame = Frame(parent, name, "View section", left, top, 3310, 1395);
   Label(s.frame, "Begin", 120, 300, 600, 255);
   Label(s.frame, "End", 120, 780, 600, 255);
-  s.begin = Named(new QComboBox(s.frame), "comBegin");
-  s.begin->setToolTip(QString::fromUtf8(beginTip));
-  PlaceInTwips(s.begin, 720, 240, 1290, 315);
-  s.end = Named(new QComboBox(s.frame), "comEnd");
-  s.end->setToolTip(QString::fromUtf8(endTip));
-  PlaceInTwips(s.end, 720, 720, 1290, 315);
+  s.begin = Control(new QComboBox(s.frame), "comBegin", beginTip, 720, 240, 1290, 315);
+  s.end = Control(new QComboBox(s.frame), "comEnd", endTip, 720, 720, 1290, 315);
   // Sized for the longest chainage the lists can hold.
   for (QComboBox* list : {s.begin, s.end}) SetLongestText(list, QStringLiteral("1000000.000"));
   s.view = Button(s.frame, "sscView", "&View", "View the selected section", 2070, 240, 1155, 375);
