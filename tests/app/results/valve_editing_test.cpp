@@ -376,21 +376,22 @@ TEST_F(ValveEditingTest, TheOptimizedPanelShowsTheChosenSideAndOffersNoEditing) 
 
 // The three edits of the theoretic table, each made from the panel opened on an editable valve
 // over a chosen stretch of the plot.
-enum class TableEdit { Delete, Move, Combine };
+enum class PlotValveEdit { Delete, Move, Combine };
 
-class TableChangedTest : public ValveEditingTest, public ::testing::WithParamInterface<TableEdit> {
+class TableChangedTest : public ValveEditingTest,
+                         public ::testing::WithParamInterface<PlotValveEdit> {
  protected:
   void MakeEdit(std::int16_t p) {
     switch (GetParam()) {
-      case TableEdit::Delete:
+      case PlotValveEdit::Delete:
         scripted_.QueueAnswer(MessageAnswer::Yes);
         results_->sscDelete->click();
         break;
-      case TableEdit::Move:
+      case PlotValveEdit::Move:
         scripted_.QueueAnswer(MessageAnswer::Yes);
         results_->sscMove->click();
         break;
-      case TableEdit::Combine:
+      case PlotValveEdit::Combine:
         // Close enough to the valve on the left to combine; the panel stays open.
         results_->sscCombine_Click();
         table().AnalysisChainage[p][2] = table().AnalysisChainage[p - 1][2] + 10;
@@ -421,8 +422,8 @@ TEST_P(TableChangedTest, TheWindowShowsTheEditedTableWithEachGraphDrawnOnce) {
   MakeEdit(p);
   ASSERT_NE(results_->msgResultsNew->Grid(), before) << "the edit took";
 
-  const bool inPlace = GetParam() == TableEdit::Delete;
-  const bool panelOpen = GetParam() == TableEdit::Combine;
+  const bool inPlace = GetParam() == PlotValveEdit::Delete;
+  const bool panelOpen = GetParam() == PlotValveEdit::Combine;
   EXPECT_EQ(plots.count(), 1);
   // The close-up is drawn where it shows: a closed panel draws it when it opens again.
   EXPECT_EQ(closeups.count(), panelOpen ? 1 : 0);
@@ -434,7 +435,7 @@ TEST_P(TableChangedTest, TheWindowShowsTheEditedTableWithEachGraphDrawnOnce) {
   // A valve changed in place keeps the stretch; a rebuilt line is shown whole.
   EXPECT_EQ(results_->comBegin->currentIndex(), inPlace ? p - 2 : 0);
   EXPECT_EQ(results_->comEnd->currentIndex(), inPlace ? p + 2 : table().AnalysisPointCount - 1);
-  EXPECT_EQ(table().AnalysisPointCount, GetParam() == TableEdit::Move ? count + 1 : count);
+  EXPECT_EQ(table().AnalysisPointCount, GetParam() == PlotValveEdit::Move ? count + 1 : count);
 
   // Each graph is what a fresh drawing of the edited table shows.
   const draw::DisplayList plot = results_->picGraph->displayList();
@@ -452,14 +453,15 @@ TEST_P(TableChangedTest, TheWindowShowsTheEditedTableWithEachGraphDrawnOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, TableChangedTest,
-                         ::testing::Values(TableEdit::Delete, TableEdit::Move, TableEdit::Combine),
-                         [](const ::testing::TestParamInfo<TableEdit>& info) {
+                         ::testing::Values(PlotValveEdit::Delete, PlotValveEdit::Move,
+                                           PlotValveEdit::Combine),
+                         [](const ::testing::TestParamInfo<PlotValveEdit>& info) {
                            switch (info.param) {
-                             case TableEdit::Delete:
+                             case PlotValveEdit::Delete:
                                return "Delete";
-                             case TableEdit::Move:
+                             case PlotValveEdit::Move:
                                return "Move";
-                             case TableEdit::Combine:
+                             case PlotValveEdit::Combine:
                                return "Combine";
                            }
                            return "";

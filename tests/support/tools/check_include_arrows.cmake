@@ -34,10 +34,11 @@ core/utilities | core/utilities core/model core/text                            
 core/shell     | core                                                                 | shell may use everything in core
 platform       | platform core/model/notice.h core/model/file_dialog_request.h        | platform includes nothing from app/ and of the core only small value types that carry no project state
 app            | app/shell/main_program.h                                             | the program's start (main.cpp) only starts the program of app/shell
-app/shell      | app platform core                                                    | app/shell may use every app folder
+app/shell      | app platform core !core/entry                                        | app/shell may use every app folder and all of the core but core/entry, which only app/entry includes
 app/common     | app/common platform core !core/shell/session.h !core/entry           | app/common includes only app/common, platform and core, and neither the session nor the entry windows' rules
-app/pictures   | app/pictures app/common core !core/shell/session.h                | app/pictures draws with the fonts of app/common and the core's ids, and app/common never includes it
-app/*          | <own> app/common app/pictures platform core !core/shell/session.h    | an app folder includes only its own folder, app/common, app/pictures, platform and core, and takes the parts of the session it needs, never the session
+app/pictures   | app/pictures app/common core !core/shell/session.h !core/entry       | app/pictures draws with the fonts of app/common and the core's ids but not core/entry, which only app/entry includes, and app/common never includes it
+app/entry      | app/entry app/common app/pictures platform core !core/shell/session.h | app/entry includes only its own folder, app/common, app/pictures, platform and core, and takes the parts of the session it needs, never the session, and it alone includes core/entry
+app/*          | <own> app/common app/pictures platform core !core/shell/session.h !core/entry | an app folder includes only its own folder, app/common, app/pictures, platform and core, and takes the parts of the session it needs, never the session, nor core/entry, which only app/entry includes
 ]])
 
 # The table as lists per place: rule_allowed_<place> and rule_text_<place>.

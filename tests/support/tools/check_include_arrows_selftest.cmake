@@ -74,11 +74,15 @@ app/common/keys.cpp        | "core/entry/keys.h"        | app/common includes on
 app/common/forms.cpp       | "core/shell/session.h"     | app/common includes only app/common, platform and core, and neither
 app/common/graph_copy.cpp  | "app/pictures/catalogue.h" | app/common includes only app/common, platform and core
 app/pictures/glyphs.cpp    | "platform/platform.h"      | app/pictures draws with the fonts of app/common
-app/entry/host.cpp         | "app/shell/mdiproject.h"   | an app folder includes only its own folder
-app/entry/frmimport.cpp    | <app/shell/toolbar.h>      | an app folder includes only its own folder
+app/pictures/legend.cpp    | "core/entry/keys.h"        | app/pictures draws with the fonts of app/common and the core's ids but not core/entry
+app/shell/import.cpp       | "core/entry/keys.h"        | app/shell may use every app folder and all of the core but core/entry
+app/entry/host.cpp         | "app/shell/mdiproject.h"   | app/entry includes only its own folder
+app/entry/frmimport.cpp    | <app/shell/toolbar.h>      | app/entry includes only its own folder
+app/entry/frmprofile.cpp   | "core/shell/session.h"     | app/entry includes only its own folder, app/common, app/pictures, platform and core, and takes
 app/results/frmanalyse.cpp | "app/entry/frmgeneral.h"   | an app folder includes only its own folder
 app/graphs/frmclose.cpp    | "app/results/frmresults.h" | an app folder includes only its own folder
-app/entry/frmprofile.cpp   | "core/shell/session.h"     | an app folder includes only its own folder, app/common, app/pictures, platform and core, and takes
+app/graphs/frmgraph.cpp    | "core/shell/session.h"     | an app folder includes only its own folder, app/common, app/pictures, platform and core, and takes
+app/results/frmresults.cpp | <core/entry/keys.h>        | an app folder includes only its own folder, app/common, app/pictures, platform and core, and takes the parts of the session it needs, never the session, nor core/entry
 ]])
 
 # Writes `file` under root/src with the awkward lines, then the include.

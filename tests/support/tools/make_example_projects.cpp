@@ -7,12 +7,14 @@
 // meets both system curves; and "Gravitation example.qla", a 20-point supply line from a dam to
 // a town reservoir in kilometres, with its water-sales data; and "Deep well example.qdw", a
 // borehole pump of 200 l/s in a 200 mm well whose air valve and collector the sizing finds on the
-// 6 in row. The entries are these samples' own,
-// apart from the golden fixtures', so that an example can change without moving a golden file.
+// 6 in row. The entries are these samples' own, apart from the golden fixtures', so that an
+// example can change without moving a golden file; only the supply line's first 9.7 km
+// (dam_to_town_line.h) is the fixtures' too.
 
 #include <vector>
 
 #include "support/core/sample_project.h"
+#include "support/tools/dam_to_town_line.h"
 
 namespace {
 
@@ -80,45 +82,16 @@ SampleProject Pumping() {
 }
 
 SampleProject Gravitation() {
-  return {
-      .fileName = "Gravitation example.qla",
-      .kind = SystemKind::Gravitation,
-      .line = {.project = "Example: dam to town supply line",
-               .description = "Gravity main from the dam outlet to the town reservoir",
-               .flowrate = "60",
-               .flowrateUnit = 0,  // Ml/day
-               .rupture = 25,
-               .dPressure = "0.25",
-               .dPressureUnit = 1,  // bar
-               .releaseDistance = "1",
-               .releaseDistanceUnit = 1,  // km
-               .elevation = "1500"},
-      .economy = {.waterCost = "0.8", .waterVolumeUnit = 1},  // per m³, no pump
-      .profile = {.points =
-                      {
-                          {"Dam outlet", "0", "1500", "600", Reservoir, "1512"},
-                          {"", "0.6", "1490", "600", Nothing},
-                          {"Scour", "1.5", "1462", "600", Drainage, "150"},
-                          {"", "2.1", "1471", "600", Nothing},
-                          {"Ridge", "2.7", "1476", "600", Nothing},
-                          {"", "3.5", "1458", "600", Nothing},
-                          {"River crossing", "4.3", "1430", "600", IsolatingDrainage, "200"},
-                          {"", "5", "1441", "600", Nothing},
-                          {"Isolating valve", "5.4", "1449", "600", Isolating},
-                          {"", "6.8", "1436", "600", Nothing},
-                          {"Farm off-take", "7.6", "1425", "600", SupplyDemand, "-10"},
-                          {"", "8.9", "1410", "500", Nothing},
-                          {"", "9.7", "1396", "500", Nothing},
-                          {"Low ridge", "10.4", "1404", "500", Nothing},
-                          {"", "11.3", "1392", "500", Nothing},
-                          {"Stream", "12.1", "1371", "500", Drainage, "150"},
-                          {"", "12.9", "1378", "500", Nothing},
-                          {"Non-return valve", "13.6", "1374", "500", NonReturn},
-                          {"", "14.5", "1366", "500", Nothing},
-                          {"Town reservoir", "15.2", "1358", "500", Reservoir, "1364"},
-                      },
-                  .distanceUnit = 1},  // km
-  };
+  return DamToTownSupplyLine("Gravitation example.qla", "Example: dam to town supply line", "60",
+                             {
+                                 {"Low ridge", "10.4", "1404", "500", Nothing},
+                                 {"", "11.3", "1392", "500", Nothing},
+                                 {"Stream", "12.1", "1371", "500", Drainage, "150"},
+                                 {"", "12.9", "1378", "500", Nothing},
+                                 {"Non-return valve", "13.6", "1374", "500", NonReturn},
+                                 {"", "14.5", "1366", "500", Nothing},
+                                 {"Town reservoir", "15.2", "1358", "500", Reservoir, "1364"},
+                             });
 }
 
 DeepWellSample DeepWell() {

@@ -9,11 +9,13 @@
 // each of its rules; "deep-well.qdw", a borehole pump whose free fall starts the valve ladder at
 // the 6 in valve, and "deep-well-shallow-head.qdw", the same well with a head short of its lift,
 // which the sizing refuses. The entries are these fixtures' own, apart from the examples', so that
-// the golden files stay where they are when an example changes.
+// the golden files stay where they are when an example changes; only the supply line's first
+// 9.7 km (dam_to_town_line.h) is the examples' too.
 
 #include <vector>
 
 #include "support/core/sample_project.h"
+#include "support/tools/dam_to_town_line.h"
 
 namespace {
 
@@ -78,41 +80,12 @@ SampleProject ShortSpacing() {
 }
 
 SampleProject Gravitation() {
-  return {
-      .fileName = "gravitation.qla",
-      .kind = SystemKind::Gravitation,
-      .line = {.project = "Dam to town supply line",
-               .description = "Gravity main from the dam outlet to the town reservoir",
-               .flowrate = "40",
-               .flowrateUnit = 0,  // Ml/day
-               .rupture = 25,
-               .dPressure = "0.25",
-               .dPressureUnit = 1,  // bar
-               .releaseDistance = "1",
-               .releaseDistanceUnit = 1,  // km
-               .elevation = "1500"},
-      .economy = {.waterCost = "0.8", .waterVolumeUnit = 1},  // per m³, no pump
-      .profile = {.points =
-                      {
-                          {"Dam outlet", "0", "1500", "600", Reservoir, "1512"},
-                          {"", "0.6", "1490", "600", Nothing},
-                          {"Scour", "1.5", "1462", "600", Drainage, "150"},
-                          {"", "2.1", "1471", "600", Nothing},
-                          {"Ridge", "2.7", "1476", "600", Nothing},
-                          {"", "3.5", "1458", "600", Nothing},
-                          {"River crossing", "4.3", "1430", "600", IsolatingDrainage, "200"},
-                          {"", "5", "1441", "600", Nothing},
-                          {"Isolating valve", "5.4", "1449", "600", Isolating},
-                          {"", "6.8", "1436", "600", Nothing},
-                          {"Farm off-take", "7.6", "1425", "600", SupplyDemand, "-10"},
-                          {"", "8.9", "1410", "500", Nothing},
-                          {"", "9.7", "1396", "500", Nothing},
-                          {"", "10.4", "1404", "500", Nothing},
-                          {"", "11.3", "1392", "500", Nothing},
-                          {"Town reservoir", "12", "1380", "500", Reservoir, "1386"},
-                      },
-                  .distanceUnit = 1},  // km
-  };
+  return DamToTownSupplyLine("gravitation.qla", "Dam to town supply line", "40",
+                             {
+                                 {"", "10.4", "1404", "500", Nothing},
+                                 {"", "11.3", "1392", "500", Nothing},
+                                 {"Town reservoir", "12", "1380", "500", Reservoir, "1386"},
+                             });
 }
 
 SampleProject Ridges() {
