@@ -8,9 +8,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/common/display_list_painter.h"
 #include "app/common/fill_apply.h"
+#include "app/common/form_controls.h"
 #include "app/common/list_box.h"
-#include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/window_font.h"
@@ -24,27 +25,6 @@
 #include "platform/platform.h"
 
 namespace qkiro {
-namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
-template <typename Control>
-Control* Named(Control* control, const QString& name, const QString& hint = QString()) {
-  control->setObjectName(name);
-  if (!hint.isEmpty()) control->setToolTip(hint);
-  return control;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint,
-                    const QRect& place) {
-  auto* button = Named(new QPushButton(caption, parent), QString::fromUtf8(name), hint);
-  button->setGeometry(place);
-  return button;
-}
-
-}  // namespace
 
 frmProfile::frmProfile(QMdiArea& area, EntryHost& host)
     : ProjectForm(area, QStringLiteral("frmProfile"), QStringLiteral("  PROFILE DATA"), 9210, 7200),
@@ -63,16 +43,15 @@ frmProfile::frmProfile(QMdiArea& area, EntryHost& host)
 }
 
 void frmProfile::CreateGrid() {
-  msgProfile = Named(new CellGrid(this), QStringLiteral("msgProfile"));
-  msgProfile->setGeometry(Twips(120, 240, 8955, 3615));
+  msgProfile = Control(new CellGrid(this), "msgProfile", QString(), 120, 240, 8955, 3615);
   msgProfile->SetRowHeights(ProfileHeadingRowHeight, ProfileDataRowHeight);
   msgProfile->SetListener(this);
 
-  txtCell = Named(new QLineEdit(this), QStringLiteral("txtCell"));
+  txtCell = Named(new QLineEdit(this), "txtCell");
   txtCell->setFrame(false);
   QPalette palette = txtCell->palette();
   palette.setColor(QPalette::Base, QColor(255, 192, 192));
-  palette.setColor(QPalette::Text, QColor(0, 0, 255));
+  palette.setColor(QPalette::Text, ColourOf(draw::Blue));
   txtCell->setPalette(palette);
   txtCell->hide();
   txtCell->installEventFilter(this);
@@ -81,117 +60,87 @@ void frmProfile::CreateGrid() {
     if (editing_) msgProfile->SetTextMatrix(editRow_, editCol_, text);
   });
 
-  lblMessage = Named(new QLabel(QStringLiteral("Double click or press space bar to edit"), this),
-                     QStringLiteral("lblMessage"));
-  lblMessage->setGeometry(Twips(5640, 35, 3375, 195));
+  lblMessage = Named(Label(this, "Double click or press space bar to edit", 5640, 35, 3375, 195),
+                     "lblMessage");
   lblMessage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QPalette red = lblMessage->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  lblMessage->setPalette(red);
+  Coloured(lblMessage, draw::Red);
   lblMessage->hide();
 }
 
 void frmProfile::CreateLegend() {
-  fraNew =
-      Named(new QGroupBox(QStringLiteral("Control point legend"), this), QStringLiteral("fraNew"));
-  fraNew->setGeometry(Twips(120, 4080, 8415, 975));
-  const int columnWidth = (TwipsToPixels(8415) - 12) / 4;
-  for (int kind = 0; kind < 8; ++kind) {
-    const auto k = static_cast<std::size_t>(kind);
-    const int x = 6 + (kind % 4) * columnWidth;
-    const int y = kind < 4 ? 18 : 40;
-    imgCP[k] = Named(new QLabel(fraNew), ControlName("imgCP", kind),
-                     ControlKindText(kind, KindSpelling::Listed));
-    imgCP[k]->setGeometry(x, y, 36, 20);
-    auto* caption = new QLabel(ControlKindText(kind, KindSpelling::Grid), fraNew);
-    caption->setGeometry(x + 38, y, columnWidth - 40, 20);
+  fraNew = Frame(this, "fraNew", "Control point legend", 120, 4080, 8415, 975);
+  // Four columns of pictures at their own size, Nothing first, each naming its kind in its tip.
+  const ControlPointLegend legend =
+      AddControlPointLegend(*fraNew, KindSpelling::Grid, {.nothing = true, .tips = true});
+  constexpr int ColumnWidth = 2055;
+  for (int kind = 0; kind < ControlKindCount; ++kind) {
+    const LegendEntry& entry = legend[static_cast<std::size_t>(kind)];
+    const int left = 90 + (kind % 4) * ColumnWidth;
+    const int top = kind < 4 ? 270 : 600;
+    Placed(entry.picture, left, top, 540, 300);
+    Placed(entry.caption, left + 570, top, ColumnWidth - 600, 300);
   }
-  imgPipeline = Named(new QLabel(fraNew), QStringLiteral("imgPipeline"));
-  imgPipeline->setGeometry(0, 0, 36, 12);
+  imgCP = LegendPictures(legend);
+  imgPipeline = Placed(Named(new QLabel(fraNew), "imgPipeline"), 0, 0, 540, 180);
   imgPipeline->hide();
 }
 
 void frmProfile::CreateExistingValveFrame() {
-  fraOld = Named(new QGroupBox(QStringLiteral("Existing air valve details"), this),
-                 QStringLiteral("fraOld"));
-  fraOld->setGeometry(Twips(120, 4080, 8415, 975));
+  fraOld = Frame(this, "fraOld", "Existing air valve details", 120, 4080, 8415, 975);
   fraOld->hide();
-  optArea =
-      Named(new QRadioButton(QStringLiteral(" Air valve area"), fraOld), QStringLiteral("optArea"));
-  optArea->setGeometry(10, 20, 150, 18);
-  optDiameter = Named(new QRadioButton(QStringLiteral(" Air valve diameter"), fraOld),
-                      QStringLiteral("optDiameter"));
-  optDiameter->setGeometry(10, 40, 150, 18);
-  lblAD = Named(new QLabel(fraOld), QStringLiteral("lblAD"));
-  lblAD->setGeometry(200, 16, 220, 18);
-  comAD = Named(new ListBox(fraOld), QStringLiteral("comAD"),
-                QStringLiteral("Select the diameter units"));
-  comAD->setGeometry(200, 36, 100, 22);
+  optArea = OptionButton(fraOld, "optArea", " Air valve area", QString(), 150, 300, 2250, 270);
+  optDiameter =
+      OptionButton(fraOld, "optDiameter", " Air valve diameter", QString(), 150, 600, 2250, 270);
+  lblAD = Named(Label(fraOld, QString(), 3000, 240, 3300, 270), "lblAD");
+  comAD = List(fraOld, "comAD", "Select the diameter units", 3000, 540, 1500, 330);
 }
 
 void frmProfile::CreateButtonsAndUnits() {
-  sscHelp = Named(new QToolButton(this), QStringLiteral("sscHelp"));
+  sscHelp = Control(new QToolButton(this), "sscHelp", QString(), 8700, 4200, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(18, 18));
-  sscHelp->setGeometry(Twips(8700, 4200, 375, 375));
 
-  Frame3 = new QGroupBox(this);
-  Frame3->setObjectName(QStringLiteral("Frame3"));
-  Frame3->setGeometry(Twips(120, 5160, 1455, 1515));
-  sscAdd = Button(Frame3, "sscAdd", QStringLiteral("&Add row"),
-                  QStringLiteral("Add a row to the profile grid"), QRect(8, 8, 81, 26));
-  sscDelete = Button(Frame3, "sscDelete", QStringLiteral("&Delete row"),
-                     QStringLiteral("Delete a row from the profile grid"), QRect(8, 38, 81, 26));
-  sscView = Button(Frame3, "sscView", QStringLiteral("&View profile"),
-                   QStringLiteral("View the pipeline profile"), QRect(8, 68, 81, 26));
+  Frame3 = Frame(this, "Frame3", QString(), 120, 5160, 1455, 1515);
+  sscAdd =
+      Button(Frame3, "sscAdd", "&Add row", "Add a row to the profile grid", 120, 120, 1215, 390);
+  sscDelete = Button(Frame3, "sscDelete", "&Delete row", "Delete a row from the profile grid", 120,
+                     570, 1215, 390);
+  sscView =
+      Button(Frame3, "sscView", "&View profile", "View the pipeline profile", 120, 1020, 1215, 390);
 
-  Frame4 = new QGroupBox(QStringLiteral("Select and enter the"), this);
-  Frame4->setObjectName(QStringLiteral("Frame4"));
-  Frame4->setGeometry(Twips(1635, 5160, 2250, 1515));
-  auto* required = new QLabel(QStringLiteral("required data"), Frame4);
-  required->setGeometry(10, 18, 130, 16);
-  optNew = Named(new QRadioButton(QStringLiteral("New pipeline data"), Frame4),
-                 QStringLiteral("optNew"), QStringLiteral("Select to enter the new pipeline data"));
-  optNew->setGeometry(10, 42, 135, 20);
-  optExisting = Named(new QRadioButton(QStringLiteral("Existing pipeline data"), Frame4),
-                      QStringLiteral("optExisting"),
-                      QStringLiteral("Select to enter the existing pipeline data"));
-  optExisting->setGeometry(10, 68, 135, 20);
+  Frame4 = Frame(this, "Frame4", "Select and enter the", 1635, 5160, 2250, 1515);
+  Label(Frame4, "required data", 150, 270, 1950, 240);
+  optNew = OptionButton(Frame4, "optNew", "New pipeline data",
+                        "Select to enter the new pipeline data", 150, 630, 2025, 300);
+  optExisting = OptionButton(Frame4, "optExisting", "Existing pipeline data",
+                             "Select to enter the existing pipeline data", 150, 1020, 2025, 300);
   optExisting->setEnabled(false);
 
-  Frame1 = new QGroupBox(QStringLiteral("Profile Units"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(Twips(3960, 5160, 5115, 975));
-  const int third = TwipsToPixels(5115) / 3;
-  auto unitList = [&](int column, const char* caption, const char* name, const QString& hint) {
-    auto* label = new QLabel(QString::fromUtf8(caption), Frame1);
-    label->setGeometry(8 + column * third, 16, third - 12, 16);
-    auto* list = Named(new ListBox(Frame1), QString::fromUtf8(name), hint);
-    list->setGeometry(8 + column * third, 34, third - 16, 22);
-    return list;
+  Frame1 = Frame(this, "Frame1", "Profile Units", 3960, 5160, 5115, 975);
+  // Three columns, each a third of the frame's 341 pixels.
+  constexpr int Third = 1695;
+  auto unitList = [&](int column, const char* caption, const char* name, const char* hint) {
+    const int left = 120 + column * Third;
+    Label(Frame1, caption, left, 240, Third - 180, 240);
+    return List(Frame1, name, hint, left, 510, Third - 240, 330);
   };
-  comDiameterUnits = unitList(0, "Diameter units", "comDiameterUnits",
-                              QStringLiteral("Select the diameter units"));
-  comCoordinatesUnitX = unitList(1, "Distance units", "comCoordinatesUnitX",
-                                 QStringLiteral("Select the distance units"));
+  comDiameterUnits = unitList(0, "Diameter units", "comDiameterUnits", "Select the diameter units");
+  comCoordinatesUnitX =
+      unitList(1, "Distance units", "comCoordinatesUnitX", "Select the distance units");
   comCoordinatesUnitY =
       unitList(2, "Level units", "comCoordinatesUnitY",
-               QStringLiteral("Select the level units (pipe invert, reservoir water level etc.)"));
+               "Select the level units (pipe invert, reservoir water level etc.)");
   comDiameterUnits->SetItems(DiameterUnits().Texts());
   comCoordinatesUnitX->SetItems(ProfileLengthUnits().Texts());
   comCoordinatesUnitY->SetItems(ProfileLengthUnits().Texts());
 
-  frmControls = new QGroupBox(this);
-  frmControls->setObjectName(QStringLiteral("frmControls"));
-  frmControls->setGeometry(Twips(3960, 6075, 5115, 615));
-  sscProject = Button(frmControls, "sscProject", QStringLiteral("&General Data"),
-                      QStringLiteral("Go to General Data Screen"), QRect(8, 8, third - 16, 26));
-  sscEconomic =
-      Button(frmControls, "sscEconomic", QStringLiteral("&Economic Data"),
-             QStringLiteral("Go to Economic Data Screen"), QRect(8 + third, 8, third - 16, 26));
-  sscResults =
-      Button(frmControls, "sscResults", QStringLiteral("&Results"),
-             QStringLiteral("Go to Results Screen"), QRect(8 + 2 * third, 8, third - 16, 26));
+  frmControls = Frame(this, "frmControls", QString(), 3960, 6075, 5115, 615);
+  sscProject = Button(frmControls, "sscProject", "&General Data", "Go to General Data Screen", 120,
+                      120, Third - 240, 390);
+  sscEconomic = Button(frmControls, "sscEconomic", "&Economic Data", "Go to Economic Data Screen",
+                       120 + Third, 120, Third - 240, 390);
+  sscResults = Button(frmControls, "sscResults", "&Results", "Go to Results Screen",
+                      120 + 2 * Third, 120, Third - 240, 390);
 }
 
 void frmProfile::Wire() {
@@ -270,10 +219,7 @@ void frmProfile::Invalidate() { host_.InvalidateResults(); }
 
 void frmProfile::SetProfilePictures() {
   const bool sewage = host_.state().FluidType != 0;
-  for (int kind = 0; kind < 8; ++kind) {
-    imgCP[static_cast<std::size_t>(kind)]->setPixmap(
-        Picture(WindowPicture::ControlPointLegend, kind, sewage));
-  }
+  ShowControlPointPictures(imgCP, sewage, LegendFit::OwnSize);
   imgPipeline->setPixmap(Picture(WindowPicture::PipelineLegend, 0, sewage));
 }
 

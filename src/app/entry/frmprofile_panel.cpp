@@ -5,12 +5,13 @@
 #include <QPushButton>
 
 #include "app/common/fill_apply.h"
+#include "app/common/form_controls.h"
 #include "app/common/list_box.h"
-#include "app/common/twips.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/option_button.h"
+#include "app/pictures/control_point_legend.h"
 #include "core/entry/control_point_entry.h"
 #include "core/entry/key_filters.h"
 #include "core/model/profile_grid.h"
@@ -20,76 +21,43 @@
 namespace qkiro {
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-  auto* label = new QLabel(text, parent);
-  if (name != nullptr) label->setObjectName(QString::fromUtf8(name));
-  label->setGeometry(place);
-  label->setWordWrap(true);
-  return label;
-}
+// The entry's option button that wraps its caption; the builder of the same name makes a plain
+// one.
+using WrappingOption = class OptionButton;
 
 }  // namespace
 
 void frmProfile::CreateControlPointPanel() {
-  sspControlPoint = new QFrame(this);
-  sspControlPoint->setObjectName(QStringLiteral("sspControlPoint"));
-  sspControlPoint->setFrameShape(QFrame::Panel);
-  sspControlPoint->setFrameShadow(QFrame::Raised);
-  sspControlPoint->setLineWidth(2);
-  sspControlPoint->setAutoFillBackground(true);
-  sspControlPoint->setGeometry(Twips(5280, 240, ControlPointPanelNarrow, 3615));
+  sspControlPoint = Panel(this, "sspControlPoint", 5280, 240, ControlPointPanelNarrow, 3615);
   sspControlPoint->hide();
 
-  Label(sspControlPoint, nullptr, QStringLiteral("Select the control point"),
-        Twips(120, 120, 1080, 400));
-  sscOK = new QPushButton(QStringLiteral("OK"), sspControlPoint);
-  sscOK->setObjectName(QStringLiteral("sscOK"));
-  sscOK->setToolTip(QStringLiteral("OK"));
-  sscOK->setGeometry(Twips(1200, 80, 495, 375));
+  WordWrapped(Label(sspControlPoint, "Select the control point", 120, 120, 1080, 400));
+  sscOK = Button(sspControlPoint, "sscOK", "OK", "OK", 1200, 80, 495, 375);
 
-  struct Option {
-    const char* caption;
-    const char* hint;
-    int top;
-  };
-  static const Option kOptions[] = {
-      {" Nothing", "No control point", 660},
-      {" Drainage", "Drainage valve", 977},
-      {" Isolating", "Isolating valve", 1294},
-      {" Isolating +  drainage", "Isolating and drainage valve", 1611},
-      {" Non-return", "Non-return valve", 2048},
-      {" Supply /      demand", "Off-take point", 2365},
-      {" Reservoir", "Reservoir", 2802},
-      {" Pumpstation", "Pumpstation", 3120},
-  };
+  // The options' tops; the two captions that wrap take two lines.
+  constexpr int OptionTops[] = {660, 977, 1294, 1611, 2048, 2365, 2802, 3120};
   for (int kind = 0; kind < 8; ++kind) {
-    const Option& option = kOptions[kind];
-    auto* button = new OptionButton(QString::fromUtf8(option.caption), sspControlPoint);
-    button->setObjectName(ControlName("optCP", kind));
-    button->setToolTip(QString::fromUtf8(option.hint));
+    // A space before the caption, as the window's other options have.
+    auto* button = new WrappingOption(
+        QLatin1Char(' ') + ControlKindText(kind, KindSpelling::PanelOption), sspControlPoint);
     const bool twoLines = kind == 3 || kind == 5;
-    button->setGeometry(Twips(180, option.top, 1500, twoLines ? 375 : 255));
+    Placed(Hint(Named(button, ControlName("optCP", kind)),
+                ControlKindText(kind, KindSpelling::PanelTip)),
+           180, OptionTops[kind], 1500, twoLines ? 375 : 255);
     optCP[static_cast<std::size_t>(kind)] = button;
     connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
       if (on) optCP_Click(kind);
     });
   }
-  Line2 = new QFrame(sspControlPoint);
-  Line2->setObjectName(QStringLiteral("Line2"));
+  // The rules are three pixels (45 twips) thick, centred on their line.
+  Line2 = Control(new QFrame(sspControlPoint), "Line2", QString(), 1740 - 15, 60, 45, 3540 - 60);
   Line2->setFrameShape(QFrame::VLine);
   Line2->setFrameShadow(QFrame::Sunken);
-  Line2->setGeometry(TwipsToPixels(1740) - 1, TwipsToPixels(60), 3, TwipsToPixels(3540 - 60));
-  linCP = new QFrame(sspControlPoint);
-  linCP->setObjectName(QStringLiteral("linCP"));
+  linCP = Named(new QFrame(sspControlPoint), "linCP");
   linCP->setFrameShape(QFrame::HLine);
   linCP->setFrameShadow(QFrame::Sunken);
 
-  Label(sspControlPoint, nullptr, QStringLiteral("Enter the control point description"),
-        Twips(1800, 120, 1800, 400));
+  WordWrapped(Label(sspControlPoint, "Enter the control point description", 1800, 120, 1800, 400));
   struct Group {
     const char* heading;
     const char* headingName;
@@ -114,14 +82,13 @@ void frmProfile::CreateControlPointPanel() {
   std::array<QLabel*, 4> units{};
   for (std::size_t g = 0; g < 4; ++g) {
     const Group& group = kGroups[g];
-    headings[g] = Label(sspControlPoint, group.headingName, QString::fromUtf8(group.heading),
-                        Twips(1800, group.headingTop, 1800, 420));
-    boxes[g] = new QLineEdit(sspControlPoint);
-    boxes[g]->setObjectName(QString::fromUtf8(group.boxName));
-    boxes[g]->setToolTip(QString::fromUtf8(group.hint));
-    boxes[g]->setGeometry(Twips(1800, group.boxTop, 975, 375));
+    headings[g] =
+        Named(WordWrapped(Label(sspControlPoint, group.heading, 1800, group.headingTop, 1800, 420)),
+              group.headingName);
+    boxes[g] = TextBox(sspControlPoint, group.boxName, group.hint, 1800, group.boxTop, 975, 375);
     units[g] =
-        Label(sspControlPoint, group.unitName, QString(), Twips(2820, group.boxTop + 60, 700, 255));
+        Named(WordWrapped(Label(sspControlPoint, QString(), 2820, group.boxTop + 60, 700, 255)),
+              group.unitName);
   }
   lblDrainageHeading = headings[0];
   txtDrainage = boxes[0];
@@ -177,7 +144,7 @@ void frmProfile::ShowControlPointFields() {
   const bool wide = ControlKindHasValue(kind);
   sspControlPoint->resize(TwipsToPixels(ControlPointPanelWidth(kind)), sspControlPoint->height());
   const int ruleEnd = wide ? ControlPointRuleWide : ControlPointRuleNarrow;
-  linCP->setGeometry(TwipsToPixels(60), TwipsToPixels(540) - 1, TwipsToPixels(ruleEnd - 60), 3);
+  Placed(linCP, 60, 540 - 15, ruleEnd - 60, 45);
   if (!wide) return;
 
   QLabel* heading = nullptr;

@@ -29,11 +29,14 @@ void PlaceLegendEntry(const LegendEntry& entry, int left, int top, int captionWi
     PlaceInTwips(entry.caption, left + 420, top + 15, captionWidth, 255);
 }
 
-ControlPointLegend AddControlPointLegend(QWidget& frame, KindSpelling spelling) {
+ControlPointLegend AddControlPointLegend(QWidget& frame, KindSpelling spelling,
+                                         LegendExtras extras) {
   ControlPointLegend legend;
-  for (int kind = 1; kind < ControlKindCount; ++kind) {
-    legend[static_cast<std::size_t>(kind)] = AddLegendEntry(
-        frame, QStringLiteral("imgCP(%1)").arg(kind), ControlKindText(kind, spelling));
+  for (int kind = extras.nothing ? 0 : 1; kind < ControlKindCount; ++kind) {
+    LegendEntry& entry = legend[static_cast<std::size_t>(kind)];
+    entry = AddLegendEntry(frame, QStringLiteral("imgCP(%1)").arg(kind),
+                           ControlKindText(kind, spelling));
+    if (extras.tips) entry.picture->setToolTip(ControlKindText(kind, KindSpelling::Listed));
   }
   return legend;
 }
@@ -46,7 +49,7 @@ std::array<QLabel*, ControlKindCount> LegendPictures(const ControlPointLegend& l
 
 void ShowControlPointPictures(const std::array<QLabel*, ControlKindCount>& holders, bool sewage,
                               LegendFit fit) {
-  for (int kind = 1; kind < ControlKindCount; ++kind) {
+  for (int kind = 0; kind < ControlKindCount; ++kind) {
     QLabel* holder = holders[static_cast<std::size_t>(kind)];
     if (holder == nullptr) continue;
     const QPixmap picture = Picture(WindowPicture::ControlPointLegend, kind, sewage);

@@ -1,7 +1,7 @@
 #pragma once
-// The legend of the control-point symbols, as the profile view, the results plot and the print
-// window show it: for each kind 1 to 7 a picture holder "imgCP(k)" and the kind's caption in
-// the window's spelling. Each window places the entries as its layout wants.
+// The legend of the control-point symbols, as the profile window, the profile view, the results
+// plot and the print window show it: for each kind 1 to 7 a picture holder "imgCP(k)" and the
+// kind's caption in the window's spelling. Each window places the entries as its layout wants.
 
 #include <QString>
 #include <array>
@@ -29,9 +29,16 @@ struct LegendEntry {
 // the right and 15 lower.
 void PlaceLegendEntry(const LegendEntry& entry, int left, int top, int captionWidth);
 
-// The entries of the kinds 1 to 7, by kind; entry 0 (Nothing) stays empty.
+// What a legend holds beyond the kinds 1 to 7 and their captions.
+struct LegendExtras {
+  bool nothing = false;  // an entry for Nothing (0) as well, as the profile window shows
+  bool tips = false;     // each picture names its kind in its tip, in the Listed spelling
+};
+
+// The entries of the kinds 1 to 7, by kind; entry 0 (Nothing) stays empty unless asked for.
 using ControlPointLegend = std::array<LegendEntry, ControlKindCount>;
-[[nodiscard]] ControlPointLegend AddControlPointLegend(QWidget& frame, KindSpelling spelling);
+[[nodiscard]] ControlPointLegend AddControlPointLegend(QWidget& frame, KindSpelling spelling,
+                                                       LegendExtras extras = {});
 
 // The legend's picture holders, by kind.
 [[nodiscard]] std::array<QLabel*, ControlKindCount> LegendPictures(
@@ -41,8 +48,7 @@ using ControlPointLegend = std::array<LegendEntry, ControlKindCount>;
 // keeping its proportions.
 enum class LegendFit { OwnSize, HolderSize };
 
-// Shows in each holder (kinds 1 to 7; null holders are passed over) its kind's picture for the
-// fluid.
+// Shows in each holder (null holders are passed over) its kind's picture for the fluid.
 void ShowControlPointPictures(const std::array<QLabel*, ControlKindCount>& holders, bool sewage,
                               LegendFit fit);
 

@@ -8,20 +8,21 @@
 namespace qkiro {
 namespace {
 
-constexpr std::size_t SpellingCount = 4;
+constexpr std::size_t SpellingCount = 6;
 
 // Indexed by ControlKind, then by KindSpelling.
 constexpr std::array<std::array<std::string_view, SpellingCount>, ControlKindCount> kCaptions = {{
-    // Grid                  Listed                  ViewLegend              ResultsLegend
-    {"Nothing", "Nothing", "Nothing", "Nothing"},
-    {"Drainage", "Drainage", "Drainage", "Drainage"},
-    {"Isolating", "Isolating", "Isolating", "Isolating"},
-    {"Isolating + Drainage", "Isolating + Drainage", "Isolating & Drainage",
-     "Isolating & Drainage"},
-    {"Non-return", "Non-return", "Non-return", "Non-return"},
-    {"Supply/demand", "Off-take", "Off-take", "Supply/ Demand"},
-    {"Reservoir", "Reservoir", "Reservoir", "Reservoir"},
-    {"Pumpstation", "Pumpstation", "Pumpstation", "Pumpstation"},
+    // Grid, Listed, ViewLegend, ResultsLegend, PanelOption, PanelTip
+    {"Nothing", "Nothing", "Nothing", "Nothing", "Nothing", "No control point"},
+    {"Drainage", "Drainage", "Drainage", "Drainage", "Drainage", "Drainage valve"},
+    {"Isolating", "Isolating", "Isolating", "Isolating", "Isolating", "Isolating valve"},
+    {"Isolating + Drainage", "Isolating + Drainage", "Isolating & Drainage", "Isolating & Drainage",
+     "Isolating +  drainage", "Isolating and drainage valve"},
+    {"Non-return", "Non-return", "Non-return", "Non-return", "Non-return", "Non-return valve"},
+    {"Supply/demand", "Off-take", "Off-take", "Supply/ Demand", "Supply /      demand",
+     "Off-take point"},
+    {"Reservoir", "Reservoir", "Reservoir", "Reservoir", "Reservoir", "Reservoir"},
+    {"Pumpstation", "Pumpstation", "Pumpstation", "Pumpstation", "Pumpstation", "Pumpstation"},
 }};
 
 }  // namespace

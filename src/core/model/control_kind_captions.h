@@ -7,12 +7,15 @@
 
 namespace qkiro {
 
-// The spellings the windows and pages use; they differ only in the kinds 3 and 5.
+// The spellings the windows and pages use. The captions of a legend or a cell differ only in the
+// kinds 3 and 5; the control-point panel's options and their tips are worded their own way.
 enum class KindSpelling {
   Grid,           // the profile grid's cells and the entry legend: "Supply/demand"
   Listed,         // printed data, tips, the print window's legend: "Off-take"
   ViewLegend,     // the profile view's legend: "Isolating & Drainage", "Off-take"
   ResultsLegend,  // the results plot's legend: "Isolating & Drainage", "Supply/ Demand"
+  PanelOption,    // the control-point panel's options, spaced to wrap: "Supply /      demand"
+  PanelTip,       // the tips of those options: "Drainage valve", "Off-take point"
 };
 
 // The caption of a stored kind (0 Nothing to 7 Pumpstation) in a spelling; empty for a value

@@ -26,6 +26,28 @@ TEST(ControlPointLegend, NamesEachKindsHolderAndCaptionsItInTheWindowsSpelling) 
     EXPECT_EQ(LegendPictures(legend)[static_cast<std::size_t>(kind)], entry.picture);
   }
   EXPECT_EQ(legend[5].caption->text(), QStringLiteral("Supply/ Demand"));
+  EXPECT_TRUE(legend[1].picture->toolTip().isEmpty());
+}
+
+// The profile window's legend shows Nothing as well, and each picture names its kind in its tip.
+TEST(ControlPointLegend, ExtrasAddNothingAndTipsThatNameEachKind) {
+  QWidget frame;
+  const ControlPointLegend legend =
+      AddControlPointLegend(frame, KindSpelling::Grid, {.nothing = true, .tips = true});
+  for (int kind = 0; kind < ControlKindCount; ++kind) {
+    const LegendEntry& entry = legend[static_cast<std::size_t>(kind)];
+    ASSERT_NE(entry.picture, nullptr) << kind;
+    EXPECT_EQ(entry.picture->objectName(), QStringLiteral("imgCP(%1)").arg(kind));
+    EXPECT_EQ(entry.picture->toolTip(), ControlKindText(kind, KindSpelling::Listed)) << kind;
+    EXPECT_EQ(entry.caption->text(), ControlKindText(kind, KindSpelling::Grid)) << kind;
+  }
+  EXPECT_EQ(legend[5].picture->toolTip(), QStringLiteral("Off-take"));
+  EXPECT_EQ(legend[5].caption->text(), QStringLiteral("Supply/demand"));
+
+  const std::array<QLabel*, ControlKindCount> holders = LegendPictures(legend);
+  ShowControlPointPictures(holders, false, LegendFit::OwnSize);
+  EXPECT_EQ(holders[0]->pixmap().toImage(),
+            Picture(WindowPicture::ControlPointLegend, 0, false).toImage());
 }
 
 TEST(ControlPointLegend, AnEntryWithoutCaptionHasOnlyItsPicture) {

@@ -34,5 +34,25 @@ TEST(ControlKindCaption, EachSpellingNamesIsolatingDrainageAndSupplyItsOwnWay) {
   }
 }
 
+// The panel's options read like the grid's names, spaced where a caption wraps; their tips name
+// each kind in full.
+TEST(ControlKindCaption, ThePanelWordsItsOptionsAndTipsItsOwnWay) {
+  struct Case {
+    std::string_view option;
+    std::string_view tip;
+  };
+  constexpr Case cases[] = {
+      {"Nothing", "No control point"},    {"Drainage", "Drainage valve"},
+      {"Isolating", "Isolating valve"},   {"Isolating +  drainage", "Isolating and drainage valve"},
+      {"Non-return", "Non-return valve"}, {"Supply /      demand", "Off-take point"},
+      {"Reservoir", "Reservoir"},         {"Pumpstation", "Pumpstation"},
+  };
+  for (int kind = 0; kind < 8; ++kind) {
+    EXPECT_EQ(ControlKindCaption(kind, KindSpelling::PanelOption), cases[kind].option) << kind;
+    EXPECT_EQ(ControlKindCaption(kind, KindSpelling::PanelTip), cases[kind].tip) << kind;
+  }
+  EXPECT_EQ(ControlKindCaption(8, KindSpelling::PanelTip), "");
+}
+
 }  // namespace
 }  // namespace qkiro
