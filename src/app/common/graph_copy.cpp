@@ -1,6 +1,7 @@
 #include "app/common/graph_copy.h"
 
 #include "app/common/graph_widget.h"
+#include "core/model/message_titles.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -18,8 +19,7 @@ void CopyGraphToClipboard(Platform& platform, const GraphWidget& graph, std::str
     // With the pictures the graph shows.
     platform.clipboard.SetPicture(DisplayListImage(picture, graph.pictures()));
   }
-  platform.messages.Show(
-      Notice{"QUELLAIR KIRO PROGRAM", std::move(copied), NoticeIcon::Information});
+  platform.messages.Show(Notice{ProgramTitle, std::move(copied), NoticeIcon::Information});
 }
 
 }  // namespace qkiro

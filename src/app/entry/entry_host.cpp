@@ -1,5 +1,6 @@
 #include "app/entry/entry_host.h"
 
+#include "core/model/message_titles.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
 
@@ -7,7 +8,7 @@ namespace qkiro {
 
 bool EntryHost::ValveEditsMayGo() {
   if (state().ResultsAvailable != 1 || !ResultsHoldValveEdits()) return true;
-  return platform().messages.Ask("QUELLAIR KIRO PROGRAM",
+  return platform().messages.Ask(ProgramTitle,
                                  "The analysis results and your valve edits will be discarded. "
                                  "Continue ?");
 }

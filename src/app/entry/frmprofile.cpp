@@ -19,6 +19,7 @@
 #include "app/pictures/picture_catalogue.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
+#include "core/model/message_titles.h"
 #include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
@@ -278,9 +279,9 @@ void frmProfile::sscView_Click() {
   state.ProfileViewReady = 0;
   auto neverSaved = [this] { return host_.state().GeneralFileLabel == NewProjectFileLabel; };
   if (neverSaved()) {
-    host_.platform().messages.Show(Message{
-        "QUELLAIR KIRO PROJECT", "The project must first be saved before the profile can be viewed",
-        MessageIcon::Warning, MessageButtons::Ok});
+    host_.platform().messages.Show(
+        Message{ProjectTitle, "The project must first be saved before the profile can be viewed",
+                MessageIcon::Warning, MessageButtons::Ok});
     host_.SaveProjectAs();
     if (neverSaved()) return;
   } else {

@@ -8,10 +8,15 @@
 #include <tuple>
 #include <utility>
 
+#include "app/common/display_list_painter.h"
 #include "app/common/fonts.h"
+#include "core/draw/colours.h"
 
 namespace qkiro {
 namespace {
+
+// The navy of the titles and outlines, the colour table's dark blue.
+const QColor kNavy = ColourOf(draw::DarkBlue);
 
 void DrawBubble(QPainter& p, QPointF centre, double radius, int alpha) {
   QRadialGradient shine(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.2);
@@ -56,7 +61,7 @@ QPixmap DrawProductLogo() {
   drop.cubicTo(8, 32, 16, 22, 28, 6);
   QLinearGradient blue(0, 6, 0, 56);
   blue.setColorAt(0, QColor(64, 128, 224));
-  blue.setColorAt(1, QColor(0, 0, 128));
+  blue.setColorAt(1, kNavy);
   p.setPen(Qt::NoPen);
   p.setBrush(blue);
   p.drawPath(drop);
@@ -65,7 +70,7 @@ QPixmap DrawProductLogo() {
   name.setPixelSize(15);
   name.setWeight(QFont::DemiBold);
   p.setFont(name);
-  p.setPen(QColor(0, 0, 128));
+  p.setPen(kNavy);
   p.drawText(QRectF(52, 12, 98, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("QUELLAIR"));
   QFont small(QStringLiteral("Liberation Sans"));
   small.setPixelSize(10);
@@ -82,7 +87,7 @@ QPixmap DrawGroupLogo() {
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   // Three interlocking rings over the group's initials.
-  const QColor rings[] = {QColor(200, 30, 30), QColor(0, 0, 128), QColor(230, 150, 0)};
+  const QColor rings[] = {QColor(200, 30, 30), kNavy, QColor(230, 150, 0)};
   for (int i = 0; i < 3; ++i) {
     p.setPen(QPen(rings[i], 3));
     p.setBrush(Qt::NoBrush);
@@ -92,7 +97,7 @@ QPixmap DrawGroupLogo() {
   initials.setPixelSize(17);
   initials.setBold(true);
   p.setFont(initials);
-  p.setPen(QColor(0, 0, 128));
+  p.setPen(kNavy);
   p.drawText(QRectF(0, 34, 90, 24), Qt::AlignCenter, QStringLiteral("KTR"));
   return picture;
 }
@@ -131,7 +136,7 @@ QPixmap DrawPasteGlyph() {
   p.drawRoundedRect(QRectF(3.5, 3.5, 15, 19), 2, 2);
   p.setBrush(QColor(160, 160, 160));
   p.drawRect(QRectF(7.5, 1.5, 7, 4));
-  p.setPen(QPen(QColor(0, 0, 128), 1));
+  p.setPen(QPen(kNavy, 1));
   p.setBrush(Qt::white);
   p.drawRect(QRectF(10.5, 9.5, 11, 13));
   for (int y = 12; y <= 20; y += 2) p.drawLine(QPointF(12.5, y + 0.5), QPointF(19.5, y + 0.5));
@@ -151,7 +156,7 @@ QPixmap DrawLoudspeaker() {
   speaker.lineTo(10, 20);
   speaker.lineTo(4, 20);
   speaker.closeSubpath();
-  p.setPen(QPen(QColor(0, 0, 128), 1.5));
+  p.setPen(QPen(kNavy, 1.5));
   p.setBrush(QColor(96, 128, 200));
   p.drawPath(speaker);
   p.setBrush(Qt::NoBrush);

@@ -1,6 +1,7 @@
 #include "app/reports/qt_print_service.h"
 
 #include "app/reports/qt_page_surface.h"
+#include "core/model/message_titles.h"
 #include "core/model/notice.h"
 #include "core/model/project_state.h"
 #include "core/reports/page_writer.h"
@@ -12,9 +13,7 @@ namespace qkiro {
 
 namespace {
 
-Notice Cancelled() {
-  return {"QUELLAIR KIRO", "You cancelled the print box !", NoticeIcon::Warning};
-}
+Notice Cancelled() { return {KiroTitle, "You cancelled the print box !", NoticeIcon::Warning}; }
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void QtPrintService::PrintSinglePage(const SinglePageCommand& command, const Sin
   pageNumber_ = 0;
   if (result != reports::DocumentResult::Printed) {
     platform_.messages.Show(reports::WithFailureReason(
-        Notice{"QUELLAIR KIRO PROGRAM", command.failureText, NoticeIcon::Warning}, job->failure()));
+        Notice{ProgramTitle, command.failureText, NoticeIcon::Warning}, job->failure()));
   }
 }
 

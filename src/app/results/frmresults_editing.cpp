@@ -20,6 +20,7 @@
 #include "core/editing/valve_combine.h"
 #include "core/editing/valve_edit.h"
 #include "core/graphs/closeup_graph.h"
+#include "core/model/message_titles.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
@@ -30,7 +31,6 @@ namespace qkiro {
 
 namespace {
 
-constexpr const char* kTitle = "QUELLAIR KIRO PROGRAM";
 constexpr int kPanelWidth = 12945;
 constexpr int kRingRadius = 120;
 constexpr draw::Colour kRingColour = 0x0000FF;
@@ -399,7 +399,7 @@ void frmResults::TableChanged(TableEdit edit) {
 // ---- Delete and Move
 
 void frmResults::sscDelete_Click() {
-  if (host_.platform().messages.Ask(kTitle,
+  if (host_.platform().messages.Ask(ProgramTitle,
                                     "Are you sure you want to delete this valve from the "
                                     "results? This change cannot be undone.")) {
     sspDetails->hide();
@@ -414,10 +414,10 @@ void frmResults::sscDelete_Click() {
 
 void frmResults::sscMove_Click() {
   if (session_.table->AnalysisPointCount >= MaxAnalysisPoints) {
-    host_.ShowNotice(Notice{kTitle, std::string(MoveTableFullText), NoticeIcon::Information});
+    host_.ShowNotice(Notice{ProgramTitle, std::string(MoveTableFullText), NoticeIcon::Information});
     return;
   }
-  if (host_.platform().messages.Ask(kTitle,
+  if (host_.platform().messages.Ask(ProgramTitle,
                                     "Are you sure you want to move this valve to the selected "
                                     "position? The valve cannot be moved again or moved back.")) {
     sspDetails->hide();

@@ -11,6 +11,7 @@
 
 #include "app/common/hints.h"
 #include "app/pictures/picture_catalogue.h"
+#include "core/model/message_titles.h"
 #include "core/shell/screen_check.h"
 #include "platform/platform.h"
 
@@ -169,8 +170,8 @@ void frmAgree::sscAccept_Click() {
   const ScreenSize screen = platform_.screen.Size();
   if (!CheckScreenSize(800, 600,
                        ScreenSizeInTwips(screen.width, screen.height, screen.logical_dpi))) {
-    platform_.messages.Show(Message{"QUELLAIR KIRO", "The recommended screen size is 800 x 600 !",
-                                    MessageIcon::Information});
+    platform_.messages.Show(
+        Message{KiroTitle, "The recommended screen size is 800 x 600 !", MessageIcon::Information});
   }
   hide();
   openMainWindow_();

@@ -8,12 +8,11 @@
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
+#include "core/model/message_titles.h"
 #include "platform/platform.h"
 
 namespace qkiro {
 namespace {
-
-constexpr char kErrorTitle[] = "QUELLAIR KIRO PROGRAM : ERROR !";
 
 void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
@@ -109,16 +108,18 @@ void frmInfo::Form_MouseMove() { ColourLinks(nullptr); }
 
 void frmInfo::lblEmail_Click() {
   if (!main_.platform().shell.OpenAddress(ContactMailTarget)) {
-    main_.platform().messages.Show(
-        Message{kErrorTitle, "Could not open your default E-Mail reader.", MessageIcon::Warning});
+    main_.platform().messages.Show(Message{ProgramErrorExclaimedTitle,
+                                           "Could not open your default E-Mail reader.",
+                                           MessageIcon::Warning});
   }
 }
 
 void frmInfo::lblInternet_Click() {
   if (!main_.platform().shell.OpenAddress(ContactWebTarget)) {
-    main_.platform().messages.Show(Message{
-        kErrorTitle, "Could not open your default Internet Browser and connect to the web site.",
-        MessageIcon::Warning});
+    main_.platform().messages.Show(
+        Message{ProgramErrorExclaimedTitle,
+                "Could not open your default Internet Browser and connect to the web site.",
+                MessageIcon::Warning});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/common/fonts.h"
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
+#include "core/model/message_titles.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -109,10 +110,9 @@ void frmIntro::Form_Load() {
   if (intro.isNull()) {
     // The warning, and then the start goes on as with the picture, so that the agreement still
     // follows.
-    platform_.messages.Show(
-        Message{"QUELLAIR KIRO PROGRAM",
-                "Could not load the intro graphics. Please check the graphics folder.",
-                MessageIcon::Warning});
+    platform_.messages.Show(Message{
+        ProgramTitle, "Could not load the intro graphics. Please check the graphics folder.",
+        MessageIcon::Warning});
   } else {
     GdViewerIntro->setPixmap(
         intro.scaled(GdViewerIntro->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -46,6 +46,7 @@
 #include "app/utilities/frmconverter.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
+#include "core/model/message_titles.h"
 #include "core/model/project_state.h"
 #include "core/reports/deep_well_report.h"
 #include "core/shell/printer_choice.h"
@@ -55,8 +56,6 @@
 namespace qkiro {
 namespace {
 
-constexpr char kProgramTitle[] = "QUELLAIR KIRO PROGRAM";
-constexpr char kProjectTitle[] = "QUELLAIR KIRO PROJECT";
 constexpr char kOpenFirst[] = "First open an existing project or start a new project";
 
 QAction* AddEntry(QMenu* menu, const char* name, const char* caption) {
@@ -569,7 +568,7 @@ void MDIProject::SetViewEntries() {
 void MDIProject::mnuNew_Click() {
   StopWelcome();
   if (ProjectOpen()) {
-    if (platform_.messages.Ask(kProgramTitle, "Do you want to save the project ?")) {
+    if (platform_.messages.Ask(ProgramTitle, "Do you want to save the project ?")) {
       mnuSave_Click();
     }
     HideProjectForms();
@@ -587,7 +586,7 @@ void MDIProject::mnuOpen_Click() {
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
   StopWelcome();
-  if (projectOpen && platform_.messages.Ask(kProgramTitle, "Do you want to save the project ?")) {
+  if (projectOpen && platform_.messages.Ask(ProgramTitle, "Do you want to save the project ?")) {
     mnuSave_Click();
   }
   HideProjectForms();
@@ -604,7 +603,7 @@ void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
 std::optional<SaveStatus> MDIProject::SaveOpenProject() {
   HideProjectForms();
   if (!ProjectOpen()) {
-    platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::Warning});
+    platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::Warning});
     return std::nullopt;
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
@@ -630,7 +629,7 @@ void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
 void MDIProject::mnuSaveAs_Click() {
   HideProjectForms();
   if (!ProjectOpen()) {
-    platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
+    platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
     return;
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
@@ -655,7 +654,7 @@ void MDIProject::mnuImport_Click() {
     platform_.modal.Exec(wizard);
   } else {
     platform_.messages.Show(
-        Message{kProjectTitle,
+        Message{ProjectTitle,
                 "First open an existing project or start a new project and then import the "
                 "profile",
                 MessageIcon::Warning});
@@ -666,7 +665,7 @@ void MDIProject::ShowViewWindow(ProjectWindow window) {
   const bool results = window == ProjectWindow::Results;
   if (!(results ? state_.ResultsAvailable == 1 : state_.PipelineProjectOpen == 1)) {
     platform_.messages.Show(Message{
-        kProgramTitle, results ? "Project has not been analysed." : "No project has been opened.",
+        ProgramTitle, results ? "Project has not been analysed." : "No project has been opened.",
         MessageIcon::Warning});
     return;
   }
@@ -701,7 +700,7 @@ void MDIProject::mnuFGridExtrRow_Click() { Profile().DeleteProfileRow(); }
 void MDIProject::mnuPrint_Click() {
   if (!ProjectOpen()) {
     platform_.messages.Show(
-        Message{kProjectTitle,
+        Message{ProjectTitle,
                 "First open an existing project or start a new project and then print the data.",
                 MessageIcon::Warning});
     return;
@@ -732,14 +731,14 @@ void MDIProject::mnuAnalyse_Click() {
     if (state_.PipelineProjectOpen == 1) {
       ShowAnalysisWindow();
     } else {
-      platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
+      platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
     }
   }
   if (Is(state_.SystemType, SystemKind::DeepWell)) {
     if (state_.DeepWellProjectOpen == 1) {
       DeepWell().AnalyseDeepWell();  // shown on its own window, hiding nothing
     } else {
-      platform_.messages.Show(Message{kProjectTitle, kOpenFirst, MessageIcon::None});
+      platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
     }
   }
 }
@@ -783,9 +782,9 @@ void MDIProject::mnuAbout_Click() {
 bool MDIProject::QuitAgreed(bool askWithoutProject) {
   if (!ProjectOpen()) {
     return !askWithoutProject ||
-           platform_.messages.Ask(kProgramTitle, "Are you sure you want to quit ?");
+           platform_.messages.Ask(ProgramTitle, "Are you sure you want to quit ?");
   }
-  switch (platform_.messages.AskOrCancel(kProgramTitle, "Do you want to save the project ?")) {
+  switch (platform_.messages.AskOrCancel(ProgramTitle, "Do you want to save the project ?")) {
     case MessageAnswer::Yes:
       return SaveOpenProject() == SaveStatus::Written;
     case MessageAnswer::No:

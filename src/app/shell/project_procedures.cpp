@@ -14,6 +14,7 @@
 #include "core/model/file_dialog.h"
 #include "core/model/form_fill.h"
 #include "core/model/input_check.h"
+#include "core/model/message_titles.h"
 #include "core/model/project_state.h"
 #include "core/shell/record_images.h"
 #include "core/shell/title_animation.h"
@@ -23,7 +24,6 @@
 namespace qkiro {
 namespace {
 
-constexpr char kProgramTitle[] = "QUELLAIR KIRO PROGRAM";
 
 }  // namespace
 
@@ -202,7 +202,7 @@ bool ProjectProcedures::OpenProjectDialog() {
       if (loaded && step.kind == ProjectKind::DeepWell) main_.InvalidateResults();
       if (!loaded && step.kind == ProjectKind::Pipeline) {
         main_.platform().messages.Show(
-            Message{kProgramTitle, " Can't open project !", MessageIcon::Warning});
+            Message{ProgramTitle, " Can't open project !", MessageIcon::Warning});
       }
       step = flow.LoadFinished(main_.state(), step.kind, loaded);
     } else {
@@ -218,7 +218,7 @@ void ProjectProcedures::OpenProjectFile(const std::string& path) {
   const std::optional<ProjectKind> kind = ChooseLoader(path);
   if (kind && !Load(*kind) && *kind == ProjectKind::Pipeline) {
     main_.platform().messages.Show(
-        Message{kProgramTitle, " Can't open project !", MessageIcon::Warning});
+        Message{ProgramTitle, " Can't open project !", MessageIcon::Warning});
   }
 }
 

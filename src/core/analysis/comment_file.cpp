@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/model/message_titles.h"
 #include "core/model/safe_file.h"
 #include "core/text/fixed_text.h"
 
@@ -28,7 +29,7 @@ std::optional<Notice> WriteCommentFile(const CommentList& lines, const std::file
   const bool written =
       writer ? writer(file, bytes) : ReplaceFileSafely(file, bytes, FileDurability::Scratch).ok;
   if (!written) {
-    return Notice{"QUELLAIR KIRO PROGRAM",
+    return Notice{ProgramTitle,
                   "The comments could not be written to the file " + file.filename().string() + ".",
                   NoticeIcon::Warning};
   }

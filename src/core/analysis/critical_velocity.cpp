@@ -10,6 +10,7 @@
 
 #include "core/engine/analysis_sort.h"
 #include "core/engine/single.h"
+#include "core/model/message_titles.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -243,7 +244,7 @@ int Millimetres(int inches) {
 }  // namespace
 
 Notice MaximumAnalysisPointsNotice() {
-  return Notice{"QUELLAIR KIRO PROGRAM",
+  return Notice{ProgramTitle,
                 "The maximum number of 1000 analysis points was reached; no further air release "
                 "valves were inserted.",
                 NoticeIcon::Information};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/model/general_form.h"
+#include "core/model/message_titles.h"
 #include "core/model/record_file.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
@@ -34,7 +35,7 @@ std::string TextToRecord(const std::string& utf8, std::size_t width) {
 bool InList(std::int16_t index, int count) { return index >= 0 && index < count; }
 
 Notice CantOpenNotice() {
-  return {"QUELLAIR KIRO PROGRAM", " Can't open the deep well project !", NoticeIcon::Warning};
+  return {ProgramTitle, " Can't open the deep well project !", NoticeIcon::Warning};
 }
 
 // A box's text as a single-precision number; empty when it reads as none or does not fit.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/model/message_titles.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
 #include "core/text/format.h"

@@ -4,6 +4,7 @@
 
 #include "core/editing/valve_selection.h"
 #include "core/engine/analysis_sort.h"
+#include "core/model/message_titles.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -95,7 +96,7 @@ ValveEditResult MoveAirValve(const ProjectState& state, const SIValues& si, Anal
   if (!(inner && shift == 0)) {
     if (count >= MaxAnalysisPoints) {
       result.engine.notices.push_back(
-          {"QUELLAIR KIRO PROGRAM", std::string(MoveTableFullText), NoticeIcon::Information});
+          {ProgramTitle, std::string(MoveTableFullText), NoticeIcon::Information});
       return result;
     }
     const ShiftedPosition to = ShiftedValvePosition(table, si, point, shift);

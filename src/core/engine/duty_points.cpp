@@ -10,6 +10,7 @@
 #include "core/engine/air_removal.h"
 #include "core/engine/fitting_loss.h"
 #include "core/engine/single.h"
+#include "core/model/message_titles.h"
 #include "core/text/format.h"
 
 namespace qkiro {

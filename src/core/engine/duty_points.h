@@ -15,8 +15,7 @@ namespace qkiro {
 
 inline constexpr int SystemCurveSampleCount = 10000;
 
-// Title and text of the message shown for each system curve the pump curve does not meet.
-inline constexpr const char* NoIntersectionTitle = "Error";
+// The text of the message shown for each system curve the pump curve does not meet.
 inline constexpr const char* NoIntersectionText =
     "The pump curve does not intersect the system curve!";
 

@@ -7,6 +7,7 @@
 #include "core/engine/air_removal.h"
 #include "core/engine/gravity_flow_with_air.h"
 #include "core/engine/single.h"
+#include "core/model/message_titles.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"

@@ -30,7 +30,6 @@ inline constexpr int PresentValueColumns = 4;
 using PresentValueTable =
     std::array<std::array<float, PresentValueColumns + 1>, PresentValueRows + 1>;
 
-inline constexpr const char* EconomicNoticeTitle = "Quellair: Data input error";
 inline constexpr const char* NoIntersectionEconomicText =
     "No economic calculations could be performed since the pump and systems curves do not "
     "intersect.";

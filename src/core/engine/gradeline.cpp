@@ -9,6 +9,7 @@
 
 #include "core/engine/fitting_loss.h"
 #include "core/engine/single.h"
+#include "core/model/message_titles.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"

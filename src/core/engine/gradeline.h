@@ -18,9 +18,6 @@ struct GradelineValues {
   float TotalHeadLoss = 0;           // m, all friction and fitting losses
 };
 
-// The title of the gradeline's messages.
-inline constexpr const char* GradelineNoticeTitle = "Quellair KIRO: comment";
-
 // The static gradeline: the first point's gradeline level at every profile point, 0 beyond.
 void SetStaticGradeline(const ProjectState& state, AnalysisTable& table);
 

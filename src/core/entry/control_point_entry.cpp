@@ -1,5 +1,6 @@
 #include "core/entry/control_point_entry.h"
 
+#include "core/model/message_titles.h"
 #include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
@@ -9,7 +10,7 @@
 namespace qkiro {
 namespace {
 
-Notice Refusal(std::string text) { return {"QUELLAIR KIRO", std::move(text), NoticeIcon::Warning}; }
+Notice Refusal(std::string text) { return {KiroTitle, std::move(text), NoticeIcon::Warning}; }
 
 std::optional<std::string> UnitText(const UnitList& units, int index) {
   if (!units.Contains(index)) return std::nullopt;

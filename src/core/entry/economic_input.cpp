@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/model/message_titles.h"
 #include "core/text/box_number.h"
 
 namespace qkiro {
@@ -50,12 +51,12 @@ EconomicSwitch EnableEconomicInput(bool optYes, bool optNo, std::int16_t systemT
 }
 
 Notice PumpCurveIncompleteNotice() {
-  return {"QUELLAIR KIRO : ERROR", "The pump curve data must be completed before it can be viewed.",
+  return {KiroErrorTitle, "The pump curve data must be completed before it can be viewed.",
           NoticeIcon::Warning};
 }
 
 Notice PumpCurveAllZeroNotice() {
-  return {"Error !", "All the pump data cannot be zero !", NoticeIcon::Warning};
+  return {InputErrorTitle, "All the pump data cannot be zero !", NoticeIcon::Warning};
 }
 
 PumpCurveCheck CheckPumpCurve(const EconomicFormData& form) {

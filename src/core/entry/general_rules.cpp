@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/model/message_titles.h"
 #include "core/model/valve_lists.h"
 #include "core/text/box_number.h"
 #include "core/text/format.h"
@@ -33,13 +34,14 @@ std::optional<std::string> CapDifferentialPressure(std::string_view box, int uni
 }
 
 Notice EmptyDifferentialPressureNotice() {
-  return {"Error !", "Enter the allowable negative differential pressure", NoticeIcon::Warning};
+  return {InputErrorTitle, "Enter the allowable negative differential pressure",
+          NoticeIcon::Warning};
 }
 
 bool FillingVelocityAccepted(std::string_view box) { return ReadSingle(box).has_value(); }
 
 Notice ValueRequiredNotice() {
-  return {"QUELLAIR KIRO PROGRAM : ERROR", "Please enter a value !", NoticeIcon::Warning};
+  return {ProgramErrorTitle, "Please enter a value !", NoticeIcon::Warning};
 }
 
 FluidFocusOut FluidTypeLostFocus(int listIndex, std::int16_t fluidType, std::int16_t usUnits) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/model/message_titles.h"
 #include "core/model/project_state.h"
 #include "core/text/format.h"
 
@@ -27,7 +28,7 @@ int LastGridRow(const ProfileGridRows& grid) {
 bool GridHasRoom(const ProfileGridRows& grid) { return LastGridRow(grid) < MaxProfilePoints; }
 
 Notice ProfileFullNotice() {
-  return {"QUELLAIR KIRO PROGRAM", "The profile can hold at most 400 points.", NoticeIcon::Warning};
+  return {ProgramTitle, "The profile can hold at most 400 points.", NoticeIcon::Warning};
 }
 
 bool AppendProfileRow(ProfileGridRows& grid) {
@@ -72,7 +73,7 @@ bool RowHoldsData(const ProfileGridRow& row) {
 
 Notice DeleteRowQuestion(int row) {
   return {
-      "QUELLAIR KIRO PROGRAM : Delete row!",
+      DeleteRowTitle,
       "There is data in row " + text::IntegerText(row) + " ! Do you want to delete the row anyway?",
       NoticeIcon::Question};
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/model/message_titles.h"
 #include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro {
 namespace {
-
-constexpr std::string_view kErrorTitle = "Error !";
 
 constexpr std::array<ImportHeading, 4> kColumnOneChoices = {
     ImportHeading::PointDescription, ImportHeading::AccumulatedLength,
@@ -27,7 +26,7 @@ std::string Cell(std::string_view raw) {
   return text::Trim(text::FixedWidth(raw, static_cast<std::size_t>(ImportCellWidth)));
 }
 
-Notice Refusal(std::string text) { return {std::string(kErrorTitle), text, NoticeIcon::Warning}; }
+Notice Refusal(std::string text) { return {InputErrorTitle, text, NoticeIcon::Warning}; }
 
 ImportParse Refused(std::string text) {
   ImportParse parse;
@@ -46,7 +45,7 @@ int IndexOf(const Choices& choices, ImportHeading heading) {
 }  // namespace
 
 Notice NothingOnClipboardNotice() {
-  return {"QUELLAIR KIRO", "There was nothing on the clipboard to paste", NoticeIcon::Question};
+  return {KiroTitle, "There was nothing on the clipboard to paste", NoticeIcon::Question};
 }
 
 Notice NothingPastedNotice() {
@@ -54,8 +53,7 @@ Notice NothingPastedNotice() {
 }
 
 Notice WizardPictureNotice() {
-  return {"QUELLAIR KIRO PROGRAM",
-          "Could not load the intro graphics. Please check the graphics folder.",
+  return {ProgramTitle, "Could not load the intro graphics. Please check the graphics folder.",
           NoticeIcon::Warning};
 }
 

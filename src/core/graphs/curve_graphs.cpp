@@ -5,6 +5,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/draw/colours.h"
+#include "core/model/message_titles.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -174,7 +175,7 @@ PumpCurveInput PumpCurveInputOf(const ProjectState& state, double width, double 
 }
 
 Notice PumpCurveFailure() {
-  return {"QUELLAIR KIRO PROGRAM", "Could not show the pump curve.  Please check the pump data !",
+  return {ProgramTitle, "Could not show the pump curve.  Please check the pump data !",
           NoticeIcon::Warning};
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/draw/canvas.h"
+#include "core/model/message_titles.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -16,8 +17,6 @@ using draw::Canvas;
 using draw::Colour;
 using draw::LineStyle;
 using draw::PictureId;
-
-constexpr const char* ErrorTitle = "QUELLAIR ERROR !";
 
 // What the three members do differently.
 struct MemberConstants {
@@ -64,7 +63,7 @@ constexpr Colour CircleWater = draw::WaterPipe;
 constexpr Colour CircleSewage = draw::SewagePipe;
 
 ProfileRefusal Refusal(std::string text) {
-  return {Notice{ErrorTitle, std::move(text), NoticeIcon::Warning}, std::nullopt};
+  return {Notice{QuellairErrorTitle, std::move(text), NoticeIcon::Warning}, std::nullopt};
 }
 
 // One drawing: the frame and the layers on it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/engine/si_conversion.h"
+#include "core/model/message_titles.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -26,7 +27,7 @@ ProfileViewSetup InitProfileView(ProjectState& state, ProfileViewTables& tables)
     tables.gradelines = computed.ok();
   }
   if (!tables.gradelines) {
-    setup.notices.push_back(Notice{"QUELLAIR KIRO PROGRAM", NoGradelinesText, NoticeIcon::Warning});
+    setup.notices.push_back(Notice{ProgramTitle, NoGradelinesText, NoticeIcon::Warning});
   }
   return setup;
 }

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/model/message_titles.h"
 #include "core/model/pipeline_project.h"
 #include "core/text/fixed_text.h"
 
@@ -9,16 +10,16 @@ namespace qkiro {
 
 DeleteCheck CheckDeleteProject(const ProjectState& state) {
   DeleteCheck check;
-  check.question = {"QUELLAIR KIRO PROGRAM",
-                    "Are you sure you want to delete the current project ?", NoticeIcon::Question};
+  check.question = {ProgramTitle, "Are you sure you want to delete the current project ?",
+                    NoticeIcon::Question};
   if ((state.PipelineProjectOpen == 1 && state.PipelineProjectSaved == 0) ||
       (state.DeepWellProjectOpen == 1 && state.DeepWellProjectSaved == 0)) {
     check.refusal =
-        Notice{"QUELLAIR KIRO PROJECT", "The project has not been saved and thus cannot be deleted",
+        Notice{ProjectTitle, "The project has not been saved and thus cannot be deleted",
                NoticeIcon::None};
   } else if (state.PipelineProjectOpen != 1 && state.DeepWellProjectOpen != 1) {
-    check.refusal = Notice{"QUELLAIR KIRO PROGRAM",
-                           "First open the project that you want to delete", NoticeIcon::Warning};
+    check.refusal =
+        Notice{ProgramTitle, "First open the project that you want to delete", NoticeIcon::Warning};
   }
   return check;
 }
@@ -63,7 +64,7 @@ DeleteOutcome DeleteProjectConfirmed(ProjectState& state) {
   outcome.hiddenWindows = {ProjectWindow::General, ProjectWindow::Profile, ProjectWindow::Economic,
                            ProjectWindow::DeepWell};
   if (state.ResultsAvailable == 1) outcome.hiddenWindows.push_back(ProjectWindow::Results);
-  outcome.message = {"QUELLAIR KIRO PROGRAM", "The current project was successfully deleted",
+  outcome.message = {ProgramTitle, "The current project was successfully deleted",
                      NoticeIcon::Warning};
   return outcome;
 }

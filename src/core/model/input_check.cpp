@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/model/general_form.h"
+#include "core/model/message_titles.h"
 #include "core/model/profile_grid.h"
 #include "core/model/record_copy.h"
 #include "core/model/record_file.h"

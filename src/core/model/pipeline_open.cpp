@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/message_titles.h"
 #include "core/model/pipeline_fill_parts.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/profile_grid.h"
@@ -17,8 +18,7 @@ namespace {
 using namespace pipeline_fill;
 
 Notice CantOpenNotice(const std::string& why) {
-  return Notice{"QUELLAIR KIRO PROGRAM", "The project could not be opened: " + why,
-                NoticeIcon::Warning};
+  return Notice{ProgramTitle, "The project could not be opened: " + why, NoticeIcon::Warning};
 }
 
 // The windows after an open, in the order their writes must come.

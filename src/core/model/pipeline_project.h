@@ -34,8 +34,6 @@ struct PipelineForms {
 // system gave, when there is one, on a second line.
 [[nodiscard]] Notice CantSaveProjectNotice(std::string_view reason = {});
 
-// Message box title of every refused input.
-inline constexpr std::string_view InputErrorTitle = "Error !";
 // The temperature box's refusal, by the save and by the check before an analysis.
 inline constexpr std::string_view FluidTemperatureMessage =
     "Enter the average temperature of the fluid !";

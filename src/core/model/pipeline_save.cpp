@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/message_titles.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/profile_grid.h"
 #include "core/model/record_copy.h"
@@ -41,7 +42,7 @@ std::string ProjectCaption(std::string_view projectName) {
 Notice CantSaveProjectNotice(std::string_view reason) {
   std::string text = " Can't save the project !";
   if (!reason.empty()) text += "\n" + std::string(reason);
-  return Notice{"QUELLAIR KIRO PROGRAM", std::move(text), NoticeIcon::Warning};
+  return Notice{ProgramTitle, std::move(text), NoticeIcon::Warning};
 }
 
 SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {

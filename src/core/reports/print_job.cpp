@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/analysis/analysis_session.h"
+#include "core/model/message_titles.h"
 #include "core/model/project_state.h"
 #include "core/reports/profile_plot_page.h"
 #include "core/reports/project_data_pages.h"
@@ -10,8 +11,6 @@
 namespace qkiro::reports {
 
 namespace {
-
-constexpr std::string_view JobTitle = "QUELLAIR KIRO PROGRAM";
 
 constexpr std::size_t Row(PrintSectionRow row) { return static_cast<std::size_t>(row); }
 
@@ -120,7 +119,7 @@ std::optional<Notice> RefuseEmptySelection(const SectionFlags& ticked) {
   for (const bool tick : ticked) {
     if (tick) return std::nullopt;
   }
-  return Notice{"Print Error !", "Select what to print !", NoticeIcon::Warning};
+  return Notice{PrintErrorTitle, "Select what to print !", NoticeIcon::Warning};
 }
 
 DocumentResult PrintDocumentPages(PrintDocument& document,
@@ -165,7 +164,7 @@ std::optional<Notice> RunPrintJob(PrintJobRun run, const PrintSections& sections
   });
   if (result == DocumentResult::Printed) return std::nullopt;
   run.pageNumber = 0;
-  return Notice{std::string(JobTitle),
+  return Notice{ProgramTitle,
                 printing ? std::string(sections[*printing].failureText) : "Could not print !",
                 NoticeIcon::Warning};
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/model/message_titles.h"
+
 namespace qkiro {
 
 AnalysisChoiceOutcome ChooseAnalyses(const AnalysisTicks& ticks) {
@@ -18,8 +20,8 @@ AnalysisChoiceOutcome ChooseAnalyses(const AnalysisTicks& ticks) {
   // the new-pipeline ones start a run; an economic assessment needs their table.
   const bool newPipeline = f.NewBurstSelected == 1 || f.NewDrainSelected == 1;
   if (!newPipeline) {
-    outcome.refusal = Notice{"QUELLAIR KIRO PROGRAM", "Please select the analyses to be performed.",
-                             NoticeIcon::Warning};
+    outcome.refusal =
+        Notice{ProgramTitle, "Please select the analyses to be performed.", NoticeIcon::Warning};
     return outcome;
   }
   outcome.choice = {f.NewBurstSelected == 1, f.NewDrainSelected == 1, f.EconomicSelected == 1};

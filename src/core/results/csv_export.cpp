@@ -1,5 +1,6 @@
 #include "core/results/csv_export.h"
 
+#include "core/model/message_titles.h"
 #include "core/model/safe_file.h"
 #include "core/text/fixed_text.h"
 
@@ -43,7 +44,7 @@ SafeFileResult WriteExportFile(const fs::path& path, std::string_view bytes) {
 }
 
 Notice ExportSucceededNotice(ResultTable table) {
-  return {"QUELLAIR KIRO",
+  return {KiroTitle,
           table == ResultTable::Theoretic
               ? "The calculated results were successfully exported."
               : "The calculated optimized pipeline results were successfully exported.",
@@ -55,7 +56,7 @@ Notice ExportFailedNotice(ResultTable table, std::string_view reason) {
                          ? "Can't export the calculated results !"
                          : "Can't export the calculated optimized pipeline results !";
   if (!reason.empty()) text += "\n" + std::string(reason);
-  return {"QUELLAIR KIRO", std::move(text), NoticeIcon::Warning};
+  return {KiroTitle, std::move(text), NoticeIcon::Warning};
 }
 
 }  // namespace qkiro

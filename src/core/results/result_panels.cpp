@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/message_titles.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -81,7 +82,7 @@ TextGrid EconomicGridText(const EconomicGrid& economic) {
 }
 
 Notice DutyPointComment() {
-  return {"Quellair: Comment",
+  return {CommentTitle,
           "If the duty points of the effectively de-aerated system and the uneffectively "
           "de-aerated system are the same it indicates that for this specific pump system the "
           "flow velocity is probably sufficient to transport the air down even the steepest "

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/message_titles.h"
+
 namespace qkiro {
 
 ResultsWindowStates ResultsWindowStatesAfterRun(const AnalysisRunResult& run) {
@@ -25,12 +27,11 @@ ResultsWindowStates ResultsWindowStatesAfterRun(const AnalysisRunResult& run) {
 }
 
 Notice AnalysisFailedNotice() {
-  return {"QUELLAIR KIRO PROGRAM", "The analysis could not be completed !", NoticeIcon::Warning};
+  return {ProgramTitle, "The analysis could not be completed !", NoticeIcon::Warning};
 }
 
 Notice OptimizationFailedNotice() {
-  return {"QUELLAIR KIRO PROGRAM", "The optimization could not be completed !",
-          NoticeIcon::Warning};
+  return {ProgramTitle, "The optimization could not be completed !", NoticeIcon::Warning};
 }
 
 OptimizeTick TickOptimizeProgress(std::int16_t& OptimizeElapsed) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/model/message_titles.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"

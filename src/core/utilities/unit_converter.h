@@ -35,7 +35,6 @@ struct UnitGroup {
 
 // The caption of the result label before any conversion and after every edit.
 inline constexpr std::string_view ConverterPending = "=";
-inline constexpr std::string_view ConverterTitle = "Unit converter";
 
 struct [[nodiscard]] Conversion {
   std::optional<std::string> caption;  // " = " and the result
