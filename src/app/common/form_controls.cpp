@@ -68,6 +68,12 @@ GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, in
   return box;
 }
 
+QFrame* Line(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* line = Control(new QFrame(parent), name, QString(), left, top, width, height);
+  line->setFrameStyle((height > width ? QFrame::VLine : QFrame::HLine) | QFrame::Plain);
+  return line;
+}
+
 QLabel* Wrapped(QLabel* label) {
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -88,6 +88,9 @@ QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, i
 GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
                         int height);
 
+// A plain line, upright when it is higher than wide.
+QFrame* Line(QWidget* parent, const char* name, int left, int top, int width, int height);
+
 // The styles a caption or control can take on top of its builder.
 QLabel* Wrapped(QLabel* label);   // wraps its words, aligned top left
 QLabel* Bordered(QLabel* label);  // a plain box line around it

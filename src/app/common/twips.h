@@ -15,6 +15,9 @@ constexpr int TwipsToPixels(int twips) {
                     : -((-twips + half) / draw::TwipsPerPixel);
 }
 
+// Logical pixels to twips: TwipsToPixels(PixelsToTwips(p)) == p.
+constexpr int PixelsToTwips(int pixels) { return pixels * draw::TwipsPerPixel; }
+
 // Places a control within its parent at a position and size given in twips.
 void PlaceInTwips(QWidget* widget, int left, int top, int width, int height);
 

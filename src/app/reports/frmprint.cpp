@@ -1,17 +1,14 @@
 #include "app/reports/frmprint.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "app/common/command_button.h"
+#include "app/common/form_controls.h"
 #include "app/common/hints.h"
 #include "app/common/print_service.h"
 #include "app/pictures/control_point_legend.h"
@@ -26,94 +23,49 @@
 
 namespace qkiro {
 
-namespace {
-
-QCheckBox* Box(QGroupBox* frame, const char* name, const char* caption, const char* tip) {
-  auto* box = new QCheckBox(QString::fromUtf8(caption), frame);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setToolTip(QString::fromUtf8(tip));
-  frame->layout()->addWidget(box);
-  return box;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  new QVBoxLayout(frame);
-  return frame;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  return CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
-                       QString::fromUtf8(tip));
-}
-
-}  // namespace
-
 frmPrint::frmPrint(QWidget* parent, PrintHost& host) : QDialog(parent), host_(host) {
   setObjectName(QStringLiteral("frmPrint"));
   setWindowTitle(QStringLiteral("  PRINT"));
 
-  Label1 = new QLabel(QStringLiteral("Select what to print"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont heading = Label1->font();
-  heading.setBold(true);
-  Label1->setFont(heading);
+  setFixedSize(TwipsToPixels(10785), TwipsToPixels(5475));
+  Label1 = Bold(Named(Label(this, "Select what to print", 165, 165, 9525, 375), "Label1"));
 
-  fraInput = Frame(this, "fraInput", "Input data");
-  chkGeneral = Box(fraInput, "chkGeneral", "  General Data", "Select to print the general data");
-  chkProfile = Box(fraInput, "chkProfile", "  Profile Data", "Select to print profile data");
-  chkEAD = Box(fraInput, "chkEAD", "  Economic Assessment     Data",
+  // Each frame's boxes one under the other, across the frame 180 twips in from either side.
+  const auto box = [](QGroupBox* frame, int row, const char* name, const char* caption,
+                      const char* hint) {
+    return CheckBox(frame, name, caption, hint, 180, 435 + row * 390,
+                    PixelsToTwips(frame->width()) - 360, 300);
+  };
+  fraInput = Frame(this, "fraInput", "Input data", 165, 630, 3585, 2085);
+  chkGeneral = box(fraInput, 0, "chkGeneral", "  General Data", "Select to print the general data");
+  chkProfile = box(fraInput, 1, "chkProfile", "  Profile Data", "Select to print profile data");
+  chkEAD = box(fraInput, 2, "chkEAD", "  Economic Assessment     Data",
                "Select to print economic assessment data");
-  Frame1 = Frame(this, "Frame1", "Results New Pipeline");
-  chkProfilePlotNew = Box(Frame1, "chkProfilePlotNew", "  Pipeline Profile ",
+  Frame1 = Frame(this, "Frame1", "Results New Pipeline", 3840, 630, 3855, 2085);
+  chkProfilePlotNew = box(Frame1, 0, "chkProfilePlotNew", "  Pipeline Profile ",
                           "Select to print the pipeline profile results");
   chkResultsNew =
-      Box(Frame1, "chkResultsNew", "  Analyses Results", "Select to print the analysed results");
-  chkEAR = Box(Frame1, "chkEAR", "  Economic Assessment      Results",
+      box(Frame1, 1, "chkResultsNew", "  Analyses Results", "Select to print the analysed results");
+  chkEAR = box(Frame1, 2, "chkEAR", "  Economic Assessment      Results",
                "Select to print the economic assessment results");
   chkCommentsNew =
-      Box(Frame1, "chkCommentsNew", "  Comments", "Select to print the analysis comments");
-  fraOptimized = Frame(this, "fraOptimized", "Results Optimized Pipeline");
-  chkProfilePlotExisting = Box(fraOptimized, "chkProfilePlotExisting", "  Pipeline Profile ",
+      box(Frame1, 3, "chkCommentsNew", "  Comments", "Select to print the analysis comments");
+  fraOptimized = Frame(this, "fraOptimized", "Results Optimized Pipeline", 7785, 630, 2835, 2085);
+  chkProfilePlotExisting = box(fraOptimized, 0, "chkProfilePlotExisting", "  Pipeline Profile ",
                                "Select to print the pipeline profile results");
-  chkResultsExisting = Box(fraOptimized, "chkResultsExisting", "  Optimizing Results",
+  chkResultsExisting = box(fraOptimized, 1, "chkResultsExisting", "  Optimizing Results",
                            "Select to print the optimized results");
-  chkCommentsExisting = Box(fraOptimized, "chkCommentsExisting", "  Comments",
+  chkCommentsExisting = box(fraOptimized, 2, "chkCommentsExisting", "  Comments",
                             "Select to print the analysis comments");
-  for (QGroupBox* frame : {fraInput, Frame1, fraOptimized}) {
-    static_cast<QVBoxLayout*>(frame->layout())->addStretch(1);
-  }
   CreateLegend();
 
-  sscPrint = Button(this, "sscPrint", "&Print", "Print the selected topics");
+  sscPrint = Button(this, "sscPrint", "&Print", "Print the selected topics", 8130, 4980, 1200, 330);
   sscPrint->setDefault(true);
-  ssPrint = Button(this, "ssPrint", "", "Print the selected topics");
+  ssPrint = Button(this, "ssPrint", QString(), "Print the selected topics", 9780, 165, 375, 375);
   ssPrint->setIcon(PictureIcon(WindowPicture::PrinterGlyph));
-  ssPrint->setFixedSize(25, 25);
-  sscCancel = Button(this, "sscCancel", "&Cancel", "Cancel");
-  sscHelp = Button(this, "sscHelp", "", "Help");
+  sscCancel = Button(this, "sscCancel", "&Cancel", "Cancel", 9420, 4980, 1200, 330);
+  sscHelp = Button(this, "sscHelp", QString(), "Help", 10245, 165, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
-  sscHelp->setFixedSize(25, 25);
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(Label1, 1);
-  top->addWidget(ssPrint);
-  top->addWidget(sscHelp);
-  auto* frames = new QHBoxLayout;
-  frames->addWidget(fraInput);
-  frames->addWidget(Frame1);
-  frames->addWidget(fraOptimized);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(sscPrint);
-  buttons->addWidget(sscCancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(frames);
-  layout->addWidget(fraNew);
-  layout->addLayout(buttons);
-  setFixedSize(sizeHint());
 
   tmrCheck.setInterval(100);
   tmrCheck.setSingleShot(true);
@@ -128,9 +80,7 @@ frmPrint::frmPrint(QWidget* parent, PrintHost& host) : QDialog(parent), host_(ho
 
 void frmPrint::CreateLegend() {
   // The symbols of the printed plots, drawn for the project's fluid by the picture catalogue.
-  fraNew = new QGroupBox(QStringLiteral("Legend"), this);
-  fraNew->setObjectName(QStringLiteral("fraNew"));
-  auto* grid = new QGridLayout(fraNew);
+  fraNew = Frame(this, "fraNew", "Legend", 165, 2805, 10455, 2085);
   std::vector<LegendEntry> entries;
   const auto holder = [&](const QString& name, const QString& caption) {
     entries.push_back(AddLegendEntry(*fraNew, name, caption));
@@ -144,18 +94,20 @@ void frmPrint::CreateLegend() {
   imgAirvalveE = holder(QStringLiteral("imgAirvalveE"), QString());
   imgAirRelease = holder(QStringLiteral("imgAirRelease"), QString());
   // Four entries a column, each caption beside its picture and as its tip.
+  struct Column {
+    int picture, caption, captionWidth;
+  };
+  constexpr Column columns[] = {{180, 810, 1860}, {2760, 3390, 1140}, {4620, 5250, 795}};
   for (std::size_t at = 0; at < entries.size(); ++at) {
     const LegendEntry& entry = entries[at];
-    const int row = static_cast<int>(at % 4);
-    const int column = static_cast<int>(at / 4 * 2);
-    entry.picture->setMinimumSize(36, 20);
-    grid->addWidget(entry.picture, row, column);
+    const Column& column = columns[at / 4];
+    const int top = 435 + static_cast<int>(at % 4) * 390;
+    Placed(entry.picture, column.picture, top, 540, 300);
     if (entry.caption != nullptr) {
       entry.picture->setToolTip(entry.caption->text());
-      grid->addWidget(entry.caption, row, column + 1);
+      Placed(entry.caption, column.caption, top, column.captionWidth, 300);
     }
   }
-  grid->setColumnStretch(grid->columnCount(), 1);
 }
 
 void frmPrint::Form_Load() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "app/shell/mdiproject.h"
 #include "core/shell/start_up.h"
@@ -14,15 +15,12 @@
 namespace qkiro {
 namespace {
 
-QLabel* TitleLabel(QWidget* parent, const char* name, const QColor& colour) {
-  auto* label = new QLabel(QStringLiteral("QUELLAIR KIRO PROGRAM"), parent);
-  label->setObjectName(QString::fromLatin1(name));
+QLabel* TitleLabel(QWidget* parent, const char* name, draw::Colour colour) {
+  auto* label =
+      Coloured(Named(new QLabel(QStringLiteral("QUELLAIR KIRO PROGRAM"), parent), name), colour);
   label->setFont(DesignFont(QStringLiteral("Bookman Old Style"), 20.25, 600));
   label->setAlignment(Qt::AlignCenter);
   label->setAttribute(Qt::WA_TranslucentBackground);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
   return label;
 }
 
@@ -37,35 +35,34 @@ void SetGeneralDataNormal(MDIProject& main) {
 frmAbout::frmAbout(MDIProject& main) : InformationWindow(main, nullptr) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("  ABOUT THE PROGRAM"));
-  Label2 = TitleLabel(this, "Label2", QColor(0, 0, 128));
+  Label2 = TitleLabel(this, "Label2", draw::DarkBlue);
   // As wide as its design, or wider where the installed title font needs it.
   const int titleWidth = QFontMetrics(Label2->font()).horizontalAdvance(Label2->text());
-  const int width = std::max(TwipsToPixels(6600), titleWidth + 32);
-  setFixedSize(width, TwipsToPixels(3900));
+  const int width = std::max(6600, PixelsToTwips(titleWidth + 32));  // twips
+  setFixedSize(TwipsToPixels(width), TwipsToPixels(3900));
 
   imgBubbles = AddBubbleBackground();
-  Label2->setGeometry(0, 16, width, 40);
-  Label3 = TitleLabel(this, "Label3", QColor(255, 255, 0));
-  Label3->setGeometry(1, 17, width, 40);  // 10 twips right and below: the shadow
-  Label2->raise();                        // the navy title over its yellow shadow
+  Placed(Label2, 0, 240, width, 600);
+  // The shadow, 15 twips right and below.
+  Label3 = Placed(TitleLabel(this, "Label3", draw::Yellow), 15, 255, width, 600);
+  Label2->raise();  // the navy title over its yellow shadow
 
-  lblVersion = new QLabel(this);
-  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  lblVersion =
+      Coloured(Bold(Named(Label(this, QString(), 0, 990, width, 300), "lblVersion")), draw::Red);
   lblVersion->setAlignment(Qt::AlignCenter);
-  lblVersion->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
-  lblVersion->setGeometry(0, 66, width, 20);
 
-  Label1 = new QLabel(
-      QStringLiteral("This program is protected by copyright. Copying the program or any part of "
-                     "it, or passing it on to others, without the written permission of QUELLAIR "
-                     "is not allowed and will be pursued under the law."),
-      this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setWordWrap(true);
-  Label1->setStyleSheet(QStringLiteral("color: #000080;"));
-  Label1->setGeometry(24, 100, width - 48, 80);
+  Label1 = Coloured(
+      WordWrapped(Named(
+          Label(this,
+                QStringLiteral(
+                    "This program is protected by copyright. Copying the program or any part of "
+                    "it, or passing it on to others, without the written permission of QUELLAIR "
+                    "is not allowed and will be pursued under the law."),
+                360, 1500, width - 720, 1200),
+          "Label1")),
+      draw::DarkBlue);
 
-  sscOK->setGeometry(width - 100, TwipsToPixels(3900) - 40, 80, 26);
+  Placed(sscOK, width - 1500, 3900 - 600, 1200, 390);
   Form_Load();
 }
 

@@ -3,12 +3,11 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
+#include "app/common/form_controls.h"
 #include "app/common/hints.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/model/message_titles.h"
@@ -18,20 +17,14 @@
 namespace qkiro {
 namespace {
 
-const QColor kNavy(0, 0, 128);
-const QColor kBrightBlue(0, 0, 255);
+// The buttons' text colour, and its colour under the pointer.
+constexpr draw::Colour kButtonText = draw::DarkBlue;
+constexpr draw::Colour kHoverText = draw::Blue;
 
-void SetButtonText(QPushButton* button, const QColor& colour) {
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, colour);
-  button->setPalette(palette);
-}
-
-QLabel* Text(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  return label;
+// A caption that wraps its words, named as the window's code knows it.
+QLabel* Text(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+             int height) {
+  return WordWrapped(Named(Label(parent, text, left, top, width, height), name));
 }
 
 }  // namespace
@@ -45,73 +38,36 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
   setObjectName(QStringLiteral("frmAgree"));
   setAttribute(Qt::WA_DeleteOnClose);
 
-  imgBubbles = new QLabel(this);
-  imgBubbles->setObjectName(QStringLiteral("imgBubbles"));
-  imgBubbles->setFixedWidth(120);
-  // The strip takes the window's height; its picture never sets that height.
-  imgBubbles->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  // Its controls sit at fixed places, so the window keeps its laid-out size.
+  setFixedSize(TwipsToPixels(9300), TwipsToPixels(5055));
+  imgBubbles = Control(new QLabel(this), "imgBubbles", QString(), 165, 165, 1800, 4725);
   imgBubbles->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  GdViewerKTR = new QLabel(this);
-  GdViewerKTR->setObjectName(QStringLiteral("GdViewerKTR"));
-  GdViewerKTR->setFixedSize(90, 60);
-  GdViewerQuellair = new QLabel(this);
-  GdViewerQuellair->setObjectName(QStringLiteral("GdViewerQuellair"));
-  GdViewerQuellair->setFixedSize(150, 60);
+  GdViewerKTR = Control(new QLabel(this), "GdViewerKTR", QString(), 2055, 165, 1350, 900);
+  GdViewerQuellair = Control(new QLabel(this), "GdViewerQuellair", QString(), 6885, 165, 2250, 900);
 
   Label2 = Text(this, "Label2",
                 QStringLiteral("Please read the following agreement and if you accept the terms "
                                "thereof continue to the program by clicking on the I accept "
-                               "button"));
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Label1 = Text(Frame1, "Label1", QStringLiteral("Agreement:"));
-  QFont bold = Label1->font();
-  bold.setBold(true);
-  Label1->setFont(bold);
+                               "button"),
+                2055, 1155, 7080, 420);
+  Frame1 = Frame(this, "Frame1", QString(), 2055, 1665, 7080, 2775);
+  Label1 = Bold(Text(Frame1, "Label1", QStringLiteral("Agreement:"), 180, 225, 6720, 210));
   lblT1 = Text(Frame1, "lblT1",
                QStringLiteral("QUELLAIR developed the QUELLAIR KIRO Program, to determine the "
                               "position and size of air valves to ensure sufficient de-aeration "
                               "of pipelines. The aim is to provide the engineers with a useful and "
-                              "time saving tool with which to optimize the design of a pipeline."));
-  lblT2 = Text(Frame1, "lblT2", QString());
-  lblT2->setFont(bold);
-  lblT3 = Text(Frame1, "lblT3", QString());
-  auto* texts = new QVBoxLayout(Frame1);
-  texts->addWidget(Label1);
-  texts->addWidget(lblT1);
-  texts->addWidget(lblT2);
-  texts->addWidget(lblT3);
-  texts->addStretch(1);
+                              "time saving tool with which to optimize the design of a pipeline."),
+               180, 525, 6720, 840);
+  lblT2 = Bold(Text(Frame1, "lblT2", QString(), 180, 1455, 6720, 630));
+  lblT3 = Text(Frame1, "lblT3", QString(), 180, 2175, 6720, 420);
 
   sscAccept =
-      new QPushButton(PictureIcon(WindowPicture::TickGlyph), QStringLiteral("I accept"), this);
-  sscAccept->setObjectName(QStringLiteral("sscAccept"));
-  sscAccept->setToolTip(QStringLiteral("I accept the agreement"));
-  sscCancel = new QPushButton(PictureIcon(WindowPicture::CrossGlyph),
-                              QStringLiteral("I do not accept"), this);
-  sscCancel->setObjectName(QStringLiteral("sscCancel"));
-  sscCancel->setToolTip(QStringLiteral("I do not accept the agreement"));
-  for (QPushButton* button : {sscAccept, sscCancel}) {
-    button->setMinimumWidth(130);
-    SetButtonText(button, kNavy);
-  }
-
-  auto* logos = new QHBoxLayout;
-  logos->addWidget(GdViewerKTR);
-  logos->addStretch(1);
-  logos->addWidget(GdViewerQuellair);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(sscAccept);
-  buttons->addWidget(sscCancel);
-  auto* right = new QVBoxLayout;
-  right->addLayout(logos);
-  right->addWidget(Label2);
-  right->addWidget(Frame1, 1);
-  right->addLayout(buttons);
-  auto* layout = new QHBoxLayout(this);
-  layout->addWidget(imgBubbles);
-  layout->addLayout(right, 1);
+      Button(this, "sscAccept", "I accept", "I accept the agreement", 5145, 4530, 1950, 360);
+  sscAccept->setIcon(PictureIcon(WindowPicture::TickGlyph));
+  sscCancel = Button(this, "sscCancel", "I do not accept", "I do not accept the agreement", 7185,
+                     4530, 1950, 360);
+  sscCancel->setIcon(PictureIcon(WindowPicture::CrossGlyph));
+  Form_MouseMove();
 
   connect(sscAccept, &QPushButton::clicked, this, &frmAgree::sscAccept_Click);
   connect(sscCancel, &QPushButton::clicked, this, &frmAgree::sscCancel_Click);
@@ -122,8 +78,6 @@ frmAgree::frmAgree(Platform& platform, std::function<void()> openMainWindow,
     OnPointerMove(*neutral, [this] { Form_MouseMove(); });
   }
   Form_Load();
-  // As high as the texts need at this width, so the agreement frame holds no empty band.
-  resize(620, layout->totalHeightForWidth(620));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -150,20 +104,17 @@ void frmAgree::Form_Load() {
 }
 
 void frmAgree::sscAccept_MouseMove() {
-  SetButtonText(sscAccept, kNavy);
-  SetButtonText(sscCancel, kNavy);
-  SetButtonText(sscAccept, kBrightBlue);
+  Form_MouseMove();
+  Coloured(sscAccept, kHoverText);
 }
 
 void frmAgree::sscCancel_MouseMove() {
-  SetButtonText(sscAccept, kNavy);
-  SetButtonText(sscCancel, kNavy);
-  SetButtonText(sscCancel, kBrightBlue);
+  Form_MouseMove();
+  Coloured(sscCancel, kHoverText);
 }
 
 void frmAgree::Form_MouseMove() {
-  SetButtonText(sscAccept, kNavy);
-  SetButtonText(sscCancel, kNavy);
+  for (QPushButton* button : {sscAccept, sscCancel}) Coloured(button, kButtonText);
 }
 
 void frmAgree::sscAccept_Click() {

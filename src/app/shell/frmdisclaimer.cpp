@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/common/display_list_painter.h"
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "app/shell/frmabout.h"
 #include "app/shell/mdiproject.h"
@@ -33,14 +35,9 @@ frmDisclaimer::frmDisclaimer(MDIProject& main) : InformationWindow(main, nullptr
   setObjectName(QStringLiteral("frmDisclaimer"));
   setWindowTitle(QStringLiteral("  DISCLAIMER"));
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, 700));
-  QPalette navy = palette();
-  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  setPalette(navy);
 
-  GdViewerKTR = new QLabel(this);
-  GdViewerKTR->setObjectName(QStringLiteral("GdViewerKTR"));
-  GdViewerQuellair = new QLabel(this);
-  GdViewerQuellair->setObjectName(QStringLiteral("GdViewerQuellair"));
+  GdViewerKTR = Named(new QLabel(this), "GdViewerKTR");
+  GdViewerQuellair = Named(new QLabel(this), "GdViewerQuellair");
 
   // The window is as large as its design, or larger where the installed font needs it.
   const QFontMetrics metrics(font());
@@ -49,12 +46,12 @@ frmDisclaimer::frmDisclaimer(MDIProject& main) : InformationWindow(main, nullptr
     textWidth = std::max(textWidth, metrics.horizontalAdvance(QString::fromUtf8(line)));
   }
   const int lines = kEmptyLines + static_cast<int>(std::size(kText));
-  const int width = std::max(TwipsToPixels(6630), textWidth + 24);
-  const int height = std::max(TwipsToPixels(3720), lines * metrics.lineSpacing() + 48);
-  setFixedSize(width, height);
-  GdViewerKTR->setGeometry(12, 8, 90, 60);
-  GdViewerQuellair->setGeometry(width - 162, 8, 150, 60);
-  sscOK->setGeometry(width - 92, height - 34, 80, 26);
+  const int width = std::max(6630, PixelsToTwips(textWidth + 24));  // twips
+  const int height = std::max(3720, PixelsToTwips(lines * metrics.lineSpacing() + 48));
+  setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+  Placed(GdViewerKTR, 180, 120, 1350, 900);
+  Placed(GdViewerQuellair, width - 2430, 120, 2250, 900);
+  Placed(sscOK, width - 1380, height - 510, 1200, 390);
   Form_Load();
 }
 
@@ -77,7 +74,7 @@ void frmDisclaimer::paintEvent(QPaintEvent* event) {
   InformationWindow::paintEvent(event);
   QPainter painter(this);
   painter.setFont(font());
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(ColourOf(draw::DarkBlue));
   const QFontMetrics metrics(font());
   int baseline = metrics.ascent();
   for (const QString& line : printed_) {

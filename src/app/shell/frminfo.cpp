@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/hints.h"
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
@@ -14,30 +15,15 @@
 namespace qkiro {
 namespace {
 
-void SetTextColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
+// The links' colour, and their colour under the pointer; the hidden colour labels hold them.
+constexpr draw::Colour kLinkColour = draw::Blue;
+constexpr draw::Colour kHoverColour = draw::Red;
 
-QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
-
-QLabel* Text(QWidget* parent, const char* name, const char* text, QRect place) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  SetTextColour(label, QColor(0, 0, 128));
-  return label;
-}
-
-QLabel* Link(QWidget* parent, const char* name, const char* text, const char* tip, QRect place) {
-  QLabel* link = Text(parent, name, text, place);
-  QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, 700);
-  font.setUnderline(true);
-  link->setFont(font);
-  link->setToolTip(QString::fromUtf8(tip));
-  link->setCursor(Qt::PointingHandCursor);
-  return link;
+// A navy caption, named as the window's code knows it.
+QLabel* Text(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+             int height) {
+  return Coloured(Named(Label(parent, QString::fromUtf8(text), left, top, width, height), name),
+                  draw::DarkBlue);
 }
 
 }  // namespace
@@ -45,41 +31,36 @@ QLabel* Link(QWidget* parent, const char* name, const char* text, const char* ti
 frmInfo::frmInfo(MDIProject& main) : InformationWindow(main, &main) {
   setObjectName(QStringLiteral("frmInfo"));
   setWindowTitle(QStringLiteral("  INFO"));
-  const int width = TwipsToPixels(6000);
-  const int height = TwipsToPixels(4200);
-  setFixedSize(width, height);
+  setFixedSize(TwipsToPixels(6000), TwipsToPixels(4200));
 
   imgBubbles = AddBubbleBackground();
-  GdViewerKTR = new QLabel(this);
-  GdViewerKTR->setObjectName(QStringLiteral("GdViewerKTR"));
-  GdViewerKTR->setGeometry(12, 10, 90, 60);
-  GdViewerQuellair = new QLabel(this);
-  GdViewerQuellair->setObjectName(QStringLiteral("GdViewerQuellair"));
-  GdViewerQuellair->setGeometry(width - 162, 10, 150, 60);
+  GdViewerKTR = Control(new QLabel(this), "GdViewerKTR", QString(), 180, 150, 1350, 900);
+  GdViewerQuellair = Control(new QLabel(this), "GdViewerQuellair", QString(), 3570, 150, 2250, 900);
 
-  Label5 = Text(this, "Label5", "QUELLAIR", QRect(20, 80, 200, 26));
+  Label5 = Text(this, "Label5", "QUELLAIR", 300, 1200, 3000, 390);
   Label5->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13.5, 700));
-  Label2 = Text(this, "Label2", "Address: PO Box 1000, Example Park, 0001",
-                QRect(20, 110, width - 40, 18));
-  Label3 = Text(this, "Label3", "Tel: +00 (0)10 555 0100", QRect(20, 130, width - 40, 18));
-  Label1 = Text(this, "Label1", "Fax: +00 (0)10 555 0101", QRect(20, 150, width - 40, 18));
-  Label4 = Text(this, "Label4", "Website:", QRect(20, 178, 70, 20));
-  lblInternet = Link(this, "lblInternet", "www.example.org", "Go to Quellair's internet homepage",
-                     QRect(92, 178, 200, 20));
-  Label6 = Text(this, "Label6", "E-mail:", QRect(20, 202, 70, 20));
-  lblEmail = Link(this, "lblEmail", "info@example.org", "Send Quellair an e-mail",
-                  QRect(92, 202, 200, 20));
-  lblReturncolor = Text(this, "lblReturncolor", "Return Color", QRect());
-  SetTextColour(lblReturncolor, QColor(0, 0, 255));
+  Label2 = Text(this, "Label2", "Address: PO Box 1000, Example Park, 0001", 300, 1650, 5400, 270);
+  Label3 = Text(this, "Label3", "Tel: +00 (0)10 555 0100", 300, 1950, 5400, 270);
+  Label1 = Text(this, "Label1", "Fax: +00 (0)10 555 0101", 300, 2250, 5400, 270);
+  Label4 = Text(this, "Label4", "Website:", 300, 2670, 1050, 300);
+  lblInternet = Hint(Text(this, "lblInternet", "www.example.org", 1380, 2670, 3000, 300),
+                     QStringLiteral("Go to Quellair's internet homepage"));
+  Label6 = Text(this, "Label6", "E-mail:", 300, 3030, 1050, 300);
+  lblEmail = Hint(Text(this, "lblEmail", "info@example.org", 1380, 3030, 3000, 300),
+                  QStringLiteral("Send Quellair an e-mail"));
+  for (QLabel* link : {lblInternet, lblEmail}) {
+    QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, 700);
+    font.setUnderline(true);
+    link->setFont(font);
+    link->setCursor(Qt::PointingHandCursor);
+  }
+  lblReturncolor = Coloured(Text(this, "lblReturncolor", "Return Color", 0, 0, 0, 0), kLinkColour);
   lblReturncolor->hide();
-  lblColor = Text(this, "lblColor", "Color", QRect());
-  SetTextColour(lblColor, QColor(255, 0, 0));
+  lblColor = Coloured(Text(this, "lblColor", "Color", 0, 0, 0, 0), kHoverColour);
   lblColor->hide();
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1 = Control(new QLabel(this), "Image1", QString(), 300, 3540, 480, 480);
   Image1->setPixmap(Picture(WindowPicture::ProductIcon));
-  Image1->setGeometry(20, height - 44, 32, 32);
-  sscOK->setGeometry(width - 100, height - 40, 80, 26);
+  Placed(sscOK, 4500, 3600, 1200, 390);
 
   OnClick(*lblEmail, [this] { lblEmail_Click(); });
   OnClick(*lblInternet, [this] { lblInternet_Click(); });
@@ -96,10 +77,9 @@ frmInfo::frmInfo(MDIProject& main) : InformationWindow(main, &main) {
 void frmInfo::Form_Load() { (void)ShowLogos(*GdViewerKTR, *GdViewerQuellair); }
 
 void frmInfo::ColourLinks(QLabel* hovered) {
-  const QColor normal = TextColour(lblReturncolor);
-  const QColor hover = TextColour(lblColor);
-  SetTextColour(lblInternet, hovered == lblInternet ? hover : normal);
-  SetTextColour(lblEmail, hovered == lblEmail ? hover : normal);
+  for (QLabel* link : {lblInternet, lblEmail}) {
+    Coloured(link, link == hovered ? kHoverColour : kLinkColour);
+  }
 }
 
 void frmInfo::lblEmail_MouseMove() { ColourLinks(lblEmail); }

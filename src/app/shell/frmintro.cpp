@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/model/message_titles.h"
@@ -30,29 +31,19 @@ constexpr Place kQuellair1{240, 4495, 5655, 675};
 constexpr Place kUtility1{240, 4980, 5655, 675};
 constexpr Place kVersion1{1740, 5700, 2655, 435};
 
-QRect InPixels(const Place& place) {
-  return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
-          TwipsToPixels(place.height)};
-}
+// The colour the first titles take once they settle; the hidden colour label holds it.
+constexpr draw::Colour kSettled = draw::Red;
 
 QLabel* Title(QWidget* parent, const char* name, const char* caption, const Place& place,
-              double points, const QColor& colour) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(InPixels(place));
+              double points, draw::Colour colour) {
+  auto* label = Coloured(Named(Label(parent, QString::fromUtf8(caption), place.left, place.top,
+                                     place.width, place.height),
+                               name),
+                         colour);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setFont(DesignFont(QStringLiteral("Bookman Old Style"), points, 600));
   label->setAttribute(Qt::WA_TranslucentBackground);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
   return label;
-}
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
 }
 
 }  // namespace
@@ -71,19 +62,18 @@ frmIntro::frmIntro(Platform& platform, std::function<void()> openAgreement,
     move(screen->availableGeometry().center() - rect().center());
   }
 
-  GdViewerIntro = new QLabel(this);
-  GdViewerIntro->setObjectName(QStringLiteral("GdViewerIntro"));
+  GdViewerIntro = Control(new QLabel(this), "GdViewerIntro", QString(), 952, 240, 4260, 4215);
   GdViewerIntro->setAlignment(Qt::AlignCenter);
-  const QColor silver(192, 192, 192);
-  const QColor lightBlue(192, 192, 255);
-  lblQuellair = Title(this, "lblQuellair", "QUELLAIR", kQuellair, 21.75, silver);
-  lblUtility = Title(this, "lblUtility", "KIRO PROGRAM", kUtility, 21.75, silver);
-  lblVersion = Title(this, "lblVersion", "Version", kVersion, 14.25, silver);
-  lblQuellair1 = Title(this, "lblQuellair1", "QUELLAIR", kQuellair1, 21.75, lightBlue);
-  lblUtility1 = Title(this, "lblUtility1", "KIRO PROGRAM", kUtility1, 21.75, lightBlue);
-  lblVersion1 = Title(this, "lblVersion1", "Version", kVersion1, 14.25, lightBlue);
+  constexpr draw::Colour firstColour = draw::LightGrey;
+  constexpr draw::Colour secondColour = draw::LightBlue;
+  lblQuellair = Title(this, "lblQuellair", "QUELLAIR", kQuellair, 21.75, firstColour);
+  lblUtility = Title(this, "lblUtility", "KIRO PROGRAM", kUtility, 21.75, firstColour);
+  lblVersion = Title(this, "lblVersion", "Version", kVersion, 14.25, firstColour);
+  lblQuellair1 = Title(this, "lblQuellair1", "QUELLAIR", kQuellair1, 21.75, secondColour);
+  lblUtility1 = Title(this, "lblUtility1", "KIRO PROGRAM", kUtility1, 21.75, secondColour);
+  lblVersion1 = Title(this, "lblVersion1", "Version", kVersion1, 14.25, secondColour);
   for (QLabel* second : {lblQuellair1, lblUtility1, lblVersion1}) second->hide();
-  lblColour = Title(this, "lblColour", "Colour", {0, 0, 1000, 300}, 8.25, QColor(255, 0, 0));
+  lblColour = Title(this, "lblColour", "Colour", {0, 0, 1000, 300}, 8.25, kSettled);
   lblColour->hide();
   // The first set slides over the second, as in its design.
   for (QLabel* first : {lblQuellair, lblUtility, lblVersion}) first->raise();
@@ -104,8 +94,6 @@ void frmIntro::Form_Load() {
   lblVersion->setText(text);
   lblVersion1->setText(text);
 
-  GdViewerIntro->setGeometry(TwipsToPixels(952), TwipsToPixels(240), TwipsToPixels(4260),
-                             TwipsToPixels(4215));
   const QPixmap intro = PictureFile(WindowPicture::IntroFile, platform_.program.Folder());
   if (intro.isNull()) {
     // The warning, and then the start goes on as with the picture, so that the agreement still
@@ -129,9 +117,7 @@ void frmIntro::PlaceFirstSet() {
   const std::pair<QLabel*, const Place*> labels[] = {
       {lblQuellair, &kQuellair}, {lblUtility, &kUtility}, {lblVersion, &kVersion}};
   for (const auto& [label, place] : labels) {
-    QRect where = InPixels(*place);
-    where.moveTop(where.top() - rise);
-    label->setGeometry(where);
+    Placed(label, place->left, place->top - PixelsToTwips(rise), place->width, place->height);
   }
 }
 
@@ -140,8 +126,7 @@ void frmIntro::tmrWelcome_Timer() {
   if (tick.step == IntroStep::Slide) {
     PlaceFirstSet();
   } else if (tick.step == IntroStep::Settle) {
-    const QColor colour = lblColour->palette().color(QPalette::WindowText);
-    for (QLabel* first : {lblQuellair, lblUtility, lblVersion}) SetTextColour(first, colour);
+    for (QLabel* first : {lblQuellair, lblUtility, lblVersion}) Coloured(first, kSettled);
     for (QLabel* second : {lblQuellair1, lblUtility1, lblVersion1}) second->show();
   }
   if (tick.timerStops) tmrWelcome.stop();

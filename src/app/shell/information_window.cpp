@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/common/form_controls.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
 #include "platform/platform.h"
@@ -11,9 +12,8 @@ namespace qkiro {
 
 InformationWindow::InformationWindow(MDIProject& main, QWidget* parent)
     : QDialog(parent), main_(main) {
-  sscOK = new QPushButton(QStringLiteral("&OK"), this);
-  sscOK->setObjectName(QStringLiteral("sscOK"));
-  sscOK->setToolTip(QStringLiteral("OK"));
+  // The default button; each window places it.
+  sscOK = Named(Hint(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("OK")), "sscOK");
   sscOK->setDefault(true);
   connect(sscOK, &QPushButton::clicked, this, &InformationWindow::sscOK_Click);
 }

@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <utility>
 
-#include "app/common/command_button.h"
+#include "app/common/fill_apply.h"
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "platform/platform.h"
 
@@ -41,30 +42,21 @@ frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
   standard->setObjectName(QStringLiteral("standard"));
   scientific = view->addAction(QStringLiteral("&Scientific"));
   scientific->setObjectName(QStringLiteral("scientific"));
-  const int menuHeight = menu->sizeHint().height();
-  menu->setGeometry(0, 0, TwipsToPixels(kClientWidth), menuHeight);
-
-  // The keys lie below the menu bar in a client area of their own.
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("client"));
-  client->setGeometry(0, menuHeight, TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-  setFixedSize(TwipsToPixels(kClientWidth), menuHeight + TwipsToPixels(kClientHeight));
+  // The menu bar takes the height its font needs; the keys lie below it in a client area.
+  const int menuHeight = PixelsToTwips(menu->sizeHint().height());
+  Placed(menu, 0, 0, kClientWidth, menuHeight);
+  auto* client =
+      Control(new QWidget(this), "client", QString(), 0, menuHeight, kClientWidth, kClientHeight);
+  setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(menuHeight + kClientHeight));
 
   const QFont big = DesignFont(QStringLiteral("MS Sans Serif"), 12, 700);
-  display = new QLabel(client);
-  display->setObjectName(QStringLiteral("display"));
+  display =
+      Background(Control(new QLabel(client), "display", QString(), 120, 0, 3585, 375), draw::White);
   display->setFont(big);
   display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  display->setAutoFillBackground(true);
-  QPalette white = display->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  display->setPalette(white);
   display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  PlaceInTwips(display, 120, 0, 3585, 375);
-  Label1 = new QLabel(client);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = Control(new QLabel(client), "Label1", QString(), 120, 600, 375, 375);
   Label1->setFont(big);
-  PlaceInTwips(Label1, 120, 600, 375, 375);
 
   struct KeyPlace {
     const char* name;
@@ -91,9 +83,8 @@ frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
       {"equal", "=", 3240, 2520, 495, 375},
   };
   for (const KeyPlace& k : places) {
-    QPushButton* key = CommandButton(client, QString::fromLatin1(k.name),
-                                     QString::fromLatin1(k.caption), QString());
-    PlaceInTwips(key, k.left, k.top, k.width, k.height);
+    QPushButton* key = Button(client, k.name, QString::fromLatin1(k.caption), QString(), k.left,
+                              k.top, k.width, k.height);
     keys[key->text()] = key;
   }
   // The digit keys: 7 8 9 over 4 5 6 over 1 2 3, then 0.
@@ -101,15 +92,12 @@ frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
   const int rows[] = {2040, 1560, 1095};
   for (int digit = 0; digit <= 9; ++digit) {
     const auto e = static_cast<std::size_t>(digit);
-    Number[e] = CommandButton(client, QStringLiteral("Number(%1)").arg(digit),
-                              QString::number(digit), QString());
-    if (digit == 0) {
-      PlaceInTwips(Number[e], 840, 2520, 480, 360);
-    } else {
-      const int row = (digit - 1) / 3;
-      const int top = row == 2 && digit != 7 ? 1080 : rows[row];
-      PlaceInTwips(Number[e], columns[(digit - 1) % 3], top, 480, 360);
-    }
+    const int row = (digit - 1) / 3;
+    const int left = digit == 0 ? 840 : columns[(digit - 1) % 3];
+    const int top = digit == 0 ? 2520 : row == 2 && digit != 7 ? 1080 : rows[row];
+    Number[e] =
+        Named(Button(client, "Number", QString::number(digit), QString(), left, top, 480, 360),
+              ControlName("Number", digit));
     keys[Number[e]->text()] = Number[e];
   }
   for (const auto& [caption, key] : keys) {

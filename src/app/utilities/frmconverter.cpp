@@ -9,8 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "app/common/command_button.h"
+#include "app/common/fill_apply.h"
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
 #include "app/common/typed_keys.h"
@@ -24,19 +25,12 @@ namespace {
 
 const QString kSans = QStringLiteral("MS Sans Serif");
 
-QLabel* BlueLabel(QWidget* parent, const char* name, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(QString::fromLatin1(name));
+// A blue caption in the larger bold face.
+QLabel* BlueLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                  int width, int height) {
+  QLabel* label = Named(Label(parent, QString::fromUtf8(caption), left, top, width, height), name);
   label->setFont(DesignFont(kSans, 9.75, 700));
-  label->setStyleSheet(QStringLiteral("color: #0000ff;"));
-  return label;
-}
-
-QPushButton* BoldButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  QPushButton* button = CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
-                                      QString::fromUtf8(tip));
-  button->setFont(DesignFont(kSans, 8.25, 700));
-  return button;
+  return Coloured(label, draw::Blue);
 }
 
 }  // namespace
@@ -51,40 +45,29 @@ frmConverter::frmConverter(QWidget* parent, Platform& platform,
   setFixedSize(TwipsToPixels(6015), TwipsToPixels(2730));
   setFont(DesignFont(kSans, 8.25));
 
-  Label1 = BlueLabel(this, "Label1", "Unit group");
-  PlaceInTwips(Label1, 120, 120, 1935, 375);
-  lstUnit = new QListWidget(this);
-  lstUnit->setObjectName(QStringLiteral("lstUnit"));
+  Label1 = BlueLabel(this, "Label1", "Unit group", 120, 120, 1935, 375);
+  lstUnit = Control(new QListWidget(this), "lstUnit", QString(), 120, 480, 2175, 2010);
   lstUnit->setSelectionMode(QAbstractItemView::SingleSelection);
-  PlaceInTwips(lstUnit, 120, 480, 2175, 2010);
-  Label3 = BlueLabel(this, "Label3", "Convert:");
-  PlaceInTwips(Label3, 2640, 120, 975, 255);
-  txtConvert = new QLineEdit(QStringLiteral("0"), this);
-  txtConvert->setObjectName(QStringLiteral("txtConvert"));
-  PlaceInTwips(txtConvert, 3600, 120, 1335, 330);
-  sscHelp = CommandButton(this, QStringLiteral("sscHelp"), QString(), QStringLiteral("Help"));
+  Label3 = BlueLabel(this, "Label3", "Convert:", 2640, 120, 975, 255);
+  txtConvert = TextBox(this, "txtConvert", QString(), 3600, 120, 1335, 330);
+  txtConvert->setText(QStringLiteral("0"));
+  sscHelp = Button(this, "sscHelp", QString(), "Help", 5520, 120, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
-  PlaceInTwips(sscHelp, 5520, 120, 375, 375);
   for (int k = 0; k < 2; ++k) {
-    auto* list = new ListBox(this);
-    list->setObjectName(QStringLiteral("comUnit(%1)").arg(k));
-    list->setStyleSheet(QStringLiteral("color: #000080;"));
-    PlaceInTwips(list, 2640, k == 0 ? 600 : 1320, 3255, 315);
-    comUnit[static_cast<std::size_t>(k)] = list;
+    comUnit[static_cast<std::size_t>(k)] =
+        Coloured(Named(List(this, "comUnit", QString(), 2640, k == 0 ? 600 : 1320, 3255, 315),
+                       ControlName("comUnit", k)),
+                 draw::DarkBlue);
   }
-  Label4 = BlueLabel(this, "Label4", "to");
+  Label4 = BlueLabel(this, "Label4", "to", 2640, 975, 3015, 255);
   Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceInTwips(Label4, 2640, 975, 3015, 255);
-  lblConvert = new QLabel(this);
-  lblConvert->setObjectName(QStringLiteral("lblConvert"));
-  lblConvert->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblConvert =
+      Coloured(Bordered(Control(new QLabel(this), "lblConvert", QString(), 2640, 1800, 3255, 375)),
+               draw::Blue);
   lblConvert->setFont(DesignFont(QStringLiteral("Times New Roman"), 11.25, 700));
-  lblConvert->setStyleSheet(QStringLiteral("color: #0000ff;"));
-  PlaceInTwips(lblConvert, 2640, 1800, 3255, 375);
-  sscConvert = BoldButton(this, "sscConvert", "&Convert", "Convert");
-  PlaceInTwips(sscConvert, 3000, 2280, 1275, 375);
-  sscExit = BoldButton(this, "sscExit", "E&xit", "Exit the unit converter program");
-  PlaceInTwips(sscExit, 4320, 2280, 1275, 375);
+  sscConvert = Bold(Button(this, "sscConvert", "&Convert", "Convert", 3000, 2280, 1275, 375));
+  sscExit = Bold(
+      Button(this, "sscExit", "E&xit", "Exit the unit converter program", 4320, 2280, 1275, 375));
 
   setTabOrder(sscConvert, sscExit);
   setTabOrder(sscExit, lstUnit);
