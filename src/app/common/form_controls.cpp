@@ -79,6 +79,11 @@ QLabel* Bordered(QLabel* label) {
   return label;
 }
 
+QLabel* WordWrapped(QLabel* label) {
+  label->setWordWrap(true);
+  return label;
+}
+
 QWidget* Coloured(QWidget* widget, draw::Colour colour) {
   const QColor qt = ColourOf(colour);
   QPalette palette = widget->palette();

@@ -91,6 +91,7 @@ GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, in
 // The styles a caption or control can take on top of its builder.
 QLabel* Wrapped(QLabel* label);   // wraps its words, aligned top left
 QLabel* Bordered(QLabel* label);  // a plain box line around it
+QLabel* WordWrapped(QLabel* label);  // wraps its words, keeping its alignment
 template <typename Widget>
 Widget* Bold(Widget* widget) {
   QFont font = widget->font();
