@@ -61,6 +61,12 @@ QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, i
   return panel;
 }
 
+QFrame* SunkenFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* frame = Control(new QFrame(parent), name, QString(), left, top, width, height);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  return frame;
+}
+
 GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
                         int height) {
   auto* box = Named(new GraphWidget(parent), name);

@@ -84,6 +84,9 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, int 
 // A raised panel that fills its background, for controls shown over others.
 QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, int height);
 
+// A sunken box line round a group of controls, with no title.
+QFrame* SunkenFrame(QWidget* parent, const char* name, int left, int top, int width, int height);
+
 // A white picture box the graphs will draw on.
 GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
                         int height);

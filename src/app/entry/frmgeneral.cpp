@@ -72,8 +72,8 @@ frmGeneral::frmGeneral(QMdiArea& area, EntryHost& host)
 
 void frmGeneral::CreateHeading() {
   Label(this, QStringLiteral("File name :"), 120, 120, 930, 240);
-  lblFileName = Coloured(Named(Label(this, QString(), 1080, 120, 7140, 240), "lblFileName"),
-                         draw::DarkBlue);
+  lblFileName =
+      Coloured(Named(Label(this, QString(), 1080, 120, 7140, 240), "lblFileName"), draw::DarkBlue);
   sscHelp = Control(new QToolButton(this), "sscHelp", QStringLiteral("Help"), 8340, 60, 390, 390);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(18, 18));
@@ -82,8 +82,8 @@ void frmGeneral::CreateHeading() {
   txtProject =
       TextBox(this, "txtProject", QStringLiteral("Enter the project name"), 1500, 465, 4950, 315);
   Label(this, QStringLiteral("Designer"), 120, 840, 1350, 300);
-  txtDesigner = TextBox(this, "txtDesigner", QStringLiteral("Enter the designer's name"), 1500,
-                        825, 3150, 315);
+  txtDesigner = TextBox(this, "txtDesigner", QStringLiteral("Enter the designer's name"), 1500, 825,
+                        3150, 315);
   Label(this, QStringLiteral("Date"), 4890, 840, 480, 300);
   // Its pop-up and format set before it is placed, for its edit field to follow the place.
   auto* date = new QDateEdit(this);
@@ -91,9 +91,9 @@ void frmGeneral::CreateHeading() {
   date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   dtpDate = Control(date, "dtpDate", QStringLiteral("Enter/select the date"), 5400, 825, 1650, 315);
   Label(this, QStringLiteral("Description"), 120, 1200, 1350, 300);
-  txtDescription = Control(new QPlainTextEdit(this), "txtDescription",
-                           QStringLiteral("Enter a description of the project"), 1500, 1185, 7200,
-                           600);
+  txtDescription =
+      Control(new QPlainTextEdit(this), "txtDescription",
+              QStringLiteral("Enter a description of the project"), 1500, 1185, 7200, 600);
 }
 
 void frmGeneral::CreateFlowFrame() {
@@ -112,8 +112,8 @@ void frmGeneral::CreateFlowFrame() {
   comFillrate = List(frame, "comFillrate", QStringLiteral("Select the filling velocity units"),
                      3000, 1140, 1230, 330);
   Label(frame, QStringLiteral("Temperature"), 120, 1545, 1950, 315);
-  txtTemperature = TextBox(frame, "txtTemperature",
-                           QStringLiteral("Enter the average temperature"), 2100, 1545, 840, 315);
+  txtTemperature = TextBox(frame, "txtTemperature", QStringLiteral("Enter the average temperature"),
+                           2100, 1545, 840, 315);
   comTemperatureUnit = List(frame, "comTemperatureUnit",
                             QStringLiteral("Select the temperature units"), 3000, 1545, 1230, 330);
   WordWrapped(Label(frame, QStringLiteral("Elevation to calculate the vacuum pressure"), 120, 1890,
@@ -122,29 +122,28 @@ void frmGeneral::CreateFlowFrame() {
                          QStringLiteral("Enter the elevation with which to calculate the vacuum "
                                         "pressure"),
                          2100, 1950, 840, 315);
-  comElevationUnits = List(frame, "comElevationUnits",
-                           QStringLiteral("Select the elevation units"), 3000, 1950, 1230, 330);
+  comElevationUnits = List(frame, "comElevationUnits", QStringLiteral("Select the elevation units"),
+                           3000, 1950, 1230, 330);
 }
 
 void frmGeneral::CreatePipeFrame() {
   auto* frame = Frame(this, "", QStringLiteral("Pipe characteristics"), 4530, 1890, 4200, 2400);
   Label(frame, QStringLiteral("Pipe material"), 120, 330, 1650, 315);
-  comPipeMaterial = List(frame, "comPipeMaterial", QStringLiteral("Select the pipe material"),
-                         1800, 330, 2250, 330);
-  WordWrapped(Label(frame, QStringLiteral("Estimated pipe rupture (as a % of pipe area)"), 120,
-                    840, 2250, 510));
+  comPipeMaterial = List(frame, "comPipeMaterial", QStringLiteral("Select the pipe material"), 1800,
+                         330, 2250, 330);
+  WordWrapped(Label(frame, QStringLiteral("Estimated pipe rupture (as a % of pipe area)"), 120, 840,
+                    2250, 510));
   vscRupture =
       Control(new QScrollBar(Qt::Vertical, frame), "vscRupture", QString(), 2490, 750, 255, 690);
   vscRupture->setRange(0, 100);
   vscRupture->setSingleStep(5);
   vscRupture->setPageStep(10);
-  lblRupture = Control(new QLabel(frame), "lblRupture",
-                       QStringLiteral("Scroll to the estimated pipe rupture size"), 2850, 945, 750,
-                       300);
-  WordWrapped(
-      Label(frame, QStringLiteral("Absolute pipe roughness (ks)"), 120, 1650, 1650, 510));
-  txtKValue = TextBox(frame, "txtKValue", QStringLiteral("Enter the pipe roughness"), 1800, 1740,
-                      960, 315);
+  lblRupture =
+      Control(new QLabel(frame), "lblRupture",
+              QStringLiteral("Scroll to the estimated pipe rupture size"), 2850, 945, 750, 300);
+  WordWrapped(Label(frame, QStringLiteral("Absolute pipe roughness (ks)"), 120, 1650, 1650, 510));
+  txtKValue =
+      TextBox(frame, "txtKValue", QStringLiteral("Enter the pipe roughness"), 1800, 1740, 960, 315);
   comKValueUnit = List(frame, "comKValueUnit", QStringLiteral("Select the pipe roughness units"),
                        2850, 1740, 1200, 330);
 }
@@ -157,19 +156,19 @@ void frmGeneral::CreateCriteriaFrame() {
                       place.left, place.top, place.width, place.height);
   WordWrapped(Label(frame, QStringLiteral("Allowable negative differential pressure"), 120, 270,
                     1920, 420));
-  txtDPressure = TextBox(frame, "txtDPressure",
-                         QStringLiteral("Enter the allowable differential pressure"), 2100, 330,
-                         840, 315);
-  comDPressure = List(frame, "comDPressure",
-                      QStringLiteral("Select the differential pressure units"), 3000, 330, 1230,
-                      330);
+  txtDPressure =
+      TextBox(frame, "txtDPressure", QStringLiteral("Enter the allowable differential pressure"),
+              2100, 330, 840, 315);
+  comDPressure =
+      List(frame, "comDPressure", QStringLiteral("Select the differential pressure units"), 3000,
+           330, 1230, 330);
   WordWrapped(Label(frame,
                     QStringLiteral("The spacing between valves releasing air under operating "
                                    "pressures is set at"),
                     120, 720, 1920, 810));
-  txtReleaseDistance = TextBox(frame, "txtReleaseDistance",
-                               QStringLiteral("Enter the default spacing between air valves"),
-                               2100, 945, 840, 315);
+  txtReleaseDistance =
+      TextBox(frame, "txtReleaseDistance",
+              QStringLiteral("Enter the default spacing between air valves"), 2100, 945, 840, 315);
   comReleaseDistanceUnit =
       List(frame, "comReleaseDistanceUnit", QStringLiteral("Select the spacing distance units"),
            3000, 945, 1230, 330);
@@ -180,8 +179,8 @@ void frmGeneral::CreateCriteriaFrame() {
                        2100, 1530, 2130, 330);
   Label(frame, QStringLiteral("Standardize the valve size"), 120, 1890, 1980, 315);
   comStandarized = List(frame, "comStandarized",
-                        QStringLiteral("Select whether the valve size should be standarized"),
-                        2100, 1890, 2130, 330);
+                        QStringLiteral("Select whether the valve size should be standarized"), 2100,
+                        1890, 2130, 330);
 }
 
 void frmGeneral::CreateNavigation() {
@@ -223,8 +222,8 @@ void frmGeneral::CreateNotePanel() {
                                    "at 0.35 bar (5.076 psi)"),
                     120, 1590, 3000, 600))
       ->setFont(small);
-  sscOK = Button(sspADP, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), 3210, 1695, 1020,
-                 390);
+  sscOK =
+      Button(sspADP, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), 3210, 1695, 1020, 390);
 }
 
 void frmGeneral::CreateTypicalPanels() {
