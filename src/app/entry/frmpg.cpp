@@ -28,10 +28,9 @@
 namespace qkiro {
 namespace {
 
-constexpr int kClientWidth = 6825;              // twips
-constexpr int kPumpingHeight = 5820;            // outer, twips
-constexpr int kCaptionAndBorders = 465;         // outer height less the client's, twips
-constexpr draw::Colour kBackground = 0xFFC0C0;  // a light lavender
+constexpr int kClientWidth = 6825;       // twips
+constexpr int kPumpingHeight = 5820;     // outer, twips
+constexpr int kCaptionAndBorders = 465;  // outer height less the client's, twips
 
 std::string Key(std::string_view name, int element) {
   std::string key(name);
@@ -54,7 +53,7 @@ frmPG::frmPG(QMdiArea& area, EntryHost& host)
                   kClientWidth, kPumpingHeight),
       host_(host) {
   setFont(DataWindowFont());
-  Background(this, kBackground);
+  Background(this, draw::LightBlue);
 
   CreateUnitsFrame();
   CreatePumpFrame();

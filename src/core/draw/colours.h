@@ -21,6 +21,8 @@ inline constexpr Colour DarkCyan = 0xC0C000;
 inline constexpr Colour DarkGrey = 0x404040;
 inline constexpr Colour Grey = 0x808080;
 inline constexpr Colour LightGrey = 0xC0C0C0;
+inline constexpr Colour LightBlue = 0xFFC0C0;
+inline constexpr Colour Yellow = 0x00FFFF;
 
 // The pipeline by fluid: the theoretic graphs and the profile view, then the optimized graphs.
 inline constexpr Colour WaterPipe = Blue;
