@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 
 namespace qkiro {
+
 frmPref::frmPref(MDIProject& main) : QDialog(&main), main_(main) {
   setObjectName(QStringLiteral("frmPref"));
   setWindowTitle(QStringLiteral("  USER PREFERENCES"));

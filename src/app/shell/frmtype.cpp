@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 
 namespace qkiro {
+
 frmType::frmType(MDIProject& main) : QDialog(&main), main_(main) {
   setObjectName(QStringLiteral("frmType"));
   setWindowTitle(QStringLiteral("  SYSTEM TYPE"));
