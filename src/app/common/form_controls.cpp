@@ -61,6 +61,12 @@ QFrame* Panel(QWidget* parent, const char* name, int left, int top, int width, i
   return panel;
 }
 
+QFrame* SunkenFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* frame = Control(new QFrame(parent), name, QString(), left, top, width, height);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  return frame;
+}
+
 GraphWidget* PictureBox(QWidget* parent, const char* name, int left, int top, int width,
                         int height) {
   auto* box = Named(new GraphWidget(parent), name);
@@ -105,6 +111,28 @@ QWidget* Background(QWidget* widget, draw::Colour colour) {
   palette.setColor(QPalette::Window, ColourOf(colour));
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
+  return widget;
+}
+
+namespace {
+
+void SetEnabledCaptionColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, colour);
+  }
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* CaptionColoured(QWidget* widget, draw::Colour colour) {
+  SetEnabledCaptionColour(widget, ColourOf(colour));
+  return widget;
+}
+
+QWidget* WindowCaption(QWidget* widget) {
+  SetEnabledCaptionColour(widget, widget->window()->palette().color(QPalette::WindowText));
   return widget;
 }
 

@@ -5,6 +5,8 @@
 #include <QToolButton>
 
 #include "app/common/fill_apply.h"
+#include "app/common/form_controls.h"
+#include "app/common/twips.h"
 #include "app/entry/frmprofile.h"
 #include "app/entry/window_font.h"
 #include "app/pictures/picture_catalogue.h"
@@ -19,12 +21,12 @@ frmDeleteRow::frmDeleteRow(frmProfile& profile, Platform& platform, QWidget* par
   setWindowTitle(QStringLiteral("  DELETE ROW"));
   setModal(true);
   setFont(DataWindowFont());
-  setFixedSize(420, 250);
+  setFixedSize(TwipsToPixels(6300), TwipsToPixels(3750));
 
-  Label2 = new QLabel(
-      QStringLiteral("Are you sure you want to delete the row containing this data?"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setGeometry(12, 10, 396, 20);
+  Label2 = Named(
+      Label(this, QStringLiteral("Are you sure you want to delete the row containing this data?"),
+            180, 150, 5940, 300),
+      "Label2");
 
   static const char* const kHeadings[][2] = {
       {"Label1", "  Point description"},
@@ -40,30 +42,22 @@ frmDeleteRow::frmDeleteRow(frmProfile& profile, Platform& platform, QWidget* par
   const CellGrid& grid = *profile.msgProfile;
   const int row = grid.Row();
   for (int c = 1; c <= 9; ++c) {
-    const int y = 38 + 16 * (c - 1);
-    auto* heading = new QLabel(QString::fromUtf8(kHeadings[c - 1][1]), this);
-    heading->setObjectName(QString::fromUtf8(kHeadings[c - 1][0]));
-    heading->setGeometry(12, y, 200, 16);
-    auto* value =
-        new QLabel(QString::fromStdString(text::Trim(grid.TextMatrix(row, c).toStdString())), this);
-    value->setObjectName(ControlName("lblDelete", c - 1));
-    value->setGeometry(220, y, 188, 16);
-    lblDelete[static_cast<std::size_t>(c - 1)] = value;
+    const int top = 570 + 240 * (c - 1);
+    Named(Label(this, QString::fromUtf8(kHeadings[c - 1][1]), 180, top, 3000, 240),
+          kHeadings[c - 1][0]);
+    lblDelete[static_cast<std::size_t>(c - 1)] =
+        Named(Label(this, QString::fromStdString(text::Trim(grid.TextMatrix(row, c).toStdString())),
+                    3300, top, 2820, 240),
+              ControlName("lblDelete", c - 1));
   }
 
-  sscYes = new QPushButton(QStringLiteral("&Yes"), this);
-  sscYes->setObjectName(QStringLiteral("sscYes"));
-  sscYes->setToolTip(QStringLiteral("Yes delete the row"));
-  sscYes->setGeometry(110, 190, 80, 28);
-  sscNo = new QPushButton(QStringLiteral("&No"), this);
-  sscNo->setObjectName(QStringLiteral("sscNo"));
-  sscNo->setToolTip(QStringLiteral("Do not delete"));
-  sscNo->setGeometry(210, 190, 80, 28);
-  sscHelp = new QToolButton(this);
-  sscHelp->setObjectName(QStringLiteral("sscHelp"));
-  sscHelp->setToolTip(QStringLiteral("Help"));
+  // Plain push buttons: in this question Enter presses the one that has the focus.
+  sscYes = Control(new QPushButton(QStringLiteral("&Yes"), this), "sscYes",
+                   QStringLiteral("Yes delete the row"), 1650, 2850, 1200, 420);
+  sscNo = Control(new QPushButton(QStringLiteral("&No"), this), "sscNo",
+                  QStringLiteral("Do not delete"), 3150, 2850, 1200, 420);
+  sscHelp = Control(new QToolButton(this), "sscHelp", QStringLiteral("Help"), 5550, 2850, 420, 420);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
-  sscHelp->setGeometry(370, 190, 28, 28);
 
   connect(sscYes, &QPushButton::clicked, this, &frmDeleteRow::sscYes_Click);
   connect(sscNo, &QPushButton::clicked, this, &frmDeleteRow::sscNo_Click);

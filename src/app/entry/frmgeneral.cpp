@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/common/fill_apply.h"
+#include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
@@ -32,60 +33,14 @@
 namespace qkiro {
 namespace {
 
-const QColor kNavy(0, 0, 128);
+// A place within the window in twips.
+struct TwipsPlace {
+  int left, top, width, height;
+};
+
 // The frames under the flow and the pipe characteristics.
-constexpr QRect kLowerLeftFrame(6, 292, 290, 152);
-constexpr QRect kLowerRightFrame(302, 292, 280, 152);
-
-QLabel* Caption(QWidget* parent, const QString& text, const QRect& place, bool wrap = false) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(place);
-  label->setWordWrap(wrap);
-  return label;
-}
-
-template <typename Control>
-Control* Named(Control* control, const char* name, const QString& hint = QString()) {
-  control->setObjectName(QString::fromUtf8(name));
-  if (!hint.isEmpty()) control->setToolTip(hint);
-  return control;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name, const QString& hint, const QRect& place) {
-  auto* box = Named(new QLineEdit(parent), name, hint);
-  box->setGeometry(place);
-  return box;
-}
-
-ListBox* List(QWidget* parent, const char* name, const QString& hint, const QRect& place) {
-  auto* list = Named(new ListBox(parent), name, hint);
-  list->setGeometry(place);
-  return list;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint,
-                    const QRect& place) {
-  auto* button = Named(new QPushButton(caption, parent), name, hint);
-  button->setGeometry(place);
-  return button;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
-QFrame* Panel(QWidget* parent, const char* name, const QRect& place) {
-  auto* panel = Named(new QFrame(parent), name);
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  panel->setLineWidth(2);
-  panel->setAutoFillBackground(true);
-  panel->setGeometry(place);
-  panel->hide();
-  return panel;
-}
+constexpr TwipsPlace kLowerLeftFrame{90, 4380, 4350, 2280};
+constexpr TwipsPlace kLowerRightFrame{4530, 4380, 4200, 2280};
 
 // Focus changes that are no real leaving of the box: a pop-up menu or list opening, another
 // program taking the focus.
@@ -116,193 +71,186 @@ frmGeneral::frmGeneral(QMdiArea& area, EntryHost& host)
 }
 
 void frmGeneral::CreateHeading() {
-  Caption(this, QStringLiteral("File name :"), QRect(8, 8, 62, 16));
-  lblFileName = Named(new QLabel(this), "lblFileName");
-  lblFileName->setGeometry(72, 8, 476, 16);
-  SetTextColour(lblFileName, kNavy);
-  sscHelp = Named(new QToolButton(this), "sscHelp", QStringLiteral("Help"));
+  Label(this, QStringLiteral("File name :"), 120, 120, 930, 240);
+  lblFileName =
+      Coloured(Named(Label(this, QString(), 1080, 120, 7140, 240), "lblFileName"), draw::DarkBlue);
+  sscHelp = Control(new QToolButton(this), "sscHelp", QStringLiteral("Help"), 8340, 60, 390, 390);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(18, 18));
-  sscHelp->setGeometry(556, 4, 26, 26);
 
-  Caption(this, QStringLiteral("Project name"), QRect(8, 32, 90, 20));
+  Label(this, QStringLiteral("Project name"), 120, 480, 1350, 300);
   txtProject =
-      Box(this, "txtProject", QStringLiteral("Enter the project name"), QRect(100, 31, 330, 21));
-  Caption(this, QStringLiteral("Designer"), QRect(8, 56, 90, 20));
-  txtDesigner = Box(this, "txtDesigner", QStringLiteral("Enter the designer's name"),
-                    QRect(100, 55, 210, 21));
-  Caption(this, QStringLiteral("Date"), QRect(326, 56, 32, 20));
-  dtpDate = Named(new QDateEdit(this), "dtpDate", QStringLiteral("Enter/select the date"));
-  dtpDate->setCalendarPopup(true);
-  dtpDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-  dtpDate->setGeometry(360, 55, 110, 21);
-  Caption(this, QStringLiteral("Description"), QRect(8, 80, 90, 20));
-  txtDescription = Named(new QPlainTextEdit(this), "txtDescription",
-                         QStringLiteral("Enter a description of the project"));
-  txtDescription->setGeometry(100, 79, 480, 40);
+      TextBox(this, "txtProject", QStringLiteral("Enter the project name"), 1500, 465, 4950, 315);
+  Label(this, QStringLiteral("Designer"), 120, 840, 1350, 300);
+  txtDesigner = TextBox(this, "txtDesigner", QStringLiteral("Enter the designer's name"), 1500, 825,
+                        3150, 315);
+  Label(this, QStringLiteral("Date"), 4890, 840, 480, 300);
+  // Its pop-up and format set before it is placed, for its edit field to follow the place.
+  auto* date = new QDateEdit(this);
+  date->setCalendarPopup(true);
+  date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+  dtpDate = Control(date, "dtpDate", QStringLiteral("Enter/select the date"), 5400, 825, 1650, 315);
+  Label(this, QStringLiteral("Description"), 120, 1200, 1350, 300);
+  txtDescription =
+      Control(new QPlainTextEdit(this), "txtDescription",
+              QStringLiteral("Enter a description of the project"), 1500, 1185, 7200, 600);
 }
 
 void frmGeneral::CreateFlowFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Flow characteristics"), this);
-  frame->setGeometry(6, 126, 290, 160);
-  Caption(frame, QStringLiteral("Fluid type"), QRect(8, 22, 130, 21));
+  auto* frame = Frame(this, "", QStringLiteral("Flow characteristics"), 90, 1890, 4350, 2400);
+  Label(frame, QStringLiteral("Fluid type"), 120, 330, 1950, 315);
   comFluidType =
-      List(frame, "comFluidType", QStringLiteral("Select the fluid type"), QRect(140, 22, 142, 22));
-  Caption(frame, QStringLiteral("Operating flow rate"), QRect(8, 49, 130, 21));
-  txtFlowrate = Box(frame, "txtFlowrate", QStringLiteral("Enter the operating flowrate"),
-                    QRect(140, 49, 56, 21));
+      List(frame, "comFluidType", QStringLiteral("Select the fluid type"), 2100, 330, 2130, 330);
+  Label(frame, QStringLiteral("Operating flow rate"), 120, 735, 1950, 315);
+  txtFlowrate = TextBox(frame, "txtFlowrate", QStringLiteral("Enter the operating flowrate"), 2100,
+                        735, 840, 315);
   comFlowrate = List(frame, "comFlowrate", QStringLiteral("Select the operating flowrate units"),
-                     QRect(200, 49, 82, 22));
-  Caption(frame, QStringLiteral("Filling velocity"), QRect(8, 76, 130, 21));
-  txtFillrate = Box(frame, "txtFillrate", QStringLiteral("Enter the filling velocity"),
-                    QRect(140, 76, 56, 21));
+                     3000, 735, 1230, 330);
+  Label(frame, QStringLiteral("Filling velocity"), 120, 1140, 1950, 315);
+  txtFillrate = TextBox(frame, "txtFillrate", QStringLiteral("Enter the filling velocity"), 2100,
+                        1140, 840, 315);
   comFillrate = List(frame, "comFillrate", QStringLiteral("Select the filling velocity units"),
-                     QRect(200, 76, 82, 22));
-  Caption(frame, QStringLiteral("Temperature"), QRect(8, 103, 130, 21));
-  txtTemperature = Box(frame, "txtTemperature", QStringLiteral("Enter the average temperature"),
-                       QRect(140, 103, 56, 21));
-  comTemperatureUnit =
-      List(frame, "comTemperatureUnit", QStringLiteral("Select the temperature units"),
-           QRect(200, 103, 82, 22));
-  Caption(frame, QStringLiteral("Elevation to calculate the vacuum pressure"),
-          QRect(8, 126, 130, 30), true);
-  txtElevation = Box(frame, "txtElevation",
-                     QStringLiteral("Enter the elevation with which to calculate the vacuum "
-                                    "pressure"),
-                     QRect(140, 130, 56, 21));
+                     3000, 1140, 1230, 330);
+  Label(frame, QStringLiteral("Temperature"), 120, 1545, 1950, 315);
+  txtTemperature = TextBox(frame, "txtTemperature", QStringLiteral("Enter the average temperature"),
+                           2100, 1545, 840, 315);
+  comTemperatureUnit = List(frame, "comTemperatureUnit",
+                            QStringLiteral("Select the temperature units"), 3000, 1545, 1230, 330);
+  WordWrapped(Label(frame, QStringLiteral("Elevation to calculate the vacuum pressure"), 120, 1890,
+                    1950, 450));
+  txtElevation = TextBox(frame, "txtElevation",
+                         QStringLiteral("Enter the elevation with which to calculate the vacuum "
+                                        "pressure"),
+                         2100, 1950, 840, 315);
   comElevationUnits = List(frame, "comElevationUnits", QStringLiteral("Select the elevation units"),
-                           QRect(200, 130, 82, 22));
+                           3000, 1950, 1230, 330);
 }
 
 void frmGeneral::CreatePipeFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Pipe characteristics"), this);
-  frame->setGeometry(302, 126, 280, 160);
-  Caption(frame, QStringLiteral("Pipe material"), QRect(8, 22, 110, 21));
-  comPipeMaterial = List(frame, "comPipeMaterial", QStringLiteral("Select the pipe material"),
-                         QRect(120, 22, 150, 22));
-  Caption(frame, QStringLiteral("Estimated pipe rupture (as a % of pipe area)"),
-          QRect(8, 56, 150, 34), true);
-  vscRupture = Named(new QScrollBar(Qt::Vertical, frame), "vscRupture");
+  auto* frame = Frame(this, "", QStringLiteral("Pipe characteristics"), 4530, 1890, 4200, 2400);
+  Label(frame, QStringLiteral("Pipe material"), 120, 330, 1650, 315);
+  comPipeMaterial = List(frame, "comPipeMaterial", QStringLiteral("Select the pipe material"), 1800,
+                         330, 2250, 330);
+  WordWrapped(Label(frame, QStringLiteral("Estimated pipe rupture (as a % of pipe area)"), 120, 840,
+                    2250, 510));
+  vscRupture =
+      Control(new QScrollBar(Qt::Vertical, frame), "vscRupture", QString(), 2490, 750, 255, 690);
   vscRupture->setRange(0, 100);
   vscRupture->setSingleStep(5);
   vscRupture->setPageStep(10);
-  vscRupture->setGeometry(166, 50, 17, 46);
-  lblRupture = Named(new QLabel(frame), "lblRupture",
-                     QStringLiteral("Scroll to the estimated pipe rupture size"));
-  lblRupture->setGeometry(190, 63, 50, 20);
-  Caption(frame, QStringLiteral("Absolute pipe roughness (ks)"), QRect(8, 110, 110, 34), true);
+  lblRupture =
+      Control(new QLabel(frame), "lblRupture",
+              QStringLiteral("Scroll to the estimated pipe rupture size"), 2850, 945, 750, 300);
+  WordWrapped(Label(frame, QStringLiteral("Absolute pipe roughness (ks)"), 120, 1650, 1650, 510));
   txtKValue =
-      Box(frame, "txtKValue", QStringLiteral("Enter the pipe roughness"), QRect(120, 116, 64, 21));
+      TextBox(frame, "txtKValue", QStringLiteral("Enter the pipe roughness"), 1800, 1740, 960, 315);
   comKValueUnit = List(frame, "comKValueUnit", QStringLiteral("Select the pipe roughness units"),
-                       QRect(190, 116, 80, 22));
+                       2850, 1740, 1200, 330);
 }
 
 // The criteria frame and the navigation frame share the columns of the two frames above them,
 // so that the typical-value panels over the right column leave the criteria usable.
 void frmGeneral::CreateCriteriaFrame() {
-  auto* frame = new QGroupBox(QStringLiteral("Air valve selection criteria"), this);
-  frame->setObjectName(QStringLiteral("fraCriteria"));
-  frame->setGeometry(kLowerLeftFrame);
-  Caption(frame, QStringLiteral("Allowable negative differential pressure"), QRect(8, 18, 128, 28),
-          true);
+  const TwipsPlace& place = kLowerLeftFrame;
+  auto* frame = Frame(this, "fraCriteria", QStringLiteral("Air valve selection criteria"),
+                      place.left, place.top, place.width, place.height);
+  WordWrapped(Label(frame, QStringLiteral("Allowable negative differential pressure"), 120, 270,
+                    1920, 420));
   txtDPressure =
-      Box(frame, "txtDPressure", QStringLiteral("Enter the allowable differential pressure"),
-          QRect(140, 22, 56, 21));
+      TextBox(frame, "txtDPressure", QStringLiteral("Enter the allowable differential pressure"),
+              2100, 330, 840, 315);
   comDPressure =
-      List(frame, "comDPressure", QStringLiteral("Select the differential pressure units"),
-           QRect(200, 22, 82, 22));
-  Caption(frame,
-          QStringLiteral("The spacing between valves releasing air under operating pressures is "
-                         "set at"),
-          QRect(8, 48, 128, 54), true);
+      List(frame, "comDPressure", QStringLiteral("Select the differential pressure units"), 3000,
+           330, 1230, 330);
+  WordWrapped(Label(frame,
+                    QStringLiteral("The spacing between valves releasing air under operating "
+                                   "pressures is set at"),
+                    120, 720, 1920, 810));
   txtReleaseDistance =
-      Box(frame, "txtReleaseDistance",
-          QStringLiteral("Enter the default spacing between air valves"), QRect(140, 63, 56, 21));
+      TextBox(frame, "txtReleaseDistance",
+              QStringLiteral("Enter the default spacing between air valves"), 2100, 945, 840, 315);
   comReleaseDistanceUnit =
       List(frame, "comReleaseDistanceUnit", QStringLiteral("Select the spacing distance units"),
-           QRect(200, 63, 82, 22));
-  Caption(frame, QStringLiteral("Valve pressure class"), QRect(8, 102, 128, 21));
+           3000, 945, 1230, 330);
+  Label(frame, QStringLiteral("Valve pressure class"), 120, 1530, 1920, 315);
   comValveClass = List(frame, "comValveClass",
                        QStringLiteral("Select whether the valve class should be calculated or the "
                                       "selected"),
-                       QRect(140, 102, 142, 22));
-  Caption(frame, QStringLiteral("Standardize the valve size"), QRect(8, 126, 132, 21));
+                       2100, 1530, 2130, 330);
+  Label(frame, QStringLiteral("Standardize the valve size"), 120, 1890, 1980, 315);
   comStandarized = List(frame, "comStandarized",
-                        QStringLiteral("Select whether the valve size should be standarized"),
-                        QRect(140, 126, 142, 22));
+                        QStringLiteral("Select whether the valve size should be standarized"), 2100,
+                        1890, 2130, 330);
 }
 
 void frmGeneral::CreateNavigation() {
-  auto* frame = new QGroupBox(this);
-  frame->setGeometry(kLowerRightFrame);
+  const TwipsPlace& place = kLowerRightFrame;
+  auto* frame = Frame(this, "", QString(), place.left, place.top, place.width, place.height);
   sscProfile = Button(frame, "sscProfile", QStringLiteral("&Profile Data"),
-                      QStringLiteral("Go to Profile Data Screen"), QRect(70, 14, 140, 34));
+                      QStringLiteral("Go to Profile Data Screen"), 1050, 210, 2100, 510);
   sscEconomic = Button(frame, "sscEconomic", QStringLiteral("&Economic Data"),
-                       QStringLiteral("Go to Economic Data Screen"), QRect(70, 58, 140, 34));
+                       QStringLiteral("Go to Economic Data Screen"), 1050, 870, 2100, 510);
   sscResults = Button(frame, "sscResults", QStringLiteral("&Results"),
-                      QStringLiteral("Go to Results Screen"), QRect(70, 102, 140, 34));
+                      QStringLiteral("Go to Results Screen"), 1050, 1530, 2100, 510);
 }
 
 void frmGeneral::CreateNotePanel() {
-  sspADP = Panel(this, "sspADP", kLowerLeftFrame);
-  auto* note = Caption(sspADP, QStringLiteral("Note:"), QRect(8, 5, 34, 16));
-  QFont bold = note->font();
-  bold.setBold(true);
-  note->setFont(bold);
-  Caption(sspADP, QStringLiteral("Allowable negative differential pressure"), QRect(42, 5, 244, 16))
-      ->setFont(bold);
+  const TwipsPlace& place = kLowerLeftFrame;
+  sspADP = Panel(this, "sspADP", place.left, place.top, place.width, place.height);
+  sspADP->hide();
+  Bold(Label(sspADP, QStringLiteral("Note:"), 120, 75, 510, 240));
+  Bold(Label(sspADP, QStringLiteral("Allowable negative differential pressure"), 630, 75, 3660,
+             240));
   // The note's texts in a smaller face, to fit the frame it covers.
   QFont small = font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
-  Caption(sspADP,
-          QStringLiteral("Choked orifice conditions commence at approximately 0.35 bar     (5.076 "
-                         "psi) differential pressure under vacuum conditions."),
-          QRect(8, 21, 274, 40), true)
+  WordWrapped(Label(sspADP,
+                    QStringLiteral("Choked orifice conditions commence at approximately 0.35 bar "
+                                   "    (5.076 psi) differential pressure under vacuum "
+                                   "conditions."),
+                    120, 315, 4110, 600))
       ->setFont(small);
-  Caption(sspADP,
-          QStringLiteral("It is therefore imperative to ensure that the air valves are correctly "
-                         "sized for vacuum conditions, taking the limitations of the air valve, "
-                         "pipeline seals and pipeline material into account."),
-          QRect(8, 62, 274, 40), true)
+  WordWrapped(Label(sspADP,
+                    QStringLiteral("It is therefore imperative to ensure that the air valves are "
+                                   "correctly sized for vacuum conditions, taking the limitations "
+                                   "of the air valve, pipeline seals and pipeline material into "
+                                   "account."),
+                    120, 930, 4110, 600))
       ->setFont(small);
-  Caption(sspADP,
-          QStringLiteral("The maximum allowable negative differential pressure is set at 0.35 bar "
-                         "(5.076 psi)"),
-          QRect(8, 106, 200, 40), true)
+  WordWrapped(Label(sspADP,
+                    QStringLiteral("The maximum allowable negative differential pressure is set "
+                                   "at 0.35 bar (5.076 psi)"),
+                    120, 1590, 3000, 600))
       ->setFont(small);
   sscOK =
-      Button(sspADP, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), QRect(214, 113, 68, 26));
+      Button(sspADP, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), 3210, 1695, 1020, 390);
 }
 
 void frmGeneral::CreateTypicalPanels() {
   // Over the pipe characteristics and the navigation buttons.
-  const QRect place(302, 126, 280, kLowerRightFrame.bottom() + 1 - 126);
+  const int top = 1890;
+  const int height = kLowerRightFrame.top + kLowerRightFrame.height - top;
   auto build = [&](const char* name, std::string_view title, std::string_view question,
                    const char* namesArray, std::array<QLabel*, 11>& names, const char* valuesArray,
                    std::array<QLabel*, 11>& values) {
-    QFrame* panel = Panel(this, name, place);
-    auto* heading = Caption(panel, QString::fromUtf8(title.data(), static_cast<int>(title.size())),
-                            QRect(10, 6, 260, 18));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    QFrame* panel = Panel(this, name, kLowerRightFrame.left, top, kLowerRightFrame.width, height);
+    panel->hide();
+    Bold(Label(panel, QString::fromUtf8(title.data(), static_cast<int>(title.size())), 150, 90,
+               3900, 270));
     const auto& table = TypicalPipeValueTable();
     for (int k = 0; k < PipeMaterialCount; ++k) {
       const TypicalPipeValues& row = table[static_cast<std::size_t>(k)];
-      const int y = 28 + 20 * k;
-      names[static_cast<std::size_t>(k)] =
-          Named(new QLabel(
-                    QString::fromUtf8(row.panelName.data(), static_cast<int>(row.panelName.size())),
-                    panel),
-                "");
-      names[static_cast<std::size_t>(k)]->setObjectName(ControlName(namesArray, k));
-      names[static_cast<std::size_t>(k)]->setGeometry(24, y, 120, 18);
-      values[static_cast<std::size_t>(k)] = new QLabel(panel);
-      values[static_cast<std::size_t>(k)]->setObjectName(ControlName(valuesArray, k));
-      values[static_cast<std::size_t>(k)]->setGeometry(160, y, 90, 18);
+      const int y = 420 + 300 * k;
+      names[static_cast<std::size_t>(k)] = Named(
+          Label(panel,
+                QString::fromUtf8(row.panelName.data(), static_cast<int>(row.panelName.size())),
+                360, y, 1800, 270),
+          ControlName(namesArray, k));
+      values[static_cast<std::size_t>(k)] =
+          Named(Label(panel, QString(), 2400, y, 1350, 270), ControlName(valuesArray, k));
     }
-    Caption(panel, QString::fromUtf8(question.data(), static_cast<int>(question.size())),
-            QRect(10, 250, 260, 30), true);
+    WordWrapped(Label(panel, QString::fromUtf8(question.data(), static_cast<int>(question.size())),
+                      150, 3750, 3900, 450));
     return panel;
   };
   sspRupture = build("sspRupture", RupturePanelTitle, RupturePanelQuestion, "lblTypicalRupture",
@@ -314,15 +262,15 @@ void frmGeneral::CreateTypicalPanels() {
         QString::fromUtf8(shown.data(), static_cast<int>(shown.size())));
   }
   sscYes = Button(sspRupture, "sscYes", QStringLiteral("&Yes"),
-                  QStringLiteral("Use the typical rupture rate"), QRect(60, 280, 70, 26));
+                  QStringLiteral("Use the typical rupture rate"), 900, 4200, 1050, 390);
   sscNo = Button(sspRupture, "sscNo", QStringLiteral("&No"),
-                 QStringLiteral("Don't use the typical rupture rate"), QRect(150, 280, 70, 26));
+                 QStringLiteral("Don't use the typical rupture rate"), 2250, 4200, 1050, 390);
   sspKValue = build("sspKValue", RoughnessPanelTitle, RoughnessPanelQuestion, "lblTypicalKValue",
                     lblTypicalKValue, "lblk", lblk);
   sscYesK = Button(sspKValue, "sscYesK", QStringLiteral("&Yes"),
-                   QStringLiteral("Use the typical rupture rate"), QRect(60, 280, 70, 26));
+                   QStringLiteral("Use the typical rupture rate"), 900, 4200, 1050, 390);
   sscNoK = Button(sspKValue, "sscNoK", QStringLiteral("&No"),
-                  QStringLiteral("Don't use the typical rupture rate"), QRect(150, 280, 70, 26));
+                  QStringLiteral("Don't use the typical rupture rate"), 2250, 4200, 1050, 390);
   MarkRow(lblTypicalRupture, lblTRPercentage, -1);
   MarkRow(lblTypicalKValue, lblk, -1);
 }

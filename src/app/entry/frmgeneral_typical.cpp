@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
@@ -13,14 +14,8 @@
 namespace qkiro {
 namespace {
 
-const QColor kUnmarked(0, 0, 128);
-const QColor kMarked(255, 0, 0);
-
-void Colour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
+constexpr draw::Colour kUnmarked = draw::DarkBlue;
+constexpr draw::Colour kMarked = draw::Red;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -32,15 +27,15 @@ void frmGeneral::MarkRow(const std::array<QLabel*, 11>& names,
                          const std::array<QLabel*, 11>& values, int material) {
   for (std::size_t k = 0; k < names.size(); ++k) {
     names[k]->setFrameShape(QFrame::NoFrame);
-    Colour(names[k], kUnmarked);
-    Colour(values[k], kUnmarked);
+    Coloured(names[k], kUnmarked);
+    Coloured(values[k], kUnmarked);
   }
   if (material < 0 || material >= PipeMaterialCount) return;
   const auto k = static_cast<std::size_t>(material);
   names[k]->setFrameShape(QFrame::Box);
   names[k]->setLineWidth(1);
-  Colour(names[k], kMarked);
-  Colour(values[k], kMarked);
+  Coloured(names[k], kMarked);
+  Coloured(values[k], kMarked);
 }
 
 void frmGeneral::comPipeMaterial_Click() {

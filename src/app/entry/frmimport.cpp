@@ -9,7 +9,7 @@
 #include <QStylePainter>
 #include <QTableWidget>
 
-#include "app/common/command_button.h"
+#include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -23,35 +23,9 @@ namespace {
 
 constexpr int kClientWidth = 8100;   // twips
 constexpr int kClientHeight = 6480;  // twips
-const QColor kBackground(192, 192, 255);
-
-QLabel* NewLabel(QWidget* parent, const QString& text, bool bold = false) {
-  auto* label = new QLabel(text, parent);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const char* tip) {
-  return CommandButton(parent, QString::fromLatin1(name), caption, QString::fromUtf8(tip));
-}
-
-QGroupBox* NewStep(QWidget* parent, int step) {
-  auto* frame = new QGroupBox(QStringLiteral("STEP %1").arg(step), parent);
-  frame->setObjectName(QStringLiteral("fraStep%1").arg(step));
-  PlaceInTwips(frame, 120, 60, 7860, 5640);
-  return frame;
-}
-
-QTableWidget* NewGrid(QWidget* parent, const char* name, const char* tip) {
+// A grid of the four imported columns, read only, one row chosen at a time.
+QTableWidget* ImportGrid(QWidget* parent) {
   auto* grid = new QTableWidget(parent);
-  grid->setObjectName(QString::fromLatin1(name));
-  grid->setToolTip(QString::fromUtf8(tip));
   grid->setColumnCount(ImportColumnCount);
   grid->verticalHeader()->hide();
   grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(255));
@@ -92,10 +66,7 @@ frmImport::frmImport(QWidget& parent, EntryHost& host) : QDialog(&parent), host_
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFont(DataWindowFont());
-  setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, kBackground);
-  setPalette(colours);
+  Background(this, draw::LightBlue);
   setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
   CreateStep1();
@@ -107,11 +78,9 @@ frmImport::frmImport(QWidget& parent, EntryHost& host) : QDialog(&parent), host_
 }
 
 void frmImport::CreateStep1() {
-  fraStep1 = NewStep(this, 1);
-  GdViewerWizard = new QLabel(fraStep1);
-  GdViewerWizard->setObjectName(QStringLiteral("GdViewerWizard"));
+  fraStep1 = Frame(this, "fraStep1", QStringLiteral("STEP 1"), 120, 60, 7860, 5640);
+  GdViewerWizard = Named(Label(fraStep1, QString(), 240, 360, 2175, 4935), "GdViewerWizard");
   GdViewerWizard->setAlignment(Qt::AlignCenter);
-  PlaceInTwips(GdViewerWizard, 240, 360, 2175, 4935);
   struct Line {
     const char* title;
     const char* text;
@@ -134,96 +103,87 @@ void frmImport::CreateStep1() {
        3240, 495},
   };
   for (const Line& line : lines) {
-    PlaceInTwips(NewLabel(fraStep1, QString::fromUtf8(line.title), true), 2640, line.top, 4980,
-                 255);
-    PlaceInTwips(NewLabel(fraStep1, QString::fromUtf8(line.text)), 2640, line.top + 255, 4980,
-                 line.height);
+    Bold(Wrapped(Label(fraStep1, QString::fromUtf8(line.title), 2640, line.top, 4980, 255)));
+    Wrapped(Label(fraStep1, QString::fromUtf8(line.text), 2640, line.top + 255, 4980, line.height));
   }
   // "&Next" names the Next button's access key: drawn underlined, as the button shows it, but
   // not a shortcut of its own, which would make Alt+N ambiguous and press nothing.
-  auto* nextStep =
-      NewLabel(fraStep1, QStringLiteral("To go to the next step click on the <u>N</u>ext button."));
-  nextStep->setTextFormat(Qt::RichText);
-  PlaceInTwips(nextStep, 2640, 4320, 4980, 255);
+  Wrapped(Label(fraStep1, QStringLiteral("To go to the next step click on the <u>N</u>ext button."),
+                2640, 4320, 4980, 255))
+      ->setTextFormat(Qt::RichText);
 }
 
 void frmImport::CreateStep2() {
-  fraStep2 = NewStep(this, 2);
-  lblInstruction = NewLabel(fraStep2, QStringLiteral("Goto your spreadsheet, select the data and "
-                                                     "click on the paste button below. "));
-  PlaceInTwips(lblInstruction, 240, 480, 7380, 495);
-  sscPaste = NewButton(fraStep2, "sscPaste", QStringLiteral("         PASTE"),
-                       "Paste the profile data copied to the clipboard");
+  fraStep2 = Frame(this, "fraStep2", QStringLiteral("STEP 2"), 120, 60, 7860, 5640);
+  lblInstruction = Wrapped(Label(fraStep2,
+                                 QStringLiteral("Goto your spreadsheet, select the data and click "
+                                                "on the paste button below. "),
+                                 240, 480, 7380, 495));
+  sscPaste = Button(fraStep2, "sscPaste", QStringLiteral("         PASTE"),
+                    QStringLiteral("Paste the profile data copied to the clipboard"), 2880, 1320,
+                    2100, 615);
   sscPaste->setIcon(PictureIcon(WindowPicture::PasteGlyph));
   sscPaste->setIconSize(QSize(24, 24));
-  PlaceInTwips(sscPaste, 2880, 1320, 2100, 615);
-  lblPaste = new QLabel(QStringLiteral("DATA WAS SUCCESSFULLY PASTED !"), fraStep2);
-  lblPaste->setObjectName(QStringLiteral("lblPaste"));
-  QFont bold = lblPaste->font();
-  bold.setBold(true);
-  bold.setPointSizeF(12);
-  lblPaste->setFont(bold);
-  QPalette red = lblPaste->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  lblPaste->setPalette(red);
+  lblPaste = Coloured(Bold(Named(Label(fraStep2, QStringLiteral("DATA WAS SUCCESSFULLY PASTED !"),
+                                       240, 2400, 7380, 495),
+                                 "lblPaste")),
+                      draw::Red);
+  QFont large = lblPaste->font();
+  large.setPointSizeF(12);
+  lblPaste->setFont(large);
   lblPaste->setAlignment(Qt::AlignCenter);
-  PlaceInTwips(lblPaste, 240, 2400, 7380, 495);
-  imgWizard2[0] = new QLabel(fraStep2);
-  PlaceInTwips(imgWizard2[0], 240, 4920, 480, 480);
+  imgWizard2[0] = Label(fraStep2, QString(), 240, 4920, 480, 480);
 }
 
 void frmImport::CreateStep3() {
-  fraStep3 = NewStep(this, 3);
-  PlaceInTwips(NewLabel(fraStep3, QStringLiteral("Select the layout of the imported columns:")),
-               240, 300, 5000, 255);
+  fraStep3 = Frame(this, "fraStep3", QStringLiteral("STEP 3"), 120, 60, 7860, 5640);
+  Wrapped(Label(fraStep3, QStringLiteral("Select the layout of the imported columns:"), 240, 300,
+                5000, 255));
   const char* tips[] = {"Select the first column's heading", "Select the second column's heading",
                         "Select the third column's heading", "Select the fourth column's heading"};
   for (int c = 0; c < ImportColumnCount; ++c) {
     const int left = 255 + ImportGridColumnWidth * c;
-    PlaceInTwips(NewLabel(fraStep3, QStringLiteral("Column %1").arg(c + 1)), left, 600, 1700, 255);
-    auto* box = new HeadingBox(fraStep3);
-    box->setObjectName(QStringLiteral("comCol%1").arg(c + 1));
-    box->setToolTip(QString::fromUtf8(tips[c]));
-    PlaceInTwips(box, left, 855, 1700, 315);
-    comCol[static_cast<std::size_t>(c)] = box;
+    Wrapped(Label(fraStep3, QStringLiteral("Column %1").arg(c + 1), left, 600, 1700, 255));
+    comCol[static_cast<std::size_t>(c)] =
+        Placed(Hint(Named(new HeadingBox(fraStep3), QStringLiteral("comCol%1").arg(c + 1)),
+                    QString::fromUtf8(tips[c])),
+               left, 855, 1700, 315);
   }
-  msgImport = NewGrid(fraStep3, "msgImport", "Profile detail to import");
-  msgImport->horizontalHeader()->hide();
-  PlaceInTwips(msgImport, 240, 1260, 7380, 3615);
-  imgWizard2[2] = new QLabel(fraStep3);
-  PlaceInTwips(imgWizard2[2], 240, 4980, 480, 480);
+  auto* grid = ImportGrid(fraStep3);
+  grid->horizontalHeader()->hide();
+  msgImport =
+      Control(grid, "msgImport", QStringLiteral("Profile detail to import"), 240, 1260, 7380, 3615);
+  imgWizard2[2] = Label(fraStep3, QString(), 240, 4980, 480, 480);
 }
 
 void frmImport::CreateStep4() {
-  fraStep4 = NewStep(this, 4);
-  msgFImport = NewGrid(fraStep4, "msgFImport", "Profile data to be imported");
-  QHeaderView* headings = msgFImport->horizontalHeader();
+  fraStep4 = Frame(this, "fraStep4", QStringLiteral("STEP 4"), 120, 60, 7860, 5640);
+  auto* grid = ImportGrid(fraStep4);
+  QHeaderView* headings = grid->horizontalHeader();
   headings->setFixedHeight(TwipsToPixels(ImportHeadingRowHeight));
   // Beside the four headings the header shows the headings' colour, not the window's.
   QPalette plain = headings->palette();
   plain.setColor(QPalette::Window, plain.color(QPalette::Button));
   headings->setPalette(plain);
-  PlaceInTwips(msgFImport, 240, 300, 7380, 4215);
-  PlaceInTwips(
-      NewLabel(fraStep4, QStringLiteral("The final step shows your imported data and if "
-                                        "satisfied, the data will be imported into the existing "
-                                        "project. (Click on Finish)")),
-      840, 4680, 6780, 735);
-  imgWizard2[1] = new QLabel(fraStep4);
-  PlaceInTwips(imgWizard2[1], 240, 4740, 480, 480);
+  msgFImport = Control(grid, "msgFImport", QStringLiteral("Profile data to be imported"), 240, 300,
+                       7380, 4215);
+  Wrapped(Label(fraStep4,
+                QStringLiteral("The final step shows your imported data and if satisfied, the data "
+                               "will be imported into the existing project. (Click on Finish)"),
+                840, 4680, 6780, 735));
+  imgWizard2[1] = Label(fraStep4, QString(), 240, 4740, 480, 480);
 }
 
 void frmImport::CreateButtons() {
-  sscCancel = NewButton(this, "sscCancel", QStringLiteral("&Cancel"),
-                        "Cancel the import profile data wizard");
-  PlaceInTwips(sscCancel, 3060, 5835, 1335, 435);
-  sscPrevious = NewButton(this, "sscPrevious", QStringLiteral("&Previous"), "Previous step");
-  PlaceInTwips(sscPrevious, 4440, 5835, 1335, 435);
-  sscNext = NewButton(this, "sscNext", QStringLiteral("&Next"), "Next step");
-  PlaceInTwips(sscNext, 5820, 5835, 1335, 435);
-  sscHelp = NewButton(this, "sscHelp", QString(), "Help");
+  sscCancel =
+      Button(this, "sscCancel", QStringLiteral("&Cancel"),
+             QStringLiteral("Cancel the import profile data wizard"), 3060, 5835, 1335, 435);
+  sscPrevious = Button(this, "sscPrevious", QStringLiteral("&Previous"),
+                       QStringLiteral("Previous step"), 4440, 5835, 1335, 435);
+  sscNext = Button(this, "sscNext", QStringLiteral("&Next"), QStringLiteral("Next step"), 5820,
+                   5835, 1335, 435);
+  sscHelp = Button(this, "sscHelp", QString(), QStringLiteral("Help"), 7440, 5835, 540, 435);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
-  PlaceInTwips(sscHelp, 7440, 5835, 540, 435);
 
   connect(sscCancel, &QPushButton::clicked, this, &frmImport::sscCancel_Click);
   connect(sscPrevious, &QPushButton::clicked, this, &frmImport::sscPrevious_Click);

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "app/common/command_button.h"
 #include "app/common/fill_apply.h"
+#include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
 #include "app/common/typed_keys.h"
@@ -31,12 +31,6 @@ namespace {
 constexpr int kClientWidth = 6825;       // twips
 constexpr int kPumpingHeight = 5820;     // outer, twips
 constexpr int kCaptionAndBorders = 465;  // outer height less the client's, twips
-const QColor kBackground(192, 192, 255);
-
-void Place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                      TwipsToPixels(height));
-}
 
 std::string Key(std::string_view name, int element) {
   std::string key(name);
@@ -44,45 +38,11 @@ std::string Key(std::string_view name, int element) {
   return key;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setWordWrap(true);
-  return label;
-}
-
-QLabel* Bordered(QLabel* label) {
-  label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label->setAutoFillBackground(false);
-  return label;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* caption, const char* tip) {
-  return CommandButton(parent, QString(), QString::fromUtf8(caption), QString::fromUtf8(tip));
-}
-
-QLineEdit* NewBox(QWidget* parent, const char* tip) {
-  auto* box = new QLineEdit(parent);
-  box->setToolTip(QString::fromUtf8(tip));
-  return box;
-}
-
-ListBox* NewList(QWidget* parent, const char* tip) {
-  auto* list = new ListBox(parent);
-  list->setToolTip(QString::fromUtf8(tip));
-  return list;
-}
-
-QFrame* NewFrame(QWidget* parent) {
-  auto* frame = new QFrame(parent);
-  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  return frame;
-}
-
 }  // namespace
 
 template <typename Widget>
-Widget* frmPG::Add(Widget* widget, std::string_view name, int element) {
-  const std::string key = Key(name, element);
+Widget* frmPG::Add(Widget* widget, int element) {
+  const std::string key = Key(widget->objectName().toStdString(), element);
   widget->setObjectName(QString::fromStdString(key));
   controls_[key] = widget;
   return widget;
@@ -93,10 +53,7 @@ frmPG::frmPG(QMdiArea& area, EntryHost& host)
                   kClientWidth, kPumpingHeight),
       host_(host) {
   setFont(DataWindowFont());
-  setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, kBackground);
-  setPalette(colours);
+  Background(this, draw::LightBlue);
 
   CreateUnitsFrame();
   CreatePumpFrame();
@@ -112,37 +69,31 @@ frmPG::frmPG(QMdiArea& area, EntryHost& host)
 }
 
 void frmPG::CreateUnitsFrame() {
-  frmUnits = Add(NewFrame(this), "frmUnits");
-  Place(frmUnits, 120, 60, 6555, 1875);
-  optYes = Add(new QRadioButton(QStringLiteral("Yes, enter economic assessment data"), frmUnits),
-               "optYes");
-  optYes->setToolTip(QStringLiteral("Y?es, enter economic assessment data"));
-  Place(optYes, 180, 240, 3180, 255);
-  optNo = Add(new QRadioButton(QStringLiteral("No, economic assessment data"), frmUnits), "optNo");
-  optNo->setToolTip(QStringLiteral("Do not include an economic assessment data"));
-  Place(optNo, 3390, 240, 2700, 255);
-  sscHelp = Add(NewButton(frmUnits, "", "Help"), "sscHelp");
+  frmUnits = Add(SunkenFrame(this, "frmUnits", 120, 60, 6555, 1875));
+  optYes = Add(
+      OptionButton(frmUnits, "optYes", QStringLiteral("Yes, enter economic assessment data"),
+                   QStringLiteral("Y?es, enter economic assessment data"), 180, 240, 3180, 255));
+  optNo = Add(OptionButton(frmUnits, "optNo", QStringLiteral("No, economic assessment data"),
+                           QStringLiteral("Do not include an economic assessment data"), 3390, 240,
+                           2700, 255));
+  sscHelp =
+      Add(Button(frmUnits, "sscHelp", QString(), QStringLiteral("Help"), 6105, 150, 390, 390));
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
-  Place(sscHelp, 6105, 150, 390, 390);
 
-  Line1 = Add(new QFrame(frmUnits), "Line1");
+  Line1 = Add(qkiro::Control(new QFrame(frmUnits), "Line1", QString(), 120, 630, 6315, 30));
   Line1->setFrameStyle(QFrame::HLine | QFrame::Plain);
   Line1->setLineWidth(1);
-  QPalette blue = Line1->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  Line1->setPalette(blue);
-  Place(Line1, 120, 630, 6315, 30);
+  Coloured(Line1, draw::Blue);
 
-  Label11 = Add(NewLabel(frmUnits, "Analyses period"), "Label11");
-  Place(Label11, 240, 900, 1455, 255);
-  lblPeriod = Add(Bordered(new QLabel(frmUnits)), "lblPeriod");
-  lblPeriod->setToolTip(QStringLiteral("Scroll to the analyses period"));
-  lblPeriod->setAutoFillBackground(true);
-  QPalette white = lblPeriod->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  lblPeriod->setPalette(white);
-  Place(lblPeriod, 1740, 855, 1095, 315);
-  vscPeriod = Add(new QScrollBar(Qt::Vertical, frmUnits), "vscPeriod");
+  Label11 = Add(WordWrapped(
+      Named(Label(frmUnits, QStringLiteral("Analyses period"), 240, 900, 1455, 255), "Label11")));
+  lblPeriod =
+      Add(Background(Bordered(qkiro::Control(new QLabel(frmUnits), "lblPeriod",
+                                             QStringLiteral("Scroll to the analyses period"), 1740,
+                                             855, 1095, 315)),
+                     draw::White));
+  vscPeriod = Add(qkiro::Control(new QScrollBar(Qt::Vertical, frmUnits), "vscPeriod", QString(),
+                                 2835, 855, 255, 315));
   // The bar's own value runs from -80 at the top to -1 at the bottom, so that the upper arrow
   // adds a year; PeriodValue gives the years.
   vscPeriod->setRange(-PeriodTop, -PeriodBottom);
@@ -150,101 +101,105 @@ void frmPG::CreateUnitsFrame() {
   vscPeriod->setPageStep(PeriodLargeStep);
   vscPeriod->setValue(-PeriodAtLoad);
   vscPeriod->setFocusPolicy(Qt::StrongFocus);
-  Place(vscPeriod, 2835, 855, 255, 315);
 
-  Label10 = Add(NewLabel(frmUnits, "Discount rate"), "Label10");
-  Place(Label10, 240, 1380, 1455, 255);
-  txtDiscountRate = Add(NewBox(frmUnits, "Enter the discount rate"), "txtDiscountRate");
-  Place(txtDiscountRate, 1740, 1335, 855, 315);
-  Label13 = Add(NewLabel(frmUnits, "%"), "Label13");
-  Place(Label13, 2655, 1380, 255, 255);
-  Label12 = Add(NewLabel(frmUnits, "Estimated escalation"), "Label12");
-  Place(Label12, 3240, 1380, 1695, 255);
-  txtEscalation = Add(NewBox(frmUnits, "Enter the estimated escalation"), "txtEscalation");
-  Place(txtEscalation, 4980, 1335, 855, 315);
-  Label14 = Add(NewLabel(frmUnits, "%"), "Label14");
-  Place(Label14, 5895, 1380, 255, 255);
+  Label10 = Add(WordWrapped(
+      Named(Label(frmUnits, QStringLiteral("Discount rate"), 240, 1380, 1455, 255), "Label10")));
+  txtDiscountRate = Add(TextBox(frmUnits, "txtDiscountRate",
+                                QStringLiteral("Enter the discount rate"), 1740, 1335, 855, 315));
+  Label13 = Add(
+      WordWrapped(Named(Label(frmUnits, QStringLiteral("%"), 2655, 1380, 255, 255), "Label13")));
+  Label12 = Add(WordWrapped(Named(
+      Label(frmUnits, QStringLiteral("Estimated escalation"), 3240, 1380, 1695, 255), "Label12")));
+  txtEscalation =
+      Add(TextBox(frmUnits, "txtEscalation", QStringLiteral("Enter the estimated escalation"), 4980,
+                  1335, 855, 315));
+  Label14 = Add(
+      WordWrapped(Named(Label(frmUnits, QStringLiteral("%"), 5895, 1380, 255, 255), "Label14")));
 }
 
 void frmPG::CreatePumpFrame() {
-  fraPump = Add(new QGroupBox(QStringLiteral("Pumping system"), this), "fraPump");
-  Place(fraPump, 120, 2040, 6555, 2715);
-  Label5 = Add(NewLabel(fraPump, "Enter the selected pump data"), "Label5");
-  Place(Label5, 120, 240, 3495, 255);
+  fraPump = Add(Frame(this, "fraPump", QStringLiteral("Pumping system"), 120, 2040, 6555, 2715));
+  Label5 = Add(WordWrapped(
+      Named(Label(fraPump, QStringLiteral("Enter the selected pump data"), 120, 240, 3495, 255),
+            "Label5")));
   for (int i = 0; i < PumpPointCount; ++i) {
     const int left = 1440 + 540 * i;
     const auto e = static_cast<std::size_t>(i);
-    Label4[e] = Add(Bordered(NewLabel(fraPump, "")), "Label4", i);
-    Label4[e]->setText(QString::number(i + 1));
+    Label4[e] = Add(Bordered(WordWrapped(Named(
+                        Label(fraPump, QString::number(i + 1), left, 480, 555, 315), "Label4"))),
+                    i);
     Label4[e]->setAlignment(Qt::AlignCenter);
-    Place(Label4[e], left, 480, 555, 315);
-    txtH[e] = Add(NewBox(fraPump, "Enter the pump head"), "txtH", i);
-    Place(txtH[e], left, 780, 555, 315);
-    txtQ[e] = Add(NewBox(fraPump, "Enter the pump flowrate"), "txtQ", i);
-    Place(txtQ[e], left, 1080, 555, 315);
-    txtEfficiency[e] = Add(NewBox(fraPump, i == 0 ? "Enter the pump installation efficiency"
-                                                  : "Enter the pump pump installation efficiency"),
-                           "txtEfficiency", i);
-    Place(txtEfficiency[e], left, 1380, 555, 285);
+    txtH[e] = Add(
+        TextBox(fraPump, "txtH", QStringLiteral("Enter the pump head"), left, 780, 555, 315), i);
+    txtQ[e] = Add(
+        TextBox(fraPump, "txtQ", QStringLiteral("Enter the pump flowrate"), left, 1080, 555, 315),
+        i);
+    txtEfficiency[e] =
+        Add(TextBox(fraPump, "txtEfficiency",
+                    i == 0 ? QStringLiteral("Enter the pump installation efficiency")
+                           : QStringLiteral("Enter the pump pump installation efficiency"),
+                    left, 1380, 555, 285),
+            i);
   }
-  Label9 = Add(Bordered(NewLabel(fraPump, " Head")), "Label9");
-  Place(Label9, 120, 780, 1335, 315);
-  Label7 = Add(Bordered(NewLabel(fraPump, " Flow rate")), "Label7");
-  Place(Label7, 120, 1080, 1335, 315);
-  Label3 = Add(Bordered(NewLabel(fraPump, " Efficiency (%)")), "Label3");
-  Place(Label3, 120, 1380, 1335, 285);
-  comHeadUnits = Add(NewList(fraPump, "Select the pump head units"), "comHeadUnits");
-  Place(comHeadUnits, 4740, 780, 1215, 315);
-  comFlowUnits = Add(NewList(fraPump, "Select the pump flowrate units"), "comFlowUnits");
-  Place(comFlowUnits, 4740, 1080, 1755, 315);
-  sscView = Add(NewButton(fraPump, "&View pump curve", "View the pump curve"), "sscView");
-  Place(sscView, 4740, 1480, 1740, 375);
+  Label9 = Add(Bordered(
+      WordWrapped(Named(Label(fraPump, QStringLiteral(" Head"), 120, 780, 1335, 315), "Label9"))));
+  Label7 = Add(Bordered(WordWrapped(
+      Named(Label(fraPump, QStringLiteral(" Flow rate"), 120, 1080, 1335, 315), "Label7"))));
+  Label3 = Add(Bordered(WordWrapped(
+      Named(Label(fraPump, QStringLiteral(" Efficiency (%)"), 120, 1380, 1335, 285), "Label3"))));
+  comHeadUnits = Add(List(fraPump, "comHeadUnits", QStringLiteral("Select the pump head units"),
+                          4740, 780, 1215, 315));
+  comFlowUnits = Add(List(fraPump, "comFlowUnits", QStringLiteral("Select the pump flowrate units"),
+                          4740, 1080, 1755, 315));
+  sscView = Add(Button(fraPump, "sscView", QStringLiteral("&View pump curve"),
+                       QStringLiteral("View the pump curve"), 4740, 1480, 1740, 375));
 
-  Frame3 = Add(NewFrame(fraPump), "Frame3");
-  Place(Frame3, 120, 1800, 6375, 735);
+  Frame3 = Add(SunkenFrame(fraPump, "Frame3", 120, 1800, 6375, 735));
   sscView->raise();  // the button reaches just into the frame below it
-  Label6 = Add(NewLabel(Frame3, "Pumping hours/day"), "Label6");
-  Label6->setWordWrap(false);
-  Place(Label6, 120, 255, 1500, 255);
-  txtPumphours = Add(NewBox(Frame3, "Enter the average pumping hours per day"), "txtPumphours");
-  Place(txtPumphours, 1650, 210, 855, 315);
-  Label2 = Add(NewLabel(Frame3, "Average energy cost per hour"), "Label2");
-  Place(Label2, 2640, 135, 1395, 435);
-  lblCurrencyUnit1 = Add(NewLabel(Frame3, ""), "lblCurrencyUnit1");
+  Label6 =
+      Add(Named(Label(Frame3, QStringLiteral("Pumping hours/day"), 120, 255, 1500, 255), "Label6"));
+  txtPumphours =
+      Add(TextBox(Frame3, "txtPumphours", QStringLiteral("Enter the average pumping hours per day"),
+                  1650, 210, 855, 315));
+  Label2 = Add(WordWrapped(
+      Named(Label(Frame3, QStringLiteral("Average energy cost per hour"), 2640, 135, 1395, 435),
+            "Label2")));
+  lblCurrencyUnit1 =
+      Add(WordWrapped(Named(Label(Frame3, QString(), 4035, 255, 300, 255), "lblCurrencyUnit1")));
   lblCurrencyUnit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Place(lblCurrencyUnit1, 4035, 255, 300, 255);
-  txtEnergyCost = Add(NewBox(Frame3, "Enter the average energy cost per hour"), "txtEnergyCost");
-  Place(txtEnergyCost, 4380, 210, 1095, 315);
+  txtEnergyCost =
+      Add(TextBox(Frame3, "txtEnergyCost", QStringLiteral("Enter the average energy cost per hour"),
+                  4380, 210, 1095, 315));
 }
 
 void frmPG::CreateGravitationFrame() {
-  fraGravitation = Add(new QGroupBox(QStringLiteral("Gravitation system"), this), "fraGravitation");
-  Place(fraGravitation, 120, 2040, 6555, 1395);
+  fraGravitation = Add(
+      Frame(this, "fraGravitation", QStringLiteral("Gravitation system"), 120, 2040, 6555, 1395));
   fraGravitation->hide();
-  Frame1 = Add(NewFrame(fraGravitation), "Frame1");
-  Place(Frame1, 180, 240, 6255, 1035);
-  Label8 = Add(NewLabel(Frame1, "Average profit on water sales"), "Label8");
-  Place(Label8, 120, 300, 1575, 435);
-  lblCurrencyUnit = Add(NewLabel(Frame1, ""), "lblCurrencyUnit");
+  Frame1 = Add(SunkenFrame(fraGravitation, "Frame1", 180, 240, 6255, 1035));
+  Label8 = Add(WordWrapped(
+      Named(Label(Frame1, QStringLiteral("Average profit on water sales"), 120, 300, 1575, 435),
+            "Label8")));
+  lblCurrencyUnit =
+      Add(WordWrapped(Named(Label(Frame1, QString(), 1680, 390, 375, 255), "lblCurrencyUnit")));
   lblCurrencyUnit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Place(lblCurrencyUnit, 1680, 390, 375, 255);
-  txtWaterCost = Add(NewBox(Frame1, "Enter the average profit on water sales"), "txtWaterCost");
-  Place(txtWaterCost, 2100, 360, 1095, 315);
-  comWaterVolumeUnit = Add(NewList(Frame1, "Select the water sales unit"), "comWaterVolumeUnit");
-  Place(comWaterVolumeUnit, 3300, 360, 2775, 315);
+  txtWaterCost =
+      Add(TextBox(Frame1, "txtWaterCost", QStringLiteral("Enter the average profit on water sales"),
+                  2100, 360, 1095, 315));
+  comWaterVolumeUnit =
+      Add(List(Frame1, "comWaterVolumeUnit", QStringLiteral("Select the water sales unit"), 3300,
+               360, 2775, 315));
 }
 
 void frmPG::CreateButtons() {
-  fraButtons = Add(new QFrame(this), "fraButtons");
-  Place(fraButtons, 1620, 4680, 5055, 675);
-  sscProject =
-      Add(NewButton(fraButtons, "&General Data", "Go to General Data Screen"), "sscProject");
-  Place(sscProject, 60, 120, 1575, 435);
-  sscProfile =
-      Add(NewButton(fraButtons, "&Profile Data", "Go to Profile Data Screen"), "sscProfile");
-  Place(sscProfile, 1740, 120, 1575, 435);
-  sscResults = Add(NewButton(fraButtons, "&Results", "Go to Results Screen"), "sscResults");
-  Place(sscResults, 3420, 120, 1575, 435);
+  fraButtons =
+      Add(qkiro::Control(new QFrame(this), "fraButtons", QString(), 1620, 4680, 5055, 675));
+  sscProject = Add(Button(fraButtons, "sscProject", QStringLiteral("&General Data"),
+                          QStringLiteral("Go to General Data Screen"), 60, 120, 1575, 435));
+  sscProfile = Add(Button(fraButtons, "sscProfile", QStringLiteral("&Profile Data"),
+                          QStringLiteral("Go to Profile Data Screen"), 1740, 120, 1575, 435));
+  sscResults = Add(Button(fraButtons, "sscResults", QStringLiteral("&Results"),
+                          QStringLiteral("Go to Results Screen"), 3420, 120, 1575, 435));
 }
 
 void frmPG::Connect() {

@@ -116,8 +116,9 @@ class frmPG : public ProjectForm {
   void CreateButtons();
   void Connect();
   void WireHints();
+  // The control kept under its name, with its element's number when it is one of an array.
   template <typename Widget>
-  Widget* Add(Widget* widget, std::string_view name, int element = -1);
+  Widget* Add(Widget* widget, int element = -1);
 
   EntryHost& host_;
   std::map<std::string, QWidget*, std::less<>> controls_;

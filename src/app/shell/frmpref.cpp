@@ -1,14 +1,13 @@
 #include "app/shell/frmpref.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
-#include "app/common/command_button.h"
+#include "app/common/form_controls.h"
 #include "app/common/hints.h"
+#include "app/common/twips.h"
 #include "app/entry/frmpg.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
@@ -16,94 +15,42 @@
 #include "platform/platform.h"
 
 namespace qkiro {
-namespace {
-
-QRadioButton* Option(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
-  option->setObjectName(QString::fromLatin1(name));
-  option->setToolTip(QString::fromUtf8(tip));
-  return option;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QRadioButton** first,
-                 QRadioButton** second) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  auto* layout = new QVBoxLayout(frame);
-  (*first)->setParent(frame);
-  (*second)->setParent(frame);
-  layout->addWidget(*first);
-  layout->addWidget(*second);
-  return frame;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  return CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
-                       QString::fromUtf8(tip));
-}
-
-}  // namespace
 
 frmPref::frmPref(MDIProject& main) : QDialog(&main), main_(main) {
   setObjectName(QStringLiteral("frmPref"));
   setWindowTitle(QStringLiteral("  USER PREFERENCES"));
 
-  Label1 = new QLabel(QStringLiteral("Set your preferences on this screen"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont heading = Label1->font();
-  heading.setBold(true);
-  Label1->setFont(heading);
+  Label1 = Bold(
+      Named(Label(this, QStringLiteral("Set your preferences on this screen"), 165, 165, 5280, 375),
+            "Label1"));
 
-  optMetric = Option(this, "optMetric", " Metric Units", "Select to use metric units");
-  optUS = Option(this, "optUS", " US Units", "Select to use US units");
-  frmUnits = Frame(this, "frmUnits", "Units", &optMetric, &optUS);
-  optRand = Option(this, "optRand", " SA Rand (R)", "Select to use SA Rand");
-  optDollars = Option(this, "optDollars", " US Dollars ($)", "Select to use US Dollars");
-  Frame2 = Frame(this, "Frame2", "Currency", &optRand, &optDollars);
-  optOn = Option(this, "optOn", " On", "Select to enable sound");
-  optOff = Option(this, "optOff", " Off", "Select to disable sound");
-  Frame1 = Frame(this, "Frame1", "Sound", &optOn, &optOff);
-
-  imgSound = new QLabel(Frame1);
-  imgSound->setObjectName(QStringLiteral("imgSound"));
-  imgSound->setToolTip(QStringLiteral("Sound"));
+  frmUnits = Frame(this, "frmUnits", QStringLiteral("Units"), 165, 630, 1875, 1305);
+  optMetric = OptionButton(frmUnits, "optMetric", QStringLiteral(" Metric Units"),
+                           QStringLiteral("Select to use metric units"), 180, 435, 1515, 300);
+  optUS = OptionButton(frmUnits, "optUS", QStringLiteral(" US Units"),
+                       QStringLiteral("Select to use US units"), 180, 825, 1515, 300);
+  Frame2 = Frame(this, "Frame2", QStringLiteral("Currency"), 2130, 630, 2040, 1305);
+  optRand = OptionButton(Frame2, "optRand", QStringLiteral(" SA Rand (R)"),
+                         QStringLiteral("Select to use SA Rand"), 180, 435, 1680, 300);
+  optDollars = OptionButton(Frame2, "optDollars", QStringLiteral(" US Dollars ($)"),
+                            QStringLiteral("Select to use US Dollars"), 180, 825, 1680, 300);
+  Frame1 = Frame(this, "Frame1", QStringLiteral("Sound"), 4260, 630, 1650, 1305);
+  optOn = OptionButton(Frame1, "optOn", QStringLiteral(" On"),
+                       QStringLiteral("Select to enable sound"), 180, 435, 720, 300);
+  optOff = OptionButton(Frame1, "optOff", QStringLiteral(" Off"),
+                        QStringLiteral("Select to disable sound"), 180, 825, 720, 300);
+  imgSound = Control(new QLabel(Frame1), "imgSound", QStringLiteral("Sound"), 990, 435, 480, 690);
   imgSound->setPixmap(Picture(WindowPicture::Loudspeaker));
   imgSound->setCursor(Qt::PointingHandCursor);
   OnClick(*imgSound, [this] { imgSound_Click(); });
-  auto* soundLayout = static_cast<QVBoxLayout*>(Frame1->layout());
-  auto* soundRow = new QHBoxLayout;
-  soundLayout->removeWidget(optOn);
-  soundLayout->removeWidget(optOff);
-  auto* soundOptions = new QVBoxLayout;
-  soundOptions->addWidget(optOn);
-  soundOptions->addWidget(optOff);
-  soundRow->addLayout(soundOptions);
-  soundRow->addWidget(imgSound);
-  soundLayout->addLayout(soundRow);
 
-  sscHelp = Button(this, "sscHelp", "", "Help");
+  sscHelp = Button(this, "sscHelp", QString(), QStringLiteral("Help"), 5535, 165, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
-  sscHelp->setFixedSize(25, 25);
-  sscOK = Button(this, "sscOK", "&OK", "OK");
+  sscOK = Button(this, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), 3420, 2025, 1200, 330);
   sscOK->setDefault(true);
-  sscCancel = Button(this, "sscCancel", "&Cancel", "Cancel the user preference screen");
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(Label1, 1);
-  top->addWidget(sscHelp);
-  auto* frames = new QHBoxLayout;
-  frames->addWidget(frmUnits);
-  frames->addWidget(Frame2);
-  frames->addWidget(Frame1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(sscOK);
-  buttons->addWidget(sscCancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(frames);
-  layout->addLayout(buttons);
-  setFixedSize(sizeHint());
+  sscCancel = Button(this, "sscCancel", QStringLiteral("&Cancel"),
+                     QStringLiteral("Cancel the user preference screen"), 4710, 2025, 1200, 330);
+  setFixedSize(TwipsToPixels(6075), TwipsToPixels(2520));
 
   connect(sscOK, &QPushButton::clicked, this, &frmPref::sscOK_Click);
   connect(sscCancel, &QPushButton::clicked, this, &frmPref::sscCancel_Click);

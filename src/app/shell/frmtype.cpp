@@ -1,13 +1,12 @@
 #include "app/shell/frmtype.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
-#include "app/common/command_button.h"
+#include "app/common/form_controls.h"
+#include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
@@ -15,67 +14,39 @@
 #include "platform/platform.h"
 
 namespace qkiro {
-namespace {
-
-QRadioButton* Option(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
-  option->setObjectName(QString::fromLatin1(name));
-  option->setToolTip(QString::fromUtf8(tip));
-  // Dark blue while enabled; a disabled option keeps the platform's grey.
-  QPalette palette = option->palette();
-  palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 128));
-  palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 128));
-  option->setPalette(palette);
-  return option;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  return CommandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
-                       QString::fromUtf8(tip));
-}
-
-}  // namespace
 
 frmType::frmType(MDIProject& main) : QDialog(&main), main_(main) {
   setObjectName(QStringLiteral("frmType"));
   setWindowTitle(QStringLiteral("  SYSTEM TYPE"));
 
-  sscHelp = Button(this, "sscHelp", "", "Help");
+  sscHelp = Button(this, "sscHelp", QString(), QStringLiteral("Help"), 3360, 165, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
-  sscHelp->setFixedSize(25, 25);
 
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setToolTip(QStringLiteral("Select the pipeline system"));
-  Label1 = new QLabel(QStringLiteral("Select the system"), Frame1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setStyleSheet(QStringLiteral("color: #0000ff;"));
-  optPumping = Option(Frame1, "optPumping", "  Pumping system", "Select if it is a pumping system");
-  optGravitation =
-      Option(Frame1, "optGravitation", "  Gravitation system", "Select if it is a gravity system");
-  optDeepWell =
-      Option(Frame1, "optDeepWell", "  Deep well system", "Select if it is a deep well system");
+  Frame1 = Hint(Frame(this, "Frame1", QString(), 165, 165, 3105, 1785),
+                QStringLiteral("Select the pipeline system"));
+  Label1 = Coloured(
+      Named(Label(Frame1, QStringLiteral("Select the system"), 180, 225, 2745, 210), "Label1"),
+      draw::Blue);
+  // Dark blue while enabled.
+  optPumping = CaptionColoured(
+      OptionButton(Frame1, "optPumping", QStringLiteral("  Pumping system"),
+                   QStringLiteral("Select if it is a pumping system"), 180, 525, 2745, 300),
+      draw::DarkBlue);
+  optGravitation = CaptionColoured(
+      OptionButton(Frame1, "optGravitation", QStringLiteral("  Gravitation system"),
+                   QStringLiteral("Select if it is a gravity system"), 180, 915, 2745, 300),
+      draw::DarkBlue);
+  optDeepWell = CaptionColoured(
+      OptionButton(Frame1, "optDeepWell", QStringLiteral("  Deep well system"),
+                   QStringLiteral("Select if it is a deep well system"), 180, 1305, 2745, 300),
+      draw::DarkBlue);
   optPumping->setChecked(true);
-  auto* options = new QVBoxLayout(Frame1);
-  options->addWidget(Label1);
-  options->addWidget(optPumping);
-  options->addWidget(optGravitation);
-  options->addWidget(optDeepWell);
 
-  sscCancel = Button(this, "sscCancel", "&Cancel", "Cancel");
-  sscOK = Button(this, "sscOK", "&OK", "OK");
+  sscCancel = Button(this, "sscCancel", QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 165,
+                     2040, 1740, 330);
+  sscOK = Button(this, "sscOK", QStringLiteral("&OK"), QStringLiteral("OK"), 1995, 2040, 1740, 330);
   sscOK->setDefault(true);
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(Frame1, 1);
-  top->addWidget(sscHelp, 0, Qt::AlignTop);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(sscCancel);
-  buttons->addWidget(sscOK);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(buttons);
-  setFixedSize(sizeHint().expandedTo(QSize(260, 0)));
+  setFixedSize(TwipsToPixels(3900), TwipsToPixels(2535));
 
   connect(sscOK, &QPushButton::clicked, this, &frmType::sscOK_Click);
   connect(sscCancel, &QPushButton::clicked, this, &frmType::sscCancel_Click);
