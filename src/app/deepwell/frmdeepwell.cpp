@@ -248,7 +248,6 @@ void frmDeepWell::Form_Load() {
 
 DeepWellFormData frmDeepWell::Snapshot() const {
   DeepWellFormData data;
-  data.lblFileName = state_.DeepWellFileLabel;
   data.txtProject = txtProject->text().toStdString();
   data.txtDesigner = txtDesigner->text().toStdString();
   const QDate date = dtpDate->date();
@@ -272,6 +271,7 @@ DeepWellFormData frmDeepWell::Snapshot() const {
 
 reports::DeepWellReport frmDeepWell::ReportSnapshot() const {
   return {Snapshot(),
+          state_.DeepWellFileLabel,
           lblRequiredValve->text().toStdString(),
           {lblConnectorA->text().toStdString(), lblConnectorB->text().toStdString(),
            lblConnectorC->text().toStdString()}};
