@@ -75,6 +75,10 @@ void ProjectForm::SetFrameState(Qt::WindowStates state) {
   }
 }
 
+void ProjectForm::FocusControl(const std::string& name) {
+  if (auto* control = findChild<QWidget*>(QString::fromStdString(name))) control->setFocus();
+}
+
 bool ProjectForm::ApplyFillStep(const FillStep& step) {
   if (!step.control.empty()) return ApplyControlStep(step);
   switch (step.action) {

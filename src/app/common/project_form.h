@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QMdiArea;
 
@@ -45,6 +46,9 @@ class ProjectForm : public QWidget {
   // place, height and width here, its controls in ApplyControlStep. False when the window has no
   // such control or does not take the step.
   [[nodiscard]] bool ApplyFillStep(const FillStep& step);
+
+  // Focuses the window's control of that name, if it has one.
+  void FocusControl(const std::string& name);
 
   // The frame's minimised, maximised or normal state; changing it does not show the window.
   [[nodiscard]] Qt::WindowStates FrameState() const;

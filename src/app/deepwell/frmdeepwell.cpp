@@ -208,7 +208,6 @@ void frmDeepWell::Form_Load() {
 
 DeepWellFormData frmDeepWell::Snapshot() const {
   DeepWellFormData data;
-  data.lblFileName = state_.DeepWellFileLabel;
   data.txtProject = txtProject->text().toStdString();
   data.txtDesigner = txtDesigner->text().toStdString();
   const QDate date = dtpDate->date();
@@ -232,6 +231,7 @@ DeepWellFormData frmDeepWell::Snapshot() const {
 
 reports::DeepWellReport frmDeepWell::ReportSnapshot() const {
   return {Snapshot(),
+          state_.DeepWellFileLabel,
           lblRequiredValve->text().toStdString(),
           {lblConnectorA->text().toStdString(), lblConnectorB->text().toStdString(),
            lblConnectorC->text().toStdString()}};

@@ -371,7 +371,6 @@ GeneralFormData frmGeneral::Snapshot() const {
   g.comValveClass = comValveClass->currentIndex();
   g.comStandarized = comStandarized->currentIndex();
   g.vscRupture = vscRupture->value();
-  g.lblFileName = host_.state().GeneralFileLabel;
   return g;
 }
 

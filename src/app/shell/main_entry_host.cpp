@@ -31,11 +31,11 @@ void MainEntryHost::HintOnBackground(QWidget& window, const QString& text) {
 }
 
 void MainEntryHost::PopUpFileMenu(const QPoint& screenPosition) {
-  main_.platform().modal.PopUp(*main_.mnuFile, screenPosition);
+  main_.PopUpFileMenu(screenPosition);
 }
 
 void MainEntryHost::PopUpGridRowsMenu(const QPoint& screenPosition) {
-  main_.platform().modal.PopUp(*main_.mnuFGridRows, screenPosition);
+  main_.PopUpGridRowsMenu(screenPosition);
 }
 
 frmProfile& MainEntryHost::Profile() { return main_.Profile(); }

@@ -1,4 +1,7 @@
 #pragma once
+// The main window MDIProject: the MDI area that holds the project windows, the menu bar, the
+// toolbar strip and the status bar, the File, View, Analyse and Help commands, and the start and
+// end of the program.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -44,8 +47,8 @@ class frmPG;
 class frmDeepWell;
 
 // The main window: hosts every project window in its MDI area and carries the menu bar, the
-// toolbar strip and the status bar. Controls and menu entries are members under their own
-// names, because other windows and procedures use them.
+// toolbar strip and the status bar. Its controls and menu entries are its own: the other windows
+// reach it through their hosts, the procedures through the calls below.
 class MDIProject : public QMainWindow, public HintSink {
   Q_OBJECT
  public:
@@ -94,8 +97,14 @@ class MDIProject : public QMainWindow, public HintSink {
   // shown, then clears the results and saved flags.
   void InvalidateResults();
 
-  // The progress label with a caption, shown.
+  // The progress label with a caption, shown; hidden and emptied.
   void ShowProgressLabel(const QString& caption);
+  void HideProgressLabel();
+  // The progress bar's value, 0 to 100.
+  void SetProgress(int value);
+  // The File menu, and the profile grid's row menu, as pop-ups at a point of the screen.
+  void PopUpFileMenu(const QPoint& screenPosition);
+  void PopUpGridRowsMenu(const QPoint& screenPosition);
   // The analysis window, modal; it unloads any results window as it opens.
   void ShowAnalysisWindow();
   // Shows a message the core returned.
@@ -144,6 +153,14 @@ class MDIProject : public QMainWindow, public HintSink {
   // Brings the time and date panels up to date; a timer calls it every second.
   void UpdateStatusClock();
 
+  // Device name of the program's printer when the window loaded, put back at the end.
+  std::string DefaultPrinterName;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   // The toolbar strip and its controls.
   QWidget* sspProject = nullptr;
   QToolButton* sscNew = nullptr;
@@ -156,7 +173,7 @@ class MDIProject : public QMainWindow, public HintSink {
   QProgressBar* proProgressBar = nullptr;
   QLabel* lblWelcome = nullptr;  // hidden: the text the title animation types
   QStatusBar* StatusBar = nullptr;
-  QTimer tmrWelcome;
+  QTimer tmrWelcome{this};
 
   // The menu bar.
   QMenu* mnuFile = nullptr;
@@ -197,16 +214,9 @@ class MDIProject : public QMainWindow, public HintSink {
   QAction* mnuFGridDelRow = nullptr;
   QAction* mnuFGridExtrRow = nullptr;
 
-  // Device name of the program's printer when the window loaded, put back at the end.
-  std::string DefaultPrinterName;
   // The title animation's counters.
   TitleAnimation Welcome;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   void CreateMenus();
   void CreateToolbar();
   void CreateStatusBar();

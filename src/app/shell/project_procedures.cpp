@@ -1,7 +1,5 @@
 #include "app/shell/project_procedures.h"
 
-#include <QLabel>
-#include <QProgressBar>
 #include <filesystem>
 
 #include "app/deepwell/frmdeepwell.h"
@@ -95,11 +93,7 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
       return;
   }
   form->ShowAtTopLeft();
-  if (focus) {
-    if (auto* field = form->findChild<QWidget*>(QString::fromStdString(failure.field))) {
-      field->setFocus();
-    }
-  }
+  if (focus) form->FocusControl(failure.field);
 }
 
 void ProjectProcedures::NewPipelineProject() {
@@ -123,16 +117,11 @@ OpenOutcome ProjectProcedures::OpenPipeline() {
 
 bool ProjectProcedures::OpenProject() { return OpenPipeline().opened; }
 
-void ProjectProcedures::HideProgressLabel() {
-  main_.lblProgessBar->hide();
-  main_.lblProgessBar->clear();
-}
-
 void ProjectProcedures::ShowSaveRefusal(SaveStatus status,
                                         const std::optional<InputFailure>& failure,
                                         const std::optional<Notice>& notice) {
   if (status == SaveStatus::Written) return;
-  HideProgressLabel();
+  main_.HideProgressLabel();
   if (status == SaveStatus::Refused) {
     if (failure) ShowInputFailure(*failure, true);
   } else {
@@ -147,7 +136,7 @@ SaveStatus ProjectProcedures::SaveProject() {
   if (outcome.status == SaveStatus::Written && outcome.reopenDue) {
     const OpenOutcome reopened = OpenPipeline();
     if (!reopened.opened) {
-      HideProgressLabel();
+      main_.HideProgressLabel();
       main_.ShowNotice(
           CantSaveProjectNotice(reopened.notice ? reopened.notice->text : std::string()));
     }
@@ -165,18 +154,15 @@ bool ProjectProcedures::ValidateAnalysisInput(bool focusField) {
 }
 
 void ProjectProcedures::Progress(const DialogFlowStep& step) {
-  for (const int value : step.progress) main_.proProgressBar->setValue(value);
+  for (const int value : step.progress) main_.SetProgress(value);
 }
 
 void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
   Progress(step);
-  if (step.hideProgressLabel) HideProgressLabel();
+  if (step.hideProgressLabel) main_.HideProgressLabel();
   if (step.restoreProject) main_.RestoreProjectForm();
-  if (step.generalFileLabel) {
-    frmGeneral& general = main_.General();
-    general.lblFileName->setText(QString::fromStdString(*step.generalFileLabel));
-    general.ShowAtTopLeft();
-  }
+  (void)ApplyFill(step.fill);
+  if (step.showGeneral) main_.General().ShowAtTopLeft();
 }
 
 bool ProjectProcedures::Load(ProjectKind kind) {

@@ -78,7 +78,6 @@ class ProjectProcedures {
   [[nodiscard]] bool Load(ProjectKind kind);
   // The pipeline open, and why it refused the file.
   [[nodiscard]] OpenOutcome OpenPipeline();
-  void HideProgressLabel();
 
   MDIProject& main_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+// The analyses chosen at the last Analyse click.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the deep-well window frmDeepWell holds: every text exactly as typed, every list index, the
-// picker's date and the file label. Also the window's own lists. The core fills the window
+// What the deep-well window frmDeepWell holds: every text exactly as typed, every list index and
+// the picker's date. Also the window's own lists. The core fills the window
 // through a FormFill (form_fill.h).
 
 #include <array>
@@ -22,9 +22,9 @@ inline constexpr int DeepWellWindowWidth = 8490;
 inline constexpr int DeepWellWindowHeight = 7725;
 
 // Every input of frmDeepWell as the user left it: texts exactly as typed (UTF-8), list indexes
-// (-1 when nothing is selected), the date picker's date, the file label.
+// (-1 when nothing is selected), the date picker's date. The file label is the project's
+// DeepWellFileLabel, which the window only shows.
 struct DeepWellFormData {
-  std::string lblFileName;  // the project's DeepWellFileLabel, which the label shows
   std::string txtProject;
   std::string txtDesigner;
   text::Date dtpDate;

@@ -1,4 +1,5 @@
 #pragma once
+// How the results grids align the texts of their cells.
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/model/pipeline_fill_parts.h"
 #include "core/text/fixed_text.h"
 
 namespace qkiro {
@@ -137,7 +138,9 @@ DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveStatus status) 
       if (kind_ == ProjectKind::Pipeline) {
         done.progress = {100};
         state.GeneralFileLabel = text::Trim(state.ProjectFileName);
-        done.generalFileLabel = state.GeneralFileLabel;
+        FillBuilder fill(done.fill);
+        pipeline_fill::FileLabel(fill, state);
+        done.showGeneral = true;
       }
       return done;
     }

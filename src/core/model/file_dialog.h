@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model/file_dialog_request.h"
+#include "core/model/form_fill.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/project_state.h"
 
@@ -63,9 +64,11 @@ struct DialogFlowStep {
   // Done: the project that was open before the Open command is open again, unchanged; the
   // program shows the window it was working in again.
   bool restoreProject = false;
-  // Done: the project's GeneralFileLabel, which frmGeneral's file label takes as its caption;
-  // frmGeneral is made visible at top 0, left 0 of the main window.
-  std::optional<std::string> generalFileLabel;
+  // Done: what the windows take from the flow's end (frmGeneral's file label after a pipeline
+  // project was saved as a new file), applied before showGeneral.
+  FormFill fill;
+  // Done: frmGeneral is made visible at top 0, left 0 of the main window.
+  bool showGeneral = false;
   friend bool operator==(const DialogFlowStep&, const DialogFlowStep&) = default;
 };
 

@@ -66,10 +66,12 @@ struct FillStep {
   text::Date date;                 // Date
   ProfileGridContent grid;         // ShowProfileGrid
   FlagWrites flags;                // Flags
+  friend bool operator==(const FillStep&, const FillStep&) = default;
 };
 
 struct FormFill {
   std::vector<FillStep> steps;
+  friend bool operator==(const FormFill&, const FormFill&) = default;
 
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the general-data window holds: every text exactly as typed, every list index, the
-// rupture scroll value, the picker's date and the file label. Also the window's own lists.
+// rupture scroll value and the picker's date. Also the window's own lists. The file label is the
+// project's GeneralFileLabel, which the window only shows.
 
 #include <string>
 #include <string_view>
@@ -42,7 +43,6 @@ struct GeneralFormData {
   int comValveClass = 0;
   int comStandarized = 0;
   int vscRupture = 0;
-  std::string lblFileName;  // the project's GeneralFileLabel, which the label shows
 };
 
 // Items of comFluidType and comPipeMaterial, code 0 first.

@@ -363,7 +363,7 @@ bool RunChecks(const PipelineForms& forms, const ProjectState& state, InputCheck
                CheckStage& stage, ProfileReading& profile) {
   stage = CheckStage::GeneralFailed;
   // The run's save gave the project no file: nothing may be written into another one.
-  if (forms.general.lblFileName == NewProjectFileLabel) return false;
+  if (state.GeneralFileLabel == NewProjectFileLabel) return false;
 
   if ((outcome.failure = CheckGeneral(forms.general, outcome.blankDescription))) return false;
 

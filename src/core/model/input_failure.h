@@ -1,4 +1,6 @@
 #pragma once
+// The first input a check refuses, as data: the window, the box and the message the program
+// shows for it.
 
 #include <string>
 

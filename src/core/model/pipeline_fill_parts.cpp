@@ -29,10 +29,14 @@ void ExistingValveUnits(FillBuilder& fill, bool asDiameter, int unit) {
   fill.ListIndex(kProfile, "comAD", unit);
 }
 
+void FileLabel(FillBuilder& fill, const ProjectState& s) {
+  fill.Caption(kGeneral, "lblFileName", s.GeneralFileLabel);
+}
+
 void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s,
                          const std::optional<text::Date>& date, bool valveSizeAsDiameter) {
   auto number = [](float value) { return text::GeneralText(value); };
-  fill.Caption(kGeneral, "lblFileName", s.GeneralFileLabel);
+  FileLabel(fill, s);
   fill.Text(kGeneral, "txtProject", text::Trim(s.ProjectName));
   fill.Text(kGeneral, "txtDesigner", text::Trim(s.Designer));
   if (date) fill.Date(kGeneral, "dtpDate", *date);

@@ -29,6 +29,9 @@ void SystemLayout(FillBuilder& fill, std::int16_t systemType);
 // The existing-valve option, caption and unit list, then the unit's index.
 void ExistingValveUnits(FillBuilder& fill, bool asDiameter, int unit);
 
+// frmGeneral's file label: the state's GeneralFileLabel.
+void FileLabel(FillBuilder& fill, const ProjectState& s);
+
 // The general window from the file label (the state's) to the filling velocity, then the
 // profile window's units and the existing-valve units, in the order the windows take them.
 // Without a date the date box is not written.

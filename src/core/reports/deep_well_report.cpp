@@ -36,22 +36,23 @@ void PrintHeading(PageWriter& page, std::string_view text) {
 
 }  // namespace
 
-PageHead DeepWellPageHead(const DeepWellFormData& form, int pageNumber, const text::Date& today) {
+PageHead DeepWellPageHead(const DeepWellReport& report, int pageNumber, const text::Date& today) {
+  const DeepWellFormData& form = report.form;
   return {form.txtProject,     form.txtDesigner,
-          form.lblFileName,    text::ShortDateText(form.dtpDate),
+          report.fileLabel,    text::ShortDateText(form.dtpDate),
           form.txtDescription, today,
           pageNumber};
 }
 
-void PrintDeepWellPageHeader(PageWriter& page, const DeepWellFormData& form, int pageNumber,
+void PrintDeepWellPageHeader(PageWriter& page, const DeepWellReport& report, int pageNumber,
                              const text::Date& today) {
-  PrintPageHeader(page, DeepWellPageHead(form, pageNumber, today));
+  PrintPageHeader(page, DeepWellPageHead(report, pageNumber, today));
 }
 
 void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const PageFoot& foot,
                          int pageNumber, const text::Date& today) {
   const DeepWellFormData& f = report.form;
-  PrintDeepWellPageHeader(page, f, pageNumber, today);
+  PrintDeepWellPageHeader(page, report, pageNumber, today);
   page.SetFontSize(13);
   page.EndLine();
   page.SetUnderline(true);

@@ -13,15 +13,16 @@ namespace qkiro::reports {
 
 struct DeepWellReport {
   DeepWellFormData form;
+  std::string fileLabel;                 // the project's DeepWellFileLabel
   std::string requiredValve;             // lblRequiredValve
   std::array<std::string, 3> collector;  // lblConnectorA, lblConnectorB, lblConnectorC
 };
 
 // The page head of the deep-well window's project: its name, designer, date and description
-// as now typed, and the project's own file by the window's file label.
-[[nodiscard]] PageHead DeepWellPageHead(const DeepWellFormData& form, int pageNumber,
+// as now typed, and the project's own file by its file label.
+[[nodiscard]] PageHead DeepWellPageHead(const DeepWellReport& report, int pageNumber,
                                         const text::Date& today);
-void PrintDeepWellPageHeader(PageWriter& page, const DeepWellFormData& form, int pageNumber,
+void PrintDeepWellPageHeader(PageWriter& page, const DeepWellReport& report, int pageNumber,
                              const text::Date& today);
 
 // One page, from the head to the foot, which ends it.

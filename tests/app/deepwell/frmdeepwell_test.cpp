@@ -93,7 +93,7 @@ TEST_F(DeepWellTest, NewShowsTheDefaultsOfTheUnitPreference) {
     EXPECT_EQ(well.frame()->pos(), QPoint(0, 0));
     EXPECT_EQ(well.frame()->windowTitle(), QStringLiteral(" DEEP WELL SYSTEM"));
     EXPECT_EQ(well.lblFileName->text(), QString::fromUtf8(kNewLabel));
-    EXPECT_EQ(window.lblSystem->text(), QStringLiteral("DEEP WELL SYSTEM"));
+    EXPECT_EQ(ToolbarLabel(window, "lblSystem").text(), QStringLiteral("DEEP WELL SYSTEM"));
     EXPECT_EQ(session.state.DeepWellProjectOpen, 1);
     EXPECT_EQ(well.comFluidType->currentText(), QStringLiteral("Water"));
     EXPECT_EQ(well.comFlowrate->currentText(),
@@ -105,7 +105,8 @@ TEST_F(DeepWellTest, NewShowsTheDefaultsOfTheUnitPreference) {
     EXPECT_EQ(well.comInstallation->currentText(), QStringLiteral("Vertical turbine pump"));
     EXPECT_EQ(well.txtFlowrate->text(), QStringLiteral("0"));
     EXPECT_TRUE(Collapsed(well));
-    EXPECT_FALSE(window.mnuGeneral->isEnabled()) << "no pipeline windows for a deep well";
+    EXPECT_FALSE(MenuEntry(window, "mnuGeneral").isEnabled())
+        << "no pipeline windows for a deep well";
   }
 }
 
@@ -123,7 +124,7 @@ TEST_F(DeepWellTest, ResultsSizeTheWellAndWidenTheWindow) {
   // The main window's Analyse does the same, hiding nothing.
   well.comFluidType->SetListIndex(1);
   ASSERT_FALSE(Expanded(well));
-  window_.mnuAnalyse->trigger();
+  MenuEntry(window_, "mnuAnalyse").trigger();
   EXPECT_TRUE(well.IsShown());
   EXPECT_EQ(well.lblRequiredValve->text(), QStringLiteral("DIZo Double Acting air valve - 150 mm"));
 }
@@ -134,7 +135,7 @@ TEST_F(DeepWellTest, ARefusedSizingShowsItsMessageAndTheWindowUnfocused) {
   well.txtHead->setText(QStringLiteral("0"));
   well.HideForm();
   scripted_.ExpectMessage("The pump head cannot be zero.");
-  window_.mnuAnalyse->trigger();
+  MenuEntry(window_, "mnuAnalyse").trigger();
   EXPECT_EQ(scripted_.messages().back().title, "Error !");
   EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Warning);
   EXPECT_TRUE(well.IsShown());
@@ -239,7 +240,7 @@ TEST_F(DeepWellTest, SaveAsSaveAndOpenRunThroughTheWindow) {
   well.txtDiameterDW->setText(QStringLiteral("0.2"));
   // Save while the label names no file goes through the save dialog.
   scripted_.QueueSaveFile(file);
-  window_.mnuSave->trigger();
+  MenuEntry(window_, "mnuSave").trigger();
   ASSERT_EQ(scripted_.file_dialogs().size(), 1u);
   EXPECT_EQ(std::filesystem::file_size(file), 720u);
   EXPECT_EQ(well.lblFileName->text().toStdString(), file);
@@ -250,7 +251,7 @@ TEST_F(DeepWellTest, SaveAsSaveAndOpenRunThroughTheWindow) {
 
   // Then straight into the file.
   well.txtHead->setText(QStringLiteral("35"));
-  window_.mnuSave->trigger();
+  MenuEntry(window_, "mnuSave").trigger();
   EXPECT_EQ(scripted_.file_dialogs().size(), 1u);
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("35"));
 
@@ -259,24 +260,24 @@ TEST_F(DeepWellTest, SaveAsSaveAndOpenRunThroughTheWindow) {
   Session session;
   MDIProject window(scripted, session);
   scripted.QueueOpenFile(file);
-  window.mnuOpen->trigger();
+  MenuEntry(window, "mnuOpen").trigger();
   frmDeepWell& opened = window.DeepWell();
   EXPECT_TRUE(opened.IsShown());
   EXPECT_EQ(opened.txtProject->text(), QStringLiteral("Borehole 7"));
   EXPECT_EQ(opened.comDiameterUnits->currentText(), QStringLiteral("m"));
   EXPECT_EQ(opened.txtDiameterDW->text(), QStringLiteral("0.2"));
   EXPECT_EQ(session.state.DeepWellProjectOpen, 1);
-  window.mnuAnalyse->trigger();
+  MenuEntry(window, "mnuAnalyse").trigger();
   EXPECT_EQ(opened.lblConnectorB->text(), QStringLiteral("B = 0.200 m"));
   const std::string copy = folder_.filePath(QStringLiteral("copy.qdw")).toStdString();
   scripted.QueueSaveFile(copy);
-  window.mnuSaveAs->trigger();
+  MenuEntry(window, "mnuSaveAs").trigger();
   EXPECT_TRUE(std::filesystem::exists(copy));
   EXPECT_EQ(opened.lblFileName->text().toStdString(), copy);
 
   // Print prints the report and hides no window.
   scripted.QueuePrint(PrintOutcome::Printed());
-  window.mnuPrint->trigger();
+  MenuEntry(window, "mnuPrint").trigger();
   ASSERT_EQ(scripted.print_jobs().size(), 1u);
   EXPECT_EQ(scripted.print_jobs().back().pages, 1);
   EXPECT_TRUE(scripted.print_jobs().back().ended);
@@ -289,7 +290,8 @@ TEST_F(DeepWellTest, PrintPrintsTheReportOncePerCopy) {
   frmDeepWell& well = NewWell();
   TypeWorkedExample(well);
   CheckPrintViewCases(
-      scripted_, window_.printing().PageNumber(), [this] { window_.mnuPrint->trigger(); },
+      scripted_, window_.printing().PageNumber(),
+      [this] { MenuEntry(window_, "mnuPrint").trigger(); },
       "Could not print the deep well report !", false);
   EXPECT_TRUE(well.IsShown());
   EXPECT_EQ(state_.DeepWellProjectSaved, 0) << "printing changes nothing of the project";
@@ -299,7 +301,8 @@ TEST_F(DeepWellTest, AReportThatCannotBeWrittenToItsPdfFileKeepsTheOldFileAndSay
   frmDeepWell& well = NewWell();
   TypeWorkedExample(well);
   CheckFailedPdfFileCases(
-      scripted_, window_.printing().PageNumber(), [this] { window_.mnuPrint->trigger(); },
+      scripted_, window_.printing().PageNumber(),
+      [this] { MenuEntry(window_, "mnuPrint").trigger(); },
       "Could not print the deep well report !");
   EXPECT_TRUE(well.IsShown());
 }
@@ -315,7 +318,7 @@ TEST_F(DeepWellTest, PrintToAPdfFileHoldsEveryCopyAsTyped) {
   PrintOutcome outcome = PrintOutcome::ToPdfFile(pdf);
   outcome.choice.copies = 2;
   scripted_.QueuePrint(outcome);
-  window_.mnuPrint->trigger();
+  MenuEntry(window_, "mnuPrint").trigger();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(window_.printing().PageNumber(), 0);
 
@@ -339,7 +342,7 @@ TEST_F(DeepWellTest, ARefusedSaveShowsTheWindowWithTheBoxFocused) {
   scripted_.ExpectMessage("Enter the designer name !");
   well.txtProject->setText(QStringLiteral("Borehole 7"));
   scripted_.QueueSaveFile(folder_.filePath(QStringLiteral("well.qdw")).toStdString());
-  window_.mnuSaveAs->trigger();
+  MenuEntry(window_, "mnuSaveAs").trigger();
   EXPECT_EQ(scripted_.messages().back().title, "Error !");
   EXPECT_TRUE(well.IsShown());
   EXPECT_EQ(well.focusWidget(), well.txtDesigner);
@@ -353,7 +356,7 @@ TEST_F(DeepWellTest, AFailedSaveSaysWhyAndShowsTheWindowAgain) {
   frmDeepWell& well = NewWell();
   TypeWorkedExample(well);
   scripted_.QueueSaveFile(file);
-  window_.mnuSaveAs->trigger();
+  MenuEntry(window_, "mnuSaveAs").trigger();
   ASSERT_EQ(state_.DeepWellProjectSaved, 1);
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
   std::ifstream before(file, std::ios::binary);
@@ -361,7 +364,7 @@ TEST_F(DeepWellTest, AFailedSaveSaysWhyAndShowsTheWindowAgain) {
 
   well.txtHead->setText(QStringLiteral("35"));
   scripted_.QueueAnswer(MessageAnswer::Ok);
-  window_.mnuSave->trigger();
+  MenuEntry(window_, "mnuSave").trigger();
   ASSERT_FALSE(scripted_.messages().empty());
   const Message& message = scripted_.messages().back();
   EXPECT_EQ(message.icon, MessageIcon::Warning);
@@ -370,7 +373,7 @@ TEST_F(DeepWellTest, AFailedSaveSaysWhyAndShowsTheWindowAgain) {
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), old);
   EXPECT_TRUE(well.IsShown());
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("35"));
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
   std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
@@ -379,7 +382,7 @@ TEST_F(DeepWellTest, ARefusedFileIsReportedAndNothingOpens) {
   std::ofstream(broken, std::ios::binary) << std::string(720, '\xff');
   scripted_.QueueOpenFile(broken);
   scripted_.ExpectMessage(" Can't open the deep well project !");
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
   EXPECT_FALSE(Shown(ProjectWindow::DeepWell));
 }

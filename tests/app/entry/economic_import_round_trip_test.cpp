@@ -56,17 +56,17 @@ class EconomicImportRoundTripTest : public ShellTest {
       wizard.sscNext->click();
       wizard.sscNext->click();  // Finish
     });
-    window_.mnuImport->trigger();
+    MenuEntry(window_, "mnuImport").trigger();
   }
 
   void SaveAsThenOpen(const std::string& file) {
     scripted_.QueueSaveFile(file);
-    window_.mnuSaveAs->trigger();
+    MenuEntry(window_, "mnuSaveAs").trigger();
     ASSERT_TRUE(std::filesystem::exists(file));
     // Just saved: nothing to save before the open.
     scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     scripted_.QueueOpenFile(file);
-    window_.mnuOpen->trigger();
+    MenuEntry(window_, "mnuOpen").trigger();
     ASSERT_EQ(state_.PipelineProjectOpen, 1);
   }
 
@@ -76,7 +76,7 @@ class EconomicImportRoundTripTest : public ShellTest {
 TEST_F(EconomicImportRoundTripTest, PumpingProjectKeepsEverythingEntered) {
   NewProject(SystemKind::Pumping);
   NameProject("Rising main");
-  window_.mnuEconomic->trigger();
+  MenuEntry(window_, "mnuEconomic").trigger();
   frmPG& pg = window_.PG();
   pg.txtDiscountRate->setText("7.5");
   pg.txtEscalation->setText("3");
@@ -130,7 +130,7 @@ TEST_F(EconomicImportRoundTripTest, PumpingProjectKeepsEverythingEntered) {
 TEST_F(EconomicImportRoundTripTest, GravitationProjectKeepsItsSwitchedOffEconomicData) {
   NewProject(SystemKind::Gravitation);
   NameProject("Gravity line");
-  window_.mnuEconomic->trigger();
+  MenuEntry(window_, "mnuEconomic").trigger();
   frmPG& pg = window_.PG();
   pg.txtWaterCost->setText("0.85");
   pg.comWaterVolumeUnit->setCurrentIndex(2);
@@ -158,7 +158,7 @@ TEST_F(EconomicImportRoundTripTest, GravitationProjectKeepsItsSwitchedOffEconomi
 TEST_F(EconomicImportRoundTripTest, ImportWithoutAProjectIsRefused) {
   scripted_.ExpectMessage(
       "First open an existing project or start a new project and then import the profile");
-  window_.mnuImport->trigger();
+  MenuEntry(window_, "mnuImport").trigger();
   EXPECT_TRUE(scripted_.dialogs().empty());
 }
 

@@ -31,6 +31,7 @@
 namespace qkiro {
 namespace {
 
+using testing::MenuEntry;
 
 QStringList ItemsOf(const QComboBox* list) {
   QStringList items;
@@ -101,7 +102,7 @@ TEST_F(EconomicWindowTest, BothCurrencyLabelsFollowThePreferenceAtLoadAndAfterPr
     preferences.optRand->setChecked(true);
     preferences.sscOK->click();
   });
-  window_.mnuPreferences->trigger();
+  MenuEntry(window_, "mnuPreferences").trigger();
   EXPECT_EQ(PG().lblCurrencyUnit->text(), QStringLiteral("R"));
   EXPECT_EQ(PG().lblCurrencyUnit1->text(), QStringLiteral("R"));
 }

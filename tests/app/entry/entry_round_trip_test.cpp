@@ -117,7 +117,7 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   opened.ApplyFill(outcome.fill);
   const GeneralFormData before = forms.general;
   const GeneralFormData after = opened.General().Snapshot();
-  EXPECT_EQ(after.lblFileName, file);
+  EXPECT_EQ(opened.General().lblFileName->text().toStdString(), file);
   EXPECT_EQ(after.txtProject, "Rising main");
   EXPECT_EQ(after.txtDesigner, "N. Dlamini");
   EXPECT_EQ(after.txtDescription, "To the hill reservoir");

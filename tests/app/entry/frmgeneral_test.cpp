@@ -390,7 +390,7 @@ TEST_F(GeneralTest, FocusWritesTheControlsHintAndTheScrollBarThatOfItsLabel) {
 TEST_F(GeneralTest, ReadsBackWhatTheFillOfANewProjectPutIn) {
   NewProject();
   const GeneralFormData g = general.Snapshot();
-  EXPECT_EQ(g.lblFileName, NewProjectFileLabel);
+  EXPECT_EQ(general.lblFileName->text().toStdString(), NewProjectFileLabel);
   EXPECT_EQ(g.txtFlowrate, "0");
   EXPECT_EQ(g.comFlowrate, 1);
   EXPECT_EQ(g.txtFillrate, "0.5");

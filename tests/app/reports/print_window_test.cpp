@@ -34,7 +34,7 @@ class PrintWindowTest : public ResultsTest {
       print.tmrCheck_Timer();
       script(print);
     });
-    window_.mnuPrint->trigger();
+    MenuEntry(window_, "mnuPrint").trigger();
   }
 
   static std::array<bool, reports::PrintSectionCount> Enabled(const frmPrint& print) {
@@ -87,7 +87,7 @@ TEST_F(PrintWindowTest, TheWindowOpensUntickedAndItsTickEnablesWhatTheResultsAll
     print.sscHelp->click();
     dialog.reject();  // Esc or the close box: Cancel
   });
-  window_.mnuPrint->trigger();
+  MenuEntry(window_, "mnuPrint").trigger();
   EXPECT_EQ(scripted_.help_topics(), std::vector<int>{3000});
   EXPECT_TRUE(Shown(ProjectWindow::Results)) << "Cancel shows the recorded window again";
   EXPECT_EQ(window_.General().FrameState(), Qt::WindowNoState) << "the unload puts it back";

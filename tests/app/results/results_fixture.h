@@ -32,6 +32,7 @@
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/main_window_controls.h"
 #include "support/app/scripted_platform.h"
 
 namespace qkiro::testing {
@@ -87,7 +88,7 @@ class ResultsTest : public ::testing::Test {
   void Analyse(const Script& script) {
     scripted_.QueueDialog("frmAnalyse",
                           [script](QDialog& dialog) { script(static_cast<frmAnalyse&>(dialog)); });
-    window_.mnuAnalyse->trigger();
+    MenuEntry(window_, "mnuAnalyse").trigger();
   }
 
   // Ticks the summary until Continue is ready, then presses it.

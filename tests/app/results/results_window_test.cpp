@@ -308,7 +308,7 @@ TEST_F(ResultsTest, NavigationHidesTheWindowWithItsResultsAndWritesHints) {
         Case{results->sscProfile, ProjectWindow::Profile, "Go to Profile Data Screen"},
         Case{results->sscEconomics, ProjectWindow::Economic, "Go to Economic Data Screen"}}) {
     results->show();
-    window_.mnuResults->trigger();
+    MenuEntry(window_, "mnuResults").trigger();
     ASSERT_TRUE(results->IsShown());
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(c.button, &in);
@@ -320,7 +320,7 @@ TEST_F(ResultsTest, NavigationHidesTheWindowWithItsResultsAndWritesHints) {
     EXPECT_FALSE(results->IsShown());
     EXPECT_EQ(Results(), results) << "still loaded";
   }
-  window_.mnuResults->trigger();
+  MenuEntry(window_, "mnuResults").trigger();
   EXPECT_TRUE(results->IsShown());
   EXPECT_EQ(results->frame()->pos(), QPoint(0, 0));
 
@@ -345,7 +345,7 @@ TEST_F(ResultsTest, AnInputEditDiscardsTheResultsWindow) {
   EXPECT_EQ(Results(), nullptr);
   EXPECT_EQ(state_.ResultsAvailable, 0);
   scripted_.ExpectMessage("Project has not been analysed.");
-  window_.mnuResults->trigger();
+  MenuEntry(window_, "mnuResults").trigger();
 }
 
 TEST_F(ResultsTest, TheRunDrawsTheWholeTheoreticPlotAtTheGraphsLaidOutSize) {
@@ -570,14 +570,14 @@ TEST_F(ResultsTest, AnOpenThatOpensNothingKeepsTheResultsOnShow) {
 
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile("");
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   ASSERT_NE(Results(), nullptr);
   EXPECT_TRUE(Results()->IsShown());
   EXPECT_EQ(state_.ResultsAvailable, 1);
 
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(Path("project.qla").string());
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(Results(), nullptr);
   EXPECT_EQ(state_.ResultsAvailable, 0);
   EXPECT_TRUE(Shown(ProjectWindow::General));

@@ -26,41 +26,41 @@ struct Refusal {
 TEST_F(ShellTest, CommandsWithNoProjectRefuseWithTheirOwnMessage) {
   const Refusal refusals[] = {
       {"Save",
-       [](MDIProject& w) { w.mnuSave->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuSave").trigger(); },
        {kProject, kOpenFirst, MessageIcon::Warning}},
       {"Save button",
-       [](MDIProject& w) { w.sscSave->click(); },
+       [](MDIProject& w) { ToolbarButton(w, "sscSave").click(); },
        {kProject, kOpenFirst, MessageIcon::Warning}},
       {"Save As",
-       [](MDIProject& w) { w.mnuSaveAs->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuSaveAs").trigger(); },
        {kProject, kOpenFirst, MessageIcon::None}},
       {"Analyse",
-       [](MDIProject& w) { w.mnuAnalyse->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuAnalyse").trigger(); },
        {kProject, kOpenFirst, MessageIcon::None}},
       {"Print",
-       [](MDIProject& w) { w.mnuPrint->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuPrint").trigger(); },
        {kProject, "First open an existing project or start a new project and then print the data.",
         MessageIcon::Warning}},
       {"Print button",
-       [](MDIProject& w) { w.sscPrint->click(); },
+       [](MDIProject& w) { ToolbarButton(w, "sscPrint").click(); },
        {kProject, "First open an existing project or start a new project and then print the data.",
         MessageIcon::Warning}},
       {"Import",
-       [](MDIProject& w) { w.mnuImport->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuImport").trigger(); },
        {kProject,
         "First open an existing project or start a new project and then import the profile",
         MessageIcon::Warning}},
       {"General Data",
-       [](MDIProject& w) { w.mnuGeneral->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuGeneral").trigger(); },
        {kProgram, "No project has been opened.", MessageIcon::Warning}},
       {"Profile Data",
-       [](MDIProject& w) { w.mnuProfile->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuProfile").trigger(); },
        {kProgram, "No project has been opened.", MessageIcon::Warning}},
       {"Economic Data",
-       [](MDIProject& w) { w.mnuEconomic->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuEconomic").trigger(); },
        {kProgram, "No project has been opened.", MessageIcon::Warning}},
       {"Results",
-       [](MDIProject& w) { w.mnuResults->trigger(); },
+       [](MDIProject& w) { MenuEntry(w, "mnuResults").trigger(); },
        {kProgram, "Project has not been analysed.", MessageIcon::Warning}},
   };
   for (const Refusal& refusal : refusals) {
@@ -74,15 +74,15 @@ TEST_F(ShellTest, CommandsWithNoProjectRefuseWithTheirOwnMessage) {
     EXPECT_EQ(window_.FormIfLoaded(static_cast<ProjectWindow>(w)), nullptr)
         << "a refusal creates no window " << w;
   }
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
 }
 
 TEST_F(ShellTest, PrintOfAPipelineProjectHidesItsWindowsBehindThePrintWindow) {
   NewProject();
   ASSERT_TRUE(Shown(ProjectWindow::General));
   const std::pair<const char*, std::function<void()>> commands[] = {
-      {"Print", [this] { window_.mnuPrint->trigger(); }},
-      {"Print button", [this] { window_.sscPrint->click(); }},
+      {"Print", [this] { MenuEntry(window_, "mnuPrint").trigger(); }},
+      {"Print button", [this] { ToolbarButton(window_, "sscPrint").click(); }},
   };
   for (const auto& [name, run] : commands) {
     scripted_.QueueDialog("frmPrint", [this, name](QDialog& dialog) {
@@ -97,9 +97,9 @@ TEST_F(ShellTest, PrintOfAPipelineProjectHidesItsWindowsBehindThePrintWindow) {
 
 TEST_F(ShellTest, CalculatorAndConverterWithNoProjectOpenTheirWindowsOnly) {
   scripted_.QueueDialog("frmCalculator", [](QDialog& dialog) { dialog.reject(); });
-  window_.mnuCalculator->trigger();
+  MenuEntry(window_, "mnuCalculator").trigger();
   scripted_.QueueDialog("frmConverter", [](QDialog& dialog) { dialog.accept(); });
-  window_.mnuConverter->trigger();
+  MenuEntry(window_, "mnuConverter").trigger();
   EXPECT_TRUE(scripted_.messages().empty());
   EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::General), nullptr);
 }
@@ -122,23 +122,23 @@ TEST_F(ShellTest, NewBuildsAPipelineProjectOfTheChosenKind) {
       type.sscOK->click();
       EXPECT_FALSE(type.isVisible()) << "the window goes before the project is built";
     });
-    window.sscNew->click();
+    ToolbarButton(window, "sscNew").click();
 
     EXPECT_EQ(state.SystemType, static_cast<std::int16_t>(c.kind));
     EXPECT_EQ(state.PipelineProjectOpen, 1);
     EXPECT_EQ(state.PipelineProjectSaved, 0);
-    EXPECT_EQ(window.lblSystem->text(), QString::fromUtf8(c.banner));
+    EXPECT_EQ(ToolbarLabel(window, "lblSystem").text(), QString::fromUtf8(c.banner));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM ()"));
-    EXPECT_FALSE(window.tmrWelcome.isActive()) << "New ends the title animation";
+    EXPECT_FALSE(WelcomeTimer(window).isActive()) << "New ends the title animation";
     frmGeneral* general = &window.General();
     EXPECT_TRUE(general->IsShown());
     EXPECT_EQ(general->frame()->pos(), QPoint(0, 0));
     EXPECT_EQ(general->lblFileName->text(), QStringLiteral("Quellair (New project file)"));
-    EXPECT_FALSE(window.lblProgessBar->isVisibleTo(&window));
+    EXPECT_FALSE(ToolbarLabel(window, "lblProgessBar").isVisibleTo(&window));
     EXPECT_FALSE(window.PG().IsShown());
-    EXPECT_TRUE(window.mnuGeneral->isEnabled());
-    EXPECT_TRUE(window.mnuProfile->isEnabled());
-    EXPECT_TRUE(window.mnuEconomic->isEnabled());
+    EXPECT_TRUE(MenuEntry(window, "mnuGeneral").isEnabled());
+    EXPECT_TRUE(MenuEntry(window, "mnuProfile").isEnabled());
+    EXPECT_TRUE(MenuEntry(window, "mnuEconomic").isEnabled());
     EXPECT_EQ(window.PG().Snapshot().txtDiscountRate, "5");
   }
 }
@@ -168,19 +168,19 @@ TEST_F(ShellTest, NewCancelledLeavesNoProjectAndTheFormerWindowsHidden) {
   state_.ResultsAvailable = 1;
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueDialog("frmType", [](QDialog& dialog) { dialog.reject(); });
-  window_.mnuNew->trigger();
+  MenuEntry(window_, "mnuNew").trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
   EXPECT_EQ(state_.ResultsAvailable, 0) << "no results of a closed project";
   EXPECT_FALSE(Shown(ProjectWindow::General));
-  EXPECT_TRUE(window_.mnuGeneral->isEnabled());
+  EXPECT_TRUE(MenuEntry(window_, "mnuGeneral").isEnabled());
   EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Question);
   EXPECT_EQ(scripted_.messages().back().title, kProgram);
 }
 
 TEST_F(ShellTest, NewWithNoProjectAsksNothing) {
   scripted_.QueueDialog("frmType", [](QDialog& dialog) { dialog.reject(); });
-  window_.mnuNew->trigger();
+  MenuEntry(window_, "mnuNew").trigger();
   EXPECT_TRUE(scripted_.messages().empty());
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"));
 }
@@ -188,14 +188,14 @@ TEST_F(ShellTest, NewWithNoProjectAsksNothing) {
 TEST_F(ShellTest, ViewCommandsShowTheirWindowAtTheTopLeftAlone) {
   NewProject();
   window_.General().frame()->move(40, 30);
-  window_.mnuProfile->trigger();
+  MenuEntry(window_, "mnuProfile").trigger();
   EXPECT_TRUE(Shown(ProjectWindow::Profile));
   EXPECT_FALSE(Shown(ProjectWindow::General));
   EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::Profile)->frame()->pos(), QPoint(0, 0));
-  window_.mnuEconomic->trigger();
+  MenuEntry(window_, "mnuEconomic").trigger();
   EXPECT_TRUE(Shown(ProjectWindow::Economic));
   EXPECT_FALSE(Shown(ProjectWindow::Profile));
-  window_.mnuGeneral->trigger();
+  MenuEntry(window_, "mnuGeneral").trigger();
   EXPECT_TRUE(Shown(ProjectWindow::General));
   EXPECT_EQ(window_.General().frame()->pos(), QPoint(0, 0));
   EXPECT_TRUE(scripted_.messages().empty());
@@ -208,7 +208,7 @@ TEST_F(ShellTest, TitleAnimationTypesTheWelcomeAndEndsWithTheProgramTitle) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("  W").leftJustified(45));
   for (int i = 4; i < 82; ++i) window_.tmrWelcome_Timer();
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"));
-  EXPECT_FALSE(window_.tmrWelcome.isActive());
+  EXPECT_FALSE(WelcomeTimer(window_).isActive());
 }
 
 TEST_F(ShellTest, RightClickOnTheBackgroundPopsUpTheFileMenu) {
@@ -231,17 +231,18 @@ TEST_F(ShellTest, RightClickOnTheBackgroundPopsUpTheFileMenu) {
 TEST_F(ShellTest, FocusOnAToolbarButtonWritesItsTipAndThePointerOverItResets) {
   window_.show();
   window_.activateWindow();
-  window_.sscSave->setFocus();
+  ToolbarButton(window_, "sscSave").setFocus();
   QApplication::processEvents();
   EXPECT_EQ(window_.Hint(), QStringLiteral("Save the project"));
-  window_.sscHelp->setFocus();
+  ToolbarButton(window_, "sscHelp").setFocus();
   QApplication::processEvents();
   EXPECT_EQ(window_.Hint(), QStringLiteral("Help"));
 
   window_.platform().pointer.Set(PointerShape::Wait);
-  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), window_.sscNew->mapToGlobal(QPointF(3, 3)),
-                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(window_.sscNew, &move);
+  QMouseEvent move(QEvent::MouseMove, QPointF(3, 3),
+                   ToolbarButton(window_, "sscNew").mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&ToolbarButton(window_, "sscNew"), &move);
   EXPECT_EQ(window_.platform().pointer.shape(), PointerShape::Default);
   EXPECT_EQ(window_.Hint(), QStringLiteral("Help")) << "a pointer reset writes no hint";
 }
@@ -254,7 +255,7 @@ TEST_F(ShellTest, ExitPutsTheStartPrinterBackOnce) {
   ASSERT_EQ(window.DefaultPrinterName, "Plotter");
   ASSERT_TRUE(scripted.platform().printers.Select("Office"));
   scripted.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::Yes);
-  window.mnuExit->trigger();
+  MenuEntry(window, "mnuExit").trigger();
   EXPECT_EQ(scripted.platform().printers.CurrentName(), "Plotter");
   EXPECT_FALSE(window.isVisible());
   // The window's own end does not put a printer back a second time.

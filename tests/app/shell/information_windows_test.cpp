@@ -37,7 +37,7 @@ TEST_F(ShellTest, AboutDisablesTheMainWindowMinimisesANormalGeneralWindowAndRest
     EXPECT_EQ(window_.General().FrameState(), Qt::WindowMinimized);
     about.sscOK->click();
   });
-  window_.mnuAbout->trigger();
+  MenuEntry(window_, "mnuAbout").trigger();
   EXPECT_TRUE(window_.isEnabled());
   EXPECT_TRUE(Shown(ProjectWindow::General));
   EXPECT_EQ(window_.General().FrameState(), Qt::WindowNoState);
@@ -50,7 +50,7 @@ TEST_F(ShellTest, AboutLeavesAMaximisedGeneralWindowUntilItClosesAndNormalAfter)
     EXPECT_EQ(window_.General().FrameState(), Qt::WindowMaximized);
     dialog.reject();  // closed by its frame: the same as OK
   });
-  window_.mnuAbout->trigger();
+  MenuEntry(window_, "mnuAbout").trigger();
   EXPECT_EQ(window_.General().FrameState(), Qt::WindowNoState);
   EXPECT_TRUE(Shown(ProjectWindow::General));
   EXPECT_TRUE(window_.isEnabled());
@@ -86,16 +86,16 @@ TEST_F(ShellTest, DisclaimerPrintsSevenEmptyLinesThenItsNineLines) {
     EXPECT_EQ(window_.General().FrameState(), Qt::WindowMinimized) << "opening keeps the state";
     disclaimer.sscOK->click();
   });
-  window_.mnuDisclaimer->trigger();
+  MenuEntry(window_, "mnuDisclaimer").trigger();
   EXPECT_EQ(window_.General().FrameState(), Qt::WindowNoState);
   EXPECT_TRUE(window_.isEnabled());
 }
 
 TEST_F(ShellTest, InformationWindowsWithNoProjectCreateNoGeneralWindow) {
   scripted_.QueueDialog("frmAbout", [](QDialog& dialog) { dialog.accept(); });
-  window_.mnuAbout->trigger();
+  MenuEntry(window_, "mnuAbout").trigger();
   scripted_.QueueDialog("frmDisclaimer", [](QDialog& dialog) { dialog.accept(); });
-  window_.mnuDisclaimer->trigger();
+  MenuEntry(window_, "mnuDisclaimer").trigger();
   EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::General), nullptr);
   EXPECT_TRUE(window_.isEnabled());
 }
@@ -116,7 +116,7 @@ TEST_F(ShellTest, ContactLinksOpenThroughTheShellAndReportAFailure) {
     EXPECT_TRUE(info.isVisible()) << "the window stays after a failure";
     info.sscOK->click();
   });
-  window_.mnuInfo->trigger();
+  MenuEntry(window_, "mnuInfo").trigger();
   EXPECT_EQ(scripted_.shell_opens(),
             (std::vector<std::string>{"http://www.example.org", "mailto:info@example.org",
                                       "http://www.example.org"}));

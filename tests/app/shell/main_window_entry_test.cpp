@@ -90,7 +90,7 @@ TEST_F(MainWindowEntryTest, ARightClickOnThePointNumbersRunsTheMainWindowsRowMen
   // The new last row holds data after the refresh (its numbers and kind): the question first.
   scripted_.ExpectMessage("There is data in row 3 ! Do you want to delete the row anyway?",
                           MessageAnswer::Yes);
-  window_.mnuFGridDelRow->trigger();
+  MenuEntry(window_, "mnuFGridDelRow").trigger();
   EXPECT_EQ(profile.msgProfile->Rows(), 3);
 }
 

@@ -23,10 +23,19 @@
 #include "core/shell/session.h"
 #include "platform/qt_platform.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/main_window_controls.h"
 #include "support/app/scripted_platform.h"
 
 namespace qkiro {
 namespace {
+
+using testing::GridRowsMenu;
+using testing::MenuEntry;
+using testing::ProgressBar;
+using testing::ToolbarButton;
+using testing::ToolbarLabel;
+using testing::ToolbarStrip;
+using testing::WelcomeTimer;
 
 class MDIProjectTest : public ::testing::Test {
  protected:
@@ -40,16 +49,16 @@ TEST_F(MDIProjectTest, OpensWithAnEmptyTitleAndTheStartHint) {
   window_.show();
   QApplication::processEvents();
   EXPECT_TRUE(window_.windowTitle().isEmpty()) << "the title animation types it";
-  EXPECT_TRUE(window_.tmrWelcome.isActive());
-  EXPECT_EQ(window_.tmrWelcome.interval(), 100);
+  EXPECT_TRUE(WelcomeTimer(window_).isActive());
+  EXPECT_EQ(WelcomeTimer(window_).interval(), 100);
   EXPECT_EQ(window_.Hint(), QStringLiteral("Open a project or start a new project"));
   EXPECT_NE(window_.mdiArea(), nullptr);
-  EXPECT_TRUE(window_.lblSystem->text().isEmpty());
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
-  EXPECT_EQ(window_.lblProgessBar->text(), QStringLiteral("Opening project"));
-  EXPECT_FALSE(window_.proProgressBar->isVisibleTo(&window_));
-  EXPECT_EQ(window_.proProgressBar->minimum(), 0);
-  EXPECT_EQ(window_.proProgressBar->maximum(), 100);
+  EXPECT_TRUE(ToolbarLabel(window_, "lblSystem").text().isEmpty());
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
+  EXPECT_EQ(ToolbarLabel(window_, "lblProgessBar").text(), QStringLiteral("Opening project"));
+  EXPECT_FALSE(ProgressBar(window_).isVisibleTo(&window_));
+  EXPECT_EQ(ProgressBar(window_).minimum(), 0);
+  EXPECT_EQ(ProgressBar(window_).maximum(), 100);
   EXPECT_TRUE(scripted_.messages().empty());
 }
 
@@ -127,12 +136,12 @@ TEST_F(MDIProjectTest, MenuBarHoldsTheWholeMenuTreeInOrder) {
   for (const QAction* action : window_.findChildren<QAction*>()) {
     EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
   }
-  EXPECT_EQ(window_.mnuContents->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(MenuEntry(window_, "mnuContents").shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MDIProjectTest, GridRowMenuStaysOutOfTheMenuBar) {
   std::vector<MenuRow> rows;
-  Walk(window_.mnuFGridRows->actions(), 1, rows);
+  Walk(GridRowsMenu(window_).actions(), 1, rows);
   const std::vector<MenuRow> expected = {
       {1, "mnuFGridAddRow", "Add a row at the end of the profile"},
       {1, "mnuFGridInsRow", "Insert a row before the current row"},
@@ -140,8 +149,8 @@ TEST_F(MDIProjectTest, GridRowMenuStaysOutOfTheMenuBar) {
       {1, "mnuFGridExtrRow", "Delete the current row"},
   };
   EXPECT_EQ(rows, expected);
-  EXPECT_EQ(window_.mnuFGridRows->objectName(), QStringLiteral("mnuFGridRows"));
-  EXPECT_FALSE(window_.menuBar()->actions().contains(window_.mnuFGridRows->menuAction()));
+  EXPECT_EQ(GridRowsMenu(window_).objectName(), QStringLiteral("mnuFGridRows"));
+  EXPECT_FALSE(window_.menuBar()->actions().contains(GridRowsMenu(window_).menuAction()));
 }
 
 // The main window is named in fills but is no project window: asking for it, registering or
@@ -163,15 +172,15 @@ TEST_F(MDIProjectTest, ToolbarButtonsSitWhereTheStripPutsThemWithTheirTips) {
     const char* tip;
   };
   const Case cases[] = {
-      {window_.sscNew, 4, "Start a new project"},
-      {window_.sscOpen, 32, "Open an existing project"},
-      {window_.sscSave, 60, "Save the project"},
-      {window_.sscPrint, 88, "Print the project"},
-      {window_.sscHelp, 116, "Help"},
+      {&ToolbarButton(window_, "sscNew"), 4, "Start a new project"},
+      {&ToolbarButton(window_, "sscOpen"), 32, "Open an existing project"},
+      {&ToolbarButton(window_, "sscSave"), 60, "Save the project"},
+      {&ToolbarButton(window_, "sscPrint"), 88, "Print the project"},
+      {&ToolbarButton(window_, "sscHelp"), 116, "Help"},
   };
-  EXPECT_EQ(window_.sspProject->height(), 37);
+  EXPECT_EQ(ToolbarStrip(window_).height(), 37);
   for (const Case& c : cases) {
-    EXPECT_EQ(c.button->parentWidget(), window_.sspProject);
+    EXPECT_EQ(c.button->parentWidget(), &ToolbarStrip(window_));
     EXPECT_EQ(c.button->geometry(), QRect(c.left, 4, 25, 25)) << c.tip;
     EXPECT_EQ(c.button->toolTip(), QString::fromUtf8(c.tip));
     EXPECT_TRUE(c.button->text().isEmpty()) << c.tip;
@@ -182,7 +191,7 @@ TEST_F(MDIProjectTest, ToolbarButtonsSitWhereTheStripPutsThemWithTheirTips) {
 TEST_F(MDIProjectTest, ExitAnsweredNoKeepsTheWindow) {
   window_.show();
   scripted_.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::No);
-  window_.mnuExit->trigger();
+  MenuEntry(window_, "mnuExit").trigger();
   EXPECT_TRUE(window_.isVisible());
   ASSERT_EQ(scripted_.messages().size(), 1u);
   EXPECT_EQ(scripted_.messages()[0],
@@ -204,7 +213,7 @@ int RunUntilTheProgramEnds(const std::function<void()>& action) {
 TEST_F(MDIProjectTest, ExitAnsweredYesClosesTheWindowAndEndsTheProgram) {
   window_.show();
   scripted_.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::Yes);
-  EXPECT_EQ(RunUntilTheProgramEnds([this] { window_.mnuExit->trigger(); }), 0);
+  EXPECT_EQ(RunUntilTheProgramEnds([this] { MenuEntry(window_, "mnuExit").trigger(); }), 0);
   EXPECT_FALSE(window_.isVisible());
 }
 
@@ -221,22 +230,22 @@ TEST(MDIProject, AnOpenHelpWindowDoesNotKeepTheProgramAlive) {
   Session session;
   MDIProject window(qt.platform(), session);
   window.show();
-  window.mnuContents->trigger();
+  MenuEntry(window, "mnuContents").trigger();
   EXPECT_EQ(RunUntilTheProgramEnds([&] { window.close(); }), 0);
 }
 
 TEST_F(MDIProjectTest, HelpEntriesAskForTheirTopics) {
-  window_.mnuContents->trigger();
-  window_.mnuHelpOn->trigger();
-  window_.mnuFAQ->trigger();
-  window_.mnuMethod->trigger();
-  window_.sscHelp->click();
+  MenuEntry(window_, "mnuContents").trigger();
+  MenuEntry(window_, "mnuHelpOn").trigger();
+  MenuEntry(window_, "mnuFAQ").trigger();
+  MenuEntry(window_, "mnuMethod").trigger();
+  ToolbarButton(window_, "sscHelp").click();
   EXPECT_EQ(scripted_.help_topics(), (std::vector<int>{1000, 1000, 10000, 7000, 1000}));
 }
 
 TEST_F(MDIProjectTest, ClockPanelsAreFilled) {
   window_.UpdateStatusClock();
-  const QList<QLabel*> panels = window_.StatusBar->findChildren<QLabel*>();
+  const QList<QLabel*> panels = window_.statusBar()->findChildren<QLabel*>();
   int filled = 0;
   for (const QLabel* panel : panels) {
     if (!panel->text().trimmed().isEmpty()) ++filled;

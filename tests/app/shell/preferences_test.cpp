@@ -53,7 +53,7 @@ TEST_F(ShellTest, PreferencesOkStoresRelabelsDiscardsResultsAndRestores) {
     preferences.sscHelp->click();
     preferences.sscOK->click();
   });
-  window_.mnuPreferences->trigger();
+  MenuEntry(window_, "mnuPreferences").trigger();
   EXPECT_EQ(state_.USUnits, 1);
   EXPECT_EQ(state_.CurrencyDollar, 1);
   EXPECT_EQ(state_.SoundOff, 1);
@@ -71,7 +71,7 @@ TEST_F(ShellTest, PreferencesWithNoPipelineProjectLeaveTheEconomicWindowAlone) {
     preferences.optDollars->setChecked(true);
     preferences.sscOK->click();
   });
-  window_.mnuPreferences->trigger();
+  MenuEntry(window_, "mnuPreferences").trigger();
   EXPECT_EQ(state_.CurrencyDollar, 1);
   EXPECT_EQ(window_.FormIfLoaded(ProjectWindow::Economic), nullptr);
 }
@@ -85,7 +85,7 @@ TEST_F(ShellTest, PreferencesCancelKeepsTheValuesAndRestores) {
     preferences.imgSound_Click();
     preferences.sscCancel->click();
   });
-  window_.mnuPreferences->trigger();
+  MenuEntry(window_, "mnuPreferences").trigger();
   EXPECT_EQ(state_.USUnits, 0);
   EXPECT_EQ(state_.SoundOff, 0);
   EXPECT_EQ(state_.PipelineProjectSaved, 1) << "Cancel discards nothing";

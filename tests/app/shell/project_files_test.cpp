@@ -56,7 +56,7 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
 
   // Save: the project has no file yet, so the save dialog asks for one.
   scripted_.QueueSaveFile(file);
-  window_.mnuSave->trigger();
+  MenuEntry(window_, "mnuSave").trigger();
   ASSERT_EQ(scripted_.file_dialogs().size(), 1u);
   const FileDialogRequest& saveRequest = scripted_.file_dialogs()[0].request;
   EXPECT_EQ(saveRequest.title, "SAVE THE QUELLAIR KIRO PROJECT");
@@ -70,22 +70,22 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   EXPECT_EQ(state_.PipelineProjectSaved, 1) << "the save reads the project back";
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM (Hill line)"));
   EXPECT_TRUE(Shown(ProjectWindow::General));
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
 
   // Open asks about the project that is open, then reads the file back.
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(file);
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(scripted_.file_dialogs()[1].request.title, "OPEN AN EXISTING QUELLAIR KIRO PROJECT");
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
   EXPECT_EQ(state_.SystemType, 1);
-  EXPECT_EQ(window_.lblSystem->text(), QStringLiteral("GRAVITATION SYSTEM"));
+  EXPECT_EQ(ToolbarLabel(window_, "lblSystem").text(), QStringLiteral("GRAVITATION SYSTEM"));
   EXPECT_EQ(window_.General().Snapshot().txtProject, "Hill line");
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
 
   // Save now writes the file without a dialog.
   Type("txtDesigner", "A. Engineer");
-  window_.sscSave->click();
+  ToolbarButton(window_, "sscSave").click();
   EXPECT_EQ(scripted_.file_dialogs().size(), 2u);
   EXPECT_EQ(window_.General().Snapshot().txtDesigner, "A. Engineer");
   EXPECT_EQ(state_.PipelineProjectSaved, 1);
@@ -97,13 +97,13 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
                           MessageAnswer::Yes);
   scripted_.ExpectMessage("The current project was successfully deleted");
-  window_.mnuDelete->trigger();
+  MenuEntry(window_, "mnuDelete").trigger();
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
   EXPECT_EQ(state_.ResultsAvailable, 0) << "no results of a deleted project";
   EXPECT_EQ(state_.OptimizedResultsAvailable, 0);
   EXPECT_FALSE(Shown(ProjectWindow::General));
-  EXPECT_TRUE(window_.lblSystem->text().isEmpty());
+  EXPECT_TRUE(ToolbarLabel(window_, "lblSystem").text().isEmpty());
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM"))
       << "the deleted project's name leaves the caption";
   for (const ProjectWindow shown : {ProjectWindow::General, ProjectWindow::Profile,
@@ -111,7 +111,7 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
     EXPECT_FALSE(Shown(shown)) << static_cast<int>(shown);
   }
   scripted_.ExpectMessage("No project has been opened.");
-  window_.mnuGeneral->trigger();
+  MenuEntry(window_, "mnuGeneral").trigger();
   window_.RestoreProjectForm();
   EXPECT_FALSE(Shown(ProjectWindow::General)) << "nothing of it comes back";
 }
@@ -122,7 +122,7 @@ TEST_F(ProjectFilesTest, SaveAsRefusedAtAnEmptyBoxKeepsTheFileNameAndTheLabel) {
   Type("txtProject", "");
   scripted_.QueueSaveFile(PathOf("empty.qla"));
   scripted_.ExpectMessage("Enter the project name !");
-  window_.mnuSaveAs->trigger();
+  MenuEntry(window_, "mnuSaveAs").trigger();
   EXPECT_EQ(scripted_.messages()[0].title, "Error !");
   EXPECT_EQ(scripted_.messages()[0].icon, MessageIcon::Warning);
   EXPECT_EQ(state_.ProjectFileName, "/earlier/project.qla");
@@ -134,9 +134,9 @@ TEST_F(ProjectFilesTest, SaveAsRefusedAtAnEmptyBoxKeepsTheFileNameAndTheLabel) {
 TEST_F(ProjectFilesTest, CancelledSaveDialogWritesNothing) {
   NewProject();
   scripted_.QueueSaveFile("");
-  window_.mnuSaveAs->trigger();
+  MenuEntry(window_, "mnuSaveAs").trigger();
   EXPECT_EQ(window_.General().lblFileName->text(), QStringLiteral("Quellair (New project file)"));
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
 }
 
@@ -147,13 +147,13 @@ TEST_F(ProjectFilesTest, ARefusedFileIsReportedAndTheDialogComesBack) {
   scripted_.QueueOpenFile(broken);
   scripted_.ExpectMessage(" Can't open project !");
   scripted_.QueueOpenFile("");
-  window_.sscOpen->click();
+  ToolbarButton(window_, "sscOpen").click();
   EXPECT_EQ(scripted_.file_dialogs().size(), 2u);
   ASSERT_EQ(scripted_.messages().size(), 1u);
   EXPECT_EQ(scripted_.messages()[0].title, "QUELLAIR KIRO PROGRAM");
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
   EXPECT_FALSE(Shown(ProjectWindow::General));
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
 }
 
 // A cancelled open, a refused file and a name of another ending all leave the project that was
@@ -166,7 +166,7 @@ TEST_F(ProjectFilesTest, AnOpenThatOpensNothingGivesTheProjectBack) {
   Type("txtProject", "Own line");
   Type("txtDesigner", "Designer");
   scripted_.QueueSaveFile(own);
-  window_.mnuSaveAs->trigger();
+  MenuEntry(window_, "mnuSaveAs").trigger();
   ASSERT_EQ(state_.PipelineProjectSaved, 1);
   const std::vector<std::uint8_t> saved = FileBytes(own);
 
@@ -182,7 +182,7 @@ TEST_F(ProjectFilesTest, AnOpenThatOpensNothingGivesTheProjectBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_.mnuProfile->trigger();
+    MenuEntry(window_, "mnuProfile").trigger();
     ASSERT_TRUE(Shown(ProjectWindow::Profile));
     Type("txtDesigner", "Typed, not saved");
     state_.ResultsAvailable = 1;
@@ -190,7 +190,7 @@ TEST_F(ProjectFilesTest, AnOpenThatOpensNothingGivesTheProjectBack) {
     scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     for (const std::string& chosen : c.chosen) scripted_.QueueOpenFile(chosen);
     for (int i = 0; i < c.messages; ++i) scripted_.ExpectMessage(" Can't open project !");
-    window_.mnuOpen->trigger();
+    MenuEntry(window_, "mnuOpen").trigger();
 
     EXPECT_EQ(state_.PipelineProjectOpen, 1);
     EXPECT_EQ(state_.ProjectFileName, own);
@@ -200,15 +200,15 @@ TEST_F(ProjectFilesTest, AnOpenThatOpensNothingGivesTheProjectBack) {
     EXPECT_TRUE(Shown(ProjectWindow::Profile)) << "the window the user was in";
     EXPECT_FALSE(Shown(ProjectWindow::General));
     EXPECT_EQ(window_.General().Snapshot().txtDesigner, "Typed, not saved");
-    EXPECT_EQ(window_.lblSystem->text(), QStringLiteral("PUMPING SYSTEM"));
+    EXPECT_EQ(ToolbarLabel(window_, "lblSystem").text(), QStringLiteral("PUMPING SYSTEM"));
     EXPECT_EQ(window_.windowTitle(), QStringLiteral("  QUELLAIR KIRO PROGRAM (Own line)"));
-    EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
-    EXPECT_TRUE(window_.lblProgessBar->text().isEmpty());
+    EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
+    EXPECT_TRUE(ToolbarLabel(window_, "lblProgessBar").text().isEmpty());
   }
 
   // A later save writes the project's own file, never the refused one.
   const std::vector<std::uint8_t> refused = FileBytes(broken);
-  window_.mnuSave->trigger();
+  MenuEntry(window_, "mnuSave").trigger();
   EXPECT_EQ(FileBytes(broken), refused);
   EXPECT_NE(FileBytes(own), saved);
   EXPECT_EQ(window_.General().Snapshot().txtDesigner, "Typed, not saved");
@@ -223,12 +223,12 @@ TEST_F(ProjectFilesTest, OpenAsksToSaveTheProjectThatIsOpenFirst) {
     Type("txtProject", "Edited");
     Type("txtDesigner", "Before");
     scripted_.QueueSaveFile(own);
-    window_.mnuSaveAs->trigger();
+    MenuEntry(window_, "mnuSaveAs").trigger();
     Type("txtDesigner", "After");
 
     scripted_.ExpectMessage("Do you want to save the project ?", answer);
     scripted_.QueueOpenFile(kFixture);
-    window_.mnuOpen->trigger();
+    MenuEntry(window_, "mnuOpen").trigger();
     EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Question);
     EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR KIRO PROGRAM");
     EXPECT_EQ(state_.ProjectFileName, kFixture);
@@ -236,7 +236,7 @@ TEST_F(ProjectFilesTest, OpenAsksToSaveTheProjectThatIsOpenFirst) {
     // The edited project as its file holds it now.
     scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     scripted_.QueueOpenFile(own);
-    window_.mnuOpen->trigger();
+    MenuEntry(window_, "mnuOpen").trigger();
     EXPECT_EQ(window_.General().Snapshot().txtDesigner,
               answer == MessageAnswer::Yes ? "After" : "Before");
   }
@@ -255,7 +255,7 @@ TEST_F(ProjectFilesTest, SaveAsAddsTheExtensionSoTheFileOpensAgain) {
     Type("txtProject", c.typed);
     Type("txtDesigner", "Designer");
     scripted_.QueueSaveFile(PathOf(c.typed));
-    window_.mnuSaveAs->trigger();
+    MenuEntry(window_, "mnuSaveAs").trigger();
     EXPECT_EQ(state_.ProjectFileName, PathOf(c.saved));
     EXPECT_EQ(window_.General().lblFileName->text().toStdString(), PathOf(c.saved));
     EXPECT_TRUE(std::filesystem::exists(PathOf(c.saved)));
@@ -265,7 +265,7 @@ TEST_F(ProjectFilesTest, SaveAsAddsTheExtensionSoTheFileOpensAgain) {
 
     scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     scripted_.QueueOpenFile(PathOf(c.saved));
-    window_.mnuOpen->trigger();
+    MenuEntry(window_, "mnuOpen").trigger();
     EXPECT_EQ(state_.PipelineProjectOpen, 1);
     EXPECT_EQ(window_.General().Snapshot().txtProject, c.typed);
   }
@@ -279,11 +279,11 @@ TEST_F(ProjectFilesTest, SaveAsAddsTheExtensionSoTheFileOpensAgain) {
   scripted_.ExpectMessage("plain.qla already exists.\nDo you want to replace it?",
                           MessageAnswer::No);
   scripted_.QueueSaveFile("");
-  window_.mnuSaveAs->trigger();
+  MenuEntry(window_, "mnuSaveAs").trigger();
   EXPECT_EQ(FileBytes(PathOf("plain.qla")), before);
   EXPECT_EQ(window_.General().lblFileName->text(), QStringLiteral("Quellair (New project file)"));
   EXPECT_TRUE(Shown(ProjectWindow::General)) << "the cancel gives the window back";
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
 }
 
 // A save that cannot write gives the system's reason, leaves the old file and brings back the
@@ -312,14 +312,14 @@ TEST_F(ProjectFilesTest, AFailedSaveSaysWhyAndHidesNothing) {
       scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     }
     scripted_.QueueOpenFile(c.file);
-    window_.mnuOpen->trigger();
+    MenuEntry(window_, "mnuOpen").trigger();
     ASSERT_EQ(state_.ProjectFileName, c.file);
     const std::vector<std::uint8_t> old = FileBytes(c.file);
-    window_.mnuEconomic->trigger();
+    MenuEntry(window_, "mnuEconomic").trigger();
     Type("txtDesigner", "Typed before the save");
 
     scripted_.QueueAnswer(MessageAnswer::Ok);
-    window_.mnuSave->trigger();
+    MenuEntry(window_, "mnuSave").trigger();
     ASSERT_FALSE(scripted_.messages().empty());
     const Message& message = scripted_.messages().back();
     EXPECT_EQ(message.title, "QUELLAIR KIRO PROGRAM");
@@ -329,8 +329,8 @@ TEST_F(ProjectFilesTest, AFailedSaveSaysWhyAndHidesNothing) {
     EXPECT_EQ(FileBytes(c.file), old);
     EXPECT_TRUE(Shown(ProjectWindow::Economic)) << "the window the user was in";
     EXPECT_EQ(window_.General().Snapshot().txtDesigner, "Typed before the save");
-    EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
-    EXPECT_TRUE(window_.lblProgessBar->text().isEmpty());
+    EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
+    EXPECT_TRUE(ToolbarLabel(window_, "lblProgessBar").text().isEmpty());
   }
   std::filesystem::permissions(lockedFolder, std::filesystem::perms::owner_all);
 }
@@ -360,7 +360,7 @@ TEST_F(ProjectFilesTest, ABoxThatIsNoNumberIsNamedByTheSave) {
       scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     }
     scripted_.QueueOpenFile(file);
-    window_.mnuOpen->trigger();
+    MenuEntry(window_, "mnuOpen").trigger();
     ASSERT_EQ(state_.SystemType, 0) << "a pumping project";
     const std::vector<std::uint8_t> old = FileBytes(file);
     Type("txtDesigner", "Designer");
@@ -373,7 +373,7 @@ TEST_F(ProjectFilesTest, ABoxThatIsNoNumberIsNamedByTheSave) {
     ASSERT_TRUE(window_.DataForm(c.window)->ApplyFillStep(step));
 
     scripted_.ExpectMessage(c.message);
-    window_.mnuSave->trigger();
+    MenuEntry(window_, "mnuSave").trigger();
     EXPECT_EQ(scripted_.messages().back().title, "Error !");
     ProjectForm& form = *window_.DataForm(c.window);
     EXPECT_TRUE(form.IsShown());
@@ -382,34 +382,34 @@ TEST_F(ProjectFilesTest, ABoxThatIsNoNumberIsNamedByTheSave) {
     ASSERT_NE(form.focusWidget(), nullptr);
     EXPECT_EQ(form.focusWidget()->objectName().toStdString(), name);
     EXPECT_EQ(FileBytes(file), old);
-    EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+    EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
   }
 }
 
 TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
   // Another ending: nothing is opened and nothing is said.
   scripted_.QueueOpenFile(PathOf("line.txt"));
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 0);
-  EXPECT_FALSE(window_.lblProgessBar->isVisibleTo(&window_));
+  EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
   // The ending in capitals opens as well.
   ASSERT_TRUE(QFile::copy(kFixture, QString::fromStdString(PathOf("LINE.QLA"))));
   scripted_.QueueOpenFile(PathOf("LINE.QLA"));
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   // A deep-well file goes to the deep-well loader, which finds no such file.
   scripted_.QueueOpenFile(PathOf("well.qdw"));
   scripted_.ExpectMessage(" Can't open the deep well project !");
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
   EXPECT_EQ(state_.PipelineProjectOpen, 1) << "the project before is back";
   EXPECT_EQ(state_.ProjectFileName, PathOf("LINE.QLA"));
-  EXPECT_TRUE(window_.mnuGeneral->isEnabled());
+  EXPECT_TRUE(MenuEntry(window_, "mnuGeneral").isEnabled());
   // The fixture opens.
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(kFixture);
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
   EXPECT_TRUE(Shown(ProjectWindow::General));
   EXPECT_EQ(window_.General().lblFileName->text().toStdString(), std::string(kFixture));
@@ -417,28 +417,29 @@ TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
 
 TEST_F(ProjectFilesTest, DeleteRefusesWhatItCannotDeleteAndNoKeepsTheProject) {
   scripted_.ExpectMessage("First open the project that you want to delete");
-  window_.mnuDelete->trigger();
+  MenuEntry(window_, "mnuDelete").trigger();
   EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Warning);
 
   NewProject();
   scripted_.ExpectMessage("The project has not been saved and thus cannot be deleted");
-  window_.mnuDelete->trigger();
+  MenuEntry(window_, "mnuDelete").trigger();
   EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR KIRO PROJECT");
   EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::None);
-  EXPECT_TRUE(window_.lblSystem->text().isEmpty()) << "the banner is emptied in every case";
+  EXPECT_TRUE(ToolbarLabel(window_, "lblSystem").text().isEmpty())
+      << "the banner is emptied in every case";
 
   const std::string file = PathOf("keep.qla");
   ASSERT_TRUE(QFile::copy(kFixture, QString::fromStdString(file)));
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(file);
-  window_.mnuOpen->trigger();
+  MenuEntry(window_, "mnuOpen").trigger();
   scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
                           MessageAnswer::No);
-  window_.mnuDelete->trigger();
+  MenuEntry(window_, "mnuDelete").trigger();
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
   EXPECT_TRUE(Shown(ProjectWindow::General));
-  EXPECT_TRUE(window_.lblSystem->text().isEmpty());
+  EXPECT_TRUE(ToolbarLabel(window_, "lblSystem").text().isEmpty());
 }
 
 TEST_F(ProjectFilesTest, NewAnsweredYesSavesTheProjectFirst) {
@@ -448,7 +449,7 @@ TEST_F(ProjectFilesTest, NewAnsweredYesSavesTheProjectFirst) {
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::Yes);
   scripted_.QueueSaveFile(PathOf("first.qla"));
   ChooseSystem(SystemKind::Pumping);
-  window_.mnuNew->trigger();
+  MenuEntry(window_, "mnuNew").trigger();
   EXPECT_TRUE(std::filesystem::exists(PathOf("first.qla")));
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
   EXPECT_EQ(window_.General().lblFileName->text(), QStringLiteral("Quellair (New project file)"));
@@ -463,7 +464,7 @@ TEST_F(ProjectFilesTest, TheInputCheckShowsTheFailingWindow) {
   EXPECT_FALSE(window_.procedures().ValidateAnalysisInput());
   state_.ProjectFileName = PathOf("checked.qla");
   scripted_.QueueSaveFile(state_.ProjectFileName);
-  window_.mnuSaveAs->trigger();
+  MenuEntry(window_, "mnuSaveAs").trigger();
   ASSERT_EQ(state_.PipelineProjectSaved, 1);
   window_.General().HideForm();
   scripted_.QueueAnswer(MessageAnswer::Ok);

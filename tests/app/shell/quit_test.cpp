@@ -24,6 +24,7 @@
 #include "core/shell/session.h"
 #include "support/app/form_typing.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/main_window_controls.h"
 #include "support/app/scripted_platform.h"
 
 namespace qkiro::testing {
@@ -81,7 +82,7 @@ class QuitTest : public ::testing::TestWithParam<Case> {
         const std::string file = PathOf("open.qla");
         EXPECT_TRUE(QFile::copy(kFixture, QString::fromStdString(file)));
         scripted_.QueueOpenFile(file);
-        window_.mnuOpen->trigger();
+        MenuEntry(window_, "mnuOpen").trigger();
         EXPECT_EQ(state_.ProjectFileName, file);
         Type("txtDesigner", kTyped);
         if (project == Project::ReadOnly) {
@@ -130,7 +131,7 @@ TEST_P(QuitTest, TheProgramEndsOnlyWhenNothingTypedIsLostWithoutTheUsersWord) {
   if (c.project == Project::ReadOnly) scripted_.QueueAnswer(MessageAnswer::Ok);  // the failure
 
   if (c.road == Road::Exit) {
-    window_.mnuExit->trigger();
+    MenuEntry(window_, "mnuExit").trigger();
   } else {
     EXPECT_EQ(window_.close(), c.ends);
   }

@@ -20,6 +20,7 @@
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/main_window_controls.h"
 #include "support/app/scripted_platform.h"
 #include "support/core/pipeline_forms_builder.h"
 
@@ -50,9 +51,8 @@ class ShellTest : public ::testing::Test {
     const std::string file = path.string();
     ProjectState state = StateFor(SystemKind::Pumping, file);
     RecordImages images;
-    ASSERT_EQ(
-        SaveProject(ValidPipelineForms(SystemKind::Pumping, file), state, images.project).status,
-        SaveStatus::Written);
+    ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping), state, images.project).status,
+              SaveStatus::Written);
     window_.procedures().OpenProjectFile(file);
   }
 

@@ -21,7 +21,7 @@ class UtilityWindowsTest : public ShellTest {
       EXPECT_FALSE(Shown(ProjectWindow::General)) << "the project windows are hidden";
       script(static_cast<frmConverter&>(dialog));
     });
-    window_.mnuConverter->trigger();
+    MenuEntry(window_, "mnuConverter").trigger();
   }
 
   void Calculator(std::function<void(frmCalculator&)> script) {
@@ -29,7 +29,7 @@ class UtilityWindowsTest : public ShellTest {
       EXPECT_FALSE(Shown(ProjectWindow::General));
       script(static_cast<frmCalculator&>(dialog));
     });
-    window_.mnuCalculator->trigger();
+    MenuEntry(window_, "mnuCalculator").trigger();
   }
 };
 

@@ -34,7 +34,6 @@ const text::Date kToday{2026, 12, 12};
 // A metric project with every required box typed and the description left empty.
 DeepWellFormData TypedForm() {
   DeepWellFormData form;
-  form.lblFileName = std::string(NewProjectFileLabel);
   form.txtProject = "Borehole 7";
   form.txtDesigner = "T. Mokoena";
   form.dtpDate = {2024, 3, 15};

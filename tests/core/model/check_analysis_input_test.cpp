@@ -20,7 +20,7 @@ TEST(CheckAnalysisInput, PassesValidInputsWithoutStoringOrWriting) {
   const std::filesystem::path file = folder / "never.qla";
   const ProjectState state = StateFor(SystemKind::Pumping, file);
   const InputCheckOutcome outcome =
-      CheckAnalysisInput(ValidPipelineForms(SystemKind::Pumping, file.string()), state);
+      CheckAnalysisInput(ValidPipelineForms(SystemKind::Pumping), state);
   EXPECT_TRUE(outcome.passed);
   EXPECT_FALSE(outcome.failure);
   EXPECT_FALSE(outcome.notice);
@@ -30,7 +30,7 @@ TEST(CheckAnalysisInput, PassesValidInputsWithoutStoringOrWriting) {
 TEST(CheckAnalysisInput, NamesTheFirstRefusalAsTheFullCheckDoes) {
   ScratchFolder folder;
   const std::filesystem::path file = folder / "never.qla";
-  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping, file.string());
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
   forms.general.txtFlowrate = "0";
   forms.profile.rows[1] = GridRow("High point", "abc", "120", "200", "Nothing");
   const InputCheckOutcome outcome = CheckAnalysisInput(forms, StateFor(SystemKind::Pumping, file));
@@ -43,9 +43,10 @@ TEST(CheckAnalysisInput, NamesTheFirstRefusalAsTheFullCheckDoes) {
 }
 
 TEST(CheckAnalysisInput, AProjectWithoutAFileNeitherPassesNorNamesAnInput) {
-  PipelineForms forms = ValidPipelineForms(SystemKind::Gravitation, "Quellair (New project file)");
+  ProjectState state = StateFor(SystemKind::Gravitation, "");
+  state.GeneralFileLabel = NewProjectFileLabel;
   const InputCheckOutcome outcome =
-      CheckAnalysisInput(forms, StateFor(SystemKind::Gravitation, ""));
+      CheckAnalysisInput(ValidPipelineForms(SystemKind::Gravitation), state);
   EXPECT_FALSE(outcome.passed);
   EXPECT_FALSE(outcome.failure);
 }
@@ -54,7 +55,7 @@ TEST(CheckAnalysisInput, AProjectWithoutAFileNeitherPassesNorNamesAnInput) {
 TEST(CheckAnalysisInput, PassesWhatTheWindowsHoldAfterASavedProjectIsOpened) {
   ScratchFolder folder;
   const std::filesystem::path file = folder / "opened.qla";
-  const PipelineForms saved = ValidPipelineForms(SystemKind::Gravitation, file.string());
+  const PipelineForms saved = ValidPipelineForms(SystemKind::Gravitation);
   ProjectState state = StateFor(SystemKind::Gravitation, file);
   RecordImages images;
   ASSERT_EQ(SaveProject(saved, state, images.project).status, SaveStatus::Written);
@@ -64,7 +65,7 @@ TEST(CheckAnalysisInput, PassesWhatTheWindowsHoldAfterASavedProjectIsOpened) {
   const OpenOutcome outcome = OpenProject(opened, images.project, text::Date{2024, 1, 1});
   ASSERT_TRUE(outcome.opened);
   const PipelineForms forms = testing::FormsFromFill(outcome.fill);
-  EXPECT_EQ(forms.general.lblFileName, file.string());
+  EXPECT_EQ(opened.GeneralFileLabel, file.string());
   EXPECT_EQ(forms.general.txtProject, saved.general.txtProject);
   EXPECT_EQ(forms.general.txtFlowrate, saved.general.txtFlowrate);
   EXPECT_EQ(forms.general.comFlowrate, saved.general.comFlowrate);

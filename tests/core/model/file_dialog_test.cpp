@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/deepwell/deep_well_project.h"
@@ -19,6 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProgramFolder = "/opt/quellair";
+
+// The step that gives frmGeneral's file label its caption.
+FillStep FileLabelStep(std::string label) {
+  FillStep step;
+  step.window = ProjectWindow::General;
+  step.control = "lblFileName";
+  step.action = FillAction::Caption;
+  step.text = std::move(label);
+  return step;
+}
 
 TEST(FileDialogRequest, SpellsTitlesFiltersAndFolderExactly) {
   const FileDialogRequest pipeline = SaveProjectAsRequest(kProgramFolder);
@@ -154,7 +165,8 @@ TEST(SaveAsFlow, PipelineSaveSetsTheFileNameAndShowsItInTheGeneralWindow) {
 
   DialogFlowStep done = Cancelled();
   done.progress = {100};
-  done.generalFileLabel = "/p/new.qla";
+  done.fill.steps = {FileLabelStep("/p/new.qla")};
+  done.showGeneral = true;
   EXPECT_EQ(steps,
             (std::vector<DialogFlowStep>{Dialog(SaveProjectAsRequest(kProgramFolder), {0, 10, 70}),
                                          SaveStep({80}), done}));
@@ -259,7 +271,7 @@ TEST(SaveAsFlow, AnAddedExtensionThatNamesAFileAsksBeforeReplacingIt) {
   EXPECT_EQ(step, SaveStep({80}));
   EXPECT_EQ(state.ProjectFileName, typed + ".qla");
   step = flow.SaveFinished(state, SaveStatus::Written);
-  EXPECT_EQ(step.generalFileLabel, typed + ".qla");
+  EXPECT_EQ(step.fill.steps, std::vector<FillStep>{FileLabelStep(typed + ".qla")});
 
   // Now there is one: No shows the dialog again, Yes saves.
   { std::ofstream(typed + ".qla") << "x"; }

@@ -39,7 +39,7 @@ class InputCheckTest : public ::testing::Test {
  protected:
   void Prepare(SystemKind kind) {
     state = StateFor(kind, file);
-    forms = ValidPipelineForms(kind, file.string());
+    forms = ValidPipelineForms(kind);
     state.AnalysisState = 6;
     ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
   }
@@ -368,7 +368,7 @@ TEST_F(InputCheckTest, AFailureCopiesAndWritesNothing) {
 
 TEST_F(InputCheckTest, AProjectWithoutItsOwnFileFailsQuietlyAndWritesNothing) {
   const std::vector<char> before = FileBytes(file);
-  forms.general.lblFileName = "Quellair (New project file)";
+  state.GeneralFileLabel = NewProjectFileLabel;
   forms.general.txtProject = "";  // not even looked at
   const InputCheckOutcome outcome = Check();
   EXPECT_FALSE(outcome.passed);

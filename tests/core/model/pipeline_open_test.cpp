@@ -455,7 +455,7 @@ TEST_F(OpenProjectTest, FillsEveryWindowInTheOrderOfItsWrites) {
 }
 
 TEST_F(OpenProjectTest, ShowsWhatTheSaveWrote) {
-  PipelineForms forms = ValidPipelineForms(SystemKind::Gravitation, file.string());
+  PipelineForms forms = ValidPipelineForms(SystemKind::Gravitation);
   forms.economic.txtEscalation = "6.25";
   forms.general.txtDescription = "  Works \u00E0 la carte  ";
   state = StateFor(SystemKind::Gravitation, file);

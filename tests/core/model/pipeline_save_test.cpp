@@ -261,7 +261,7 @@ class SaveProjectTest : public ::testing::Test {
   std::filesystem::path file = folder / "rising main.qla";
   ProjectState state = StateFor(SystemKind::Pumping, file);
   RecordImages images;
-  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping, file.string());
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
 };
 
 TEST_F(SaveProjectTest, ABoxThatIsNoNumberIsRefusedBeforeAnythingIsCopied) {

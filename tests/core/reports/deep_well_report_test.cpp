@@ -21,7 +21,6 @@ using ::testing::Not;
 DeepWellReport Report() {
   DeepWellReport report;
   DeepWellFormData& f = report.form;
-  f.lblFileName = "C:\\Wells\\borehole-7.qdw";
   f.txtProject = "Borehole 7 ";
   f.txtDesigner = " T. Mokoena";
   f.dtpDate = {2026, 3, 3};
@@ -39,6 +38,7 @@ DeepWellReport Report() {
   f.comDiameterUnits = 0;
   f.comFluidType = 1;
   f.comInstallation = 1;
+  report.fileLabel = "C:\\Wells\\borehole-7.qdw";
   report.requiredValve = " Quellair 50 mm D-060 ";
   report.collector = {"A = 0.300 m ", "B = 0.200 m", "C = 0.150 m"};
   return report;
@@ -48,7 +48,7 @@ using DeepWellReportTest = RecordedPageTest;
 
 // Characters are 2 mm wide, so column n stands at 2 (n - 1) mm; a line is half its point size.
 TEST_F(DeepWellReportTest, TheHeadShowsTheWindowsEntriesAndItsFileLabel) {
-  PrintDeepWellPageHeader(page_, Report().form, 1, {2026, 12, 12});
+  PrintDeepWellPageHeader(page_, Report(), 1, {2026, 12, 12});
   std::vector<std::string> texts;
   for (const std::string& call : surface_.calls()) {
     if (call.starts_with("text ")) texts.push_back(TextOf(call));

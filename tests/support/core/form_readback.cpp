@@ -98,9 +98,6 @@ void ApplyStep(const FillStep& step, PipelineForms& f) {
         if (i.window == step.window && i.control == step.control) *i.index = step.value;
       }
       return;
-    case FillAction::Caption:
-      if (step.window == W::General && step.control == "lblFileName") g.lblFileName = step.text;
-      return;
     case FillAction::Date:
       if (step.window == W::General && step.control == "dtpDate") g.dtpDate = step.date;
       return;
@@ -141,7 +138,6 @@ DeepWellFormData ApplyDeepWellFill(const FormFill& fill, DeepWellFormData form) 
     if (step.window != ProjectWindow::DeepWell) continue;
     const std::string& c = step.control;
     if (step.action == FillAction::Date) form.dtpDate = step.date;
-    if (step.action == FillAction::Caption && c == "lblFileName") form.lblFileName = step.text;
     if (step.action == FillAction::Text) {
       for (auto [name, box] : {std::pair{"txtProject", &form.txtProject},
                                {"txtDesigner", &form.txtDesigner},

@@ -24,8 +24,7 @@ std::vector<ProfileGridRow> GridRows(std::span<const GridPoint> points) {
 }
 
 PipelineForms EnteredForms(const ProjectAuthor& author, const LineEntries& line,
-                           const EconomyEntries& economy, const ProfileEntries& profile,
-                           const std::string& fileLabel) {
+                           const EconomyEntries& economy, const ProfileEntries& profile) {
   PipelineForms f;
   GeneralFormData& g = f.general;
   g.txtProject = line.project;
@@ -51,7 +50,6 @@ PipelineForms EnteredForms(const ProjectAuthor& author, const LineEntries& line,
   g.comElevationUnits = 0;  // m
   g.comValveClass = 0;
   g.comStandarized = 0;
-  g.lblFileName = fileLabel;
 
   EconomicFormData& e = f.economic;
   e.txtDiscountRate = economy.discountRate;
@@ -74,7 +72,7 @@ PipelineForms EnteredForms(const ProjectAuthor& author, const LineEntries& line,
   return f;
 }
 
-PipelineForms ValidPipelineForms(SystemKind kind, const std::string& fileLabel) {
+PipelineForms ValidPipelineForms(SystemKind kind) {
   using enum ControlKind;
   ProfileEntries profile;
   if (kind == SystemKind::Pumping) {
@@ -109,7 +107,7 @@ PipelineForms ValidPipelineForms(SystemKind kind, const std::string& fileLabel) 
        .flow = {"0", "20", "40", "60", "80", "100"},
        .efficiency = {"40", "60", "70", "75", "72", "65"},
        .waterCost = "0.01"},
-      profile, fileLabel);
+      profile);
 }
 
 ProjectState StateFor(SystemKind kind, const std::filesystem::path& file) {

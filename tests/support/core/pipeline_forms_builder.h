@@ -82,17 +82,14 @@ struct ProfileEntries {
   int distanceUnit = 0;
 };
 
-// The three windows holding these entries; the file label names fileLabel.
+// The three windows holding these entries.
 [[nodiscard]] PipelineForms EnteredForms(const ProjectAuthor& author, const LineEntries& line,
                                          const EconomyEntries& economy,
-                                         const ProfileEntries& profile,
-                                         const std::string& fileLabel);
+                                         const ProfileEntries& profile);
 
 // A metric three-point project that passes every check: a pump station (pumping) or a
-// reservoir (gravitation) at point 1, a reservoir at the end, economic data entered. The file
-// label names fileLabel.
-[[nodiscard]] PipelineForms ValidPipelineForms(SystemKind kind,
-                                               const std::string& fileLabel = "project.qla");
+// reservoir (gravitation) at point 1, a reservoir at the end, economic data entered.
+[[nodiscard]] PipelineForms ValidPipelineForms(SystemKind kind);
 
 // A state ready for those forms: the system type set, economic data switched on, the file
 // named.

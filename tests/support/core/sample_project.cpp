@@ -18,8 +18,7 @@ bool SaveSample(const std::filesystem::path& folder, const ProjectAuthor& author
   state.SystemType = Stored(sample.kind);
   state.ProjectFileName = file.string();
   ProjectRecord image;
-  const PipelineForms forms =
-      EnteredForms(author, sample.line, sample.economy, sample.profile, sample.fileName);
+  const PipelineForms forms = EnteredForms(author, sample.line, sample.economy, sample.profile);
   const SaveOutcome saved = SaveProject(forms, state, image);
   if (saved.status != SaveStatus::Written) {
     std::cerr << tool << ": " << file.string() << " was not written";

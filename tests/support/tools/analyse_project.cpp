@@ -287,8 +287,10 @@ int RunDeepWell(const Arguments& args) {
     const reports::MillimetreMetrics metrics;
     reports::RecordingPageSurface surface(metrics);
     reports::PageWriter page(surface);
-    reports::DeepWellReport report{form, captions[0], {captions[1], captions[2], captions[3]}};
-    report.form.lblFileName = std::filesystem::path(args.file).filename().string();
+    const reports::DeepWellReport report{form,
+                                         std::filesystem::path(args.file).filename().string(),
+                                         captions[0],
+                                         {captions[1], captions[2], captions[3]}};
     reports::PrintDeepWellReport(page, report, {1, 0, 0}, 1, text::Date{2000, 1, 1});
     page.EndDocument();
     PrintRecordedPages("deep-well", surface);

@@ -1,0 +1,302 @@
+// The main window's commands: the File, View, Analyse, Preferences and Help menus and the
+// toolbar buttons, and the save question before the program ends.
+#include <QCoreApplication>
+#include <QLabel>
+#include <optional>
+
+#include "app/deepwell/frmdeepwell.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmimport.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/reports/frmprint.h"
+#include "app/shell/frmabout.h"
+#include "app/shell/frmdisclaimer.h"
+#include "app/shell/frminfo.h"
+#include "app/shell/frmpref.h"
+#include "app/shell/frmtype.h"
+#include "app/shell/main_entry_host.h"
+#include "app/shell/main_print_host.h"
+#include "app/shell/mdiproject.h"
+#include "app/shell/project_procedures.h"
+#include "app/utilities/frmcalculator.h"
+#include "app/utilities/frmconverter.h"
+#include "core/model/message_titles.h"
+#include "core/model/project_state.h"
+#include "core/reports/deep_well_report.h"
+#include "core/text/short_date.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+namespace {
+
+constexpr char kOpenFirst[] = "First open an existing project or start a new project";
+
+// A pumping or gravitation project, as against a deep well.
+bool IsPipelineSystem(const ProjectState& state) {
+  return Is(state.SystemType, SystemKind::Pumping) || Is(state.SystemType, SystemKind::Gravitation);
+}
+
+}  // namespace
+
+bool MDIProject::ProjectOpen() const {
+  return state_.PipelineProjectOpen == 1 || state_.DeepWellProjectOpen == 1;
+}
+
+void MDIProject::SetViewEntries() {
+  const bool enabled = state_.DeepWellProjectOpen != 1;
+  mnuGeneral->setEnabled(enabled);
+  mnuEconomic->setEnabled(enabled);
+  mnuProfile->setEnabled(enabled);
+}
+
+void MDIProject::mnuNew_Click() {
+  StopWelcome();
+  if (ProjectOpen()) {
+    if (platform_.messages.Ask(ProgramTitle, "Do you want to save the project ?")) {
+      mnuSave_Click();
+    }
+    HideProjectForms();
+  }
+  state_.DeepWellProjectOpen = 0;
+  state_.PipelineProjectOpen = 0;
+  // The former project is closed: none of its results may stay on show.
+  InvalidateResults();
+  frmType type(*this);
+  platform_.modal.Exec(type);
+  SetViewEntries();
+}
+
+void MDIProject::mnuOpen_Click() {
+  const bool projectOpen = ProjectOpen();
+  const QString projectCaption = windowTitle();
+  StopWelcome();
+  if (projectOpen && platform_.messages.Ask(ProgramTitle, "Do you want to save the project ?")) {
+    mnuSave_Click();
+  }
+  HideProjectForms();
+  ShowProgressLabel(QStringLiteral("Opening project"));
+  // The dialog closes the project that is open, and gives it back, with its results, unless a
+  // file opens.
+  const bool opened = procedures_->OpenProjectDialog();
+  if (!opened && projectOpen) setWindowTitle(projectCaption);
+  SetViewEntries();
+}
+
+void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
+
+std::optional<SaveStatus> MDIProject::SaveOpenProject() {
+  HideProjectForms();
+  if (!ProjectOpen()) {
+    platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::Warning});
+    return std::nullopt;
+  }
+  ShowProgressLabel(QStringLiteral("Saving project"));
+  std::optional<SaveStatus> status;
+  if (!IsPipelineSystem(state_)) {
+    // A deep-well project that has no file yet is saved through the save dialog.
+    status = state_.DeepWellFileLabel != NewProjectFileLabel ? procedures_->SaveDeepWell()
+                                                             : procedures_->SaveDeepWellAs();
+  } else {
+    status = state_.GeneralFileLabel != NewProjectFileLabel ? procedures_->SaveProject()
+                                                            : procedures_->SaveProjectAs();
+  }
+  ShowAgainUnlessSaved(status);
+  return status;
+}
+
+void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
+  // A refusal has shown the window of its box; a failure or a cancel brings back the window
+  // the user was working in, as it was typed.
+  if (status != SaveStatus::Written && status != SaveStatus::Refused) RestoreProjectForm();
+}
+
+void MDIProject::mnuSaveAs_Click() {
+  HideProjectForms();
+  if (!ProjectOpen()) {
+    platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
+    return;
+  }
+  ShowProgressLabel(QStringLiteral("Saving project"));
+  if (!IsPipelineSystem(state_)) {
+    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs());
+  } else {
+    ShowAgainUnlessSaved(procedures_->SaveProjectAs());
+  }
+}
+
+void MDIProject::mnuDelete_Click() {
+  HideProjectForms();
+  procedures_->DeleteProject();
+  lblSystem->clear();
+}
+
+void MDIProject::mnuImport_Click() {
+  HideProjectForms();
+  if (state_.PipelineProjectOpen == 1) {
+    // Finish and Cancel both end with the general-data window shown.
+    frmImport wizard(*this, *entryHost_);
+    platform_.modal.Exec(wizard);
+  } else {
+    platform_.messages.Show(
+        Message{ProjectTitle,
+                "First open an existing project or start a new project and then import the "
+                "profile",
+                MessageIcon::Warning});
+  }
+}
+
+void MDIProject::ShowViewWindow(ProjectWindow window) {
+  const bool results = window == ProjectWindow::Results;
+  if (!(results ? state_.ResultsAvailable == 1 : state_.PipelineProjectOpen == 1)) {
+    platform_.messages.Show(Message{
+        ProgramTitle, results ? "Project has not been analysed." : "No project has been opened.",
+        MessageIcon::Warning});
+    return;
+  }
+  HideProjectForms();
+  switch (window) {
+    case ProjectWindow::General:
+      General().ShowAtTopLeft();
+      break;
+    case ProjectWindow::Profile:
+      Profile().ShowAtTopLeft();
+      break;
+    case ProjectWindow::Economic:
+      PG().ShowAtTopLeft();
+      break;
+    default:
+      if (ProjectForm* form = FormIfLoaded(window)) form->ShowAtTopLeft();
+      break;
+  }
+}
+
+void MDIProject::mnuGeneral_Click() { ShowViewWindow(ProjectWindow::General); }
+void MDIProject::mnuProfile_Click() { ShowViewWindow(ProjectWindow::Profile); }
+void MDIProject::mnuEconomic_Click() { ShowViewWindow(ProjectWindow::Economic); }
+void MDIProject::mnuResults_Click() { ShowViewWindow(ProjectWindow::Results); }
+
+// The profile grid's row menu.
+void MDIProject::mnuFGridAddRow_Click() { Profile().AddProfileRow(); }
+void MDIProject::mnuFGridInsRow_Click() { Profile().InsertProfileRow(); }
+void MDIProject::mnuFGridDelRow_Click() { Profile().DeleteLastProfileRow(); }
+void MDIProject::mnuFGridExtrRow_Click() { Profile().DeleteProfileRow(); }
+
+void MDIProject::mnuPrint_Click() {
+  if (!ProjectOpen()) {
+    platform_.messages.Show(
+        Message{ProjectTitle,
+                "First open an existing project or start a new project and then print the data.",
+                MessageIcon::Warning});
+    return;
+  }
+  if (!IsPipelineSystem(state_)) {
+    PrintDeepWellReport();
+    return;
+  }
+  HideProjectForms();
+  frmPrint print(this, *printHost_);
+  platform_.modal.Exec(print);
+}
+
+// A cancel says nothing: the user chose not to print.
+void MDIProject::PrintDeepWellReport() {
+  const reports::DeepWellReport report = DeepWell().ReportSnapshot();
+  const reports::PageFoot foot = printing_.Foot();
+  const text::Date today = text::Today();
+  printing_.PrintSinglePage({"Could not print the deep well report !", false},
+                            [&](reports::PageWriter& writer, int pageNumber) {
+                              reports::PrintDeepWellReport(writer, report, foot, pageNumber, today);
+                            });
+}
+
+void MDIProject::mnuAnalyse_Click() {
+  if (IsPipelineSystem(state_)) {
+    HideProjectForms();
+    if (state_.PipelineProjectOpen == 1) {
+      ShowAnalysisWindow();
+    } else {
+      platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
+    }
+  }
+  if (Is(state_.SystemType, SystemKind::DeepWell)) {
+    if (state_.DeepWellProjectOpen == 1) {
+      DeepWell().AnalyseDeepWell();  // shown on its own window, hiding nothing
+    } else {
+      platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
+    }
+  }
+}
+
+void MDIProject::mnuPreferences_Click() {
+  HideProjectForms();
+  frmPref preferences(*this);
+  platform_.modal.Exec(preferences);
+}
+
+void MDIProject::mnuInfo_Click() {
+  HideProjectForms();
+  frmInfo info(*this);
+  platform_.modal.Exec(info);
+}
+
+void MDIProject::mnuCalculator_Click() {
+  HideProjectForms();
+  frmCalculator calculator(this, platform_, [this] { RestoreProjectForm(); });
+  platform_.modal.Exec(calculator);
+}
+
+void MDIProject::mnuConverter_Click() {
+  HideProjectForms();
+  frmConverter converter(this, platform_, [this] { RestoreProjectForm(); });
+  platform_.modal.Exec(converter);
+}
+
+void MDIProject::mnuDisclaimer_Click() {
+  HideProjectForms();
+  frmDisclaimer disclaimer(*this);
+  platform_.modal.Exec(disclaimer);
+}
+
+void MDIProject::mnuAbout_Click() {
+  HideProjectForms();
+  frmAbout about(*this);
+  platform_.modal.Exec(about);
+}
+
+bool MDIProject::QuitAgreed(bool askWithoutProject) {
+  if (!ProjectOpen()) {
+    return !askWithoutProject ||
+           platform_.messages.Ask(ProgramTitle, "Are you sure you want to quit ?");
+  }
+  switch (platform_.messages.AskOrCancel(ProgramTitle, "Do you want to save the project ?")) {
+    case MessageAnswer::Yes:
+      return SaveOpenProject() == SaveStatus::Written;
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MDIProject::mnuExit_Click() {
+  if (!QuitAgreed(true)) return;
+  quitAgreed_ = true;
+  hide();
+  RestoreStartPrinter();
+  QCoreApplication::quit();
+}
+
+void MDIProject::mnuContents_Click() { ShowHelp(help_topic::kContents); }
+void MDIProject::mnuHelpOn_Click() { ShowHelp(help_topic::kContents); }
+void MDIProject::mnuFAQ_Click() { ShowHelp(help_topic::kFaq); }
+void MDIProject::mnuMethod_Click() { ShowHelp(help_topic::kMethod); }
+
+void MDIProject::sscNew_Click() { mnuNew_Click(); }
+void MDIProject::sscOpen_Click() { mnuOpen_Click(); }
+void MDIProject::sscSave_Click() { mnuSave_Click(); }
+void MDIProject::sscPrint_Click() { mnuPrint_Click(); }
+void MDIProject::sscHelp_Click() { ShowHelp(help_topic::kContents); }
+
+void MDIProject::ShowHelp(int topic) { platform_.help.ShowTopic(topic); }
+}  // namespace qkiro

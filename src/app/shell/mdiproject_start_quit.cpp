@@ -1,0 +1,73 @@
+// The main window's start and end: its load, the title animation, the pop-up of its client
+// area, and the unload that puts the program's printer back.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMouseEvent>
+
+#include "app/shell/mdiproject.h"
+#include "app/shell/printer_selection.h"
+#include "core/shell/printer_choice.h"
+#include "platform/platform.h"
+
+namespace qkiro {
+
+void MDIProject::MDIForm_Load() {
+  SetHint(QStringLiteral("Open a project or start a new project"));
+  Welcome = TitleAnimation{};
+  DefaultPrinterName = platform_.printers.CurrentName();
+  mnuGeneral->setEnabled(true);
+  mnuEconomic->setEnabled(true);
+  mnuProfile->setEnabled(true);
+}
+
+void MDIProject::tmrWelcome_Timer() {
+  const TitleTick tick = TickTitle(Welcome, lblWelcome->text().toStdString());
+  setWindowTitle(QString::fromStdString(tick.caption));
+  if (tick.stopped) tmrWelcome.stop();
+}
+
+void MDIProject::StopWelcome() {
+  tmrWelcome.stop();
+  StopTitle(Welcome);
+  setWindowTitle(QString::fromUtf8(ProgramCaption.data(), ProgramCaption.size()));
+}
+
+void MDIProject::MDIForm_MouseDown(Qt::MouseButton button, const QPoint& globalPosition) {
+  if (button == Qt::RightButton) PopUpFileMenu(globalPosition);
+}
+
+bool MDIProject::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    MDIForm_MouseDown(press->button(), press->globalPosition().toPoint());
+    return press->button() == Qt::RightButton;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIProject::RestoreStartPrinter() {
+  if (printerRestored_) return;
+  printerRestored_ = true;
+  // Only the program's own current printer goes back: the system's default printer is never
+  // changed by the program, so there is nothing of the system's to put back.
+  if (PrinterRestoreDue(DefaultPrinterName, platform_.printers.CurrentName())) {
+    (void)SelectPrinter(platform_.printers, DefaultPrinterName);
+  }
+}
+
+void MDIProject::MDIForm_Unload() {
+  RestoreStartPrinter();
+  QCoreApplication::quit();
+}
+
+void MDIProject::closeEvent(QCloseEvent* event) {
+  if (!quitAgreed_ && !QuitAgreed(false)) {
+    event->ignore();
+    return;
+  }
+  MDIForm_Unload();
+  QMainWindow::closeEvent(event);
+}
+}  // namespace qkiro
