@@ -10,11 +10,11 @@
 
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
-#include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/print_service.h"
 #include "app/common/twips.h"
 #include "app/graphs/pump_view_host.h"
+#include "app/graphs/view_window_events.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/model/project_state.h"
 #include "core/reports/curve_pages.h"
@@ -130,19 +130,15 @@ void frmPumpView::picGraph_MouseMove(double x, double y) {
 }
 
 void frmPumpView::picGraph_MouseDown(Qt::MouseButton button) {
-  if (button != Qt::RightButton) return;
-  CopyGraphToClipboard(host_.platform(), *picGraph, "The pump curve was copied to the clipboard");
+  CopyGraphOnRightClick(host_.platform(), *picGraph, button,
+                        "The pump curve was copied to the clipboard");
 }
 
 // The close box unloads the view and brings the pump data back, as OK does.
 bool frmPumpView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == frame() && event->type() == QEvent::Close) {
-    event->ignore();
-    host_.ClosePumpView();
+  if (ViewWindowEvent(*this, *picGraph, host_.platform(), watched, event,
+                      [this] { host_.ClosePumpView(); })) {
     return true;
-  }
-  if (event->type() == QEvent::MouseMove && watched != picGraph) {
-    host_.platform().pointer.Set(PointerShape::Default);
   }
   return ProjectForm::eventFilter(watched, event);
 }

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "app/common/form_controls.h"
-#include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/print_service.h"
 #include "app/common/twips.h"
 #include "app/graphs/view_host.h"
+#include "app/graphs/view_window_events.h"
 #include "app/pictures/control_point_legend.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/graphs/profile_readout.h"
@@ -264,20 +264,15 @@ void frmView::picGraph_MouseMove(double x, double y) {
 }
 
 void frmView::picGraph_MouseDown(Qt::MouseButton button) {
-  if (button != Qt::RightButton) return;
-  CopyGraphToClipboard(host_.platform(), *picGraph,
-                       "The pipeline profile was copied to the clipboard");
+  CopyGraphOnRightClick(host_.platform(), *picGraph, button,
+                        "The pipeline profile was copied to the clipboard");
 }
 
 // The close box unloads the view and shows no other window.
 bool frmView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == frame() && event->type() == QEvent::Close) {
-    event->ignore();
-    host_.UnloadProfileView();
+  if (ViewWindowEvent(*this, *picGraph, host_.platform(), watched, event,
+                      [this] { host_.UnloadProfileView(); })) {
     return true;
-  }
-  if (event->type() == QEvent::MouseMove && watched != picGraph) {
-    host_.platform().pointer.Set(PointerShape::Default);
   }
   return ProjectForm::eventFilter(watched, event);
 }

@@ -17,6 +17,7 @@
 #include "app/results/frmresults.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
+#include "core/draw/colours.h"
 #include "core/editing/valve_combine.h"
 #include "core/editing/valve_edit.h"
 #include "core/graphs/closeup_graph.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kTitle = "QUELLAIR KIRO PROGRAM";
 constexpr int kPanelWidth = 12945;
 constexpr int kRingRadius = 120;
-constexpr draw::Colour kRingColour = 0x0000FF;
 
 QString UnitValue(double value, std::int16_t unitCode) {
   std::string out = text::Format(value, "#0.000");
@@ -189,7 +189,7 @@ void frmResults::picGraph_MouseMove(double x, double y) {
   ring.x1 = (*session_.GraphPointX)[static_cast<std::size_t>(selected)];
   ring.y1 = (*session_.GraphPointY)[static_cast<std::size_t>(selected)];
   ring.x2 = kRingRadius;
-  ring.pen.colour = kRingColour;
+  ring.pen.colour = draw::SelectionRing;
   ring.pen.width = 2;
   picGraph->displayList().items.push_back(ring);
   picGraph->update();
