@@ -97,6 +97,28 @@ QWidget* Background(QWidget* widget, draw::Colour colour) {
   return widget;
 }
 
+namespace {
+
+void SetEnabledCaptionColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, colour);
+  }
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* CaptionColoured(QWidget* widget, draw::Colour colour) {
+  SetEnabledCaptionColour(widget, ColourOf(colour));
+  return widget;
+}
+
+QWidget* WindowCaption(QWidget* widget) {
+  SetEnabledCaptionColour(widget, widget->window()->palette().color(QPalette::WindowText));
+  return widget;
+}
+
 ViewSection ViewSectionFrame(QWidget* parent, const char* name, int left, int top,
                              const char* beginTip, const char* endTip) {
   ViewSection s;

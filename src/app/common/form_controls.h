@@ -112,6 +112,17 @@ Widget* Background(Widget* widget, draw::Colour colour) {
   Background(static_cast<QWidget*>(widget), colour);
   return widget;
 }
+// Its caption (a frame's title, a label's or a check box's text) in one colour of the colour
+// table while it is enabled; disabled, it greys as any control does. What it holds takes the
+// colour too unless given its own; a check box's mark keeps its colour.
+QWidget* CaptionColoured(QWidget* widget, draw::Colour colour);
+template <typename Widget>
+Widget* CaptionColoured(Widget* widget, draw::Colour colour) {
+  CaptionColoured(static_cast<QWidget*>(widget), colour);
+  return widget;
+}
+// Its caption in its window's own text colour, inside a frame whose caption is coloured.
+QWidget* WindowCaption(QWidget* widget);
 
 // The "View section" frame of a profile plot: the begin and end lists with their tips, View and
 // Print View.
