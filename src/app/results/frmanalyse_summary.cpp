@@ -35,9 +35,7 @@ void NotRunBox::SetMarked(bool marked) {
 }
 
 void frmAnalyse::CreateSummary() {
-  // A thin bevel.
-  sspAnalyses = Panel(this, "sspAnalyses", 60, 60, 3735, 4515);
-  sspAnalyses->setLineWidth(1);
+  sspAnalyses = ThinPanel(this, "sspAnalyses", 60, 60, 3735, 4515);
 
   Label1 = Coloured(Named(Label(sspAnalyses, "The project was successfully analysed for:", 413,
                                 120, 3015, 795),

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/optimize_call.h"
 #include "app/results/results_controls.h"
@@ -26,19 +25,16 @@ constexpr int kOptimizePanelHeight = 5190;
 }  // namespace
 
 void frmResults::CreateOptimizePanel(QWidget* page) {
-  // Hidden until Optimize.
-  sspOp = Named(new QFrame(page), "sspOp");
-  sspOp->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  sspOp->setAutoFillBackground(true);
+  // Over the plot, leaving the frames below it in view; hidden until Optimize.
+  sspOp = ThinPanel(page, "sspOp", 60, 60, 13000, kOptimizePanelHeight);
   sspOp->hide();
-  sspOptimize = Named(new QFrame(sspOp), "sspOptimize");
+  sspOptimize = Control(new QFrame(sspOp), "sspOptimize", QString(), 3240, 600, 6255, 3975);
   sspOptimize->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  PlaceInTwips(sspOptimize, 3240, 600, 6255, 3975);
-  proOptimize = Named(new QProgressBar(sspOptimize), "proOptimize");
+  proOptimize =
+      Control(new QProgressBar(sspOptimize), "proOptimize", QString(), 1200, 240, 3735, 495);
   proOptimize->setRange(0, 100);
   proOptimize->setValue(0);
   proOptimize->setTextVisible(false);
-  PlaceInTwips(proOptimize, 1200, 240, 3735, 495);
   const char* steps[] = {
       "1. Identify air valves which are in close proximity which can be combined.",
       "2. Discarding of air valves where buoancy of air bubble and/or flow velocity is "
@@ -60,9 +56,6 @@ void frmResults::CreateOptimizePanel(QWidget* page) {
 }
 
 void frmResults::sscOptimize_Click() {
-  // Over the plot, leaving the frames below it in view.
-  sspOp->setGeometry(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000),
-                     TwipsToPixels(kOptimizePanelHeight));
   sspOp->show();
   sspOp->raise();
   OptimizeElapsed = 0;
