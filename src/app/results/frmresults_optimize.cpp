@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/optimize_call.h"
 #include "app/results/results_controls.h"
@@ -25,8 +26,8 @@ constexpr int kOptimizePanelHeight = 5190;
 }  // namespace
 
 void frmResults::CreateOptimizePanel(QWidget* page) {
-  // Over the plot, leaving the frames below it in view; hidden until Optimize.
-  sspOp = ThinPanel(page, "sspOp", 60, 60, 13000, kOptimizePanelHeight);
+  // Hidden until Optimize, which places it.
+  sspOp = ThinPanel(page, "sspOp", 0, 0, 0, 0);
   sspOp->hide();
   sspOptimize = Control(new QFrame(sspOp), "sspOptimize", QString(), 3240, 600, 6255, 3975);
   sspOptimize->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -56,6 +57,8 @@ void frmResults::CreateOptimizePanel(QWidget* page) {
 }
 
 void frmResults::sscOptimize_Click() {
+  // Over the plot, leaving the frames below it in view.
+  PlaceInTwips(sspOp, 60, 60, 13000, kOptimizePanelHeight);
   sspOp->show();
   sspOp->raise();
   OptimizeElapsed = 0;
