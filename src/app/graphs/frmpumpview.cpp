@@ -10,11 +10,10 @@
 
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
-#include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/print_service.h"
-#include "app/common/twips.h"
 #include "app/graphs/pump_view_host.h"
+#include "app/graphs/view_window_events.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/model/project_state.h"
 #include "core/reports/curve_pages.h"
@@ -58,26 +57,23 @@ void frmPumpView::CreateControls() {
 
   Frame3 = Frame(this, "Frame3", "", 3840, 5220, 2235, 1155);
   Label7 = Named(Label(Frame3, "Pump curve", 120, 240, 1095, 195), "Label7");
-  imgPumpCurve = Named(new QLabel(Frame3), "imgPumpCurve");
+  imgPumpCurve = Control(new QLabel(Frame3), "imgPumpCurve", QString(), 1440, 240, 645, 255);
   imgPumpCurve->setScaledContents(true);
   imgPumpCurve->setPixmap(QPixmap::fromImage(GraphPicture(draw::PictureId::PumpCurveSample)));
-  PlaceInTwips(imgPumpCurve, 1440, 240, 645, 255);
   Label8 = Named(Label(Frame3, "Efficiency curve", 120, 600, 1095, 435), "Label8");
   Label8->setWordWrap(true);
-  imgEfficiencyCurve = Named(new QLabel(Frame3), "imgEfficiencyCurve");
+  imgEfficiencyCurve =
+      Control(new QLabel(Frame3), "imgEfficiencyCurve", QString(), 1440, 720, 645, 255);
   imgEfficiencyCurve->setScaledContents(true);
   imgEfficiencyCurve->setPixmap(
       QPixmap::fromImage(GraphPicture(draw::PictureId::EfficiencyCurveSample)));
-  PlaceInTwips(imgEfficiencyCurve, 1440, 720, 645, 255);
 
   Frame2 = Frame(this, "Frame2", "", 6120, 5220, 1935, 1155);
   sscPrintView = Button(Frame2, "sscPrintView", "&Print Curves", "Print curve", 60, 180, 1335, 390);
   sscOK = Button(Frame2, "sscOK", "&OK", "OK", 60, 660, 1335, 375);
-  sscHelp = Named(new QToolButton(Frame2), "sscHelp");
-  sscHelp->setToolTip(QStringLiteral("Help"));
+  sscHelp = Control(new QToolButton(Frame2), "sscHelp", "Help", 1500, 660, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
-  PlaceInTwips(sscHelp, 1500, 660, 375, 375);
   connect(sscPrintView, &QPushButton::clicked, this, &frmPumpView::sscPrintView_Click);
   connect(sscOK, &QPushButton::clicked, this, &frmPumpView::sscOK_Click);
   connect(sscHelp, &QToolButton::clicked, this, &frmPumpView::sscHelp_Click);
@@ -130,19 +126,15 @@ void frmPumpView::picGraph_MouseMove(double x, double y) {
 }
 
 void frmPumpView::picGraph_MouseDown(Qt::MouseButton button) {
-  if (button != Qt::RightButton) return;
-  CopyGraphToClipboard(host_.platform(), *picGraph, "The pump curve was copied to the clipboard");
+  CopyGraphOnRightClick(host_.platform(), *picGraph, button,
+                        "The pump curve was copied to the clipboard");
 }
 
 // The close box unloads the view and brings the pump data back, as OK does.
 bool frmPumpView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == frame() && event->type() == QEvent::Close) {
-    event->ignore();
-    host_.ClosePumpView();
+  if (ViewWindowEvent(*this, *picGraph, host_.platform(), watched, event,
+                      [this] { host_.ClosePumpView(); })) {
     return true;
-  }
-  if (event->type() == QEvent::MouseMove && watched != picGraph) {
-    host_.platform().pointer.Set(PointerShape::Default);
   }
   return ProjectForm::eventFilter(watched, event);
 }

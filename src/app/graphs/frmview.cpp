@@ -13,12 +13,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/common/display_list_painter.h"
 #include "app/common/form_controls.h"
-#include "app/common/graph_copy.h"
 #include "app/common/graph_widget.h"
 #include "app/common/print_service.h"
-#include "app/common/twips.h"
 #include "app/graphs/view_host.h"
+#include "app/graphs/view_window_events.h"
 #include "app/pictures/control_point_legend.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/graphs/profile_readout.h"
@@ -80,12 +80,10 @@ void frmView::CreateControls() {
   connect(sscPrintView, &QPushButton::clicked, this, &frmView::sscPrintView_Click);
 
   Frame7 = Frame(this, "Frame7", "", 60, 6870, 2820, 600);
-  chkHydraulic = Named(new QCheckBox(QStringLiteral("View HGL"), Frame7), "chkHydraulic");
-  chkHydraulic->setToolTip(QStringLiteral("Select to view the hydraulic gradeline"));
-  PlaceInTwips(chkHydraulic, 120, 240, 1260, 255);
-  chkStatic = Named(new QCheckBox(QStringLiteral("View static"), Frame7), "chkStatic");
-  chkStatic->setToolTip(QStringLiteral("Select to view the static gradeline"));
-  PlaceInTwips(chkStatic, 1440, 240, 1320, 255);
+  chkHydraulic = CheckBox(Frame7, "chkHydraulic", "View HGL",
+                          "Select to view the hydraulic gradeline", 120, 240, 1260, 255);
+  chkStatic = CheckBox(Frame7, "chkStatic", "View static", "Select to view the static gradeline",
+                       1440, 240, 1320, 255);
   chkHydraulic->setChecked(true);
   chkStatic->setChecked(true);
   connect(chkHydraulic, &QCheckBox::clicked, this, &frmView::chkHydraulic_Click);
@@ -99,10 +97,9 @@ void frmView::CreateControls() {
 
   Frame2 = Frame(this, "Frame2", "", 8280, 6870, 2655, 600);
   sscOK = Button(Frame2, "sscOK", "&OK", nullptr, 120, 150, 1335, 375);
-  sscHelp = Named(new QToolButton(Frame2), "sscHelp");
+  sscHelp = Control(new QToolButton(Frame2), "sscHelp", QString(), 2160, 150, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
-  PlaceInTwips(sscHelp, 2160, 150, 375, 375);
   connect(sscOK, &QPushButton::clicked, this, &frmView::sscOK_Click);
   connect(sscHelp, &QToolButton::clicked, this, &frmView::sscHelp_Click);
 
@@ -128,9 +125,9 @@ void frmView::CreateLegend() {
   imgPipeline = holder("imgPipeline", 90, 240, "Profile");
   imgPipeline->setPixmap(Picture(WindowPicture::PipelineLegend, 0, sewage));
   imgGradeline = holder("imgGradeline", 90, 525, "Hydraulic gradeline");
-  imgGradeline->setPixmap(LinePicture(QColor(0xFF, 0, 0), 2));
+  imgGradeline->setPixmap(LinePicture(ColourOf(draw::HydraulicGradeline), 2));
   imgStatic = holder("imgStatic", 90, 810, "Static gradeline");
-  imgStatic->setPixmap(LinePicture(QColor(0, 0xFF, 0), 2));
+  imgStatic->setPixmap(LinePicture(ColourOf(draw::StaticGradeline), 2));
   // The kinds by their place, left and top.
   constexpr std::array<std::array<int, 2>, ControlKindCount> places{{
       {0, 0},
@@ -264,20 +261,15 @@ void frmView::picGraph_MouseMove(double x, double y) {
 }
 
 void frmView::picGraph_MouseDown(Qt::MouseButton button) {
-  if (button != Qt::RightButton) return;
-  CopyGraphToClipboard(host_.platform(), *picGraph,
-                       "The pipeline profile was copied to the clipboard");
+  CopyGraphOnRightClick(host_.platform(), *picGraph, button,
+                        "The pipeline profile was copied to the clipboard");
 }
 
 // The close box unloads the view and shows no other window.
 bool frmView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == frame() && event->type() == QEvent::Close) {
-    event->ignore();
-    host_.UnloadProfileView();
+  if (ViewWindowEvent(*this, *picGraph, host_.platform(), watched, event,
+                      [this] { host_.UnloadProfileView(); })) {
     return true;
-  }
-  if (event->type() == QEvent::MouseMove && watched != picGraph) {
-    host_.platform().pointer.Set(PointerShape::Default);
   }
   return ProjectForm::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/results/analysis_procedure.h"
@@ -23,14 +24,6 @@ namespace qkiro {
 namespace {
 
 constexpr int kTickMilliseconds = 100;
-
-QCheckBox* Choice(QWidget* parent, const char* name, const char* caption, const char* tip, int left,
-                  int top, int width, int height) {
-  auto* box = Named(new QCheckBox(QString::fromUtf8(caption), parent), name);
-  box->setToolTip(QString::fromUtf8(tip));
-  PlaceInTwips(box, left, top, width, height);
-  return box;
-}
 
 }  // namespace
 
@@ -50,84 +43,62 @@ frmAnalyse::frmAnalyse(QWidget& parent, ResultsHost& host) : QDialog(&parent), h
 frmAnalyse::~frmAnalyse() = default;
 
 void frmAnalyse::CreateChoice() {
-  Frame1 = Named(new QGroupBox(QStringLiteral("Select analyses to be performed"), this), "Frame1");
-  PlaceInTwips(Frame1, 240, 240, 3015, 3735);
+  Frame1 = Frame(this, "Frame1", "Select analyses to be performed", 240, 240, 3015, 3735);
 
-  Frame4 = Named(new QGroupBox(QStringLiteral("New pipeline"), Frame1), "Frame4");
-  Frame4->setToolTip(QStringLiteral("Analyse a new pipeline"));
-  PlaceInTwips(Frame4, 300, 360, 2415, 1035);
-  chkNBurst = Choice(Frame4, "chkNBurst", "Burst Analysis", "Select to include burst analysis", 240,
-                     300, 2055, 315);
-  chkNDrain = Choice(Frame4, "chkNDrain", "Draining Analysis", "Select to include drain analysis",
-                     240, 660, 2055, 315);
+  Frame4 = Hint(Frame(Frame1, "Frame4", "New pipeline", 300, 360, 2415, 1035),
+                "Analyse a new pipeline");
+  chkNBurst = CheckBox(Frame4, "chkNBurst", "Burst Analysis", "Select to include burst analysis",
+                       240, 300, 2055, 315);
+  chkNDrain = CheckBox(Frame4, "chkNDrain", "Draining Analysis",
+                       "Select to include drain analysis", 240, 660, 2055, 315);
 
-  Frame2 = Named(new QGroupBox(QStringLiteral("Existing pipeline"), Frame1), "Frame2");
-  Frame2->setToolTip(QStringLiteral("Analyse an existing pipeline"));
-  PlaceInTwips(Frame2, 300, 1560, 2415, 1515);
+  Frame2 = Hint(Frame(Frame1, "Frame2", "Existing pipeline", 300, 1560, 2415, 1515),
+                "Analyse an existing pipeline");
   chkEBurst =
-      Choice(Frame2, "chkEBurst", "Burst Analysis",
-             "Select to include burst analysis on an existing pipeline", 240, 360, 2055, 315);
+      CheckBox(Frame2, "chkEBurst", "Burst Analysis",
+               "Select to include burst analysis on an existing pipeline", 240, 360, 2055, 315);
   chkEDrain =
-      Choice(Frame2, "chkEDrain", "Draining Analysis",
-             "Select to include drain analysis on an existing pipeline", 240, 720, 2055, 315);
+      CheckBox(Frame2, "chkEDrain", "Draining Analysis",
+               "Select to include drain analysis on an existing pipeline", 240, 720, 2055, 315);
   chkEFill =
-      Choice(Frame2, "chkEFill", "Filling Analysis",
-             "Select to include filling analysis on an existing pipeline", 240, 1080, 2055, 315);
+      CheckBox(Frame2, "chkEFill", "Filling Analysis",
+               "Select to include filling analysis on an existing pipeline", 240, 1080, 2055, 315);
   // Nothing enables the existing-pipeline analyses.
   Frame2->setEnabled(false);
 
-  chkEconomic = Choice(Frame1, "chkEconomic", "Economic assessment", "Economic assesment analysis",
-                       360, 3240, 2235, 255);
+  chkEconomic = CheckBox(Frame1, "chkEconomic", "Economic assessment",
+                         "Economic assesment analysis", 360, 3240, 2235, 255);
   choices_ = {chkNBurst, chkNDrain, chkEBurst, chkEDrain, chkEFill, chkEconomic};
   // The outer frame's caption is blue; what it holds keeps the window's colours.
-  const QColor text = palette().color(QPalette::WindowText);
-  auto colour = [](QWidget* widget, const QColor& textColour) {
-    QPalette own = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-      own.setColor(group, QPalette::WindowText, textColour);
-    }
-    widget->setPalette(own);
-  };
-  colour(Frame1, QColor(0, 0, 0xFF));
+  CaptionColoured(Frame1, draw::Blue);
   for (QWidget* inner : std::initializer_list<QWidget*>{Frame4, Frame2, chkEconomic}) {
-    colour(inner, text);
+    WindowCaption(inner);
   }
   chkNBurst->setChecked(true);
   chkNDrain->setChecked(true);
 
-  sscHelp = Named(new QToolButton(this), "sscHelp");
+  sscHelp = Control(new QToolButton(this), "sscHelp", "Help", 3360, 180, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
-  sscHelp->setToolTip(QStringLiteral("Help"));
-  PlaceInTwips(sscHelp, 3360, 180, 375, 375);
   connect(sscHelp, &QToolButton::clicked, this, &frmAnalyse::sscHelp_Click);
 
-  proBar = Named(new QProgressBar(this), "proBar");
+  proBar = Control(new QProgressBar(this), "proBar", QString(), 3420, 1200, 315, 2655);
   proBar->setOrientation(Qt::Vertical);
   proBar->setRange(0, 100);
   proBar->setValue(0);
   proBar->setTextVisible(false);
-  PlaceInTwips(proBar, 3420, 1200, 315, 2655);
   proBar->hide();
   // The captions are centred over the bar, so that "100 %" neither runs past the window's edge
   // nor shows beside the summary panel that covers the window later.
-  lbl100 = Named(new QLabel(QStringLiteral("100 %"), this), "lbl100");
-  PlaceInTwips(lbl100, 3285, 1005, 510, 195);
+  lbl100 = Named(Label(this, "100 %", 3285, 1005, 510, 195), "lbl100");
   lbl100->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   lbl100->hide();
-  lbl0 = Named(new QLabel(QStringLiteral("0 %"), this), "lbl0");
-  PlaceInTwips(lbl0, 3285, 3855, 510, 195);
+  lbl0 = Named(Label(this, "0 %", 3285, 3855, 510, 195), "lbl0");
   lbl0->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lbl0->hide();
 
-  sscCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "sscCancel");
-  sscCancel->setToolTip(QStringLiteral("Cancel"));
-  sscCancel->setAutoDefault(false);
-  PlaceInTwips(sscCancel, 300, 4080, 1395, 375);
-  sscAnalyse = Named(new QPushButton(QStringLiteral("&Analyse"), this), "sscAnalyse");
-  sscAnalyse->setToolTip(QStringLiteral("Analyse"));
-  sscAnalyse->setAutoDefault(false);
-  PlaceInTwips(sscAnalyse, 1740, 4080, 1395, 375);
+  sscCancel = Button(this, "sscCancel", "&Cancel", "Cancel", 300, 4080, 1395, 375);
+  sscAnalyse = Button(this, "sscAnalyse", "&Analyse", "Analyse", 1740, 4080, 1395, 375);
   connect(sscCancel, &QPushButton::clicked, this, &frmAnalyse::sscCancel_Click);
   connect(sscAnalyse, &QPushButton::clicked, this, &frmAnalyse::sscAnalyse_Click);
 }

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/common/project_form.h"
-#include "app/common/twips.h"
 #include "app/results/frmanalyse.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
@@ -14,17 +14,14 @@
 namespace qkiro {
 namespace {
 
-// The summary's captions: dark blue and bold.
-void SummaryLook(QWidget* box) {
-  QFont font = box->font();
-  font.setBold(true);
-  box->setFont(font);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-  box->setPalette(palette);
-  // Marks shown to the user, not choices: they take no clicks and no focus.
+// The summary's captions: dark blue and bold, marks shown to the user, not choices: they take
+// no clicks and no focus.
+template <typename Box>
+Box* SummaryLook(Box* box) {
+  CaptionColoured(Bold(box), draw::DarkBlue);
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
   box->setFocusPolicy(Qt::NoFocus);
+  return box;
 }
 
 }  // namespace
@@ -38,22 +35,17 @@ void NotRunBox::SetMarked(bool marked) {
 }
 
 void frmAnalyse::CreateSummary() {
-  sspAnalyses = Named(new QFrame(this), "sspAnalyses");
-  sspAnalyses->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  sspAnalyses->setAutoFillBackground(true);
-  PlaceInTwips(sspAnalyses, 60, 60, 3735, 4515);
+  sspAnalyses = ThinPanel(this, "sspAnalyses", 60, 60, 3735, 4515);
 
-  Label1 =
-      Named(new QLabel(QStringLiteral("The project was successfully analysed for:"), sspAnalyses),
-            "Label1");
+  Label1 = Coloured(Named(Label(sspAnalyses, "The project was successfully analysed for:", 413,
+                                120, 3015, 795),
+                          "Label1"),
+                    draw::Red);
   Label1->setFont(DesignFont(QStringLiteral("Bookman Old Style"), 12));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setWordWrap(true);
-  Label1->setStyleSheet(QStringLiteral("color: #ff0000;"));
-  PlaceInTwips(Label1, 413, 120, 3015, 795);
-  Line1 = Named(new QFrame(sspAnalyses), "Line1");
-  Line1->setStyleSheet(QStringLiteral("background-color: #ff0000;"));
-  PlaceInTwips(Line1, 60, 960, 3600, 15);
+  Line1 = Background(Control(new QFrame(sspAnalyses), "Line1", QString(), 60, 960, 3600, 15),
+                     draw::Red);
 
   struct Row {
     QCheckBox** plain;
@@ -73,31 +65,22 @@ void frmAnalyse::CreateSummary() {
       {&chkE, &sscE, "chkE", "sscE", "Economic assessment", 3240, 3240},
   };
   for (const Row& row : rows) {
-    auto* plain =
-        Named(new QCheckBox(QStringLiteral(" ") + QString::fromUtf8(row.caption), sspAnalyses),
-              row.plainName);
-    PlaceInTwips(plain, 240, row.top, 3135, 375);
-    SummaryLook(plain);
+    const QString caption = QString::fromUtf8(row.caption);
+    QCheckBox* plain = SummaryLook(CheckBox(sspAnalyses, row.plainName, QStringLiteral(" ") + caption,
+                                            QString(), 240, row.top, 3135, 375));
     plain->hide();
     *row.plain = plain;
-    auto* notRun =
-        Named(new NotRunBox(QStringLiteral("  ") + QString::fromUtf8(row.caption), sspAnalyses),
-              row.notRunName);
-    PlaceInTwips(notRun, 240, row.notRunTop, 3135, 315);
-    SummaryLook(notRun);
+    NotRunBox* notRun =
+        SummaryLook(Control(new NotRunBox(QStringLiteral("  ") + caption, sspAnalyses),
+                            row.notRunName, QString(), 240, row.notRunTop, 3135, 315));
     notRun->hide();
     *row.notRun = notRun;
   }
 
-  sscContinue = Named(new QPushButton(QStringLiteral("&Continue"), sspAnalyses), "sscContinue");
-  sscContinue->setToolTip(QStringLiteral("Continue"));
-  QFont bold = sscContinue->font();
-  bold.setBold(true);
-  sscContinue->setFont(bold);
-  sscContinue->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  sscContinue = Coloured(Bold(Button(sspAnalyses, "sscContinue", "&Continue", "Continue", 1080,
+                                     3720, 1755, 435)),
+                         draw::Red);
   sscContinue->setEnabled(false);
-  sscContinue->setAutoDefault(false);
-  PlaceInTwips(sscContinue, 1080, 3720, 1755, 435);
   connect(sscContinue, &QPushButton::clicked, this, &frmAnalyse::sscContinue_Click);
   sspAnalyses->hide();
 }

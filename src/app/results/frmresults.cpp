@@ -43,9 +43,8 @@ frmResults::frmResults(ResultsHost& host)
       session_(host.analysis()),
       drawings_(host.CreateResultsDrawings()) {
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
-  sstResults = Named(new QTabWidget(this), "sstResults");
   // The tabs end above the navigation buttons, so that no control hides under them.
-  PlaceInTwips(sstResults, 0, 40, 13155, 7130);
+  sstResults = Control(new QTabWidget(this), "sstResults", QString(), 0, 40, 13155, 7130);
   CreatePlotTab(AddPage(sstResults, "Profile Plot"));
   CreateResultsTab(AddPage(sstResults, "Calculated Results"));
   CreateCommentsTab(AddPage(sstResults, "Comments"));
@@ -68,10 +67,9 @@ void frmResults::CreateNavigation() {
                       1455, 375);
   sscEconomics = Button(Frame2, "sscEconomics", "&Economic Data", "Go to Economic Data Screen",
                         3090, 150, 1455, 375);
-  sscHelp = Named(new QToolButton(Frame2), "sscHelp");
+  sscHelp = Control(new QToolButton(Frame2), "sscHelp", QString(), 4560, 150, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   sscHelp->setIconSize(QSize(16, 16));
-  PlaceInTwips(sscHelp, 4560, 150, 375, 375);
   Frame2->raise();
   connect(sscProject, &QPushButton::clicked, this, &frmResults::sscProject_Click);
   connect(sscProfile, &QPushButton::clicked, this, &frmResults::sscProfile_Click);

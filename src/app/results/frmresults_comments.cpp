@@ -4,7 +4,6 @@
 #include <QTabWidget>
 
 #include "app/common/fonts.h"
-#include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 
@@ -29,11 +28,10 @@ void frmResults::CreateCommentsTab(QWidget* page) {
   for (const CommentPage& p : pages) {
     QWidget* tab = AddPage(sstComments, p.tab);
     Heading(tab, p.heading, 120, 120, 9000);
-    auto* box = Named(new QPlainTextEdit(tab), p.boxName);
+    auto* box = Control(new QPlainTextEdit(tab), p.boxName, QString(), 120, 480, 12675, 5700);
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setFont(DesignFont(QStringLiteral("Courier New"), 9));
-    PlaceInTwips(box, 120, 480, 12675, 5700);
     *p.box = box;
     auto* list = Named(new QListWidget(tab), p.listName);
     list->hide();

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/common/twips.h"
+#include "app/common/display_list_painter.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
@@ -29,16 +29,15 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   sstEconomics = InnerTabs(page, "sstEconomics");
 
   QWidget* economics = AddPage(sstEconomics, "Economics");
-  auto* fraEconomics = Named(new QFrame(economics), "fraEconomics");
-  PlaceInTwips(fraEconomics, 0, 0, 13035, 6285);
-  picCost = PictureBox(fraEconomics, "picCost", 60, 180, 8835, 4050);
-  picCost->setToolTip(QStringLiteral("Economic Comparison"));
+  auto* fraEconomics =
+      Control(new QFrame(economics), "fraEconomics", QString(), 0, 0, 13035, 6285);
+  picCost = Hint(PictureBox(fraEconomics, "picCost", 60, 180, 8835, 4050), "Economic Comparison");
   picCost->installEventFilter(this);
-  msgEconomic = Named(new TextGridView(fraEconomics), "msgEconomic");
-  msgEconomic->setToolTip(QStringLiteral("Economic results"));
+  // The grids are filled before they take their size, which lays their cells out when shown.
+  msgEconomic = new TextGridView(fraEconomics);
   msgEconomic->SetColours(GridColours(false));
   msgEconomic->SetGrid(TextGrid(EconomicGrid::Rows, EconomicGrid::Columns));
-  PlaceInTwips(msgEconomic, 60, 4320, 6375, 1835);
+  Control(msgEconomic, "msgEconomic", "Economic results", 60, 4320, 6375, 1835);
   FixedSize(msgEconomic);
 
   QGroupBox* legend = Frame(fraEconomics, "fraLegend", "Legend", 9000, 120, 3960, 2280);
@@ -50,13 +49,13 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
     int escalationTop;
     const char* sampleName;
     int sampleY;
-    const char* colour;
+    draw::Colour colour;
     const char* style;
   };
-  constexpr std::array<Entry, 4> entries{{{240, 0, 480, "Line1", 600, "#ff0000", "dotted"},
-                                          {780, 2, 1020, "Line3", 1140, "#ff0000", "solid"},
-                                          {1320, 1, 1560, "Line2", 1680, "#0000ff", "dotted"},
-                                          {1800, 3, 2040, "Line4", 2160, "#0000ff", "solid"}}};
+  constexpr std::array<Entry, 4> entries{{{240, 0, 480, "Line1", 600, draw::Red, "dotted"},
+                                          {780, 2, 1020, "Line3", 1140, draw::Red, "solid"},
+                                          {1320, 1, 1560, "Line2", 1680, draw::Blue, "dotted"},
+                                          {1800, 3, 2040, "Line4", 2160, draw::Blue, "solid"}}};
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     lblABCD[i] = Named(Label(legend, "", 130, e.top, 3720, 225),
@@ -64,10 +63,9 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
     lblEscalationRates[e.escalation] =
         Named(Label(legend, "", 1140, e.escalationTop, 2700, 225),
               QStringLiteral("lblEscalationRates(%1)").arg(e.escalation));
-    auto* sample = Named(new QFrame(legend), e.sampleName);
+    auto* sample = Control(new QFrame(legend), e.sampleName, QString(), 240, e.sampleY, 780, 30);
     sample->setStyleSheet(QStringLiteral("border: none; border-top: 1px %1 %2;")
-                              .arg(QLatin1String(e.style), QLatin1String(e.colour)));
-    PlaceInTwips(sample, 240, e.sampleY, 780, 30);
+                              .arg(QLatin1String(e.style), ColourOf(e.colour).name()));
   }
   QGroupBox* criteria =
       Frame(fraEconomics, "fraCriteria", "User entered citeria", 9000, 2520, 3960, 1335);
@@ -80,17 +78,15 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   fraEnergySaving =
       Frame(fraEconomics, "fraEnergySaving", "Estimated saving", 9000, 3975, 3960, 1455);
   lblChange = Named(Label(fraEnergySaving, "", 120, 300, 3720, 255), "lblChange");
-  lblSaving = Named(Label(fraEnergySaving, "", 120, 630, 3720, 345), "lblSaving");
+  lblSaving = Coloured(
+      Bold(Named(Label(fraEnergySaving, "", 120, 630, 3720, 345), "lblSaving")), draw::Red);
   QFont savingFont = lblSaving->font();
-  savingFont.setBold(true);
   savingFont.setPointSizeF(savingFont.pointSizeF() + 3);
   lblSaving->setFont(savingFont);
-  lblSaving->setStyleSheet(QStringLiteral("color: #ff0000;"));
   Label(fraEnergySaving, "(based on user entered criteria)", 120, 1050, 3720, 255);
 
   QWidget* curves = AddPage(sstEconomics, "Pump and system curves");
-  auto* frame3 = Named(new QFrame(curves), "Frame3");
-  PlaceInTwips(frame3, 0, 0, 13035, 6285);
+  auto* frame3 = Control(new QFrame(curves), "Frame3", QString(), 0, 0, 13035, 6285);
   picSystemCurve = PictureBox(frame3, "picSystemCurve", 120, 180, 10095, 4560);
   picSystemCurve->installEventFilter(this);
   QGroupBox* readout = Frame(frame3, "Frame9", "", 10320, 240, 2280, 1395);
@@ -101,23 +97,20 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
   sscComment =
       Button(frame3, "sscComment", "&Comment", "Duty point comments", 10320, 1680, 1455, 360);
   connect(sscComment, &QPushButton::clicked, this, &frmResults::sscComment_Click);
-  msgDutyPoint = Named(new TextGridView(frame3), "msgDutyPoint");
-  msgDutyPoint->setToolTip(QStringLiteral("Duty Point"));
+  msgDutyPoint = new TextGridView(frame3);
   msgDutyPoint->SetColours(GridColours(false));
   msgDutyPoint->SetGrid(TextGrid(DutyPointGridLayout::Rows, DutyPointGridLayout::Columns));
-  PlaceInTwips(msgDutyPoint, 120, 4860, 5560, 1325);
+  Control(msgDutyPoint, "msgDutyPoint", "Duty Point", 120, 4860, 5560, 1325);
   FixedSize(msgDutyPoint);
   QGroupBox* curveLegend = Frame(frame3, "fraCurveLegend", "Legend", 6000, 4800, 4215, 1335);
-  const std::pair<const char*, QColor> lines[] = {
-      {"Pump curve", QColor(0, 0, 0xFF)},
-      {"System curve (Effective de-aeration)", QColor(0, 0xFF, 0)},
-      {"System curve (Uneffective de-aeration)", QColor(0xFF, 0, 0)},
+  const std::pair<const char*, draw::Colour> lines[] = {
+      {"Pump curve", draw::Blue},
+      {"System curve (Effective de-aeration)", draw::Green},
+      {"System curve (Uneffective de-aeration)", draw::Red},
   };
   for (std::size_t i = 0; i < 3; ++i) {
     const int top = 270 + static_cast<int>(i) * 330;
-    auto* line = new QFrame(curveLegend);
-    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(lines[i].second.name()));
-    PlaceInTwips(line, 120, top + 105, 540, 30);
+    Background(Placed(new QFrame(curveLegend), 120, top + 105, 540, 30), lines[i].second);
     Label(curveLegend, lines[i].first, 780, top, 3360, 255);
   }
 }

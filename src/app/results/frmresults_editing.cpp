@@ -15,8 +15,10 @@
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/results/frmresults.h"
+#include "app/results/results_controls.h"
 #include "app/results/results_host.h"
 #include "core/analysis/analysis_session.h"
+#include "core/draw/colours.h"
 #include "core/editing/valve_combine.h"
 #include "core/editing/valve_edit.h"
 #include "core/graphs/closeup_graph.h"
@@ -33,7 +35,6 @@ namespace {
 
 constexpr int kPanelWidth = 12945;
 constexpr int kRingRadius = 120;
-constexpr draw::Colour kRingColour = 0x0000FF;
 
 QString UnitValue(double value, std::int16_t unitCode) {
   std::string out = text::Format(value, "#0.000");
@@ -57,25 +58,18 @@ void SetOption(QRadioButton* option, bool on) {
 }  // namespace
 
 void frmResults::CreateDetailsPanel() {
-  sspDetails = Named(new QFrame(picGraph), "sspDetails");
-  sspDetails->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  sspDetails->setAutoFillBackground(true);
-  PlaceInTwips(sspDetails, 0, 0, 3600, 5355);
+  sspDetails = ThinPanel(picGraph, "sspDetails", 0, 0, 3600, 5355);
   lblSelected = Named(Label(sspDetails, "Nr: 1", 120, 120, 1800, 255), "lblSelected");
-  optUP = Named(new QRadioButton(QStringLiteral("Upstream"), sspDetails), "optUP");
-  PlaceInTwips(optUP, 120, 420, 1500, 255);
-  optDown = Named(new QRadioButton(QStringLiteral("Downstream"), sspDetails), "optDown");
-  PlaceInTwips(optDown, 1680, 420, 1500, 255);
+  optUP = OptionButton(sspDetails, "optUP", "Upstream", QString(), 120, 420, 1500, 255);
+  optDown = OptionButton(sspDetails, "optDown", "Downstream", QString(), 1680, 420, 1500, 255);
   Label(sspDetails, "Distance :", 120, 780, 960, 225);
   lblDetailX = Named(Label(sspDetails, "", 1140, 780, 2340, 225), "lblDetailX");
   Label(sspDetails, "Elevation :", 120, 1020, 960, 225);
   lblDetailY = Named(Label(sspDetails, "", 1140, 1020, 2340, 225), "lblDetailY");
   Label(sspDetails, "Descripton :", 120, 1260, 960, 225);
-  lblDetailDescription = Named(Label(sspDetails, "", 120, 1500, 3360, 690), "lblDetailDescription");
-  lblDetailDescription->setWordWrap(true);
-  lblDetailDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  imgDetails = Named(new QLabel(sspDetails), "imgDetails");
-  PlaceInTwips(imgDetails, 120, 2400, 2520, 1500);
+  lblDetailDescription =
+      Wrapped(Named(Label(sspDetails, "", 120, 1500, 3360, 690), "lblDetailDescription"));
+  imgDetails = Control(new QLabel(sspDetails), "imgDetails", QString(), 120, 2400, 2520, 1500);
 
   sscDelete = Button(sspDetails, "sscDelete", "&Delete", "Delete this valve", 2760, 2400, 915, 300);
   sscMove = Button(sspDetails, "sscMove", "&Move", "Move this valve", 2760, 2760, 915, 300);
@@ -90,8 +84,8 @@ void frmResults::CreateDetailsPanel() {
   lblMove =
       Named(Label(sspDetails, "This selected valve should be moved where:", 120, 4560, 3480, 225),
             "lblMove");
-  hscMoveDistance = Named(new QScrollBar(Qt::Horizontal, sspDetails), "hscMoveDistance");
-  PlaceInTwips(hscMoveDistance, 120, 4860, 2520, 255);
+  hscMoveDistance = Control(new QScrollBar(Qt::Horizontal, sspDetails), "hscMoveDistance",
+                            QString(), 120, 4860, 2520, 255);
   hscMoveDistance->setRange(0, 4000);
   hscMoveDistance->setValue(NoShiftValue);
   hscMoveDistance->setSingleStep(1);
@@ -123,10 +117,7 @@ void frmResults::CreateDetailsPanel() {
 }
 
 void frmResults::CreateCombinePanel() {
-  sspCombine = Named(new QFrame(sspDetails), "sspCombine");
-  sspCombine->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  sspCombine->setAutoFillBackground(true);
-  PlaceInTwips(sspCombine, 120, 1845, 2640, 3375);
+  sspCombine = ThinPanel(sspDetails, "sspCombine", 120, 1845, 2640, 3375);
   QLabel* intro = Label(sspCombine,
                         "Air valves located close together can be combined into a single "
                         "location: Combine with valve on:",
@@ -136,9 +127,7 @@ void frmResults::CreateCombinePanel() {
                           "Click to combine valve on left with this valve", 140, 1080, 1155, 300);
   sscCombineRight = Button(sspCombine, "sscCombineRight", "&Right",
                            "Click to combine valve on right with this one", 1340, 1080, 1155, 300);
-  lblCombine = Named(Label(sspCombine, "", 240, 1560, 2175, 1215), "lblCombine");
-  lblCombine->setWordWrap(true);
-  lblCombine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblCombine = Wrapped(Named(Label(sspCombine, "", 240, 1560, 2175, 1215), "lblCombine"));
   sscCancelCombine = Button(sspCombine, "sscCancelCombine", "&Cancel",
                             "Cancel and return to the profile plot", 140, 2880, 1155, 300);
   sscOK = Button(sspCombine, "sscOK", "&OK", "Return to the profile plot", 1340, 2880, 1155, 300);
@@ -189,7 +178,7 @@ void frmResults::picGraph_MouseMove(double x, double y) {
   ring.x1 = (*session_.GraphPointX)[static_cast<std::size_t>(selected)];
   ring.y1 = (*session_.GraphPointY)[static_cast<std::size_t>(selected)];
   ring.x2 = kRingRadius;
-  ring.pen.colour = kRingColour;
+  ring.pen.colour = draw::SelectionRing;
   ring.pen.width = 2;
   picGraph->displayList().items.push_back(ring);
   picGraph->update();

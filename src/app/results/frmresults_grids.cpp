@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 #include "app/results/results_host.h"
@@ -58,18 +57,17 @@ void frmResults::CreateResultsTab(QWidget* page) {
   for (const GridPage& p : pages) {
     QWidget* tab = AddPage(sstCalculatedResults, p.tab);
     Heading(tab, p.heading, 120, 120, 6000);
-    auto* grid = Named(new TextGridView(tab), p.gridName);
-    grid->setToolTip(QString::fromUtf8(p.tip));
+    // Filled before it takes its size, which lays its cells out when shown.
+    auto* grid = new TextGridView(tab);
     grid->SetColours(GridColours(p.optimized));
     grid->SetGrid(ResultsGridDesignState());
-    PlaceInTwips(grid, 90, 840, 12690, 4900);
-    *p.grid = grid;
+    *p.grid = Control(grid, p.gridName, QString::fromUtf8(p.tip), 90, 840, 12690, 4900);
     *p.button = Button(tab, p.buttonName, "&Export results to file", "Export the results", 90, 5820,
                        2415, 375);
   }
-  lblAnalysesNew =
-      Named(Label(sstCalculatedResults->widget(0), "", 120, 480, 9000, 285), "lblAnalysesNew");
-  lblAnalysesNew->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  lblAnalysesNew = Coloured(
+      Named(Label(sstCalculatedResults->widget(0), "", 120, 480, 9000, 285), "lblAnalysesNew"),
+      draw::Red);
   connect(sscExportNewToFile, &QPushButton::clicked, this, &frmResults::sscExportNewToFile_Click);
   connect(sscExportOptimizeToFile, &QPushButton::clicked, this,
           &frmResults::sscExportOptimizeToFile_Click);

@@ -26,19 +26,16 @@ constexpr int kOptimizePanelHeight = 5190;
 }  // namespace
 
 void frmResults::CreateOptimizePanel(QWidget* page) {
-  // Hidden until Optimize.
-  sspOp = Named(new QFrame(page), "sspOp");
-  sspOp->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  sspOp->setAutoFillBackground(true);
+  // Hidden until Optimize, which places it.
+  sspOp = ThinPanel(page, "sspOp", 0, 0, 0, 0);
   sspOp->hide();
-  sspOptimize = Named(new QFrame(sspOp), "sspOptimize");
+  sspOptimize = Control(new QFrame(sspOp), "sspOptimize", QString(), 3240, 600, 6255, 3975);
   sspOptimize->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  PlaceInTwips(sspOptimize, 3240, 600, 6255, 3975);
-  proOptimize = Named(new QProgressBar(sspOptimize), "proOptimize");
+  proOptimize =
+      Control(new QProgressBar(sspOptimize), "proOptimize", QString(), 1200, 240, 3735, 495);
   proOptimize->setRange(0, 100);
   proOptimize->setValue(0);
   proOptimize->setTextVisible(false);
-  PlaceInTwips(proOptimize, 1200, 240, 3735, 495);
   const char* steps[] = {
       "1. Identify air valves which are in close proximity which can be combined.",
       "2. Discarding of air valves where buoancy of air bubble and/or flow velocity is "
@@ -61,8 +58,7 @@ void frmResults::CreateOptimizePanel(QWidget* page) {
 
 void frmResults::sscOptimize_Click() {
   // Over the plot, leaving the frames below it in view.
-  sspOp->setGeometry(TwipsToPixels(60), TwipsToPixels(60), TwipsToPixels(13000),
-                     TwipsToPixels(kOptimizePanelHeight));
+  PlaceInTwips(sspOp, 60, 60, 13000, kOptimizePanelHeight);
   sspOp->show();
   sspOp->raise();
   OptimizeElapsed = 0;

@@ -11,7 +11,6 @@
 
 #include "app/common/graph_copy.h"
 #include "app/common/print_service.h"
-#include "app/common/twips.h"
 #include "app/pictures/control_point_legend.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
@@ -25,23 +24,20 @@
 namespace qkiro {
 
 void frmResults::CreatePlotTab(QWidget* page) {
-  fraPlot = Named(new QFrame(page), "fraPlot");
-  PlaceInTwips(fraPlot, 60, 60, 13035, 6645);
+  fraPlot = Control(new QFrame(page), "fraPlot", QString(), 60, 60, 13035, 6645);
 
   picGraph = PictureBox(fraPlot, "picGraph", 0, 60, 12945, 5130);
   picGraph->installEventFilter(this);
-  auto redLabelOnWhite = [](QWidget* widget) {
-    widget->setStyleSheet(QStringLiteral("color: #ff0000; background-color: #ffffff;"));
+  // Red on white; the check boxes sit just inside the plot's border line, which their white
+  // would hide. A button fills its background from its own role, not the window's.
+  const auto redOnWhite = [](QCheckBox* box) {
+    box->setBackgroundRole(QPalette::Window);
+    return Background(Coloured(box, draw::Red), draw::White);
   };
-  // The check boxes sit just inside the plot's border line, which their white would hide.
-  chkHydraulic = Named(new QCheckBox(QStringLiteral("View HGL"), picGraph), "chkHydraulic");
-  chkHydraulic->setToolTip(QStringLiteral("Select to view the hydraulic gradeline"));
-  PlaceInTwips(chkHydraulic, 10320, 15, 1140, 255);
-  redLabelOnWhite(chkHydraulic);
-  chkStatic = Named(new QCheckBox(QStringLiteral("View static"), picGraph), "chkStatic");
-  chkStatic->setToolTip(QStringLiteral("Select to view the static gradeline"));
-  PlaceInTwips(chkStatic, 11520, 15, 1320, 255);
-  redLabelOnWhite(chkStatic);
+  chkHydraulic = redOnWhite(CheckBox(picGraph, "chkHydraulic", "View HGL",
+                                     "Select to view the hydraulic gradeline", 10320, 15, 1140, 255));
+  chkStatic = redOnWhite(CheckBox(picGraph, "chkStatic", "View static",
+                                  "Select to view the static gradeline", 11520, 15, 1320, 255));
   lblKValue = Named(Label(picGraph, "", 330, 0, 3450, 255), "lblKValue");
   lblFlow = Named(Label(picGraph, "", 3870, 0, 4500, 255), "lblFlow");
   // The user's clicks; the gradelines come with the profile graphs.
@@ -81,17 +77,17 @@ void frmResults::CreatePlotTab(QWidget* page) {
   }
   imgCP = LegendPictures(legend);
   Label(fraNew, "Primary air valve function", 3630, 630, 2430, 255);
-  imgAirvalve = Named(new QLabel(fraNew), "imgAirvalve");
+  imgAirvalve = Control(new QLabel(fraNew), "imgAirvalve", QString(), 3630, 900, 225, 360);
   imgAirvalve->setAlignment(Qt::AlignCenter);
-  PlaceInTwips(imgAirvalve, 3630, 900, 225, 360);
   Label(fraNew, "Combination", 3870, 990, 960, 255);
-  imgAirValveSmallOrifice = Named(new QLabel(fraNew), "imgAirValveSmallOrifice");
+  imgAirValveSmallOrifice =
+      Control(new QLabel(fraNew), "imgAirValveSmallOrifice", QString(), 4860, 900, 225, 360);
   imgAirValveSmallOrifice->setAlignment(Qt::AlignCenter);
-  PlaceInTwips(imgAirValveSmallOrifice, 4860, 900, 225, 360);
   Label(fraNew, "Air release", 5100, 990, 960, 255);
-  sscOptimize = Button(fraNew, "sscOptimize", "&Optimize",
-                       "Click to optimize air valve location and positioning", 5310, 195, 765, 345);
-  sscOptimize->setStyleSheet(QStringLiteral("color: #ff0000;"));
+  sscOptimize = Coloured(Button(fraNew, "sscOptimize", "&Optimize",
+                                "Click to optimize air valve location and positioning", 5310, 195,
+                                765, 345),
+                         draw::Red);
   connect(sscOptimize, &QPushButton::clicked, this, &frmResults::sscOptimize_Click);
 
   Frame7 = Frame(fraPlot, "Frame7", "Position details", 10080, 5250, 2835, 735);
@@ -101,15 +97,13 @@ void frmResults::CreatePlotTab(QWidget* page) {
   lblY = Named(Label(Frame7, "", 1080, 465, 1680, 225), "lblY");
 
   Frame10 = Frame(fraPlot, "Frame10", "Profile plot view", 10080, 5970, 2835, 675);
-  optNew = Named(new QRadioButton(QStringLiteral("Theoretic pipeline"), Frame10), "optNew");
-  optNew->setToolTip(
-      QStringLiteral("Profile plot of analysed pipeline based on fundamental theorems"));
-  PlaceInTwips(optNew, 120, 210, 2640, 225);
+  optNew = OptionButton(Frame10, "optNew", "Theoretic pipeline",
+                        "Profile plot of analysed pipeline based on fundamental theorems", 120, 210,
+                        2640, 225);
   optOptimized =
-      Named(new QRadioButton(QStringLiteral("Optimized pipeline"), Frame10), "optOptimized");
-  optOptimized->setToolTip(
-      QStringLiteral("Profile plot of an optimized pipeline based on engineering judgement"));
-  PlaceInTwips(optOptimized, 120, 435, 2640, 225);
+      OptionButton(Frame10, "optOptimized", "Optimized pipeline",
+                   "Profile plot of an optimized pipeline based on engineering judgement", 120, 435,
+                   2640, 225);
   optNew->setChecked(true);
   // The option's handler runs when it becomes selected, by the user or by the program.
   connect(optNew, &QRadioButton::toggled, this, [this](bool on) {

@@ -1,9 +1,9 @@
 #include "app/results/results_controls.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
 
-#include "app/common/twips.h"
 
 namespace qkiro {
 
@@ -14,19 +14,21 @@ QWidget* AddPage(QTabWidget* tabs, const char* caption) {
 }
 
 QTabWidget* InnerTabs(QWidget* page, const char* name) {
-  auto* tabs = Named(new QTabWidget(page), name);
-  PlaceInTwips(tabs, 30, 30, 13035, 6675);
-  return tabs;
+  return Control(new QTabWidget(page), name, QString(), 30, 30, 13035, 6675);
 }
 
 QLabel* Heading(QWidget* page, const char* text, int left, int top, int width) {
-  QLabel* heading = Label(page, text, left, top, width, 300);
+  QLabel* heading = Coloured(Bold(Label(page, text, left, top, width, 300)), draw::DarkBlue);
   QFont font = heading->font();
-  font.setBold(true);
   font.setPointSizeF(font.pointSizeF() + 2);
   heading->setFont(font);
-  heading->setStyleSheet(QStringLiteral("color: #000080;"));
   return heading;
+}
+
+QFrame* ThinPanel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  QFrame* panel = Panel(parent, name, left, top, width, height);
+  panel->setLineWidth(1);
+  return panel;
 }
 
 TextGridColours GridColours(bool optimized) {

@@ -8,6 +8,7 @@
 #include "app/common/form_controls.h"
 #include "app/results/text_grid_view.h"
 
+class QFrame;
 class QLabel;
 class QTabWidget;
 class QWidget;
@@ -21,6 +22,9 @@ QWidget* AddPage(QTabWidget* tabs, const char* caption);
 QTabWidget* InnerTabs(QWidget* page, const char* name);
 
 QLabel* Heading(QWidget* page, const char* text, int left, int top, int width);
+
+// A raised panel shown over other controls, with a thin bevel.
+QFrame* ThinPanel(QWidget* parent, const char* name, int left, int top, int width, int height);
 
 // The colours of the results grids; the optimized pipeline's grid has its own.
 [[nodiscard]] TextGridColours GridColours(bool optimized);

@@ -31,5 +31,7 @@ inline constexpr Colour OptimizedWaterPipe = DarkCyan;
 inline constexpr Colour OptimizedSewagePipe = MidGreen;
 inline constexpr Colour HydraulicGradeline = Red;
 inline constexpr Colour StaticGradeline = Green;
+// The ring around the valve chosen on the results plot.
+inline constexpr Colour SelectionRing = Red;
 
 }  // namespace qkiro::draw
