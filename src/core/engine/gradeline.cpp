@@ -386,6 +386,9 @@ EngineResult CalculateHydraulicGradeline(const ProjectState& state, SIValues& si
     if (fails) {
       const ReductionOutcome outcome = reduce(state, si, table, g);
       if (!outcome.ok) return Failed(kOutOfRange);
+      // Every later stage works with the flow the line carries: the lowered flow times each
+      // point's flow ratio, as the gradeline used it.
+      for (int i = 1; i <= n; ++i) si.OperatingFlowSI[i] = g.PointFlow[i];
       reduced = true;
       surplus = surplus || outcome.surplus;
     }

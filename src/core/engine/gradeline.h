@@ -67,9 +67,11 @@ using GravitationReduction = ReductionOutcome (*)(const ProjectState&, SIValues&
 
 // Computes the gradeline of the profile points in the table (which must still hold exactly
 // the profile points): HGL, HGLDisplay, SegmentLength, FrictionFactor and HydraulicGradient
-// of the table, the working arrays, and in a gravitation line that cannot carry its flow a
-// lowered OperatingFlowSI(1). Returns, in order, the messages of a lowered flow, a raised
-// pumping head and of energy left over at the end reservoir, then sets the static gradeline.
+// of the table and the working arrays. A gravitation line that cannot carry its flow gets
+// the lowered flow at every point, OperatingFlowSI(i) = lowered flow × FlowRatio(i), the
+// flows its gradeline used; EnteredPointFlow keeps the flow as entered.
+// Returns, in order, the messages of a lowered flow, a raised pumping head and of energy
+// left over at the end reservoir, then sets the static gradeline.
 // Rows beyond the profile get HGL NoGradeline, and HydraulicGradient 0 from the last point on.
 // A zero diameter, roughness or segment length, or a value beyond single range, is returned
 // as a failure.

@@ -30,8 +30,8 @@ struct SIValues {
   PointArray<float> SupplyDemandPercent{};  // % of the operating flow, + supply, − demand
   PointArray<float> PointFlowDisplay{};     // flow after each point, display flow unit
   PointArray<float> FlowRatio{};            // flow after each point / operating flow
-  // Flow after each point in m³/s; entry 1 is the operating flow, which a gravitation line
-  // that cannot carry it lowers.
+  // Flow after each point in m³/s; entry 1 is the operating flow. A gravitation line that
+  // cannot carry it lowers it, and every entry becomes the lowered flow × FlowRatio.
   PointArray<float> OperatingFlowSI{};
   PointArray<float> PipeDiameterSI{};  // m
 };

@@ -1,6 +1,7 @@
 #include "core/graphs/curve_graphs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/draw/canvas.h"
@@ -94,6 +95,24 @@ bool PumpFrame(Twips& twip, double width, double height, GraphFrame& f) {
   f.GraphTop = 570;
   return twip.Edge(static_cast<double>(w) - 1050, f.GraphRight) &&
          twip.Edge(static_cast<double>(h) - 470, f.GraphBottom);
+}
+
+// Every how many divisions a value label goes, counted from the origin: the first of 1, 2, 5,
+// 10, 20, ... that keeps neighbouring labels a label's height apart. The large steps of the
+// present values can leave hundreds of divisions on a small graph.
+int LabelStride(double divisionHeight, double labelHeight, int divisions) {
+  static constexpr std::array<int, 3> mantissa = {1, 2, 5};
+  std::size_t m = 0;
+  int decade = 1;
+  int every = 1;
+  while (every < divisions && every * divisionHeight < labelHeight) {
+    if (++m == mantissa.size()) {
+      m = 0;
+      decade *= 10;
+    }
+    every = mantissa[m] * decade;
+  }
+  return every;
 }
 
 float Scale(int length, const CurveAxis& axis) {
@@ -480,10 +499,14 @@ EconomicGraphResult DrawEconomicComparison(const EconomicGraphInput& in,
   canvas.SetDrawStyle(LineStyle::Solid);
   canvas.Line(left, top, left, bottom);
   canvas.LineTo(right, bottom);
+  const int every = LabelStride(static_cast<double>(axis->step) * f.CostGraphScaleY,
+                                metrics.LineHeight(canvas.pen().font), axis->divisions);
   for (int i = 1; i <= axis->divisions + 1; ++i) {
     const double yi = gridY(i);
-    Text(canvas, 300, twip(yi - 85),
-         AxisLabel(axis->origin + (i - 1) * static_cast<double>(axis->step), axis->step));
+    if ((i - 1) % every == 0) {
+      Text(canvas, 300, twip(yi - 85),
+           AxisLabel(axis->origin + (i - 1) * static_cast<double>(axis->step), axis->step));
+    }
     canvas.Line(left, yi, left + 40, yi);
   }
   for (int i = 1; i <= 5; ++i) canvas.Line(gridX(i), bottom, gridX(i), bottom - 40);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/analysis/critical_velocity.h"
+#include "core/model/pipeline_project.h"
 #include "core/text/fixed_text.h"
+#include "core/text/format.h"
 #include "support/core/pipeline_builder.h"
 #include "support/core/temp_folder.h"
 
@@ -356,6 +359,105 @@ TEST_F(LongGravitationRunTest, TellsEachNoticeInTheOrderItArose) {
   EXPECT_EQ(w.table->AnalysisPointCount, 1000);
   EXPECT_EQ(w.optimized->AnalysisPointCount, 1000) << "a full table is copied whole";
   EXPECT_EQ(w.optimized->AnalysisChainage[1000][1], 200000);
+}
+
+// The gravitation example: 20 points from a dam to a town reservoir in 600 and 500 mm pipes,
+// a farm off-take of 10 % at point 11, sized for 60 Ml/day.
+ProjectState GravitationExample() {
+  ProjectState state;
+  state.ProjectFileName = QKIRO_FIXTURES "/../../examples/Gravitation example.qla";
+  ProjectRecord image;
+  const OpenOutcome opened = OpenProject(state, image, text::Date{2000, 1, 1});
+  EXPECT_TRUE(opened.opened);
+  return state;
+}
+
+// The trimmed columns of a comment table's row.
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t bar = line.find('|');; bar = line.find('|', start)) {
+    out.push_back(text::Trim(line.substr(start, bar - start)));
+    if (bar == std::string::npos) return out;
+    start = bar + 1;
+  }
+}
+
+class GravitationExampleRunTest : public AnalysisRunTest {
+ protected:
+  GravitationExampleRunTest() : AnalysisRunTest(GravitationExample()) {}
+};
+
+// The line cannot carry 60 Ml/day, nor 120: the gradeline lowers the flow (a larger flow is
+// cut in larger steps and ends lower). Every point then carries the lowered flow times its
+// flow ratio (0.9 after the off-take), so the velocity checks, the release valves and the
+// economic stage see the flow the line carries; by hand 59.722 Ml/day is 0.69123 m³/s, 2.445
+// m/s in the 600 mm pipe, and 59.687 Ml/day 0.69082 m³/s, 2.443 m/s, 0.62174 m³/s after the
+// off-take, 2.199 m/s in 600 mm and 3.166 m/s in 500 mm.
+TEST_F(GravitationExampleRunTest, EveryStageWorksWithTheLoweredFlow) {
+  struct Case {
+    float entered;  // Ml/day
+    const char* lowered;
+    const char* flow;         // the velocity table's flow before the off-take
+    const char* offTakeFlow;  // and after it
+    const char* velocity;     // m/s in the 600 mm pipe before the off-take
+    const char* pipe500;      // m/s in the 500 mm pipe
+  };
+  const Case cases[] = {{60, "59.722", "0.6912", "0.6221", "2.445", "3.168"},
+                        {120, "59.687", "0.6908", "0.6217", "2.443", "3.166"}};
+  const ProjectState example = w.state;
+  std::vector<std::vector<float>> releaseValves;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entered);
+    w.state = example;
+    w.state.OperatingFlowRate = c.entered;
+    const AnalysisRunResult run = Run({true, true, true});
+    ASSERT_TRUE(run.ok()) << run.failure->text;
+    ASSERT_FALSE(run.notices.empty());
+    EXPECT_TRUE(
+        run.notices[0].text.ends_with(std::string("is: ") + c.lowered + " Mega liters/day"));
+
+    const SIValues& si = *w.si;
+    const float lowered = si.OperatingFlowSI[1];
+    EXPECT_LT(lowered, si.FlowFactor * c.entered);
+    for (int i = 1; i <= w.state.PointCount; ++i) {
+      EXPECT_EQ(si.OperatingFlowSI[i],
+                static_cast<float>(static_cast<double>(lowered) * si.FlowRatio[i]))
+          << i;
+    }
+
+    // The critical-velocity table: segment, begin, end, slope, flow, velocity, check.
+    const auto title = std::find(run.comments.begin(), run.comments.end(),
+                                 "CRITICAL VELOCITY ANALYSIS FOR HYDRAULIC REMOVAL OF AIR");
+    ASSERT_NE(title, run.comments.end());
+    for (int segment = 1; segment <= 19; ++segment) {
+      const std::string& line = *(title + 3 + segment);
+      const std::vector<std::string> fields = Columns(line);
+      ASSERT_EQ(fields.size(), 7u) << line;
+      EXPECT_EQ(fields[0], text::Format(segment, "0"));
+      EXPECT_EQ(fields[4], segment <= 10 ? c.flow : c.offTakeFlow) << segment;
+      if (segment <= 10) {
+        EXPECT_EQ(fields[5], c.velocity) << segment;
+      } else if (segment >= 12) {
+        EXPECT_EQ(fields[5], c.pipe500) << segment;
+      }
+    }
+
+    std::vector<float> release;
+    const AnalysisTable& t = *w.table;
+    for (int i = 1; i <= t.AnalysisPointCount; ++i) {
+      if (t.AnalysisValveCode[i][1] == static_cast<std::int16_t>(ValveCode::ReleaseWater)) {
+        release.push_back(t.AnalysisChainage[i][1]);
+      }
+    }
+    releaseValves.push_back(release);
+
+    ASSERT_TRUE(run.economic);
+    EXPECT_EQ(run.economic->assessment.flowWithDeaeration, lowered);
+    EXPECT_LT(run.economic->assessment.flowWithoutDeaeration, lowered);
+  }
+  EXPECT_FALSE(releaseValves[0].empty());
+  EXPECT_EQ(releaseValves[1], releaseValves[0]) << "the same line carries nearly the same flow";
 }
 
 }  // namespace

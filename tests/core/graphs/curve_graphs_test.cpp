@@ -237,6 +237,78 @@ TEST(EconomicComparison, FrameLabelsCurvesAndCaption) {
   EXPECT_EQ(dotted, 8);  // cases 2 and 4
 }
 
+// Present values from `low` to `high`, the rest at `low`, on the results window's picture.
+EconomicGraphInput Spread(float low, float high) {
+  EconomicGraphInput in = Economy();
+  for (int row = 1; row <= 5; ++row) {
+    for (int c = 1; c <= 4; ++c) in.PresentValue[row][c] = low;
+  }
+  in.PresentValue[5][2] = high;
+  return in;
+}
+
+struct ValueLabel {
+  std::string text;
+  double y = 0;
+};
+
+// The value labels, which alone stand at x 300, from the origin up.
+std::vector<ValueLabel> ValueLabels(const draw::DisplayList& list) {
+  std::vector<ValueLabel> out;
+  for (const draw::Primitive& p : list.items) {
+    if (p.kind == PrimitiveKind::Text && p.x1 == 300) out.push_back({p.text, p.y1});
+  }
+  return out;
+}
+
+// The plot is 3235 twips high and a label of Times New Roman 8 is 192 twips high: 35
+// divisions of 92 twips take every 5th label (every 2nd would be 185 apart), 300 divisions of
+// 10.8 twips every 20th. Ticks and grid lines stay at every division.
+TEST(EconomicComparison, ValueLabelsKeepALabelsHeightApart) {
+  struct Case {
+    float low;
+    float high;
+    CurveAxis axis;
+    std::vector<std::string> labels;
+  };
+  std::vector<std::string> every20th;
+  for (long long j = 0; j <= 15; ++j) every20th.push_back(std::to_string(j * 2000000000LL));
+  const Case cases[] = {
+      {10000, 250000, {50000, 0, 5}, {"0", "50000", "100000", "150000", "200000", "250000"}},
+      {80000000,
+       148000000,
+       {2000000, 80000000, 35},
+       {"80000000", "90000000", "100000000", "110000000", "120000000", "130000000", "140000000",
+        "150000000"}},
+      {10000000, 29980000000.0F, {100000000, 0, 300}, every20th},
+  };
+  const double labelHeight = Metrics.LineHeight({"Times New Roman", 8, false});
+  for (const Case& c : cases) {
+    const EconomicGraphResult r = DrawEconomicComparison(Spread(c.low, c.high), Metrics);
+    ASSERT_TRUE(r.frame) << c.axis.divisions;
+    EXPECT_EQ(r.value, c.axis);
+    const std::vector<ValueLabel> labels = ValueLabels(r.list);
+    std::vector<std::string> texts;
+    for (const ValueLabel& l : labels) texts.push_back(l.text);
+    EXPECT_EQ(texts, c.labels) << c.axis.divisions;
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front().y, 3805 - 85) << "the origin keeps its label";
+    EXPECT_EQ(labels.back().y, 570 - 85) << "the top division is a labelled one here";
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+      EXPECT_GE(labels[k - 1].y - labels[k].y, labelHeight) << c.axis.divisions << " " << k;
+    }
+    int ticks = 0;
+    int gridLines = 0;
+    for (const draw::Primitive& p : r.list.items) {
+      if (p.kind != PrimitiveKind::Line) continue;
+      ticks += p.x1 == 1200 && p.x2 == 1240 && p.y1 == p.y2;
+      gridLines += p.pen.style == LineStyle::Dashed && p.x1 == 1200 && p.x2 == 8235;
+    }
+    EXPECT_EQ(ticks, c.axis.divisions + 1) << c.axis.divisions;
+    EXPECT_EQ(gridLines, c.axis.divisions + 1) << "every division and the top edge";
+  }
+}
+
 TEST(EconomicComparison, NoDivisionShowsOutOfRange) {
   EconomicGraphInput zero = Economy();
   zero.PresentValue = {};

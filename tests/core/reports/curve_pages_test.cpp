@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/graphs/curve_graphs.h"
 #include "support/core/sample_page.h"
 
 namespace qkiro::reports {
@@ -85,6 +86,50 @@ TEST_F(CurvePagesTest, TheEconomicResultsPagePrintsTheDataGraphLegendAndTable) {
   EXPECT_THAT(body, Contains("text 206.0 210.0 | Times New Roman 10 | &H0 | 1 300.00           "));
   EXPECT_THAT(body, Contains("text 62.0 215.0 | Times New Roman 10 | &H0 | A cell far longer t"));
   EXPECT_THAT(body, Contains("text 110.0 215.0 | Times New Roman 10 | &H0 |                    "));
+}
+
+// The page prints the comparison as the results window drew it, its crowded value axis
+// labelled at every 5th or 20th division only.
+TEST_F(CurvePagesTest, TheEconomicGraphKeepsItsThinnedValueLabelsOnThePage) {
+  struct Case {
+    float low;
+    float high;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {80000000,
+       148000000,
+       {"80000000", "90000000", "100000000", "110000000", "120000000", "130000000", "140000000",
+        "150000000"}},
+      {10000000,
+       29980000000.0F,
+       {"0", "2000000000", "4000000000", "6000000000", "8000000000", "10000000000", "12000000000",
+        "14000000000", "16000000000", "18000000000", "20000000000", "22000000000", "24000000000",
+        "26000000000", "28000000000", "30000000000"}},
+  };
+  const draw::FixedTextMetrics screen;
+  for (const Case& c : cases) {
+    EconomicGraphInput graph;
+    graph.DiscountRate = 8;
+    graph.EscalationRate = 6;
+    graph.width = 8835;
+    graph.height = 4275;
+    for (auto& row : graph.PresentValue) row.fill(c.low);
+    graph.PresentValue[5][2] = c.high;
+    EconomicResultsPage results = Economic();
+    results.costGraph = DrawEconomicComparison(graph, screen).list;
+
+    RecordingPageSurface surface(metrics_);
+    PageWriter page(surface);
+    PageHead head = Head();
+    PrintEconomicResults(page, head, Foot, results);
+    ASSERT_FALSE(surface.drawings().empty());
+    std::vector<std::string> labels;
+    for (const draw::Primitive& p : surface.drawings().front().items) {
+      if (p.kind == draw::PrimitiveKind::Text && p.x1 == 300) labels.push_back(p.text);
+    }
+    EXPECT_EQ(labels, c.labels) << c.high;
+  }
 }
 
 // Each line sample of the legend in its curve's colour and style, x 106 to 112 at its height.
