@@ -100,6 +100,9 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
       field->setFocus();
     }
   }
+  if (failure.window == ProjectWindow::Profile && failure.point > 0) {
+    main_.Profile().ShowRefusedPoint(failure.point);
+  }
 }
 
 void ProjectProcedures::NewPipelineProject() {
