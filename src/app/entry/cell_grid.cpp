@@ -232,7 +232,8 @@ void CellGrid::mousePressEvent(QMouseEvent* event) {
   const int column = columnAt(at.x());
   const int dataRow = rowAt(at.y());
   if (listener_ != nullptr) {
-    listener_->GridMouseDown(event->button(), column, event->globalPosition().toPoint());
+    listener_->GridMouseDown(event->button(), dataRow < 0 ? -1 : dataRow + 1, column,
+                             event->globalPosition().toPoint());
   }
   if (event->button() != Qt::LeftButton || dataRow < 0) {
     event->accept();

@@ -26,8 +26,10 @@ class CellGridListener {
   virtual bool GridKeyPress(QKeyEvent& event) = 0;
   virtual void GridKeyRelease(QKeyEvent& event) = 0;
   virtual void GridDoubleClick() = 0;
-  // A mouse button going down over a column (-1 outside the cells), before the grid acts on it.
-  virtual void GridMouseDown(Qt::MouseButton button, int column, const QPoint& screenPosition) = 0;
+  // A mouse button going down over a data row (from 1) and a column (-1 outside the rows or the
+  // columns), before the grid acts on it.
+  virtual void GridMouseDown(Qt::MouseButton button, int row, int column,
+                             const QPoint& screenPosition) = 0;
   virtual void GridScroll() = 0;
 };
 

@@ -310,7 +310,7 @@ bool frmImport::ParseImportData() {
   }
   ImportCells = std::move(parse.table);
   msgImport->setRowCount(ImportPreviewRows(ImportCells));
-  FillGrid(*msgImport);
+  FillGrid(*msgImport, ImportCells);
   return true;
 }
 
@@ -331,7 +331,8 @@ bool frmImport::CheckImportHeadings() {
   msgFImport->setHorizontalHeaderLabels(titles);
   // The heading row is the grid's header; the rows below it hold the table.
   msgFImport->setRowCount(ImportFinalRows(ImportCells) - 1);
-  FillGrid(*msgFImport);
+  // The table as Finish keeps it: a description shows cut where it will be cut.
+  FillGrid(*msgFImport, ImportTableAsKept(ImportCells, ImportCols));
   return true;
 }
 
@@ -343,10 +344,10 @@ bool frmImport::ApplyImportData() {
   return true;
 }
 
-void frmImport::FillGrid(QTableWidget& grid) const {
-  for (std::size_t r = 0; r < ImportCells.rows.size(); ++r) {
+void frmImport::FillGrid(QTableWidget& grid, const ImportTable& table) {
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (std::size_t c = 0; c < ImportColumnCount; ++c) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(ImportCells.rows[r][c]));
+      auto* item = new QTableWidgetItem(QString::fromStdString(table.rows[r][c]));
       item->setTextAlignment(Qt::AlignCenter);
       grid.setItem(static_cast<int>(r), static_cast<int>(c), item);
     }

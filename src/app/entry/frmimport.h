@@ -76,8 +76,8 @@ class frmImport : public QDialog {
   void CreateStep4();
   void CreateButtons();
   void ShowStep(int step);
-  // The table's trimmed cells into the grid's rows, centred.
-  void FillGrid(QTableWidget& grid) const;
+  // A table's trimmed cells into the grid's rows, centred.
+  static void FillGrid(QTableWidget& grid, const ImportTable& table);
 
   EntryHost& host_;
 };

@@ -49,6 +49,9 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void DeleteLastProfileRow();
   // Brings the current cell into view.
   void QueryProfileGrid();
+  // A point the input check refused: its row current and in view, the grid focused, so that the
+  // next key edits it.
+  void ShowRefusedPoint(int point);
 
   // The legend pictures of the project's fluid, from the picture catalogue.
   void SetProfilePictures();
@@ -64,7 +67,10 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void msgProfile_KeyPress(int& character);
   void msgProfile_KeyUp(int keyCode);
   void msgProfile_DblClick();
-  void msgProfile_MouseDown(Qt::MouseButton button, int column, const QPoint& screenPosition);
+  // row and column under the pointer: a data row from 1, column 0 the point numbers; -1 where
+  // there is none.
+  void msgProfile_MouseDown(Qt::MouseButton button, int row, int column,
+                            const QPoint& screenPosition);
   void msgProfile_Scroll();
   // True when the key is done with and goes no further into the editor.
   bool txtCell_KeyDown(int keyCode);
@@ -173,8 +179,9 @@ class frmProfile : public ProjectForm, private CellGridListener {
   bool GridKeyPress(QKeyEvent& event) override;
   void GridKeyRelease(QKeyEvent& event) override;
   void GridDoubleClick() override { msgProfile_DblClick(); }
-  void GridMouseDown(Qt::MouseButton button, int column, const QPoint& screenPosition) override {
-    msgProfile_MouseDown(button, column, screenPosition);
+  void GridMouseDown(Qt::MouseButton button, int row, int column,
+                     const QPoint& screenPosition) override {
+    msgProfile_MouseDown(button, row, column, screenPosition);
   }
   void GridScroll() override { msgProfile_Scroll(); }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -29,6 +30,8 @@ constexpr int kDown = 40;
 constexpr int kEnterKey = 13;
 constexpr int kEscKey = 27;
 constexpr int kF2 = 113;
+// A line edit's own limit: no limit a cell of the grid reaches.
+constexpr int kNoEditorLimit = 32767;
 
 // A text as the editor takes it: a padded description without its padding, so that what is
 // typed stays within the width the save keeps.
@@ -91,6 +94,15 @@ void frmProfile::ReadProfileGrid() {
 }
 
 void frmProfile::QueryProfileGrid() { (void)msgProfile->CurrentCellRect(); }
+
+void frmProfile::ShowRefusedPoint(int point) {
+  if (point < 1 || point > msgProfile->LastRow()) return;
+  CloseCellEditor();
+  DropControlPointPanel();
+  msgProfile->SetRow(point);
+  QueryProfileGrid();
+  msgProfile->setFocus(Qt::OtherFocusReason);
+}
 
 void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
 
@@ -191,7 +203,8 @@ void frmProfile::msgProfile_KeyDown(int keyCode) {
 
 void frmProfile::msgProfile_KeyPress(int& character) {
   const int col = msgProfile->Col();
-  if (IsNumericGridColumn(col) && !NumericGridColumnTakes(character)) {
+  // A character typed on the grid replaces the cell's whole text.
+  if (!GridColumnTakes(col, character)) {
     character = 0;
     return;
   }
@@ -243,11 +256,16 @@ void frmProfile::msgProfile_DblClick() {
   Invalidate();
 }
 
-void frmProfile::msgProfile_MouseDown(Qt::MouseButton button, int column,
+void frmProfile::msgProfile_MouseDown(Qt::MouseButton button, int row, int column,
                                       const QPoint& screenPosition) {
   CloseCellEditor();
   if (button == Qt::RightButton && column == 0) {
-    msgProfile->SetCol(1);
+    // Insert and Delete act on the current row: the row whose number was clicked.
+    if (row >= 1) {
+      msgProfile->SetCell(row, 1);
+    } else {
+      msgProfile->SetCol(1);
+    }
     host_.PopUpGridRowsMenu(screenPosition);
   }
 }
@@ -285,13 +303,19 @@ void frmProfile::GridKeyRelease(QKeyEvent& event) {
 // The editor.
 
 void frmProfile::BeginCellEdit() {
+  // An editor still open elsewhere has its text in its cell already; nothing set below may reach
+  // that cell or this one through it.
+  editing_ = false;
   const QRect cell = msgProfile->CurrentCellRect();
   txtCell->setGeometry(QRect(msgProfile->mapTo(this, cell.topLeft()), cell.size()));
   editRow_ = msgProfile->Row();
   editCol_ = msgProfile->Col();
-  const QString text = EditorText(msgProfile->Col(), msgProfile->Text());
-  if (text != msgProfile->Text()) msgProfile->SetText(text);
-  txtCell->setText(text);
+  // The descriptions take no more than the file keeps: typing stops there, and a longer text
+  // pasted in shows cut, as it will be kept.
+  const int limit = GridColumnMaxLength(editCol_);
+  txtCell->setMaxLength(limit > 0 ? limit : kNoEditorLimit);
+  txtCell->setText(EditorText(msgProfile->Col(), msgProfile->Text()));
+  if (txtCell->text() != msgProfile->Text()) msgProfile->SetText(txtCell->text());
   editing_ = true;
   txtCell->show();
   txtCell->raise();
@@ -300,8 +324,11 @@ void frmProfile::BeginCellEdit() {
 }
 
 void frmProfile::CloseCellEditor() {
+  const bool edited = editing_;
   editing_ = false;
   txtCell->hide();
+  // The column shows the edited text whole at once.
+  if (edited) WidenColumnsToTexts(*msgProfile);
 }
 
 void frmProfile::AdvanceGridCell() {
@@ -338,7 +365,15 @@ bool frmProfile::txtCell_KeyDown(int keyCode) {
 }
 
 void frmProfile::txtCell_KeyPress(int& character) {
-  if (IsNumericGridColumn(editCol_) && !NumericGridColumnTakes(character)) {
+  // The character replaces the selection, or goes in at the caret.
+  QString kept = txtCell->text();
+  int position = txtCell->cursorPosition();
+  if (txtCell->hasSelectedText()) {
+    position = txtCell->selectionStart();
+    kept.remove(position, txtCell->selectedText().size());
+  }
+  if (!GridColumnTakes(editCol_, character, kept.toStdString(),
+                       static_cast<std::size_t>(position))) {
     character = 0;
     return;
   }

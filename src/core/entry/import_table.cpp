@@ -26,6 +26,10 @@ std::string Cell(std::string_view raw) {
   return text::Trim(text::FixedWidth(raw, static_cast<std::size_t>(ImportCellWidth)));
 }
 
+bool IsBlankRow(const ImportRow& row) {
+  return std::ranges::all_of(row, [](const std::string& cell) { return cell.empty(); });
+}
+
 Notice Refusal(std::string text) { return {InputErrorTitle, text, NoticeIcon::Warning}; }
 
 ImportParse Refused(std::string text) {
@@ -63,49 +67,59 @@ ImportParse ParseImportData(std::string_view text) {
   ImportRow row;
   std::size_t column = 0;
   std::size_t cellStart = 0;
-  bool rowOpen = false;  // characters seen since the last line end
+  std::size_t line = 1;     // the pasted line being read, blank lines counted
+  bool lineOpen = false;    // characters seen since the last line end
+  bool fifthCell = false;   // the line has more than four cells
+  bool textBeyond = false;  // and something other than blanks beyond the fourth
 
-  auto endCell = [&](std::size_t end) {
-    row[column] = Cell(text.substr(cellStart, end - cellStart));
+  auto tooManyRows = [] {
+    return Refused("The pasted data has more than " + text::IntegerText(MaxProfilePoints) +
+                   " rows; a profile holds at most " + text::IntegerText(MaxProfilePoints) +
+                   " points.");
   };
-  auto endRow = [&](std::size_t end) {
-    endCell(end);
-    rows.push_back(row);
+  // A line whose cells are all blank is no point: it is left out, and only the rows kept count
+  // against the size of a profile. Returns the refusal of a line that cannot be kept.
+  auto endLine = [&](std::size_t end) -> std::optional<ImportParse> {
+    if (!fifthCell) row[column] = Cell(text.substr(cellStart, end - cellStart));
+    const bool blank = IsBlankRow(row) && !textBeyond;
+    if (!blank) {
+      if (fifthCell) {
+        return Refused("Row " + text::IntegerText(line) +
+                       " of the pasted data has more than four cells. Select at most four "
+                       "columns and paste again.");
+      }
+      if (rows.size() == MaxProfilePoints) return tooManyRows();
+      rows.push_back(row);
+    }
     row = ImportRow{};
     column = 0;
-    rowOpen = false;
+    ++line;
+    lineOpen = fifthCell = textBeyond = false;
+    return std::nullopt;
   };
 
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (!rowOpen && rows.size() == MaxProfilePoints) {
-      return Refused("The pasted data has more than " + text::IntegerText(MaxProfilePoints) +
-                     " rows; a profile holds at most " + text::IntegerText(MaxProfilePoints) +
-                     " points.");
-    }
-    if (c == '\t') {
-      endCell(i);
-      if (++column == ImportColumnCount) {
-        return Refused("Row " + text::IntegerText(rows.size() + 1) +
-                       " of the pasted data has more than four cells. Select at most four "
-                       "columns and paste again.");
-      }
-      cellStart = i + 1;
-      rowOpen = true;
-    } else if (c == '\r' || c == '\n') {
-      endRow(i);
+    if (c == '\r' || c == '\n') {
+      if (auto refusal = endLine(i)) return *refusal;
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       cellStart = i + 1;
-    } else {
-      rowOpen = true;
+      continue;
+    }
+    lineOpen = true;
+    if (fifthCell) {
+      textBeyond = textBeyond || (c != ' ' && c != '\t');
+    } else if (c == '\t') {
+      row[column] = Cell(text.substr(cellStart, i - cellStart));
+      cellStart = i + 1;
+      if (++column == ImportColumnCount) fifthCell = true;
     }
   }
-  if (rowOpen) endRow(text.size());
-  // Blank lines alone are no table either: Finish would leave a profile of empty points.
-  const bool blank = std::ranges::all_of(rows, [](const ImportRow& r) {
-    return std::ranges::all_of(r, [](const std::string& cell) { return cell.empty(); });
-  });
-  if (blank) return Refused("The pasted data holds no rows. Select the data and paste again.");
+  if (lineOpen) {
+    if (auto refusal = endLine(text.size())) return *refusal;
+  }
+  if (rows.empty())
+    return Refused("The pasted data holds no rows. Select the data and paste again.");
   return parse;
 }
 
@@ -205,6 +219,18 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
     }
   }
   return check;
+}
+
+ImportTable ImportTableAsKept(const ImportTable& table, const ImportColumns& columns) {
+  ImportTable kept = table;
+  if (columns.description < 1 || columns.description > ImportColumnCount) return kept;
+  const auto c = static_cast<std::size_t>(columns.description - 1);
+  for (ImportRow& row : kept.rows) {
+    if (text::CharacterCount(row[c]) > static_cast<std::size_t>(PointTextWidth)) {
+      row[c] = text::FixedWidth(row[c], PointTextWidth);
+    }
+  }
+  return kept;
 }
 
 bool ApplyImportData(const ImportTable& table, const ImportColumns& columns, ProjectState& state) {

@@ -39,8 +39,9 @@ struct ImportParse {
 };
 
 // Reads clipboard text: TAB between cells, a row ends at CR LF, LF or CR, and a last row
-// without a line end counts. Refuses a row with a fifth cell, more rows than a profile holds,
-// and a text without rows or with blank rows only; a refused parse has no rows.
+// without a line end counts. A line whose cells are all blank is left out. Refuses a row with a
+// fifth cell (naming its line), more rows kept than a profile holds, and a text without rows or
+// with blank lines only; a refused parse has no rows.
 [[nodiscard]] ImportParse ParseImportData(std::string_view text);
 
 // Rows of the preview grid (8 at least) and of the final grid with its heading row (9 at least).
@@ -83,6 +84,10 @@ struct ImportHeadingCheck {
 // but no number, naming its row and column. "Nothing" may be chosen any number of times.
 [[nodiscard]] ImportHeadingCheck CheckImportHeadings(
     const std::array<ImportHeading, ImportColumnCount>& headings, const ImportTable& table);
+
+// The table as the import keeps it, for the user to see before Finish: the cells of the
+// description column cut to the characters a point description holds.
+[[nodiscard]] ImportTable ImportTableAsKept(const ImportTable& table, const ImportColumns& columns);
 
 // Replaces the profile with the table: all 400 points cleared, PointCount the rows,
 // descriptions cut to 25 characters, numbers as they stand (an empty cell 0), point 1 a pump

@@ -1,17 +1,34 @@
 #include "core/entry/key_filters.h"
 
+#include "core/entry/grid_moves.h"
+#include "core/model/project_state.h"
+
 namespace qkiro {
+namespace {
+
+constexpr int kInvertLevelColumn = 3;
+
+}  // namespace
 
 bool SupplyDemandBoxTakes(int character) {
   return NumericBoxTakes(character) || character == '+' || character == '-';
 }
 
 bool IsNumericGridColumn(int column) {
-  return column == 2 || column == 3 || column == 4 || column == 8 || column == 9;
+  return column == 2 || column == kInvertLevelColumn || column == 4 || column == 8 || column == 9;
 }
 
 bool NumericGridColumnTakes(int character) {
   return NumericBoxTakes(character) || character == EscChar;
 }
+
+bool GridColumnTakes(int column, int character, std::string_view kept, std::size_t position) {
+  if (!IsNumericGridColumn(column)) return true;
+  if (NumericGridColumnTakes(character)) return true;
+  return column == kInvertLevelColumn && character == '-' && position == 0 &&
+         kept.find('-') == std::string_view::npos;
+}
+
+int GridColumnMaxLength(int column) { return IsPaddedTextColumn(column) ? PointTextWidth : 0; }
 
 }  // namespace qkiro

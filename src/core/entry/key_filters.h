@@ -2,6 +2,9 @@
 // Which typed characters the data windows' own boxes and the numeric grid columns take, beyond
 // the plain numeric box (core/text/numeric_keys.h).
 
+#include <cstddef>
+#include <string_view>
+
 #include "core/text/numeric_keys.h"
 
 namespace qkiro {
@@ -15,5 +18,18 @@ namespace qkiro {
 
 // A numeric grid column, on the grid or in its editor: the numeric box's characters and Esc.
 [[nodiscard]] bool NumericGridColumnTakes(int character);
+
+// Whether a column of the profile grid, on the grid or in its editor, takes a typed character.
+// `kept` is the cell's text that stays (without a selection the character replaces) and
+// `position` where the character goes into it; a character typed on the grid replaces the whole
+// text (nothing kept, position 0). A numeric column takes NumericGridColumnTakes's characters;
+// the invert-level column also one minus at the front, as levels below the datum are valid.
+// Every other column takes every character.
+[[nodiscard]] bool GridColumnTakes(int column, int character, std::string_view kept = {},
+                                   std::size_t position = 0);
+
+// The most characters a cell of the profile grid holds as it is typed or pasted: the two
+// descriptions keep 25 in the file. 0 where the column sets no limit.
+[[nodiscard]] int GridColumnMaxLength(int column);
 
 }  // namespace qkiro

@@ -9,12 +9,13 @@
 namespace qkiro {
 
 // The first input a check refuses: the window to show, the box to focus, and the message box
-// text and title.
+// text and title; for a profile refusal that names a point, that point (0 for none).
 struct InputFailure {
   ProjectWindow window = ProjectWindow::General;
   std::string field;
   std::string text;
   std::string title;
+  int point = 0;
   friend bool operator==(const InputFailure&, const InputFailure&) = default;
 };
 

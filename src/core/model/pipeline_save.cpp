@@ -127,9 +127,12 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
       const std::string& cell = rows[row][column];
       if (BlankAfterTrim(cell) || !NoNumber(cell)) continue;
-      return refuse(ProjectWindow::Profile, "msgProfile",
-                    "There is an error in the profile data at point " + text::IntegerText(row + 1) +
-                        ". \"" + text::Trim(cell) + "\" is not a number.");
+      check.failure =
+          Refusal(ProjectWindow::Profile, "msgProfile",
+                  "There is an error in the profile data at point " + text::IntegerText(row + 1) +
+                      ". \"" + text::Trim(cell) + "\" is not a number.");
+      check.failure->point = static_cast<int>(row + 1);
+      return check;
     }
   }
   return check;

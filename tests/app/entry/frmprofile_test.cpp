@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ class ProfileTest : public ::testing::Test {
 
   std::string Cell(int row, int col) const {
     return profile.msgProfile->TextMatrix(row, col).toStdString();
+  }
+  std::string Trimmed(int row, int col) const {
+    return profile.msgProfile->TextMatrix(row, col).trimmed().toStdString();
   }
   std::pair<int, int> Current() const {
     return {profile.msgProfile->Row(), profile.msgProfile->Col()};
@@ -258,6 +262,46 @@ TEST_F(ProfileTest, NumericColumnsRefuseOtherCharactersWithoutDiscardingResults)
   QTest::keyClicks(profile.txtCell, QStringLiteral("a5-.5"));
   EditorKey(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Cell(2, 2), "125.5");
+}
+
+// A level may lie below the datum: the level column takes one minus at the front, on the grid
+// and in the editor; the other number columns take none.
+TEST_F(ProfileTest, TheLevelColumnTakesOneLeadingMinus) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 3);
+  QTest::keyClick(profile.msgProfile, '-');
+  EXPECT_FALSE(profile.txtCell->isHidden());
+  QTest::keyClicks(profile.txtCell, QStringLiteral("7-.5"));
+  EXPECT_EQ(Cell(2, 3), "-7.5");
+  EditorKey(Qt::Key_Home);
+  QTest::keyClick(profile.txtCell, '-');  // a second minus
+  EXPECT_EQ(Cell(2, 3), "-7.5");
+  EditorKey(Qt::Key_Return);
+
+  // Over a selection that holds the minus, a new one may replace it.
+  profile.msgProfile->SetCell(3, 3);
+  Key(Qt::Key_F2);
+  EditorKey(Qt::Key_Home);
+  QTest::keyClick(profile.txtCell, '-');
+  EXPECT_EQ(Cell(3, 3), "-110");
+  profile.txtCell->selectAll();
+  QTest::keyClick(profile.txtCell, '-');
+  QTest::keyClicks(profile.txtCell, QStringLiteral("12.55"));
+  EXPECT_EQ(Cell(3, 3), "-12.55");
+  EditorKey(Qt::Key_Return);
+
+  for (int column : {2, 4}) {
+    profile.msgProfile->SetCell(4, column);
+    const std::string before = Cell(4, column);
+    QTest::keyClick(profile.msgProfile, '-');
+    EXPECT_EQ(Cell(4, column), before) << column;
+    EXPECT_TRUE(profile.txtCell->isHidden()) << column;
+  }
+
+  profile.ReadProfileGrid();
+  EXPECT_EQ(host.projectState.InvertLevel[2], -7.5f);
+  EXPECT_EQ(host.projectState.InvertLevel[3], -12.55f);
 }
 
 TEST_F(ProfileTest, EnterMovesRightThenDownAndCommitsTheEditor) {
@@ -467,17 +511,60 @@ TEST_F(ProfileTest, ARightClickOnThePointNumbersPopsUpTheRowMenu) {
   EXPECT_TRUE(profile.txtCell->isHidden());
   ASSERT_EQ(host.scripted.pop_ups().size(), 1u);
   EXPECT_EQ(host.scripted.pop_ups()[0].menu, "mnuFGridRows");
-  // The row inserted before row 2, which the click left current.
+  // The row inserted before row 4, whose number was clicked.
   EXPECT_EQ(profile.msgProfile->Rows(), 7);
-  EXPECT_EQ(Cell(2, 1), Pad(""));
-  EXPECT_EQ(Cell(2, 4), "300");
-  EXPECT_EQ(Cell(2, 5), Pad("Nothing"));
-  EXPECT_EQ(Cell(3, 1), Pad("Valley"));
+  EXPECT_EQ(Cell(2, 1), Pad("Valley"));
+  EXPECT_EQ(Cell(4, 1), Pad(""));
+  EXPECT_EQ(Cell(4, 4), "250");
+  EXPECT_EQ(Cell(4, 5), Pad("Nothing"));
+  EXPECT_EQ(Cell(5, 1), Pad("Summit"));
   EXPECT_EQ(Current(), std::make_pair(1, 1));
 
   QTest::mouseClick(profile.msgProfile->viewport(), Qt::RightButton, Qt::NoModifier,
                     CellCentre(4, 2));
   EXPECT_EQ(host.scripted.pop_ups().size(), 1u);
+}
+
+// The row menu's Insert and Delete act on the row whose number was right-clicked, whichever
+// row was current before.
+TEST_F(ProfileTest, TheRowMenuActsOnTheRowRightClicked) {
+  const std::vector<std::string> five = {"Pump", "Valley", "Town", "Summit", "Tank"};
+  struct Case {
+    int current;
+    int clicked;
+    const char* entry;
+    std::vector<std::string> after;  // the descriptions, trimmed, row by row
+  };
+  const Case cases[] = {
+      {1, 3, "mnuFGridExtrRow", {"Pump", "Valley", "Summit", "Tank"}},
+      {1, 3, "mnuFGridInsRow", {"Pump", "Valley", "", "Town", "Summit", "Tank"}},
+      {3, 1, "mnuFGridExtrRow", {"Valley", "Town", "Summit", "Tank"}},
+      {3, 1, "mnuFGridInsRow", {"", "Pump", "Valley", "Town", "Summit", "Tank"}},
+      {2, 5, "mnuFGridExtrRow", {"Pump", "Valley", "Town", "Summit"}},
+      {2, 5, "mnuFGridInsRow", {"Pump", "Valley", "Town", "Summit", "", "Tank"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " on row " + std::to_string(c.clicked));
+    LoadFive();
+    ShowActive();
+    profile.msgProfile->SetCell(c.current, 3);
+    const bool deleting = std::string(c.entry) == "mnuFGridExtrRow";
+    if (deleting) {
+      host.scripted.ExpectMessage("There is data in row " + std::to_string(c.clicked) +
+                                      " ! Do you want to delete the row anyway?",
+                                  MessageAnswer::Yes);
+    }
+    host.scripted.QueuePopUpChoice(c.entry);
+    QTest::mouseClick(profile.msgProfile->viewport(), Qt::RightButton, Qt::NoModifier,
+                      CellCentre(c.clicked, 0));
+    std::vector<std::string> after;
+    for (int row = 1; row < profile.msgProfile->Rows(); ++row) after.push_back(Trimmed(row, 1));
+    EXPECT_EQ(after, c.after);
+    if (deleting) {
+      // The row clicked stays current, or the one above it when it was the last.
+      EXPECT_EQ(Current(), std::make_pair(std::min(c.clicked, 4), 1));
+    }
+  }
 }
 
 TEST_F(ProfileTest, InsertingAtTheFirstRowStartsThePipelineBySystemType) {

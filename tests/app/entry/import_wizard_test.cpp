@@ -265,6 +265,35 @@ TEST_F(ImportWizardTest, FinishReplacesTheProfileRebuildsTheGridAndDiscardsResul
   EXPECT_EQ(text::Trim(rows[0][5]), "Pumpstation");
 }
 
+// A blank line is no point, and a description longer than a point holds shows cut on the last
+// step, as Finish keeps it.
+TEST_F(ImportWizardTest, BlankLinesAreLeftOutAndLongDescriptionsShowAsKept) {
+  ToStep3(
+      "\r\n"
+      "Start\t0\t100\t200\r\n"
+      "\t\t\t\r\n"
+      "Air valve chamber near old farm gate road\t500\t-12.55\t200\r\n"
+      "\r\n"
+      "End\t1200\t90\t150\r\n"
+      "  \r\n");
+  frmImport& wizard = Wizard();
+  EXPECT_EQ(Row(*wizard.msgImport, 0), (QStringList{"Start", "0", "100", "200"}));
+  EXPECT_EQ(Row(*wizard.msgImport, 1),
+            (QStringList{"Air valve chamber near old far", "500", "-12.55", "200"}));
+  EXPECT_EQ(Row(*wizard.msgImport, 2), (QStringList{"End", "1200", "90", "150"}));
+  EXPECT_EQ(Row(*wizard.msgImport, 3), (QStringList{"", "", "", ""}));
+
+  wizard.sscNext->click();
+  ASSERT_EQ(wizard.VisibleStep(), 4);
+  EXPECT_EQ(Row(*wizard.msgFImport, 1),
+            (QStringList{"Air valve chamber near ol", "500", "-12.55", "200"}));
+  wizard.sscNext->click();  // Finish
+  EXPECT_EQ(state_.PointCount, 3);
+  EXPECT_EQ(state_.PointDescription[2], "Air valve chamber near ol");
+  EXPECT_EQ(state_.InvertLevel[2], -12.55f);
+  EXPECT_EQ(state_.ControlPointKind[3], 6);
+}
+
 TEST_F(ImportWizardTest, CancelOnAnyStepKeepsTheProfileAndShowsTheGeneralWindow) {
   for (int step = 1; step <= 4; ++step) {
     SCOPED_TRACE(step);

@@ -2,6 +2,7 @@
 // its project procedures.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/common/list_box.h"
 #include "app/entry/frmgeneral.h"
@@ -30,7 +33,6 @@ void Focus(QWidget* control) {
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(control, &in);
 }
-
 
 class MainWindowEntryTest : public ShellTest {
  protected:
@@ -152,6 +154,93 @@ TEST_F(MainWindowEntryTest, ViewOfAProfileThatFailsTheCheckShowsTheGridToCorrect
   EXPECT_EQ(state_.PipelineProjectSaved, 0);
   EXPECT_TRUE(Shown(ProjectWindow::Profile));
   EXPECT_EQ(profile.focusWidget(), profile.msgProfile);
+  EXPECT_EQ(profile.msgProfile->Row(), 2);
+}
+
+// Whichever road refuses a point, the user lands on it: its row current, the grid holding the
+// keyboard focus, so that the next key edits it.
+TEST_F(MainWindowEntryTest, ARefusedPointIsCurrentWithTheGridFocused) {
+  struct Road {
+    const char* name;
+    int row;
+    int column;
+    const char* cell;
+    std::string message;
+    std::function<void(MDIProject&)> run;
+  };
+  const Road roads[] = {
+      {"the analysis run's check", 3, 4, "0",
+       "There is an error in the profile data at point 3. The diameter must be larger than 0",
+       [](MDIProject& window) { (void)window.procedures().ValidateAnalysisInput(); }},
+      {"a save", 2, 3, "1.2.3",
+       "There is an error in the profile data at point 2. \"1.2.3\" is not a number.",
+       [](MDIProject& window) { (void)window.procedures().SaveProject(); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const TempFolder folder;
+    OpenValidProject(folder / "refused.qla");
+    window_.mnuProfile_Click();
+    frmProfile& profile = window_.Profile();
+    profile.msgProfile->SetTextMatrix(road.row, road.column, QString::fromLatin1(road.cell));
+    profile.msgProfile->SetCell(1, 2);
+    window_.General().txtProject->setFocus();
+    scripted_.ExpectMessage(road.message);
+    road.run(window_);
+    EXPECT_TRUE(Shown(ProjectWindow::Profile));
+    EXPECT_EQ(profile.msgProfile->Row(), road.row);
+    EXPECT_EQ(profile.focusWidget(), profile.msgProfile);
+  }
+}
+
+// A description keeps 25 characters in the file: the editor takes no more, typed or pasted, so
+// what the cell shows is what is saved and opened again; its column widens as the edit ends.
+TEST_F(MainWindowEntryTest, ADescriptionTypedOrPastedShowsWhatTheFileKeeps) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "described.qla";
+  OpenValidProject(file);
+  window_.mnuProfile_Click();
+  frmProfile& profile = window_.Profile();
+  CellGrid& grid = *profile.msgProfile;
+  const QString long41 = QStringLiteral("Air valve chamber near old farm gate road");
+  ASSERT_EQ(long41.size(), 41);
+  const QString kept = QStringLiteral("Air valve chamber near ol");
+
+  struct Case {
+    int row;
+    int column;
+    bool pasted;
+  };
+  for (const Case& c : {Case{1, 1, false}, Case{2, 1, true}, Case{1, 7, true}, Case{2, 7, false}}) {
+    SCOPED_TRACE(std::to_string(c.row) + ", " + std::to_string(c.column));
+    if (c.column == 7 && grid.isColumnHidden(7)) profile.optExisting_Click();
+    const int before = grid.columnWidth(c.column);
+    grid.SetCell(c.row, c.column);
+    grid.setFocus();
+    if (c.pasted) {
+      QApplication::clipboard()->setText(long41);
+      QTest::keyClick(&grid, Qt::Key_F2);
+      QTest::keyClick(profile.txtCell, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(profile.txtCell, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClick(&grid, long41.front().toLatin1());  // replaces the text, opens the editor
+      QTest::keyClicks(profile.txtCell, long41.mid(1));
+    }
+    EXPECT_EQ(profile.txtCell->text(), kept);
+    EXPECT_EQ(grid.TextMatrix(c.row, c.column), kept);
+    EXPECT_EQ(grid.columnWidth(c.column), before);
+    QTest::keyClick(profile.txtCell, Qt::Key_Return);
+    EXPECT_TRUE(profile.txtCell->isHidden());
+    EXPECT_GT(grid.columnWidth(c.column), grid.fontMetrics().horizontalAdvance(kept));
+  }
+
+  ASSERT_EQ(window_.procedures().SaveProject(), SaveStatus::Written);
+  window_.procedures().OpenProjectFile(file.string());
+  for (std::size_t point : {1u, 2u}) {
+    EXPECT_EQ(state_.PointDescription[point], kept.toStdString()) << point;
+    EXPECT_EQ(state_.ExistingValveDescription[point], kept.toStdString()) << point;
+    EXPECT_EQ(window_.Profile().msgProfile->TextMatrix(static_cast<int>(point), 1), kept);
+  }
 }
 
 TEST_F(MainWindowEntryTest, HelpOpensTheTopicsOfTheDataWindows) {

@@ -25,8 +25,6 @@ TEST(ParseImportData, RowsEndAtEveryKindOfLineEnd) {
       {"mixed", "A\t1\r\nB\t2\n", two},
       {"mixed CR first", "A\t1\rB\t2\r\n", two},
       {"missing last end", "A\t1\r\nB\t2", two},
-      {"blank line kept", "A\t1\n\nB\t2\n",
-       Table({{"A", "1", "", ""}, {"", "", "", ""}, {"B", "2", "", ""}})},
       {"trailing TAB of three cells", "A\t1\t2\t\r\n", Table({{"A", "1", "2", ""}})},
       {"four cells", "P1\t0\t100\t200\r\n", Table({{"P1", "0", "100", "200"}})},
   };
@@ -35,6 +33,46 @@ TEST(ParseImportData, RowsEndAtEveryKindOfLineEnd) {
     EXPECT_FALSE(parse.refusal.has_value()) << c.name;
     EXPECT_EQ(parse.table, c.expected) << c.name;
   }
+}
+
+// A spreadsheet selection often holds empty rows: such a line is no point, wherever it stands.
+TEST(ParseImportData, LinesOfBlankCellsAreLeftOut) {
+  const ImportTable two = Table({{"A", "1", "", ""}, {"B", "2", "", ""}});
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"blank lines first", "\r\n\t\t\r\n   \r\nA\t1\r\nB\t2\r\n"},
+      {"a blank line inside", "A\t1\r\n\r\nB\t2\r\n"},
+      {"blanks and TABs inside", "A\t1\n \t \t\t \nB\t2\n"},
+      {"blank lines last", "A\t1\rB\t2\r\r\n\t\t\t\r\n"},
+      {"blank lines everywhere", "\nA\t1\n\n\nB\t2\n\n"},
+      {"more than four blank cells", "A\t1\n\t\t\t\t\t\nB\t2"},
+  };
+  for (const Case& c : cases) {
+    const ImportParse parse = ParseImportData(c.text);
+    EXPECT_FALSE(parse.refusal.has_value()) << c.name;
+    EXPECT_EQ(parse.table, two) << c.name;
+    EXPECT_EQ(ImportPreviewRows(parse.table), 8) << c.name;
+  }
+  // A row with one cell filled is a point; its blank cells read as empty.
+  EXPECT_EQ(ParseImportData("\t\t7\n").table, Table({{"", "", "7", ""}}));
+
+  // Only the rows kept count against the 400 points of a profile; a fifth cell is named by its
+  // line, blank lines counted.
+  std::string full;
+  for (int i = 1; i <= 400; ++i)
+    full += "P" + std::to_string(i) + "\t" + std::to_string(i) + "\n\n";
+  const ImportParse kept = ParseImportData("\r\n" + full + "\t\n");
+  EXPECT_FALSE(kept.refusal.has_value());
+  EXPECT_EQ(kept.table.rows.size(), 400u);
+  EXPECT_EQ(kept.table.rows.back()[0], "P400");
+  EXPECT_EQ(ParseImportData(full + "x").refusal->text,
+            "The pasted data has more than 400 rows; a profile holds at most 400 points.");
+  EXPECT_EQ(ParseImportData("A\t1\n\nB\t1\t2\t3\t4\n").refusal->text,
+            "Row 3 of the pasted data has more than four cells. Select at most four columns and "
+            "paste again.");
 }
 
 TEST(ParseImportData, CellsAreCutToThirtyCharactersThenTrimmed) {
@@ -285,6 +323,26 @@ TEST(ApplyImportData, ColumnsLeftOutGiveBlanksAndZeros) {
     EXPECT_EQ(state.PipeDiameter[i], 0.0f);
   }
   EXPECT_EQ(state.PointDescription[3], Pad("C"));
+}
+
+// What Finish keeps is what the final grid shows: a description longer than a point holds is
+// cut there, and only there.
+TEST(ImportTableAsKept, CutsTheDescriptionColumnToWhatAPointHolds) {
+  const std::string long41 = "Air valve chamber near old farm gate road";
+  const std::string long30 = "Scour valve at the river cross";
+  const ImportTable table =
+      Table({{"12", long41, long30, "0"}, {"13", "Short", "x", "1"}, {"14", "", "", "2"}});
+  ImportTable expected = table;
+  expected.rows[0][1] = "Air valve chamber near ol";
+  EXPECT_EQ(ImportTableAsKept(table, {2, 1, 0, 4}), expected);
+  EXPECT_EQ(ImportTableAsKept(table, {0, 1, 4, 0}), table);  // no description column
+
+  ProjectState state = StateWithOldProfile(SystemKind::Pumping);
+  ASSERT_TRUE(ApplyImportData(table, {2, 1, 0, 4}, state));
+  EXPECT_EQ(state.PointDescription[1], expected.rows[0][1]);
+  // Characters, not bytes.
+  const ImportTable units = Table({{std::string(24, 'x') + "³³", "", "", ""}});
+  EXPECT_EQ(ImportTableAsKept(units, {1, 0, 0, 0}).rows[0][0], std::string(24, 'x') + "³");
 }
 
 TEST(ApplyImportData, TableWithoutRowsOrTooManyChangesNothing) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string_view>
+
 #include "core/text/numeric_keys.h"
 
 namespace qkiro {
@@ -35,6 +38,57 @@ TEST(KeyFilters, NumericGridColumnsAreLengthLevelDiameterAndTheValveSizes) {
   const bool numeric[] = {false, false, true, true, true, false, false, false, true, true, false};
   for (int column = 0; column <= 10; ++column) {
     EXPECT_EQ(IsNumericGridColumn(column), numeric[column]) << column;
+  }
+}
+
+// Column by column: what a typed key does on the grid (the whole text replaced) and in the
+// editor before, inside and after a text.
+TEST(KeyFilters, EachGridColumnTakesItsOwnKeys) {
+  struct Case {
+    int column;
+    int character;
+    std::string_view kept;
+    std::size_t position;
+    bool taken;
+  };
+  const Case cases[] = {
+      // The invert level: one minus, at the front only.
+      {3, '-', "", 0, true},
+      {3, '-', "7", 0, true},
+      {3, '-', "-7", 0, false},
+      {3, '-', "7", 1, false},
+      {3, '-', "12-", 0, false},
+      {3, '7', "-", 1, true},
+      {3, '.', "-7", 2, true},
+      {3, '+', "", 0, false},
+      {3, 'a', "", 0, false},
+      // Distance, diameter and the valve sizes stay without a sign.
+      {2, '-', "", 0, false},
+      {4, '-', "", 0, false},
+      {8, '-', "", 0, false},
+      {9, '-', "", 0, false},
+      {2, '+', "", 0, false},
+      {2, '5', "12", 2, true},
+      {4, EscChar, "12", 2, true},
+      {8, BackspaceChar, "12", 2, true},
+      {9, 'e', "", 0, false},
+      // The texts and the control-point columns take every key here.
+      {1, '-', "Air valve", 4, true},
+      {1, '%', "", 0, true},
+      {5, ' ', "", 0, true},
+      {6, '-', "", 0, true},
+      {7, 'x', "", 0, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GridColumnTakes(c.column, c.character, c.kept, c.position), c.taken)
+        << "column " << c.column << " key " << c.character << " into \"" << c.kept << "\" at "
+        << c.position;
+  }
+}
+
+TEST(KeyFilters, OnlyTheDescriptionsHaveALengthLimit) {
+  for (int column = 0; column < 10; ++column) {
+    EXPECT_EQ(GridColumnMaxLength(column), column == 1 || column == 7 ? 25 : 0) << column;
   }
 }
 

@@ -236,6 +236,52 @@ TEST_F(InputCheckTest, ReportsTheFirstFailureOfEachStageOfAPumpingProject) {
   RunCases(SystemKind::Pumping, cases);
 }
 
+// The point a profile refusal names goes with it, so that the grid can make its row current.
+TEST_F(InputCheckTest, AProfileRefusalCarriesThePointItNames) {
+  struct PointCase {
+    const char* name;
+    std::vector<ProfileGridRow> rows;
+    int point;
+  };
+  const PointCase cases[] = {
+      {"one point", {GridRow("a", "0", "1", "100", "Pumpstation")}, 0},
+      {"length going back",
+       {GridRow("a", "0", "1", "100", "Pumpstation"), GridRow("b", "10", "1", "100", "Nothing"),
+        GridRow("c", "9", "2", "100", "Isolating")},
+       2},
+      {"no diameter",
+       {GridRow("a", "0", "1", "100", "Pumpstation"), GridRow("b", "5", "1", "100", "Nothing"),
+        GridRow("c", "9", "2", "0", "Isolating")},
+       3},
+      {"last point no valve",
+       {GridRow("a", "0", "1", "100", "Pumpstation"), GridRow("b", "5", "1", "100", "Nothing"),
+        GridRow("c", "9", "2", "100", "Nothing")},
+       3},
+      {"a negative level passes",
+       {GridRow("a", "0", "-12.55", "100", "Pumpstation"),
+        GridRow("b", "9", "-7", "100", "Isolating")},
+       -1},
+  };
+  for (const PointCase& c : cases) {
+    Prepare(SystemKind::Pumping);
+    forms.profile.rows = c.rows;
+    const InputCheckOutcome outcome = Check();
+    if (c.point < 0) {
+      EXPECT_TRUE(outcome.passed) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(outcome.failure) << c.name;
+    EXPECT_EQ(outcome.failure->window, ProjectWindow::Profile) << c.name;
+    EXPECT_EQ(outcome.failure->point, c.point) << c.name;
+  }
+  // A refusal of another window names no point.
+  Prepare(SystemKind::Pumping);
+  forms.general.txtFlowrate = "0";
+  const InputCheckOutcome general = Check();
+  ASSERT_TRUE(general.failure);
+  EXPECT_EQ(general.failure->point, 0);
+}
+
 TEST_F(InputCheckTest, ChecksTheGravitationProfileAndEconomics) {
   auto profile = [](std::vector<ProfileGridRow> rows) {
     return [rows](PipelineForms& f) { f.profile.rows = rows; };

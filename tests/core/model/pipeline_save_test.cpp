@@ -225,6 +225,7 @@ TEST(CheckBeforeSave, RefusesAProfileCellThatHoldsNoNumber) {
     EXPECT_EQ(check.failure->field, "msgProfile");
     EXPECT_EQ(check.failure->text,
               "There is an error in the profile data at point 2. \"153.2.1\" is not a number.");
+    EXPECT_EQ(check.failure->point, 2);
     // An empty cell is no refusal: it is stored as 0 or as the empty cell.
     forms.profile.rows[1][column] = "  ";
     EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
