@@ -12,7 +12,6 @@
 #include "core/model/file_dialog.h"
 #include "core/model/form_fill.h"
 #include "core/model/input_check.h"
-#include "core/model/message_titles.h"
 #include "core/model/project_state.h"
 #include "core/shell/record_images.h"
 #include "core/shell/title_animation.h"
@@ -20,10 +19,6 @@
 #include "platform/platform.h"
 
 namespace qkiro {
-namespace {
-
-
-}  // namespace
 
 PipelineForms ProjectProcedures::Snapshot() {
   return PipelineForms{main_.General().Snapshot(), main_.Profile().Snapshot(),
@@ -114,11 +109,16 @@ OpenOutcome ProjectProcedures::OpenPipeline() {
   OpenOutcome outcome = qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
   // The project before is replaced only by a file that opens: then its results go.
   if (outcome.opened) main_.InvalidateResults();
+  if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   return outcome;
 }
 
-bool ProjectProcedures::OpenProject() { return OpenPipeline().opened; }
+bool ProjectProcedures::OpenProject() {
+  const OpenOutcome outcome = OpenPipeline();
+  if (outcome.notice) main_.ShowNotice(*outcome.notice);
+  return outcome.opened;
+}
 
 void ProjectProcedures::ShowSaveRefusal(SaveStatus status,
                                         const std::optional<InputFailure>& failure,
@@ -140,8 +140,7 @@ SaveStatus ProjectProcedures::SaveProject() {
     const OpenOutcome reopened = OpenPipeline();
     if (!reopened.opened) {
       main_.HideProgressLabel();
-      main_.ShowNotice(
-          CantSaveProjectNotice(reopened.notice ? reopened.notice->text : std::string()));
+      main_.ShowNotice(CantSaveProjectNotice(reopened.reason));
     }
   }
   return outcome.status;
@@ -172,6 +171,7 @@ bool ProjectProcedures::Load(ProjectKind kind) {
   if (kind == ProjectKind::Pipeline) return OpenProject();
   frmDeepWell& window = main_.DeepWell();
   const DeepWellOpenOutcome outcome = OpenDeepWellProject(main_.state(), main_.images().deepWell);
+  if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   if (outcome.opened) window.ResetDeepWellResults();
@@ -189,10 +189,6 @@ bool ProjectProcedures::OpenProjectDialog() {
       const bool loaded = Load(step.kind);
       // A deep-well project that opened replaces the pipeline project, and its results go too.
       if (loaded && step.kind == ProjectKind::DeepWell) main_.InvalidateResults();
-      if (!loaded && step.kind == ProjectKind::Pipeline) {
-        main_.platform().messages.Show(
-            Message{ProgramTitle, " Can't open project !", MessageIcon::Warning});
-      }
       step = flow.LoadFinished(main_.state(), step.kind, loaded);
     } else {
       step = {};
@@ -205,10 +201,7 @@ bool ProjectProcedures::OpenProjectDialog() {
 void ProjectProcedures::OpenProjectFile(const std::string& path) {
   main_.state().ProjectFileName = path;
   const std::optional<ProjectKind> kind = ChooseLoader(path);
-  if (kind && !Load(*kind) && *kind == ProjectKind::Pipeline) {
-    main_.platform().messages.Show(
-        Message{ProgramTitle, " Can't open project !", MessageIcon::Warning});
-  }
+  if (kind) (void)Load(*kind);
 }
 
 std::optional<SaveStatus> ProjectProcedures::SaveProjectAs() {

@@ -32,7 +32,8 @@ class ProjectProcedures {
   // Opens a file as if it had been chosen in the open dialog, without the dialog.
   void OpenProjectFile(const std::string& path);
   // Reads the pipeline project of ProjectFileName into the windows, discarding the results of
-  // the project before; false, with nothing changed and nothing shown, when the file is refused.
+  // the project before; a file that lacks part of its record says so before the windows show.
+  // False, with nothing changed, when the file is refused: its one message says why.
   [[nodiscard]] bool OpenProject();
   // Saves the pipeline project into ProjectFileName and, outside an analysis run, opens it
   // again. A refused box shows its message, its window and the box; nothing is written. A
@@ -74,9 +75,11 @@ class ProjectProcedures {
   // The main window's progress bar through the values of a dialog step, and the end of a flow.
   void Progress(const DialogFlowStep& step);
   void FinishFlow(const DialogFlowStep& step);
-  // Loads ProjectFileName with the loader of its kind; false when it could not.
+  // Loads ProjectFileName with the loader of its kind; false when it could not, after the one
+  // message that says why.
   [[nodiscard]] bool Load(ProjectKind kind);
-  // The pipeline open, and why it refused the file.
+  // The pipeline open, and why it refused the file (not shown here: a save's re-open says it
+  // its own way).
   [[nodiscard]] OpenOutcome OpenPipeline();
 
   MDIProject& main_;

@@ -34,8 +34,8 @@ std::string TextToRecord(const std::string& utf8, std::size_t width) {
 
 bool InList(std::int16_t index, int count) { return index >= 0 && index < count; }
 
-Notice CantOpenNotice() {
-  return {ProgramTitle, " Can't open the deep well project !", NoticeIcon::Warning};
+Notice CantOpenNotice(const std::string& reason) {
+  return {ProgramTitle, " Can't open the deep well project !\n" + reason, NoticeIcon::Warning};
 }
 
 // A box's text as a single-precision number; empty when it reads as none or does not fit.
@@ -299,11 +299,11 @@ DeepWellOpenOutcome Open(DeepWellOpenOutcome outcome, const DeepWellRecord* reco
   if (record != nullptr) {
     b.Progress(10);
     if (auto invalid = ValidateDeepWellRecord(*record)) {
-      failure = "\"" + state.ProjectFileName + "\" is no deep-well project: " + *invalid;
+      failure = "The file is no deep-well project or it is damaged (" + *invalid + ").";
     }
   }
   if (!failure.empty()) {
-    outcome.notice = CantOpenNotice();
+    outcome.notice = CantOpenNotice(failure);
     outcome.reason = std::move(failure);
     b.Visible(kMain, "lblProgessBar", false);
     b.Visible(kDeepWell, "", false);
@@ -354,15 +354,17 @@ DeepWellOpenOutcome Started() {
 
 DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, DeepWellRecord& image) {
   if (state.ProjectFileName.empty()) {
-    return Open(Started(), nullptr, "no file name is given", state, image);
+    return Open(Started(), nullptr, "No file name is given.", state, image);
   }
-  RecordReadResult read = ReadRecord(state.ProjectFileName, DeepWellRecordLength);
+  const RecordReadResult read = ReadRecord(state.ProjectFileName, DeepWellRecordLength);
   if (read.status != RecordStatus::Ok) {
-    return Open(Started(), nullptr, std::move(read.message), state, image);
+    return Open(Started(), nullptr, read.message + ".", state, image);
   }
   const DeepWellRecord record = DecodeDeepWellRecord(
       std::span<const std::uint8_t, DeepWellRecordLength>(read.bytes.data(), DeepWellRecordLength));
-  return Open(Started(), &record, {}, state, image);
+  DeepWellOpenOutcome outcome = Open(Started(), &record, {}, state, image);
+  if (outcome.opened) outcome.warning = ShortRecordNotice(read);
+  return outcome;
 }
 
 DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectState& state,

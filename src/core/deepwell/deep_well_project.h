@@ -41,9 +41,12 @@ void CopyDeepWellRecordToState(const DeepWellRecord& record, ProjectState& state
 
 struct [[nodiscard]] DeepWellOpenOutcome {
   bool opened = false;
-  // Not opened: " Can't open the deep well project !".
+  // Not opened: " Can't open the deep well project !", and the reason on a second line.
   std::optional<Notice> notice;
-  std::string reason;  // why it was not opened, for the log
+  std::string reason;  // why it was not opened, in one sentence
+  // Opened from a file that did not hold the whole record (ShortRecordNotice): shown before the
+  // fill, so the user reads it before the window shows.
+  std::optional<Notice> warning;
   // Opened: every write in order, ending with the flags. Not opened: the progress shown up to
   // the failure, then lblProgessBar and frmDeepWell hidden; the progress bar stays shown.
   FormFill fill;

@@ -17,10 +17,6 @@ namespace {
 
 using namespace pipeline_fill;
 
-Notice CantOpenNotice(const std::string& why) {
-  return Notice{ProgramTitle, "The project could not be opened: " + why, NoticeIcon::Warning};
-}
-
 // The windows after an open, in the order their writes must come.
 FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   FormFill fill;
@@ -115,27 +111,34 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
 
 OpenOutcome Refused(const std::string& why) {
   OpenOutcome outcome;
-  outcome.notice = CantOpenNotice(why);
+  outcome.notice = CantOpenProjectNotice(why);
+  outcome.reason = why;
   FillBuilder(outcome.fill).Visible(kMain, "proProgressBar", false);
   return outcome;
 }
 
 }  // namespace
 
+Notice CantOpenProjectNotice(std::string_view reason) {
+  return Notice{ProgramTitle, " Can't open project !\n" + std::string(reason), NoticeIcon::Warning};
+}
+
 OpenOutcome OpenProject(ProjectState& state, ProjectRecord& image, const text::Date& today) {
-  if (state.ProjectFileName.empty()) return Refused("no file was named.");
+  if (state.ProjectFileName.empty()) return Refused("No file was named.");
   const RecordReadResult read = ReadRecord(state.ProjectFileName, ProjectRecordLength);
   if (read.status != RecordStatus::Ok) return Refused(read.message + ".");
   const ProjectRecord record = DecodeProjectRecord(
       std::span<const std::uint8_t, ProjectRecordLength>(read.bytes.data(), ProjectRecordLength));
-  return OpenProjectRecord(record, state, image, today);
+  OpenOutcome outcome = OpenProjectRecord(record, state, image, today);
+  if (outcome.opened) outcome.warning = ShortRecordNotice(read);
+  return outcome;
 }
 
 OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
                               ProjectRecord& image, const text::Date& today) {
   const std::int16_t pointCount = OpenedPointCount(record);
   if (const std::optional<std::string> problem = CheckProjectRecord(record, pointCount)) {
-    return Refused("the file is no pipeline project or it is damaged (" + *problem + ").");
+    return Refused("The file is no pipeline project or it is damaged (" + *problem + ").");
   }
 
   image = record;

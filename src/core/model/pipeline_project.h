@@ -75,9 +75,16 @@ struct [[nodiscard]] SaveOutcome {
 // file is written and keeps its value otherwise.
 SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, ProjectRecord& image);
 
+// " Can't open project !", and why on a second line: the one message of a refused file.
+[[nodiscard]] Notice CantOpenProjectNotice(std::string_view reason);
+
 struct [[nodiscard]] OpenOutcome {
   bool opened = false;
-  std::optional<Notice> notice;  // why the file was not opened
+  std::optional<Notice> notice;  // not opened: CantOpenProjectNotice with the reason
+  std::string reason;            // not opened: why, in one sentence
+  // Opened from a file that did not hold the whole record (ShortRecordNotice): shown before the
+  // fill, so the user reads it before the windows show.
+  std::optional<Notice> warning;
   // Opened: every window write in order, ending with the flags. Otherwise the steps that put
   // the progress bar away; the open dialog then comes back.
   FormFill fill;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/model/file_descriptor.h"
+#include "core/model/message_titles.h"
 #include "core/model/safe_file.h"
 #include "core/text/format.h"
 
@@ -85,10 +86,30 @@ RecordReadResult ReadRecord(const fs::path& path, std::size_t recordLength) {
 
   RecordReadResult result;
   result.bytes.assign(recordLength, 0);  // what the file does not hold stays zero
-  if (ReadAt(file.get(), result.bytes.data(), recordLength, offset) < 0) {
-    return ReadFailure(RecordStatus::FileError, Failure("Cannot read", path, errno));
-  }
+  const ssize_t got = ReadAt(file.get(), result.bytes.data(), recordLength, offset);
+  if (got < 0) return ReadFailure(RecordStatus::FileError, Failure("Cannot read", path, errno));
+  result.fileLength = length;
+  result.held = static_cast<std::size_t>(got);
   return result;
+}
+
+std::optional<Notice> ShortRecordNotice(const RecordReadResult& read) {
+  const std::size_t recordLength = read.bytes.size();
+  if (read.status != RecordStatus::Ok || read.held >= recordLength) return std::nullopt;
+  if (read.fileLength == 0) {
+    return Notice{ProgramTitle, "The file is empty: a blank project was opened.",
+                  NoticeIcon::Warning};
+  }
+  // Only a file longer than one record can end inside a later one.
+  const std::string_view where = read.fileLength < recordLength
+                                     ? "The file is shorter than a project record ("
+                                     : "The file ends inside its project record (";
+  return Notice{ProgramTitle,
+                std::string(where) + text::IntegerText(static_cast<long long>(read.held)) + " of " +
+                    text::IntegerText(static_cast<long long>(recordLength)) +
+                    " bytes): the values it lacks were set to zero. Check the data before "
+                    "you save.",
+                NoticeIcon::Warning};
 }
 
 RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,

@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "core/model/notice.h"
 
 namespace qkiro {
 
@@ -17,6 +20,8 @@ struct [[nodiscard]] RecordReadResult {
   RecordStatus status = RecordStatus::Ok;
   std::string message;              // why it failed; empty when Ok
   std::vector<std::uint8_t> bytes;  // exactly the record length when Ok, empty otherwise
+  std::uintmax_t fileLength = 0;    // Ok: the file's length in bytes
+  std::size_t held = 0;             // Ok: the bytes of the record the file holds; the rest are zero
 };
 
 struct [[nodiscard]] RecordWriteResult {
@@ -32,6 +37,11 @@ struct [[nodiscard]] RecordWriteResult {
 // Reads the record the file's length points at. Bytes of the record that lie beyond the end
 // of the file read as zero. A missing file is NotFound and is not created.
 RecordReadResult ReadRecord(const std::filesystem::path& path, std::size_t recordLength);
+
+// What the user is told, before the windows show, about a record the file did not hold whole: an
+// empty file opened as a blank project, or the count of bytes it held and the values set to zero.
+// None when the record was whole.
+[[nodiscard]] std::optional<Notice> ShortRecordNotice(const RecordReadResult& read);
 
 // Writes bytes (recordLength of them) as the record the file's current length points at (a
 // missing file gets record 1 and is created), keeping every other byte of the file. The new

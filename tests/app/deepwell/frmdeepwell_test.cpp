@@ -381,7 +381,9 @@ TEST_F(DeepWellTest, ARefusedFileIsReportedAndNothingOpens) {
   const std::string broken = folder_.filePath(QStringLiteral("broken.qdw")).toStdString();
   std::ofstream(broken, std::ios::binary) << std::string(720, '\xff');
   scripted_.QueueOpenFile(broken);
-  scripted_.ExpectMessage(" Can't open the deep well project !");
+  scripted_.ExpectMessage(
+      " Can't open the deep well project !\nThe file is no deep-well project or it is damaged "
+      "(the flow unit -1 is not one of the 13 entries of its list).");
   MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
   EXPECT_FALSE(Shown(ProjectWindow::DeepWell));

@@ -25,6 +25,9 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 }
 
 constexpr char kFixture[] = QKIRO_FIXTURES "/shell/small_project.qla";
+// The one message of a pipeline file whose every byte is 0xff.
+constexpr char kCantOpenBroken[] =
+    " Can't open project !\nThe file is no pipeline project or it is damaged (SystemType -1).";
 
 class ProjectFilesTest : public ShellTest {
  protected:
@@ -145,7 +148,7 @@ TEST_F(ProjectFilesTest, ARefusedFileIsReportedAndTheDialogComesBack) {
   // A whole record whose every code is out of range.
   std::ofstream(broken, std::ios::binary) << std::string(31256, '\xff');
   scripted_.QueueOpenFile(broken);
-  scripted_.ExpectMessage(" Can't open project !");
+  scripted_.ExpectMessage(kCantOpenBroken);
   scripted_.QueueOpenFile("");
   ToolbarButton(window_, "sscOpen").click();
   EXPECT_EQ(scripted_.file_dialogs().size(), 2u);
@@ -173,7 +176,7 @@ TEST_F(ProjectFilesTest, AnOpenThatOpensNothingGivesTheProjectBack) {
   struct Case {
     const char* name;
     std::vector<std::string> chosen;
-    int messages;  // " Can't open project !"
+    int messages;  // kCantOpenBroken
   };
   const Case cases[] = {
       {"cancel", {""}, 0},
@@ -189,7 +192,7 @@ TEST_F(ProjectFilesTest, AnOpenThatOpensNothingGivesTheProjectBack) {
     state_.OptimizedResultsAvailable = 1;
     scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     for (const std::string& chosen : c.chosen) scripted_.QueueOpenFile(chosen);
-    for (int i = 0; i < c.messages; ++i) scripted_.ExpectMessage(" Can't open project !");
+    for (int i = 0; i < c.messages; ++i) scripted_.ExpectMessage(kCantOpenBroken);
     MenuEntry(window_, "mnuOpen").trigger();
 
     EXPECT_EQ(state_.PipelineProjectOpen, 1);
@@ -386,6 +389,124 @@ TEST_F(ProjectFilesTest, ABoxThatIsNoNumberIsNamedByTheSave) {
   }
 }
 
+// A file of either kind that does not open says why in one message, the refusal's words first
+// and the reason on the second line, from the Open dialog and from a file named at start-up.
+TEST_F(ProjectFilesTest, AFileThatDoesNotOpenSaysWhyInOneMessage) {
+  struct Kind {
+    const char* ending;
+    const char* words;
+    std::size_t recordLength;
+    const char* damage;  // the reason a record of 0xff bytes gets
+  };
+  const Kind kinds[] = {
+      {"qla", " Can't open project !", 31256,
+       "The file is no pipeline project or it is damaged (SystemType -1)."},
+      {"qdw", " Can't open the deep well project !", 720,
+       "The file is no deep-well project or it is damaged (the flow unit -1 is not one of the 13 "
+       "entries of its list)."},
+  };
+  enum class File { Missing, Unreadable, Damaged };
+  for (const Kind& kind : kinds) {
+    for (const File file : {File::Missing, File::Unreadable, File::Damaged}) {
+      for (const bool atStartUp : {false, true}) {
+        const std::string path = PathOf("refused.") + kind.ending;
+        std::filesystem::remove_all(path);
+        std::string reason;
+        switch (file) {
+          case File::Missing:
+            reason = "Cannot open \"" + path + "\": No such file or directory.";
+            break;
+          case File::Unreadable:  // a folder of that name: no file to read, even for root
+            std::filesystem::create_directory(path);
+            reason = "Not a file: \"" + path + "\".";
+            break;
+          case File::Damaged:
+            std::ofstream(path, std::ios::binary) << std::string(kind.recordLength, '\xff');
+            reason = kind.damage;
+            break;
+        }
+        SCOPED_TRACE(path + (atStartUp ? " at start-up" : " from the Open dialog") + ": " + reason);
+        const std::size_t before = scripted_.messages().size();
+        scripted_.ExpectMessage(std::string(kind.words) + "\n" + reason);
+        if (atStartUp) {
+          window_.procedures().OpenProjectFile(path);
+        } else {
+          scripted_.QueueOpenFile(path);
+          // A refused pipeline file brings the dialog back.
+          if (std::string(kind.ending) == "qla") scripted_.QueueOpenFile("");
+          MenuEntry(window_, "mnuOpen").trigger();
+        }
+        ASSERT_EQ(scripted_.messages().size(), before + 1) << "one message per refusal";
+        EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR KIRO PROGRAM");
+        EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Warning);
+        EXPECT_EQ(state_.PipelineProjectOpen, 0);
+        EXPECT_EQ(state_.DeepWellProjectOpen, 0);
+        EXPECT_FALSE(Shown(ProjectWindow::General));
+        EXPECT_FALSE(Shown(ProjectWindow::DeepWell));
+      }
+    }
+  }
+}
+
+// A file that holds less than its record opens, the missing bytes read as zero, and the user is
+// told before any window of it shows; a whole file opens without a word.
+TEST_F(ProjectFilesTest, AShortOrEmptyFileSaysSoBeforeItsWindowsShow) {
+  const std::string zeroed =
+      " bytes): the values it lacks were set to zero. Check the data before you save.";
+  const std::filesystem::path examples = std::filesystem::path(QKIRO_FIXTURES) / ".." / "..";
+  struct Case {
+    const char* example;
+    std::size_t length;
+    std::string message;  // empty: none
+  };
+  const Case cases[] = {
+      {"Pumping example.qla", 20000,
+       "The file is shorter than a project record (20000 of 31256" + zeroed},
+      {"Pumping example.qla", 0, "The file is empty: a blank project was opened."},
+      {"Pumping example.qla", 31256, ""},
+      {"Deep well example.qdw", 300,
+       "The file is shorter than a project record (300 of 720" + zeroed},
+      {"Deep well example.qdw", 0, "The file is empty: a blank project was opened."},
+      {"Deep well example.qdw", 720, ""},
+  };
+  for (const Case& c : cases) {
+    for (const bool atStartUp : {false, true}) {
+      SCOPED_TRACE(std::string(c.example) + " cut to " + std::to_string(c.length) +
+                   (atStartUp ? " at start-up" : " from the Open dialog"));
+      const std::filesystem::path source = examples / "examples" / c.example;
+      const bool deepWell = source.extension() == ".qdw";
+      const std::string path = PathOf(deepWell ? "cut.qdw" : "cut.qla");
+      std::ifstream in(source, std::ios::binary);
+      const std::string whole((std::istreambuf_iterator<char>(in)), {});
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, c.length);
+      const ProjectWindow shown = deepWell ? ProjectWindow::DeepWell : ProjectWindow::General;
+
+      // Each open starts with no project open, as at start-up.
+      window_.HideProjectForms();
+      state_.PipelineProjectOpen = state_.DeepWellProjectOpen = 0;
+      const std::size_t before = scripted_.messages().size();
+      if (!c.message.empty()) {
+        scripted_.ExpectMessage(c.message, [this, shown] {
+          EXPECT_FALSE(Shown(shown)) << "the message comes before the windows";
+        });
+      }
+      if (atStartUp) {
+        window_.procedures().OpenProjectFile(path);
+      } else {
+        scripted_.QueueOpenFile(path);
+        MenuEntry(window_, "mnuOpen").trigger();
+      }
+      EXPECT_EQ(scripted_.messages().size(), before + (c.message.empty() ? 0 : 1));
+      EXPECT_TRUE(Shown(shown)) << "the file opens";
+      EXPECT_EQ(deepWell ? state_.DeepWellProjectOpen : state_.PipelineProjectOpen, 1);
+      if (!deepWell) {
+        EXPECT_FLOAT_EQ(state_.Roughness, c.length == 31256 ? 0.1f : 0.0f);
+        EXPECT_EQ(state_.EconomicDataActive, c.length == 31256 ? 1 : 0);
+      }
+    }
+  }
+}
+
 TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
   // Another ending: nothing is opened and nothing is said.
   scripted_.QueueOpenFile(PathOf("line.txt"));
@@ -400,7 +521,8 @@ TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
   scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   // A deep-well file goes to the deep-well loader, which finds no such file.
   scripted_.QueueOpenFile(PathOf("well.qdw"));
-  scripted_.ExpectMessage(" Can't open the deep well project !");
+  scripted_.ExpectMessage(" Can't open the deep well project !\nCannot open \"" +
+                          PathOf("well.qdw") + "\": No such file or directory.");
   MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.DeepWellProjectOpen, 0);
   EXPECT_EQ(state_.PipelineProjectOpen, 1) << "the project before is back";

@@ -328,6 +328,7 @@ TEST_F(DeepWellProjectTest, OpenFillsTheWindowFromTheFileInOrder) {
 
   ASSERT_TRUE(outcome.opened) << outcome.reason;
   EXPECT_EQ(outcome.notice, std::nullopt);
+  EXPECT_EQ(outcome.warning, std::nullopt) << "the record is whole";
   EXPECT_EQ(FillLines(outcome.fill),
             (std::vector<std::string>{
                 "MDIProject.proProgressBar Progress 0",
@@ -451,6 +452,10 @@ TEST_F(DeepWellProjectTest, ShortFileReadsItsMissingBytesAsBlanksAndZeros) {
   DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
 
   ASSERT_TRUE(opened.opened) << opened.reason;
+  ASSERT_TRUE(opened.warning);
+  EXPECT_EQ(opened.warning->text,
+            "The file is shorter than a project record (200 of 720 bytes): the values it lacks "
+            "were set to zero. Check the data before you save.");
   const FormFill& fill = opened.fill;
   EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtProject", FillAction::Text)->text, "Old well");
   EXPECT_EQ(fill.Step(ProjectWindow::Main, "", FillAction::Caption)->text,
@@ -497,9 +502,12 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
     DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
 
     EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(outcome.reason.rfind("The file is no deep-well project or it is damaged (the ", 0),
+              0u)
+        << outcome.reason;
     EXPECT_EQ(outcome.notice, (Notice{"QUELLAIR KIRO PROGRAM",
-                                      " Can't open the deep well project !", NoticeIcon::Warning}));
-    EXPECT_FALSE(outcome.reason.empty());
+                                      " Can't open the deep well project !\n" + outcome.reason,
+                                      NoticeIcon::Warning}));
     EXPECT_EQ(FillLines(outcome.fill), (std::vector<std::string>{
                                            "MDIProject.proProgressBar Progress 0",
                                            "MDIProject.proProgressBar Visible 1",
@@ -515,7 +523,8 @@ TEST_F(DeepWellProjectTest, MissingFileIsRefusedAndNotCreated) {
   const Observed before = Observe(state_, images_);
   DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
   EXPECT_FALSE(outcome.opened);
-  EXPECT_EQ(outcome.notice->text, " Can't open the deep well project !");
+  EXPECT_EQ(outcome.notice->text, " Can't open the deep well project !\nCannot open \"" +
+                                      state_.ProjectFileName + "\": No such file or directory.");
   EXPECT_EQ(outcome.fill.Find(ProjectWindow::Main, "proProgressBar", FillAction::ProgressValue),
             0u);
   EXPECT_EQ(outcome.fill.FindLast(ProjectWindow::Main, "proProgressBar", FillAction::ProgressValue),

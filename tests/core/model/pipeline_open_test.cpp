@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -238,11 +239,41 @@ TEST_F(OpenProjectTest, IgnoresKindsBeyondThePointsTaken) {
   EXPECT_TRUE(Open().opened);
 }
 
-TEST_F(OpenProjectTest, RefusesAMissingFile) {
-  std::filesystem::remove(file);
-  const OpenOutcome outcome = Open();
-  EXPECT_FALSE(outcome.opened);
-  EXPECT_TRUE(outcome.notice);
+TEST_F(OpenProjectTest, ARefusalSaysWhyOnTheSecondLineOfItsOneNotice) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const std::string quoted = "\"" + file.string() + "\"";
+  const Case cases[] = {
+      {"missing", [this] { std::filesystem::remove(file); },
+       "Cannot open " + quoted + ": No such file or directory."},
+      {"a folder",
+       [this] {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       },
+       "Not a file: " + quoted + "."},
+      {"damaged",
+       [this] {
+         std::filesystem::remove_all(file);
+         ProjectRecord record = SmallRecord();
+         record.PipeMaterial = 11;
+         Write(record);
+       },
+       "The file is no pipeline project or it is damaged (PipeMaterial 11)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const OpenOutcome outcome = Open();
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_EQ(outcome.reason, c.reason);
+    EXPECT_EQ(outcome.notice, (Notice{"QUELLAIR KIRO PROGRAM", " Can't open project !\n" + c.reason,
+                                      NoticeIcon::Warning}));
+  }
 }
 
 TEST_F(OpenProjectTest, AFileEndingInsideItsRecordReadsBlanksAndZeros) {
@@ -256,6 +287,56 @@ TEST_F(OpenProjectTest, AFileEndingInsideItsRecordReadsBlanksAndZeros) {
             "  QUELLAIR KIRO PROGRAM (Short)");
   // No date in the file: the picker shows today.
   EXPECT_EQ(outcome.fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date, kToday);
+}
+
+// The pumping example whole, cut after 20,000 bytes and emptied: each opens, what the file
+// lacks reads as zero, and a short file says so before its windows show.
+TEST_F(OpenProjectTest, AShortOrEmptyFileOpensAndSaysWhatItLacks) {
+  std::ifstream in(
+      std::filesystem::path(QKIRO_FIXTURES) / ".." / ".." / "examples" / "Pumping example.qla",
+      std::ios::binary);
+  const std::string example((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(example.size(), ProjectRecordLength);
+  struct Case {
+    std::size_t length;
+    std::string warning;  // empty: none
+    float roughness;
+    std::int16_t economic;
+    std::int16_t period;
+    float escalation;
+    float discount;
+    float pumpHead1;
+  };
+  const Case cases[] = {
+      {ProjectRecordLength, "", 0.1f, 1, 20, 6, 8, 230},
+      {20000,
+       "The file is shorter than a project record (20000 of 31256 bytes): the values it lacks "
+       "were set to zero. Check the data before you save.",
+       0, 0, 1, 0, 0, 0},
+      {0, "The file is empty: a blank project was opened.", 0, 0, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << example.substr(0, c.length);
+
+    const OpenOutcome outcome = Open();
+
+    ASSERT_TRUE(outcome.opened) << outcome.reason;
+    EXPECT_FALSE(outcome.notice);
+    if (c.warning.empty()) {
+      EXPECT_FALSE(outcome.warning) << outcome.warning->text;
+    } else {
+      ASSERT_TRUE(outcome.warning);
+      EXPECT_EQ(*outcome.warning,
+                (Notice{"QUELLAIR KIRO PROGRAM", c.warning, NoticeIcon::Warning}));
+    }
+    EXPECT_FLOAT_EQ(state.Roughness, c.roughness);
+    EXPECT_EQ(state.EconomicDataActive, c.economic);
+    EXPECT_EQ(state.EconomicPeriod, c.period);
+    EXPECT_FLOAT_EQ(state.EscalationRate, c.escalation);
+    EXPECT_FLOAT_EQ(state.DiscountRate, c.discount);
+    EXPECT_FLOAT_EQ(state.PumpHead[1], c.pumpHead1);
+  }
 }
 
 TEST_F(OpenProjectTest, FillsInTheOrderTheControlsNeed) {

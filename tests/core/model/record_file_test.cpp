@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -214,6 +215,45 @@ TEST_F(RecordFileTest, ReadTakesTheRecordTheLengthPointsAtWithMissingBytesZero) 
     std::copy_n(content.begin() + static_cast<std::ptrdiff_t>(c.offset), there, expected.begin());
     EXPECT_EQ(result.bytes, expected) << c.fileLength << " bytes";
     EXPECT_EQ(fs::file_size(file), c.fileLength) << "a read never changes the file";
+  }
+}
+
+TEST_F(RecordFileTest, ARecordTheFileDoesNotHoldWholeIsToldWithTheBytesItHeld) {
+  const std::string zeroed =
+      " bytes): the values it lacks were set to zero. Check the data before you save.";
+  struct Case {
+    std::size_t fileLength;
+    std::size_t recordLength;
+    std::string text;  // empty: nothing to tell
+  };
+  const Case cases[] = {
+      {0, ProjectRecordLength, "The file is empty: a blank project was opened."},
+      {20000, ProjectRecordLength,
+       "The file is shorter than a project record (20000 of 31256" + zeroed},
+      {31256, ProjectRecordLength, ""},
+      {40000, ProjectRecordLength, ""},  // record 1 whole; the bytes after it are no record
+      {50000, ProjectRecordLength,       // record 2, cut
+       "The file ends inside its project record (18744 of 31256" + zeroed},
+      {0, DeepWellRecordLength, "The file is empty: a blank project was opened."},
+      {300, DeepWellRecordLength, "The file is shorter than a project record (300 of 720" + zeroed},
+      {720, DeepWellRecordLength, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fileLength) + " bytes in records of " +
+                 std::to_string(c.recordLength));
+    const fs::path file = folder_ / "short.bin";
+    WriteFile(file, Pattern(c.fileLength, 3));
+    const RecordReadResult read = ReadRecord(file, c.recordLength);
+    ASSERT_EQ(read.status, RecordStatus::Ok) << read.message;
+
+    const std::optional<Notice> notice = ShortRecordNotice(read);
+
+    if (c.text.empty()) {
+      EXPECT_FALSE(notice) << notice->text;
+      continue;
+    }
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(*notice, (Notice{"QUELLAIR KIRO PROGRAM", c.text, NoticeIcon::Warning}));
   }
 }
 

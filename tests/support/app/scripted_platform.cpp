@@ -78,6 +78,7 @@ class ScriptedPlatform::Messages : public MessageBox {
       ADD_FAILURE() << "Expected the message \"" << *queued.text << "\" but got "
                     << Describe(message);
     }
+    if (queued.whileShown) queued.whileShown();
     if (!Offers(message.buttons, queued.answer)) {
       ADD_FAILURE() << "The scripted answer is not a button of the message box "
                     << Describe(message);
@@ -399,11 +400,15 @@ ScriptedPlatform::~ScriptedPlatform() {
 }
 
 void ScriptedPlatform::QueueAnswer(MessageAnswer answer) {
-  answers_.push_back({std::nullopt, answer});
+  answers_.push_back({std::nullopt, answer, {}});
 }
 
 void ScriptedPlatform::ExpectMessage(std::string text, MessageAnswer answer) {
-  answers_.push_back({std::move(text), answer});
+  answers_.push_back({std::move(text), answer, {}});
+}
+
+void ScriptedPlatform::ExpectMessage(std::string text, std::function<void()> whileShown) {
+  answers_.push_back({std::move(text), MessageAnswer::Ok, std::move(whileShown)});
 }
 
 void ScriptedPlatform::QueueOpenFile(std::string path) { open_files_.push_back(std::move(path)); }

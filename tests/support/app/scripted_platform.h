@@ -87,6 +87,8 @@ class ScriptedPlatform {
   // Message boxes: each one takes the next answer; an expected text is checked too.
   void QueueAnswer(MessageAnswer answer);
   void ExpectMessage(std::string text, MessageAnswer answer = MessageAnswer::Ok);
+  // The same, with a look at the program while the message is on show (what it has shown yet).
+  void ExpectMessage(std::string text, std::function<void()> whileShown);
   const std::vector<Message>& messages() const { return messages_; }
 
   // File dialogs: each one takes the next file name; an empty name is a cancel.
@@ -149,6 +151,7 @@ class ScriptedPlatform {
   struct QueuedAnswer {
     std::optional<std::string> text;
     MessageAnswer answer;
+    std::function<void()> whileShown;
   };
   struct QueuedDialog {
     std::string object_name;
