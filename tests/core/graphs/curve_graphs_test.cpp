@@ -117,49 +117,28 @@ TEST(PumpCurve, Failures) {
 // The efficiency axis keeps the head's divisions, its labels on the head's grid lines, and takes
 // the smallest step that brings the highest efficiency inside the top line.
 TEST(PumpCurve, TheEfficiencyCurveStaysInsideTheFrame) {
+  // Flows 0 to 1500 with heads 148 to 260 (seven head divisions); the others use the
+  // usual pump's flows and heads (six).
+  const PumpCurveInput narrow = Pump();
+  PumpCurveInput wide = Pump();
+  wide.PumpFlow = {0, 0, 300, 600, 900, 1200, 1500};
+  wide.PumpHead = {0, 230, 224, 260, 198, 176, 148};
   const struct {
     const char* name;
-    std::array<float, 7> flow;
-    std::array<float, 7> head;
     std::array<float, 7> efficiency;
     CurveAxis axis;
+    const PumpCurveInput& pump;
   } cases[] = {
-      {"peaked, with a zero",
-       {0, 0, 300, 600, 900, 1200, 1500},
-       {0, 230, 224, 260, 198, 176, 148},
-       {0, 45, 66, 78, 82, 0, 70},
-       {20, 0, 7}},  // 10 would end at 70
-      {"peaked",
-       {0, 0, 20, 40, 60, 80, 100},
-       {0, 50, 48, 45, 40, 33, 25},
-       {0, 0, 40, 60, 70, 72, 65},
-       {20, 0, 6}},
-      {"rising",
-       {0, 0, 20, 40, 60, 80, 100},
-       {0, 50, 48, 45, 40, 33, 25},
-       {0, 10, 30, 50, 70, 80, 95},
-       {20, 0, 6}},  // 10 from 10 would end at 70
-      {"falling",
-       {0, 0, 20, 40, 60, 80, 100},
-       {0, 50, 48, 45, 40, 33, 25},
-       {0, 90, 85, 70, 60, 50, 40},
-       {10, 40, 6}},  // 5 from 40 would end at 70
-      {"rising, fits as it is",
-       {0, 0, 20, 40, 60, 80, 100},
-       {0, 50, 48, 45, 40, 33, 25},
-       {0, 30, 45, 60, 70, 80, 90},
-       {10, 30, 6}},
-      {"falling, fits as it is",
-       {0, 0, 20, 40, 60, 80, 100},
-       {0, 50, 48, 45, 40, 33, 25},
-       {0, 55, 50, 45, 40, 36, 33},
-       {5, 25, 6}},
+      {"peaked, with a zero", {0, 45, 66, 78, 82, 0, 70}, {20, 0, 7}, wide},  // 10 ends at 70
+      {"peaked", {0, 0, 40, 60, 70, 72, 65}, {20, 0, 6}, narrow},
+      {"rising", {0, 10, 30, 50, 70, 80, 95}, {20, 0, 6}, narrow},    // 10 from 10 ends at 70
+      {"falling", {0, 90, 85, 70, 60, 50, 40}, {10, 40, 6}, narrow},  // 5 from 40 ends at 70
+      {"rising, fits as it is", {0, 30, 45, 60, 70, 80, 90}, {10, 30, 6}, narrow},
+      {"falling, fits as it is", {0, 55, 50, 45, 40, 36, 33}, {5, 25, 6}, narrow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PumpCurveInput in = Pump();
-    in.PumpFlow = c.flow;
-    in.PumpHead = c.head;
+    PumpCurveInput in = c.pump;
     in.PumpEfficiency = c.efficiency;
     const PumpCurveResult r = DrawPumpCurve(in, Metrics);
     ASSERT_TRUE(r.drawn());
