@@ -32,6 +32,15 @@ QPixmap PagePixmap(reports::PagePicture picture) {
 
 }  // namespace
 
+double PageTextMetrics::PrintedWidth(std::string_view text, const draw::Font& font) const {
+  // The screen rounds each character's advance to its pixels, a few per cent off at a page's
+  // sizes either way; at a large size the rounding vanishes, as on the printer's pages.
+  constexpr double Enlarged = 50;
+  draw::Font large = font;
+  large.size *= Enlarged;
+  return screen_.TextWidth(text, large) / Enlarged;
+}
+
 const PageTextMetrics::FontWidths& PageTextMetrics::WidthsOf(const draw::Font& font) const {
   for (const FontWidths& widths : fonts_) {
     if (widths.font == font) return widths;
@@ -39,7 +48,7 @@ const PageTextMetrics::FontWidths& PageTextMetrics::WidthsOf(const draw::Font& f
   FontWidths widths{font, {}, 0};
   for (std::size_t c = 32; c < widths.characters.size(); ++c) {
     const char character[] = {static_cast<char>(c), 0};
-    widths.characters[c] = screen_.TextWidth(character, font);
+    widths.characters[c] = PrintedWidth(character, font);
   }
   // Thousandths of text made of each lower-case letter and the blank.
   static constexpr std::array<int, 26> LetterWeights{64, 14, 27, 35, 100, 20, 14, 42, 63,
@@ -60,7 +69,7 @@ double PageTextMetrics::TextWidth(std::string_view text, const draw::Font& font)
   double width = 0;
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < 32 || code >= widths.characters.size()) return screen_.TextWidth(text, font);
+    if (code < 32 || code >= widths.characters.size()) return PrintedWidth(text, font);
     width += widths.characters[code];
   }
   return width;

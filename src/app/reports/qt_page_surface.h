@@ -13,11 +13,12 @@
 
 namespace qkiro {
 
-// The screen's text metrics, but a column as wide as the font's average character weighted by
-// how often the letters occur in English text, as printers count their columns; the plain
-// average over all glyphs would push the pages' far columns off the paper. A text of plain
-// ASCII measures as the sum of its characters' widths, as the printer's pages place them one
-// after the other; a report measures thousands of texts.
+// The screen's line heights, but text widths as the printer paints them, free of the screen's
+// rounding to whole pixels, which misjudged a long line by millimetres; and a column as wide as
+// the font's average character weighted by how often the letters occur in English text, as
+// printers count their columns: the plain average over all glyphs would push the pages' far
+// columns off the paper. A text of plain ASCII measures as the sum of its characters' widths,
+// as the printer's pages place them one after the other; a report measures thousands of texts.
 class PageTextMetrics final : public draw::TextMetrics {
  public:
   PageTextMetrics() : screen_(GraphPicture) {}
@@ -38,6 +39,8 @@ class PageTextMetrics final : public draw::TextMetrics {
     double average = 0;
   };
   [[nodiscard]] const FontWidths& WidthsOf(const draw::Font& font) const;
+  // A text's width as the printer's resolution paints it.
+  [[nodiscard]] double PrintedWidth(std::string_view text, const draw::Font& font) const;
 
   QtTextMetrics screen_;
   mutable std::vector<FontWidths> fonts_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/graphs/profile_graph.h"
 #include "core/text/fixed_text.h"
@@ -67,6 +68,31 @@ std::optional<CurveAxis> ScaleCurveAxis(float lowest, float highest, const AxisT
   const std::optional<int> divisions = CurveDivisions(highest, *origin, *step);
   if (!divisions || *divisions < 1) return std::nullopt;
   return CurveAxis{*step, *origin, *divisions};
+}
+
+std::optional<CurveAxis> ScaleSharedAxis(float lowest, float highest, int divisions,
+                                         const AxisTable& table, OriginRule rule) {
+  const std::optional<float> first = CurveStep((highest - lowest) / 10.0F, table);
+  if (!first) return std::nullopt;
+  std::vector<float> steps;
+  for (const float step : ProfileSteps) {
+    if (step > table.end) break;
+    if (step >= *first) steps.push_back(step);
+  }
+  for (int i = 0; i < table.extraCount; ++i) {
+    const float step = table.extra[static_cast<std::size_t>(i)].step;
+    if (step >= *first) steps.push_back(step);
+  }
+  if (steps.empty()) steps.push_back(*first);
+  std::optional<CurveAxis> axis;
+  for (const float step : steps) {
+    const std::optional<float> origin = CurveOrigin(lowest, step, rule);
+    if (!origin) return std::nullopt;
+    axis = CurveAxis{step, *origin, divisions};
+    const auto top = static_cast<float>(*origin + static_cast<float>(divisions) * step);
+    if (top >= highest) break;
+  }
+  return axis;
 }
 
 std::string CurveLabelPattern(float step, bool twoDigits) {

@@ -60,6 +60,12 @@ struct CurveAxis {
                                                       const AxisTable& table,
                                                       OriginRule rule = OriginRule::OneStep);
 
+// An axis drawn on another axis's divisions (the efficiency on the head's grid lines): from the
+// step for its range, the smallest step of the table whose top line reaches the highest value,
+// or the table's last step when none does; nothing without a step or an origin.
+[[nodiscard]] std::optional<CurveAxis> ScaleSharedAxis(float lowest, float highest, int divisions,
+                                                       const AxisTable& table, OriginRule rule);
+
 // The label pattern by step; the pump graph's flow axis shows at least two digits.
 [[nodiscard]] std::string CurveLabelPattern(float step, bool twoDigits = false);
 

@@ -226,13 +226,13 @@ PumpCurveResult DrawPumpCurve(const PumpCurveInput& in, const draw::TextMetrics&
       ScaleCurveAxis(in.PumpFlow[1], in.PumpFlow[6], FlowHeadTable);
   const std::optional<CurveAxis> head = ScaleCurveAxis(headLow, headHigh, FlowHeadTable);
   if (!flow || !head) return fail();
-  const std::optional<float> effStep = CurveStep((effHigh - effLow) / 10.0F, EfficiencyTable);
-  if (!effStep) return fail();
-  const std::optional<float> effOrigin = CurveOrigin(effLow, *effStep, OriginRule::TwoSteps);
-  if (!effOrigin) return fail();
+  // The efficiency labels stay on the head's grid lines, with a step that keeps the curve inside.
+  const std::optional<CurveAxis> efficiency =
+      ScaleSharedAxis(effLow, effHigh, head->divisions, EfficiencyTable, OriginRule::TwoSteps);
+  if (!efficiency) return fail();
   out.flow = *flow;
   out.head = *head;
-  out.efficiency = {*effStep, *effOrigin, head->divisions};
+  out.efficiency = *efficiency;
   const CurveAxis& eff = out.efficiency;
 
   f.GraphScaleX = Scale(f.GraphRight - f.GraphLeft, *flow);

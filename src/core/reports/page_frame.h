@@ -15,6 +15,9 @@ struct ProjectState;
 
 namespace qkiro::reports {
 
+// The frame's rules run from 8 mm to this edge; nothing printed goes beyond it.
+inline constexpr double FrameRight = 193;
+
 struct PageHead {
   std::string projectName;  // as stored: padded, trimmed when printed
   std::string designer;

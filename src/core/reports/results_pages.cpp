@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "core/text/fixed_text.h"
 
@@ -58,7 +59,103 @@ void PrintPaged(PageWriter& page, const PageFoot& foot, int count, int perPage, 
   }
 }
 
+constexpr std::string_view CellSeparator = " | ";
+
+bool IsTableLine(std::string_view line) { return line.find(CellSeparator) != std::string::npos; }
+
+bool IsRuleLine(std::string_view line) {
+  return !line.empty() && line.find_first_not_of('-') == std::string::npos;
+}
+
+std::vector<std::string> Cells(std::string_view line) {
+  std::vector<std::string> cells;
+  for (std::size_t at = 0;;) {
+    const std::size_t next = line.find(CellSeparator, at);
+    cells.push_back(text::TrimRight(line.substr(at, next - at)));
+    if (next == std::string::npos) return cells;
+    at = next + CellSeparator.size();
+  }
+}
+
+// The table's lines [first, end) with every column as wide as its widest cell.
+void NarrowTable(std::vector<std::string>& lines, std::size_t first, std::size_t end) {
+  std::vector<std::size_t> widths;
+  for (std::size_t i = first; i < end; ++i) {
+    if (!IsTableLine(lines[i])) continue;
+    const std::vector<std::string> cells = Cells(lines[i]);
+    if (widths.size() < cells.size()) widths.resize(cells.size(), 0);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      widths[c] = std::max(widths[c], text::CharacterCount(cells[c]));
+    }
+  }
+  std::size_t tableWidth = 0;
+  for (const std::size_t width : widths) tableWidth += width;
+  tableWidth += CellSeparator.size() * (widths.size() - 1);
+  for (std::size_t i = first; i < end; ++i) {
+    if (!IsTableLine(lines[i])) {
+      lines[i] = std::string(tableWidth, '-');
+      continue;
+    }
+    const std::vector<std::string> cells = Cells(lines[i]);
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      if (c > 0) line += CellSeparator;
+      text::AppendFixedWidth(line, cells[c], widths[c]);
+    }
+    lines[i] = text::TrimRight(line);
+  }
+}
+
+// Whole characters only: the end of the longest start of `line` that fits, 0 when none does.
+std::size_t FittingEnd(std::string_view line, const CommentFits& fits) {
+  std::size_t end = line.size();
+  while (end > 0 && !fits(line.substr(0, end))) {
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  }
+  return end;
+}
+
+void BreakLine(std::string_view line, const CommentFits& fits, std::vector<std::string>& out) {
+  while (!fits(line)) {
+    const std::size_t end = FittingEnd(line, fits);
+    if (end == 0) break;  // not one character fits: the line prints as it is
+    // The last blank that ends a word, so that no piece is only blanks.
+    const std::size_t text = line.find_first_not_of(' ');
+    const std::size_t blank = line.substr(0, end + 1).find_last_of(' ');
+    const bool atBlank = blank != std::string_view::npos && blank > text;
+    out.push_back(text::TrimRight(line.substr(0, atBlank ? blank : end)));
+    line = line.substr(atBlank ? blank : end);
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+  }
+  out.emplace_back(line);
+}
+
 }  // namespace
+
+std::vector<std::string> FitCommentLines(const std::vector<std::string>& lines,
+                                         const CommentFits& fits) {
+  std::vector<std::string> fitted = lines;
+  // Each run of table and rule lines that holds a table line is one table.
+  for (std::size_t first = 0; first < fitted.size();) {
+    std::size_t end = first;
+    bool table = false;
+    while (end < fitted.size() && (IsTableLine(fitted[end]) || IsRuleLine(fitted[end]))) {
+      table = table || IsTableLine(fitted[end]);
+      ++end;
+    }
+    if (table && !std::all_of(fitted.begin() + static_cast<std::ptrdiff_t>(first),
+                              fitted.begin() + static_cast<std::ptrdiff_t>(end),
+                              [&](const std::string& line) { return fits(line); })) {
+      NarrowTable(fitted, first, end);
+    }
+    first = std::max(end, first + 1);
+  }
+  std::vector<std::string> out;
+  out.reserve(fitted.size());
+  for (const std::string& line : fitted) BreakLine(line, fits, out);
+  return out;
+}
 
 void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
                        std::string_view title, const ResultRows& rows,
@@ -97,14 +194,24 @@ void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
 
 void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::string_view title,
                    const std::vector<std::string>& lines) {
+  constexpr int Column = 6;
+  // The section's head leaves bold and underline off.
+  const PageFont font{"Courier New", 9, false, false};
+  const draw::Font measured = MetricsFont(font);
+  const double room =
+      (FrameRight - (Column - 1) * page.metrics().AverageWidth(measured) / TwipsPerMillimetre) *
+      TwipsPerMillimetre;
+  const std::vector<std::string> printed = FitCommentLines(lines, [&](std::string_view line) {
+    return page.metrics().TextWidth(line, measured) <= room;
+  });
   PrintPaged(
-      page, foot, static_cast<int>(lines.size()), CommentLinesPerPage,
+      page, foot, static_cast<int>(printed.size()), CommentLinesPerPage,
       [&] { BeginSectionPage(page, head, title); },
       [&](int i) {
         // The head and foot set their own font, so every line sets it again.
-        page.SetFontName("Courier New");
-        page.SetFontSize(9);
-        PrintAtColumns(page, {{6, lines[static_cast<std::size_t>(i)]}});
+        page.SetFontName(font.name);
+        page.SetFontSize(font.size);
+        PrintAtColumns(page, {{Column, printed[static_cast<std::size_t>(i)]}});
       });
 }
 

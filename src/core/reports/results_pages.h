@@ -3,6 +3,7 @@
 // and the comment lines of its analyses as a paged list. Each page is framed by the page head
 // and foot; an empty grid or list prints no page.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,19 @@ void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
                        std::string_view title, const ResultRows& rows,
                        std::string_view analysesText);
 
-// The comment lines as they were written, 36 to a page; each page adds 1 to head.pageNumber.
+// Whether a comment line fits between its column and the frame's right edge.
+using CommentFits = std::function<bool(std::string_view)>;
+
+// The comment lines as they print: as written where they fit. A table (its lines of cells
+// joined by " | ", with the dashed rule under its heading) that runs past the frame has each
+// column narrowed to its widest cell and its rule to the table's width; a line still too long
+// is broken at its last blank that fits, or at the frame when it has none, and goes on under
+// itself.
+[[nodiscard]] std::vector<std::string> FitCommentLines(const std::vector<std::string>& lines,
+                                                       const CommentFits& fits);
+
+// The comment lines fitted to the frame, 36 printed lines to a page; each page adds 1 to
+// head.pageNumber.
 void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::string_view title,
                    const std::vector<std::string>& lines);
 

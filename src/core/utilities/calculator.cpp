@@ -27,6 +27,8 @@ void ShowResult(Calculator& c, double result, bool divideByZero = false) {
 }
 
 void Equal(Calculator& c) {
+  c.OperationPending = false;
+  c.SecondOperandEntered = false;
   c.SecondOperand = DisplayValue(c.display);
   const double a = c.FirstOperand;
   const double b = c.SecondOperand;
@@ -58,11 +60,20 @@ ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& 
       c.StartNewNumber = false;
     }
     if (key != "." || c.display.find('.') == std::string::npos) c.display += key;
+    if (c.OperationPending) c.SecondOperandEntered = true;
   } else if (key == "+" || key == "-" || key == "*" || key == "/") {
-    c.FirstOperand = DisplayValue(c.display);
+    if (c.OperationPending && c.SecondOperandEntered) {
+      // A chain: the running total stays shown and becomes the first operand.
+      Equal(c);
+      c.FirstOperand = DisplayValue(c.display);
+    } else if (!c.OperationPending) {
+      c.FirstOperand = DisplayValue(c.display);
+      c.display = " ";
+      c.StartNewNumber = false;
+    }
+    // A second operator key with no number between only changes the operator.
     c.PendingOperator = key;
-    c.display = " ";
-    c.StartNewNumber = false;
+    c.OperationPending = true;
   } else if (key == "=") {
     Equal(c);
   } else if (key == "%") {
@@ -98,6 +109,7 @@ ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& 
   } else if (key == "MR" || key == "Paste") {
     c.display = clipboardText;
     c.StartNewNumber = true;
+    if (c.OperationPending) c.SecondOperandEntered = true;
   } else if (key == "Copy") {
     write = {true, c.display};
   }

@@ -17,6 +17,11 @@ struct Calculator {
   std::string memoryMark;       // " M" after MS or M+, " " after MC
   // The next digit or point starts a new number: after a result, a recall or an error.
   bool StartNewNumber = false;
+  // An operator key waits for its second operand; "=" carries it out.
+  bool OperationPending = false;
+  // A number was typed or recalled since that operator key, so the next operator key carries
+  // the pending operation out first and chains on its result.
+  bool SecondOperandEntered = false;
 };
 
 // What a key does to the clipboard, which holds the memory.

@@ -81,6 +81,17 @@ TEST(CurveAxis, WholeRule) {
   EXPECT_EQ(ScaleCurveAxis(100, 0, FlowHeadTable), std::nullopt);
 }
 
+TEST(CurveAxis, ASharedAxisWidensItsStepUntilTheTopLineHoldsTheHighest) {
+  using R = OriginRule;
+  EXPECT_EQ(ScaleSharedAxis(0, 82, 7, EfficiencyTable, R::TwoSteps), (CurveAxis{20, 0, 7}));
+  EXPECT_EQ(ScaleSharedAxis(0, 70, 7, EfficiencyTable, R::TwoSteps), (CurveAxis{10, 0, 7}));
+  EXPECT_EQ(ScaleSharedAxis(33, 55, 6, EfficiencyTable, R::TwoSteps), (CurveAxis{5, 25, 6}));
+  EXPECT_EQ(ScaleSharedAxis(40, 90, 6, EfficiencyTable, R::TwoSteps), (CurveAxis{10, 40, 6}));
+  // Beyond the table's last step the axis keeps it; a range with no step has no axis.
+  EXPECT_EQ(ScaleSharedAxis(0, 450, 2, EfficiencyTable, R::TwoSteps), (CurveAxis{100, 0, 2}));
+  EXPECT_EQ(ScaleSharedAxis(0, 2000, 2, EfficiencyTable, R::TwoSteps), std::nullopt);
+}
+
 TEST(CurveAxis, LabelPatternsAndFlowLabels) {
   EXPECT_EQ(CurveLabelPattern(0.01F), "##0.000");
   EXPECT_EQ(CurveLabelPattern(0.1F), "##0.00");

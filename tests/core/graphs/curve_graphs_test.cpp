@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/results/result_panels.h"
+#include "core/text/format.h"
 
 namespace qkiro {
 namespace {
@@ -45,7 +46,7 @@ TEST(PumpCurve, FrameAxesAndOrigins) {
   ASSERT_TRUE(r.drawn());
   EXPECT_EQ(r.flow, (CurveAxis{10, 0, 10}));
   EXPECT_EQ(r.head, (CurveAxis{5, 25, 6}));
-  EXPECT_EQ(r.efficiency, (CurveAxis{10, 0, 6}));
+  EXPECT_EQ(r.efficiency, (CurveAxis{20, 0, 6}));  // 72 % above 60
   const GraphFrame& f = r.frame.frame;
   EXPECT_EQ(f.GraphLeft, 800);
   EXPECT_EQ(f.GraphRight, 8115 - 1050);
@@ -53,7 +54,7 @@ TEST(PumpCurve, FrameAxesAndOrigins) {
   EXPECT_EQ(f.GraphTop, 570);
   EXPECT_FLOAT_EQ(f.GraphScaleX, 6265.0F / 100);
   EXPECT_FLOAT_EQ(f.GraphScaleY, 4135.0F / 30);
-  EXPECT_FLOAT_EQ(f.GraphScaleY2, 4135.0F / 60);
+  EXPECT_FLOAT_EQ(f.GraphScaleY2, 4135.0F / 120);
   EXPECT_EQ(r.frame.CurveOriginHead, 25);
 }
 
@@ -113,6 +114,64 @@ TEST(PumpCurve, Failures) {
   EXPECT_TRUE(DrawPumpCurve(flows({0, 10, 10, 10, 10, 10, 10}), Metrics).drawn());
 }
 
+// The efficiency axis keeps the head's divisions, its labels on the head's grid lines, and takes
+// the smallest step that brings the highest efficiency inside the top line.
+TEST(PumpCurve, TheEfficiencyCurveStaysInsideTheFrame) {
+  // Flows 0 to 1500 with heads 148 to 260 (seven head divisions); the others use the
+  // usual pump's flows and heads (six).
+  const PumpCurveInput narrow = Pump();
+  PumpCurveInput wide = Pump();
+  wide.PumpFlow = {0, 0, 300, 600, 900, 1200, 1500};
+  wide.PumpHead = {0, 230, 224, 260, 198, 176, 148};
+  const struct {
+    const char* name;
+    std::array<float, 7> efficiency;
+    CurveAxis axis;
+    const PumpCurveInput& pump;
+  } cases[] = {
+      {"peaked, with a zero", {0, 45, 66, 78, 82, 0, 70}, {20, 0, 7}, wide},  // 10 ends at 70
+      {"peaked", {0, 0, 40, 60, 70, 72, 65}, {20, 0, 6}, narrow},
+      {"rising", {0, 10, 30, 50, 70, 80, 95}, {20, 0, 6}, narrow},    // 10 from 10 ends at 70
+      {"falling", {0, 90, 85, 70, 60, 50, 40}, {10, 40, 6}, narrow},  // 5 from 40 ends at 70
+      {"rising, fits as it is", {0, 30, 45, 60, 70, 80, 90}, {10, 30, 6}, narrow},
+      {"falling, fits as it is", {0, 55, 50, 45, 40, 36, 33}, {5, 25, 6}, narrow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PumpCurveInput in = c.pump;
+    in.PumpEfficiency = c.efficiency;
+    const PumpCurveResult r = DrawPumpCurve(in, Metrics);
+    ASSERT_TRUE(r.drawn());
+    EXPECT_EQ(r.efficiency, c.axis);
+    const GraphFrame& f = r.frame.frame;
+    const double top = f.GraphTop - 220;
+    const double bottom = f.GraphBottom - 220;
+    std::vector<double> headLabels;
+    std::vector<double> efficiencyLabels;
+    std::string topLabel;
+    int curve = 0;
+    for (const draw::Primitive& p : r.list.items) {
+      if (p.kind == PrimitiveKind::Line && p.pen.colour == draw::Green) {
+        ++curve;
+        for (const double y : {p.y1, p.y2}) {
+          EXPECT_GE(y, top);
+          EXPECT_LE(y, bottom);
+        }
+      }
+      if (p.kind != PrimitiveKind::Text) continue;
+      if (p.x1 == 300) headLabels.push_back(p.y1);
+      if (p.x1 == f.GraphRight + 350) {
+        efficiencyLabels.push_back(p.y1);
+        topLabel = p.text;
+      }
+    }
+    EXPECT_EQ(curve, 5);
+    EXPECT_EQ(efficiencyLabels, headLabels);
+    const float highest = c.axis.origin + static_cast<float>(c.axis.divisions) * c.axis.step;
+    EXPECT_EQ(topLabel, text::GeneralText(highest) + " %");
+  }
+}
+
 TEST(PumpCurve, Readout) {
   const PumpCurveResult r = DrawPumpCurve(Pump(), Metrics);
   const std::optional<PumpViewFrame> frame = r.frame;
@@ -123,7 +182,7 @@ TEST(PumpCurve, Readout) {
     PumpViewReadout shown;
   } cases[] = {
       {1020, 4485, {"0.00 m³/h", "25.00 m", "0.00 %"}},
-      {7285, 350, {"100.00 m³/h", "55.00 m", "60.00 %"}},
+      {7285, 350, {"100.00 m³/h", "55.00 m", "120.00 %"}},
       {1019, 4485, {"Out of range", "25.00 m", "0.00 %"}},
       {7286, 4485, {"Out of range", "25.00 m", "0.00 %"}},
       {2000, 349, {"Out of range", "Out of range", "Out of range"}},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/fixed_text.h"
 #include "support/core/millimetre_metrics.h"
 #include "support/core/sample_page.h"
 
@@ -134,7 +135,8 @@ TEST_F(ResultsPagesTest, CommentLinesRunThirtySixToAPageInCourierUntrimmed) {
   }
 }
 
-TEST_F(ResultsPagesTest, ACommentLineKeepsItsBlanksAndRunsOnOneLine) {
+TEST_F(ResultsPagesTest, ACommentLineKeepsItsBlanksAndBreaksAtTheFrame) {
+  // From column 6 (10 mm) to the frame's 193 mm: 91 characters of 2 mm.
   const std::vector<std::string> lines{"  Air valve at point 4 ", "", std::string(120, '-')};
   PageHead head = Head(0);
   PrintComments(page_, head, Foot, OptimizedCommentsTitle, lines);
@@ -142,13 +144,78 @@ TEST_F(ResultsPagesTest, ACommentLineKeepsItsBlanksAndRunsOnOneLine) {
   for (const std::string& call : TextCalls()) {
     if (call.find("| Courier New 9 | ") != std::string::npos) courier.push_back(call);
   }
-  ASSERT_EQ(courier.size(), 3U);
+  ASSERT_EQ(courier.size(), 4U);
   EXPECT_EQ(courier[0], "text 10.0 " + courier[0].substr(10, courier[0].find(" |") - 10) +
                             " | Courier New 9 | &H0 |   Air valve at point 4 ");
   EXPECT_EQ(TextOf(courier[1]), "");
-  EXPECT_EQ(TextOf(courier[2]), std::string(120, '-'));
+  EXPECT_EQ(TextOf(courier[2]), std::string(91, '-'));
+  EXPECT_EQ(TextOf(courier[3]), std::string(29, '-'));
   EXPECT_THAT(TextCalls(),
               Contains(::testing::HasSubstr("| COMMENTS ON PIPELINE OPTIMIZATION PERFORMED:")));
+}
+
+TEST_F(ResultsPagesTest, BrokenCommentLinesCountAsPrintedLinesOfTheirPage) {
+  // 30 lines of two printed lines each: 60 printed lines, two pages of 36 at most.
+  const std::vector<std::string> lines(30, std::string(60, 'a') + " " + std::string(60, 'b'));
+  PageHead head = Head(0);
+  PrintComments(page_, head, Foot, NewCommentsTitle, lines);
+  EXPECT_EQ(surface_.pages(), 2);
+  const std::vector<std::vector<std::string>> pages = At("10.0");
+  ASSERT_EQ(pages.size(), 2U);
+  EXPECT_EQ(pages[0].size(), 36U);
+  EXPECT_EQ(pages[1].size(), 24U);
+  EXPECT_EQ(pages[0][0], std::string(60, 'a'));
+  EXPECT_EQ(pages[0][1], std::string(60, 'b'));
+}
+
+// Lines fit when they have at most 24 characters.
+bool Fits24(std::string_view line) { return line.size() <= 24; }
+
+TEST(FitCommentLines, TablesNarrowAndLongLinesBreakAtTheFrame) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Lines lines;
+    Lines printed;
+  } cases[] = {
+      {"lines that fit stay as written",
+       {"  short  ", "", "a | b       "},
+       {"  short  ", "", "a | b       "}},
+      {"a line breaks at its last blank that fits",
+       {"The velocity is greater than the critical velocity"},
+       {"The velocity is greater", "than the critical", "velocity"}},
+      {"a word longer than the frame breaks at the frame",
+       {"Air 123456789012345678901234567890"},
+       {"Air", "123456789012345678901234", "567890"}},
+      {"leading blanks stay on the first piece",
+       {"    indented text that runs on and on"},
+       {"    indented text that", "runs on and on"}},
+      {"a table too wide narrows every column to its widest cell",
+       {"Nr     | Distance     | Action", "------------------------------",
+        "1      | 12.5         | Valve", "22     | 3100.000     | -"},
+       {"Nr | Distance | Action", "----------------------", "1  | 12.5     | Valve",
+        "22 | 3100.000 | -"}},
+      {"a table that fits is left as it is",
+       {"Nr   | Action", "-------------", "1    | Valve"},
+       {"Nr   | Action", "-------------", "1    | Valve"}},
+      {"a narrowed table still too wide breaks too",
+       {"Number | Begin distance | End", "------------------------------"},
+       {"Number | Begin distance", "| End", "------------------------", "-----"}},
+      {"a rule alone is no table", {std::string(30, '-')}, {std::string(24, '-'), "------"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitCommentLines(c.lines, Fits24), c.printed) << c.name;
+  }
+}
+
+TEST(FitCommentLines, CharactersStayWhole) {
+  // "m³" is three bytes and two characters: the table pads by characters.
+  const std::vector<std::string> lines{"Flow      | Unit       x", "1         | m³/h"};
+  const auto fits = [](std::string_view line) { return text::CharacterCount(line) <= 20; };
+  EXPECT_EQ(FitCommentLines(lines, fits),
+            (std::vector<std::string>{"Flow | Unit       x", "1    | m³/h"}));
+  const std::vector<std::string> broken = FitCommentLines({"³³³³³³³³³³³³³³³³³³³³³³"}, fits);
+  EXPECT_EQ(broken, (std::vector<std::string>{"³³³³³³³³³³³³³³³³³³³³", "³³"}));
 }
 
 }  // namespace

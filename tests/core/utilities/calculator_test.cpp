@@ -61,6 +61,23 @@ TEST(Calculator, KeySequencesShowTheirResults) {
       {"negate twice", {"1", "2", "+/-", "+/-"}, "12"},
       {"negate a blank", {"+", "+/-"}, " "},
       {"negated sum", {"5", "+/-", "+", "2", "="}, "-3"},
+      // Chains: an operator key after a new number carries out the pending operation.
+      {"a chain shows its running total", {"1", "0", "-", "4", "-"}, "6"},
+      {"two differences", {"1", "0", "-", "4", "-", "3", "="}, "3"},
+      {"a sum then a product", {"2", "+", "3", "*", "4", "="}, "20"},
+      {"three operators", {"2", "+", "3", "*", "4", "-", "5", "="}, "15"},
+      {"three operators' running total", {"2", "+", "3", "*", "4", "/"}, "20"},
+      {"a digit after the running total starts a new number", {"9", "-", "4", "+", "7"}, "7"},
+      {"a second operator only changes the operator", {"1", "0", "-", "+", "3", "="}, "13"},
+      {"an operator after a running total changes it",
+       {"1", "0", "-", "4", "-", "+", "1", "="},
+       "7"},
+      {"a chain on a recalled result", {"2", "+", "3", "=", "*", "4", "="}, "20"},
+      {"repeated equals after a chain", {"1", "0", "-", "4", "-", "3", "=", "="}, "3"},
+      {"repeated equals after a chain again", {"1", "0", "-", "4", "-", "3", "=", "=", "="}, "3"},
+      {"percent in a chain", {"2", "0", "0", "+", "1", "0", "%", "*", "2", "="}, "20.2"},
+      {"division by zero in a chain reads as 0", {"5", "/", "0", "+", "2", "="}, "2"},
+      {"the chain's division by zero shows", {"5", "/", "0", "+"}, "Cannot divide by zero"},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +112,15 @@ TEST(Calculator, MemoryLivesOnTheClipboard) {
   EXPECT_EQ(k.clipboard, "");
   k.Press({"MR"});
   EXPECT_EQ(k.calculator.display, "");
+}
+
+TEST(Calculator, ARecalledNumberChainsAsATypedOne) {
+  Keyboard k;
+  k.clipboard = "4";
+  k.Press({"1", "0", "-", "MR", "-"});
+  EXPECT_EQ(k.calculator.display, "6");
+  k.Press({"3", "="});
+  EXPECT_EQ(k.calculator.display, "3");
 }
 
 TEST(Calculator, CopyAndPasteTakeTheDisplayAsShown) {
