@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,6 +25,13 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int left, int top,
                    int width, int height) {
   return Control(new QLineEdit(parent), name, hint, left, top, width, height);
+}
+
+QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, const QString& hint, int left,
+                             int top, int width, int height) {
+  auto* box = Control(new QPlainTextEdit(parent), name, hint, left, top, width, height);
+  box->setTabChangesFocus(true);
+  return box;
 }
 
 ListBox* List(QWidget* parent, const char* name, const QString& hint, int left, int top,

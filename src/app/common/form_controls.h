@@ -16,6 +16,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -62,6 +63,11 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width
 
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int left, int top,
                    int width, int height);
+
+// A box of several lines. Tab moves on to the next control as from any other box: a typed tab
+// would stay in the text and push its printed lines about.
+QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, const QString& hint, int left,
+                             int top, int width, int height);
 
 // A drop-down list whose Click runs on every choice (see list_box.h).
 ListBox* List(QWidget* parent, const char* name, const QString& hint, int left, int top,

@@ -25,15 +25,18 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
 bool ProjectForm::IsShown() const { return frame_ != nullptr && !frame_->isHidden(); }
 
 void ProjectForm::ShowAtTopLeft() {
-  frame_->move(0, 0);
+  // Restored first: a minimised frame moved would only move its bar.
   ShowForm();
+  frame_->move(0, 0);
 }
 
 void ProjectForm::ShowForm() {
   const bool wasHidden = frame_->isHidden();
   if (wasHidden) WidenAllToTexts(*this);
+  // Whatever asks for the window wants to work in it: a minimised one comes back.
+  const Qt::WindowStates state = FrameState() & ~Qt::WindowMinimized;
   frame_->show();
-  if (wasHidden && FrameState() != hiddenState_) frame_->setWindowState(hiddenState_);
+  if (FrameState() != state) frame_->setWindowState(state);
   frame_->raise();
   area_.setActiveSubWindow(frame_);
 }

@@ -26,9 +26,11 @@ class ProjectForm : public QWidget {
 
   // Loaded and visible (a minimised window is visible too).
   [[nodiscard]] bool IsShown() const;
-  // Visible at top 0, left 0 of the main window's client area, in front of the others.
+  // Visible at top 0, left 0 of the main window's client area, in front of the others, and
+  // restored when it was minimised.
   void ShowAtTopLeft();
-  // Visible where it stands.
+  // Visible where it stands, in front of the others, and restored when it was minimised; a
+  // maximised window stays maximised.
   void ShowForm();
   void HideForm();
   // Hides the window and deletes it with its frame once control returns to the event loop;

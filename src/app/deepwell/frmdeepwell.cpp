@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/covering_panel.h"
 #include "app/common/fill_apply.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
@@ -73,8 +74,8 @@ void frmDeepWell::CreateHeader() {
   date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   dtpDate = Control(date, "dtpDate", "Enter/select the date", 6000, 1185, 2235, 315);
   WordWrapped(Named(Label(this, "Description", 105, 1680, 1290, 255), ControlName("Label3", 2)));
-  txtDescription = Control(new QPlainTextEdit(this), "txtDescription",
-                           "Enter a description of the project", 1695, 1680, 4740, 675);
+  txtDescription = MultiLineBox(this, "txtDescription", "Enter a description of the project", 1695,
+                                1680, 4740, 675);
 }
 
 void frmDeepWell::CreateInputs() {
@@ -150,6 +151,7 @@ void frmDeepWell::CreateInstallation() {
             "Label4"));
   sscOK = Button(fraNotes, "sscOK", "&OK", "OK", 1800, 3240, 915, 315);
   fraNotes->hide();
+  KeepCoveredFromKeys(*fraNotes);
 }
 
 void frmDeepWell::CreateResults() {

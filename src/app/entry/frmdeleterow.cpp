@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/common/command_button.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/twips.h"
@@ -58,6 +59,7 @@ frmDeleteRow::frmDeleteRow(frmProfile& profile, Platform& platform, QWidget* par
                   QStringLiteral("Do not delete"), 3150, 2850, 1200, 420);
   sscHelp = Control(new QToolButton(this), "sscHelp", QStringLiteral("Help"), 5550, 2850, 420, 420);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
+  PressOnEnter(*sscHelp);
 
   connect(sscYes, &QPushButton::clicked, this, &frmDeleteRow::sscYes_Click);
   connect(sscNo, &QPushButton::clicked, this, &frmDeleteRow::sscNo_Click);

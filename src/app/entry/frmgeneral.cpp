@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "app/common/command_button.h"
+#include "app/common/covering_panel.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -76,6 +78,7 @@ void frmGeneral::CreateHeading() {
       Coloured(Named(Label(this, QString(), 1080, 120, 7140, 240), "lblFileName"), draw::DarkBlue);
   sscHelp = Control(new QToolButton(this), "sscHelp", QStringLiteral("Help"), 8340, 60, 390, 390);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
+  PressOnEnter(*sscHelp);
   sscHelp->setIconSize(QSize(18, 18));
 
   Label(this, QStringLiteral("Project name"), 120, 480, 1350, 300);
@@ -92,8 +95,8 @@ void frmGeneral::CreateHeading() {
   dtpDate = Control(date, "dtpDate", QStringLiteral("Enter/select the date"), 5400, 825, 1650, 315);
   Label(this, QStringLiteral("Description"), 120, 1200, 1350, 300);
   txtDescription =
-      Control(new QPlainTextEdit(this), "txtDescription",
-              QStringLiteral("Enter a description of the project"), 1500, 1185, 7200, 600);
+      MultiLineBox(this, "txtDescription", QStringLiteral("Enter a description of the project"),
+                   1500, 1185, 7200, 600);
 }
 
 void frmGeneral::CreateFlowFrame() {
@@ -138,6 +141,8 @@ void frmGeneral::CreatePipeFrame() {
   vscRupture->setRange(0, 100);
   vscRupture->setSingleStep(5);
   vscRupture->setPageStep(10);
+  // Reached by Tab like every other input; the arrow keys then step it.
+  vscRupture->setFocusPolicy(Qt::StrongFocus);
   lblRupture =
       Control(new QLabel(frame), "lblRupture",
               QStringLiteral("Scroll to the estimated pipe rupture size"), 2850, 945, 750, 300);
@@ -198,6 +203,7 @@ void frmGeneral::CreateNotePanel() {
   const TwipsPlace& place = kLowerLeftFrame;
   sspADP = Panel(this, "sspADP", place.left, place.top, place.width, place.height);
   sspADP->hide();
+  KeepCoveredFromKeys(*sspADP);
   Bold(Label(sspADP, QStringLiteral("Note:"), 120, 75, 510, 240));
   Bold(Label(sspADP, QStringLiteral("Allowable negative differential pressure"), 630, 75, 3660,
              240));
@@ -235,6 +241,7 @@ void frmGeneral::CreateTypicalPanels() {
                    std::array<QLabel*, 11>& values) {
     QFrame* panel = Panel(this, name, kLowerRightFrame.left, top, kLowerRightFrame.width, height);
     panel->hide();
+    KeepCoveredFromKeys(*panel);
     Bold(Label(panel, QString::fromUtf8(title.data(), static_cast<int>(title.size())), 150, 90,
                3900, 270));
     const auto& table = TypicalPipeValueTable();

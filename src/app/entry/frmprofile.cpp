@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/common/command_button.h"
 #include "app/common/display_list_painter.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
@@ -99,6 +100,7 @@ void frmProfile::CreateExistingValveFrame() {
 void frmProfile::CreateButtonsAndUnits() {
   sscHelp = Control(new QToolButton(this), "sscHelp", QString(), 8700, 4200, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
+  PressOnEnter(*sscHelp);
   sscHelp->setIconSize(QSize(18, 18));
 
   Frame3 = Frame(this, "Frame3", QString(), 120, 5160, 1455, 1515);

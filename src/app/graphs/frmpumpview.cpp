@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <initializer_list>
 
+#include "app/common/command_button.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
 #include "app/common/graph_widget.h"
@@ -73,6 +74,7 @@ void frmPumpView::CreateControls() {
   sscOK = Button(Frame2, "sscOK", "&OK", "OK", 60, 660, 1335, 375);
   sscHelp = Control(new QToolButton(Frame2), "sscHelp", "Help", 1500, 660, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
+  PressOnEnter(*sscHelp);
   sscHelp->setIconSize(QSize(16, 16));
   connect(sscPrintView, &QPushButton::clicked, this, &frmPumpView::sscPrintView_Click);
   connect(sscOK, &QPushButton::clicked, this, &frmPumpView::sscOK_Click);

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/common/command_button.h"
 #include "app/common/display_list_painter.h"
 #include "app/common/form_controls.h"
 #include "app/common/graph_widget.h"
@@ -99,6 +100,7 @@ void frmView::CreateControls() {
   sscOK = Button(Frame2, "sscOK", "&OK", nullptr, 120, 150, 1335, 375);
   sscHelp = Control(new QToolButton(Frame2), "sscHelp", QString(), 2160, 150, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
+  PressOnEnter(*sscHelp);
   sscHelp->setIconSize(QSize(16, 16));
   connect(sscOK, &QPushButton::clicked, this, &frmView::sscOK_Click);
   connect(sscHelp, &QToolButton::clicked, this, &frmView::sscHelp_Click);

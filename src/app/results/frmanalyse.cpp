@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/common/command_button.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
 #include "app/common/twips.h"
@@ -79,6 +80,7 @@ void frmAnalyse::CreateChoice() {
 
   sscHelp = Control(new QToolButton(this), "sscHelp", "Help", 3360, 180, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
+  PressOnEnter(*sscHelp);
   sscHelp->setIconSize(QSize(16, 16));
   connect(sscHelp, &QToolButton::clicked, this, &frmAnalyse::sscHelp_Click);
 

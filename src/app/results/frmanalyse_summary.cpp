@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/common/covering_panel.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
 #include "app/common/project_form.h"
@@ -83,6 +84,7 @@ void frmAnalyse::CreateSummary() {
   sscContinue->setEnabled(false);
   connect(sscContinue, &QPushButton::clicked, this, &frmAnalyse::sscContinue_Click);
   sspAnalyses->hide();
+  KeepCoveredFromKeys(*sspAnalyses);
 }
 
 QCheckBox* frmAnalyse::PlainRow(int k) const {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/common/command_button.h"
 #include "app/common/fonts.h"
 #include "app/common/hints.h"
 #include "app/common/twips.h"
@@ -69,6 +70,7 @@ void frmResults::CreateNavigation() {
                         3090, 150, 1455, 375);
   sscHelp = Control(new QToolButton(Frame2), "sscHelp", QString(), 4560, 150, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
+  PressOnEnter(*sscHelp);
   sscHelp->setIconSize(QSize(16, 16));
   Frame2->raise();
   connect(sscProject, &QPushButton::clicked, this, &frmResults::sscProject_Click);

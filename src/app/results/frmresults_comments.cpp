@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "app/common/fonts.h"
+#include "app/common/form_controls.h"
 #include "app/results/frmresults.h"
 #include "app/results/results_controls.h"
 
@@ -28,7 +29,7 @@ void frmResults::CreateCommentsTab(QWidget* page) {
   for (const CommentPage& p : pages) {
     QWidget* tab = AddPage(sstComments, p.tab);
     Heading(tab, p.heading, 120, 120, 9000);
-    auto* box = Control(new QPlainTextEdit(tab), p.boxName, QString(), 120, 480, 12675, 5700);
+    auto* box = MultiLineBox(tab, p.boxName, QString(), 120, 480, 12675, 5700);
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setFont(DesignFont(QStringLiteral("Courier New"), 9));

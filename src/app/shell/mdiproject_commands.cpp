@@ -148,6 +148,12 @@ void MDIProject::mnuImport_Click() {
 
 void MDIProject::ShowViewWindow(ProjectWindow window) {
   const bool results = window == ProjectWindow::Results;
+  // A deep-well project's one window holds its data and its results: Results brings it back,
+  // closed or minimised as the user left it.
+  if (results && state_.DeepWellProjectOpen == 1) {
+    DeepWell().ShowAtTopLeft();
+    return;
+  }
   if (!(results ? state_.ResultsAvailable == 1 : state_.PipelineProjectOpen == 1)) {
     platform_.messages.Show(Message{
         ProgramTitle, results ? "Project has not been analysed." : "No project has been opened.",
@@ -221,7 +227,10 @@ void MDIProject::mnuAnalyse_Click() {
   }
   if (Is(state_.SystemType, SystemKind::DeepWell)) {
     if (state_.DeepWellProjectOpen == 1) {
-      DeepWell().AnalyseDeepWell();  // shown on its own window, hiding nothing
+      // Shown on its own window, hiding nothing; brought back first if the user put it away.
+      frmDeepWell& deepWell = DeepWell();
+      deepWell.ShowForm();
+      deepWell.AnalyseDeepWell();
     } else {
       platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
     }

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "app/common/command_button.h"
 #include "app/common/form_controls.h"
 #include "app/common/hints.h"
 #include "app/pictures/picture_catalogue.h"
@@ -148,6 +149,7 @@ void MDIProject::CreateToolbar() {
     button->setIcon(PictureIcon(b.glyph));
     button->setIconSize(QSize(16, 16));
     button->setFocusPolicy(Qt::StrongFocus);
+    PressOnEnter(*button);
     if (previous != nullptr) setTabOrder(previous, button);
     previous = button;
     *b.member = button;

@@ -99,16 +99,19 @@ TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {
   EXPECT_TRUE(scripted_.clipboard_texts().empty());
 }
 
-TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnter) {
+TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnterPressesTheFocusedButton) {
   NewProject(SystemKind::DeepWell);
   ASSERT_TRUE(Shown(ProjectWindow::DeepWell));
   Converter([this](frmConverter& c) {
     EXPECT_FALSE(Shown(ProjectWindow::DeepWell));
     c.reject();
-    QTest::keyClick(c.sscConvert, Qt::Key_Return);
+    QTest::keyClicks(c.txtConvert, "3");
+    QTest::keyClick(c.txtConvert, Qt::Key_Return);
     EXPECT_EQ(c.result(), 0);
-    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("="));
-    c.sscExit->click();
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral("=")) << "Enter in the box presses nothing";
+    QTest::keyClick(c.sscConvert, Qt::Key_Return);
+    EXPECT_EQ(c.lblConvert->text(), QStringLiteral(" = 3"));
+    QTest::keyClick(c.sscExit, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(c.result(), QDialog::Accepted);
   });
   EXPECT_TRUE(Shown(ProjectWindow::DeepWell)) << "the deep-well window comes back";

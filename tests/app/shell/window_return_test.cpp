@@ -1,0 +1,128 @@
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <functional>
+
+#include "app/deepwell/frmdeepwell.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "shell_fixture.h"
+
+namespace qkiro::testing {
+namespace {
+
+// How the user put a window away.
+enum class PutAway { Minimised, Closed };
+
+class WindowReturnTest : public ShellTest {
+ protected:
+  static void Away(ProjectForm& form, PutAway how) {
+    if (how == PutAway::Minimised) {
+      form.frame()->showMinimized();
+      ASSERT_TRUE(form.IsShown());
+      ASSERT_EQ(form.FrameState(), Qt::WindowMinimized);
+    } else {
+      form.frame()->close();
+      ASSERT_FALSE(form.IsShown());
+    }
+  }
+
+  // Shown, restored, in front and active, at the top left or where it stood.
+  void ExpectBack(ProjectForm& form, const std::string& road, QPoint at) {
+    EXPECT_TRUE(form.IsShown()) << road;
+    EXPECT_EQ(form.FrameState(), Qt::WindowNoState) << road;
+    EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame()) << road;
+    EXPECT_EQ(form.frame()->pos(), at) << road;
+  }
+};
+
+TEST_F(WindowReturnTest, EveryRoadToADataWindowRestoresItAtTheTopLeft) {
+  struct Road {
+    const char* name;
+    ProjectWindow window;
+    std::function<void(MDIProject&)> take;
+    bool topLeft = true;
+  };
+  const Road roads[] = {
+      {"View > General", ProjectWindow::General,
+       [](MDIProject& w) { MenuEntry(w, "mnuGeneral").trigger(); }},
+      {"View > Profile", ProjectWindow::Profile,
+       [](MDIProject& w) { MenuEntry(w, "mnuProfile").trigger(); }},
+      {"View > Economic", ProjectWindow::Economic,
+       [](MDIProject& w) { MenuEntry(w, "mnuEconomic").trigger(); }},
+      {"General's Profile Data", ProjectWindow::Profile,
+       [](MDIProject& w) { w.General().sscProfile->click(); }},
+      {"General's Economic Data", ProjectWindow::Economic,
+       [](MDIProject& w) { w.General().sscEconomic->click(); }},
+      {"Profile's General Data", ProjectWindow::General,
+       [](MDIProject& w) { w.Profile().sscProject->click(); }},
+      {"Economic's Profile Data", ProjectWindow::Profile,
+       [](MDIProject& w) { w.PG().sscProfile->click(); }, false},
+  };
+  NewProject();
+  for (const PutAway how : {PutAway::Minimised, PutAway::Closed}) {
+    for (const Road& road : roads) {
+      ProjectForm& form = *window_.DataForm(road.window);
+      form.ShowForm();
+      form.frame()->move(40, 30);
+      Away(form, how);
+      // The window whose button is pressed stands open.
+      for (ProjectWindow other :
+           {ProjectWindow::General, ProjectWindow::Profile, ProjectWindow::Economic}) {
+        if (other != road.window) window_.DataForm(other)->ShowForm();
+      }
+      road.take(window_);
+      ExpectBack(form,
+                 std::string(road.name) + (how == PutAway::Closed ? ", closed" : ", minimised"),
+                 road.topLeft ? QPoint(0, 0) : QPoint(40, 30));
+    }
+  }
+}
+
+TEST_F(WindowReturnTest, AMinimisedWindowComesBackFromAHideAndShowOfTheMainWindow) {
+  NewProject();
+  frmGeneral& general = window_.General();
+  Away(general, PutAway::Minimised);
+  window_.HideProjectForms();
+  window_.RestoreProjectForm();
+  EXPECT_TRUE(general.IsShown());
+  EXPECT_EQ(general.FrameState(), Qt::WindowNoState);
+}
+
+TEST_F(WindowReturnTest, AMaximisedWindowStaysMaximisedWhenShownAgain) {
+  NewProject();
+  frmGeneral& general = window_.General();
+  general.frame()->showMaximized();
+  general.frame()->close();
+  MenuEntry(window_, "mnuGeneral").trigger();
+  EXPECT_TRUE(general.IsShown());
+  EXPECT_EQ(general.FrameState(), Qt::WindowMaximized);
+}
+
+TEST_F(WindowReturnTest, AnalyseAndViewResultsBringBackTheDeepWellWindowWithItsData) {
+  struct Road {
+    const char* name;
+    const char* entry;
+  };
+  for (const PutAway how : {PutAway::Minimised, PutAway::Closed}) {
+    for (const Road& road : {Road{"Analyse", "mnuAnalyse"}, Road{"View > Results", "mnuResults"}}) {
+      if (state_.DeepWellProjectOpen == 1) scripted_.QueueAnswer(MessageAnswer::No);
+      NewProject(SystemKind::DeepWell);
+      frmDeepWell& deepWell = window_.DeepWell();
+      deepWell.txtProject->setText(QStringLiteral("Well 7"));
+      Away(deepWell, how);
+      // The sizing refuses the empty inputs, on the window brought back.
+      if (road.entry == std::string("mnuAnalyse")) scripted_.QueueAnswer(MessageAnswer::Ok);
+      MenuEntry(window_, road.entry).trigger();
+      const std::string name =
+          std::string(road.name) + (how == PutAway::Closed ? ", closed" : ", minimised");
+      EXPECT_TRUE(deepWell.IsShown()) << name;
+      EXPECT_EQ(deepWell.FrameState(), Qt::WindowNoState) << name;
+      EXPECT_EQ(window_.mdiArea()->activeSubWindow(), deepWell.frame()) << name;
+      EXPECT_EQ(deepWell.txtProject->text(), QStringLiteral("Well 7")) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qkiro::testing
