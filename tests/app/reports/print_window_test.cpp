@@ -17,6 +17,7 @@
 #include "app/reports/frmprint.h"
 #include "app/shell/frmtype.h"
 #include "core/results/results_grid.h"
+#include "support/app/deep_well_pictures.h"
 #include "support/app/print_view_cases.h"
 #include "support/core/temp_folder.h"
 
@@ -142,12 +143,7 @@ TEST_F(PrintWindowTest, TheEconomicResultsBoxIsOfferedOnlyWhereItsPageExists) {
   }
 
   // A deep well after a pumping line's assessment: the report, one page, and no print window.
-  const std::filesystem::path graphics = Path("Graphics");
-  std::filesystem::create_directories(graphics);
-  for (const char* name : {"dw1.bmp", "dw2.bmp", "dw1.jpg", "dw2.jpg"}) {
-    std::filesystem::copy_file(
-        std::filesystem::path(QKIRO_FIXTURES) / "../../resources/Graphics" / name, graphics / name);
-  }
+  InstallDeepWellPictures(folder_.path().toStdString());
   const std::filesystem::path well = Path("well.qdw");
   std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well);
   window_.procedures().OpenProjectFile(well.string());

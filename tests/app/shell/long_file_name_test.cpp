@@ -8,6 +8,7 @@
 
 #include "app/deepwell/frmdeepwell.h"
 #include "shell_fixture.h"
+#include "support/app/deep_well_pictures.h"
 
 namespace qkiro::testing {
 namespace {
@@ -23,14 +24,7 @@ std::string LongName(const std::string& extension) {
 class LongFileNameTest : public ShellTest {
  protected:
   LongFileNameTest() {
-    // The deep-well window's pictures beside the program, as installed.
-    const std::filesystem::path graphics = Path("Graphics");
-    std::filesystem::create_directories(graphics);
-    for (const char* name : {"dw1.bmp", "dw2.bmp", "dw1.jpg", "dw2.jpg"}) {
-      std::filesystem::copy_file(
-          std::filesystem::path(QKIRO_FIXTURES) / "../../resources/Graphics" / name,
-          graphics / name);
-    }
+    InstallDeepWellPictures(folder_.path().toStdString());
     scripted_.set_program_folder(folder_.path().toStdString());
   }
 
