@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "app/common/list_box.h"
+#include "app/common/path_label.h"
 #include "core/model/form_fill.h"
 
 namespace qkiro {
@@ -35,6 +36,8 @@ bool ApplyStepToControl(QWidget& window, const FillStep& step) {
         box->setText(text);
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);
+      } else if (auto* path = qobject_cast<PathLabel*>(control)) {
+        path->SetPath(text);
       } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
       } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {

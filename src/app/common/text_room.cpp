@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "app/common/path_label.h"
 #include "app/common/project_form.h"
 
 namespace qkiro {
@@ -121,6 +122,8 @@ int ButtonWidth(const QAbstractButton& button) {
 }
 
 int LabelWidth(const QLabel& label) {
+  // A path keeps the label's room and shortens itself to it.
+  if (qobject_cast<const PathLabel*>(&label) != nullptr) return 0;
   if (label.wordWrap() || label.text().isEmpty() || Qt::mightBeRichText(label.text())) {
     return LongestSetText(label) == 0 ? 0
                                       : LongestSetText(label) + label.width() -

@@ -16,7 +16,7 @@ void SetLongestText(QWidget* control, const QString& text);
 
 // The width the control needs to show its widest text in full (the items of a drop-down list,
 // a one-line label's text, the longest text set above) in its own font, with its style's frame
-// and arrow; 0 for other controls.
+// and arrow; 0 for other controls and for a path label, which keeps its room.
 [[nodiscard]] int WidthForTexts(const QWidget& control);
 
 // Widens the control when it is narrower than WidthForTexts: first into the free room to its

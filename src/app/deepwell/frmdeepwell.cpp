@@ -17,6 +17,7 @@
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
+#include "app/common/path_label.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/deepwell/deep_well_project.h"
 #include "core/deepwell/deep_well_sizing.h"
@@ -56,7 +57,8 @@ frmDeepWell::frmDeepWell(QMdiArea& area, Platform& platform, ProjectState& state
 // Captions wrap their words and are named as the window's code knows them, Label3(1) and so on.
 void frmDeepWell::CreateHeader() {
   WordWrapped(Named(Label(this, "File name :", 105, 45, 1065, 360), ControlName("Label1", 0)));
-  lblFileName = WordWrapped(Named(Label(this, QString(), 1140, 60, 6555, 495), "lblFileName"));
+  lblFileName = Named(Placed(new PathLabel(this), 1140, 60, 6555, 495), "lblFileName");
+  WordWrapped(lblFileName);
   sscHelp = Button(this, "sscHelp", QString(), "Help", 7920, 30, 375, 375);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   Line(this, "Line1", 8400, 0, 15, 7250);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "app/common/path_label.h"
 #include "app/common/project_form.h"
 #include "core/deepwell/deep_well_form.h"
 #include "core/reports/deep_well_report.h"
@@ -53,7 +54,7 @@ class frmDeepWell : public ProjectForm {
   void NumericBox_Change(QLineEdit& box);
 
   QLabel* Label1_0 = nullptr;
-  QLabel* lblFileName = nullptr;
+  PathLabel* lblFileName = nullptr;
   QPushButton* sscHelp = nullptr;
   QLabel* Label3_3 = nullptr;
   QLineEdit* txtProject = nullptr;

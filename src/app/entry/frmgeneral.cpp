@@ -19,6 +19,7 @@
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
+#include "app/common/path_label.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -74,8 +75,8 @@ frmGeneral::frmGeneral(QMdiArea& area, EntryHost& host)
 
 void frmGeneral::CreateHeading() {
   Label(this, QStringLiteral("File name :"), 120, 120, 930, 240);
-  lblFileName =
-      Coloured(Named(Label(this, QString(), 1080, 120, 7140, 240), "lblFileName"), draw::DarkBlue);
+  lblFileName = Coloured(Named(Placed(new PathLabel(this), 1080, 120, 7140, 240), "lblFileName"),
+                         draw::DarkBlue);
   sscHelp = Control(new QToolButton(this), "sscHelp", QStringLiteral("Help"), 8340, 60, 390, 390);
   sscHelp->setIcon(PictureIcon(WindowPicture::QuestionGlyph));
   PressOnEnter(*sscHelp);
@@ -349,6 +350,7 @@ void frmGeneral::WireHints() {
   }
   host_.HintOnFocus(*vscRupture, lblRupture);
   host_.HintOnPointer(*lblRupture);
+  host_.HintOnPointer(*lblFileName);
   host_.HintOnBackground(*this, QStringLiteral("Enter the project General Data"));
 }
 

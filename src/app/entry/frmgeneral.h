@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "app/common/path_label.h"
 #include "app/common/project_form.h"
 #include "core/model/general_form.h"
 #include "core/model/notice.h"
@@ -60,7 +61,7 @@ class frmGeneral : public ProjectForm {
   [[nodiscard]] bool RefusalPending() const { return pending_.has_value(); }
 
   // Heading block.
-  QLabel* lblFileName = nullptr;
+  PathLabel* lblFileName = nullptr;
   QLineEdit* txtProject = nullptr;
   QLineEdit* txtDesigner = nullptr;
   QDateEdit* dtpDate = nullptr;

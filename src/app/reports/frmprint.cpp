@@ -141,10 +141,13 @@ reports::SectionFlags frmPrint::Ticked() const {
 void frmPrint::tmrCheck_Timer() {
   tmrCheck.stop();
   const reports::PrintWindowEnabling enabled =
-      reports::PrintWindowEnabled(host_.state(), host_.analysis().flags);
+      reports::PrintWindowEnabled(host_.state(), host_.analysis());
   const auto boxes = Boxes();
   for (std::size_t row = 0; row < boxes.size(); ++row) boxes[row]->setEnabled(enabled.boxes[row]);
   fraOptimized->setEnabled(enabled.optimizedFrame);
+  // Without its page the economic results box would print nothing: a tick made before this
+  // check goes too.
+  if (!chkEAR->isEnabled()) chkEAR->setChecked(false);
 }
 
 void frmPrint::sscPrint_Click() {

@@ -24,7 +24,8 @@ class frmPrint : public QDialog {
   frmPrint(QWidget* parent, PrintHost& host);
 
   void Form_Load();
-  // Once, 100 ms after the load: the boxes the project and its results allow are enabled.
+  // Once, 100 ms after the load: the boxes the project and its results allow are enabled; the
+  // other ticks stay, but the economic results box is cleared where it is not enabled.
   void tmrCheck_Timer();
   // The print job of the ticked sections.
   void sscPrint_Click();

@@ -75,7 +75,7 @@ PrintSections PipelinePrintSections(const PrintSources& sources) {
                                                  Comments(NewCommentsTitle, sources.newComments),
                                                  "Could not print the Comments (New pipeline) !"};
   sections[Row(PrintSectionRow::EconomicResults)] = {
-      Is(state.SystemType, SystemKind::Pumping) ? own : SectionPaging::Nothing,
+      EconomicResultsPageExists(state, sources.analysis) ? own : SectionPaging::Nothing,
       [&sources](PageWriter& page, PageHead& head, const PageFoot& foot) {
         PrintEconomicResults(page, head, foot, sources.economicResults);
       },
@@ -91,7 +91,13 @@ PrintSections PipelinePrintSections(const PrintSources& sources) {
   return sections;
 }
 
-PrintWindowEnabling PrintWindowEnabled(const ProjectState& state, const AnalysisFlags& flags) {
+bool EconomicResultsPageExists(const ProjectState& state, const AnalysisSession& analysis) {
+  return Is(state.SystemType, SystemKind::Pumping) && analysis.economic &&
+         analysis.economic->resultsShown;
+}
+
+PrintWindowEnabling PrintWindowEnabled(const ProjectState& state, const AnalysisSession& analysis) {
+  const AnalysisFlags& flags = analysis.flags;
   PrintWindowEnabling enabled;
   const auto enable = [&enabled](std::initializer_list<PrintSectionRow> rows) {
     for (const PrintSectionRow row : rows) enabled.boxes[Row(row)] = true;
@@ -105,7 +111,9 @@ PrintWindowEnabling PrintWindowEnabled(const ProjectState& state, const Analysis
       enable({PrintSectionRow::ProfilePlotNew, PrintSectionRow::ResultsNew,
               PrintSectionRow::CommentsNew});
     }
-    if (flags.EconomicSelected == 1) enable({PrintSectionRow::EconomicResults});
+    if (flags.EconomicSelected == 1 && EconomicResultsPageExists(state, analysis)) {
+      enable({PrintSectionRow::EconomicResults});
+    }
     if (state.OptimizedResultsAvailable == 1) {
       enable({PrintSectionRow::ProfilePlotOptimized, PrintSectionRow::ResultsOptimized,
               PrintSectionRow::CommentsOptimized});

@@ -17,7 +17,6 @@
 #include "core/reports/results_pages.h"
 
 namespace qkiro {
-struct AnalysisFlags;
 struct AnalysisSession;
 struct ProjectState;
 }  // namespace qkiro
@@ -73,20 +72,24 @@ struct PrintSources {
 };
 
 // The section table of a pipeline project; its page functions read the sources, which must
-// outlive it. A gravitation project's economic results print nothing; a pumping project's count
-// their page themselves, since an empty comparison prints none.
+// outlive it. The economic results print only where their page exists; they count their page
+// themselves, since an empty comparison prints none.
 [[nodiscard]] PrintSections PipelinePrintSections(const PrintSources& sources);
+
+// The economic results have a page: a pumping line whose last assessment showed its results.
+[[nodiscard]] bool EconomicResultsPageExists(const ProjectState& state,
+                                             const AnalysisSession& analysis);
 
 // The boxes of the print window a user may tick: the project's data while a pipeline project
 // is open, the new pipeline's results of the analyses that ran, the economic results of an
-// assessment, the optimized pipeline's results after an optimisation.
+// assessment where their page exists, the optimized pipeline's results after an optimisation.
 struct PrintWindowEnabling {
   SectionFlags boxes{};
   bool optimizedFrame = false;
   friend bool operator==(const PrintWindowEnabling&, const PrintWindowEnabling&) = default;
 };
 [[nodiscard]] PrintWindowEnabling PrintWindowEnabled(const ProjectState& state,
-                                                     const AnalysisFlags& flags);
+                                                     const AnalysisSession& analysis);
 
 // "Select what to print !" when no box is ticked.
 [[nodiscard]] std::optional<Notice> RefuseEmptySelection(const SectionFlags& ticked);

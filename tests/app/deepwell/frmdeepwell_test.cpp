@@ -16,6 +16,7 @@
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
 #include "app/shell/shell_fixture.h"
+#include "support/app/deep_well_pictures.h"
 #include "support/app/print_view_cases.h"
 
 namespace qkiro::testing {
@@ -26,15 +27,7 @@ constexpr char kNewLabel[] = "Quellair (New project file)";
 class DeepWellTest : public ShellTest {
  protected:
   DeepWellTest() {
-    // The window's pictures beside the program, as installed.
-    const std::filesystem::path graphics =
-        std::filesystem::path(folder_.path().toStdString()) / "Graphics";
-    std::filesystem::create_directories(graphics);
-    for (const char* name : {"dw1.bmp", "dw2.bmp", "dw1.jpg", "dw2.jpg"}) {
-      std::filesystem::copy_file(
-          std::filesystem::path(QKIRO_FIXTURES) / "../../resources/Graphics" / name,
-          graphics / name);
-    }
+    InstallDeepWellPictures(folder_.path().toStdString());
     scripted_.set_program_folder(folder_.path().toStdString());
   }
 

@@ -17,6 +17,7 @@
 #include "app/reports/frmprint.h"
 #include "app/shell/frmtype.h"
 #include "core/results/results_grid.h"
+#include "support/app/deep_well_pictures.h"
 #include "support/app/print_view_cases.h"
 #include "support/core/temp_folder.h"
 
@@ -70,13 +71,15 @@ TEST_F(PrintWindowTest, TheWindowOpensUntickedAndItsTickEnablesWhatTheResultsAll
     EXPECT_EQ(print.tmrCheck.interval(), 100);
     for (QCheckBox* box : print.Boxes())
       EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
-    print.chkEAR->setChecked(true);  // a tick stays, whatever the enabling
+    print.chkResultsExisting->setChecked(true);  // a tick stays, whatever the enabling
+    print.chkEAR->setChecked(true);              // but not on a page the run has not made
     print.tmrCheck_Timer();
     EXPECT_FALSE(print.tmrCheck.isActive()) << "it runs once";
     EXPECT_EQ(Enabled(print), (std::array<bool, reports::PrintSectionCount>{
                                   true, true, true, true, true, true, false, false, false, false}));
     EXPECT_FALSE(print.fraOptimized->isEnabled());
-    EXPECT_TRUE(print.chkEAR->isChecked());
+    EXPECT_TRUE(print.chkResultsExisting->isChecked());
+    EXPECT_FALSE(print.chkEAR->isChecked());
     // The legend is drawn for the project's fluid.
     EXPECT_FALSE(print.imgCP[7]->pixmap().isNull());
     EXPECT_FALSE(print.imgAirRelease->pixmap().isNull());
@@ -106,6 +109,51 @@ TEST_F(PrintWindowTest, AnOptimisationWithAnAssessmentEnablesEveryBox) {
     EXPECT_TRUE(print.fraOptimized->isEnabled());
     print.sscCancel->click();
   });
+}
+
+// The economic results have a page for a pumping line only: a gravitation line's assessment
+// leaves their box off and disabled, even when it was ticked before the check; a deep well
+// prints its report without the window.
+TEST_F(PrintWindowTest, TheEconomicResultsBoxIsOfferedOnlyWhereItsPageExists) {
+  const struct {
+    const char* fixture;
+    bool offered;
+  } cases[] = {{"pumping-20.qla", true}, {"gravitation.qla", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    Open(c.fixture);
+    if (!c.offered) {  // the gravitation example's run says what its gradeline found
+      scripted_.ExpectMessage(
+          "The hydraulic gradeline for the entered operating flow rate was calculated.  "
+          "Additional energy is available at the end reservoir which will result in a higher "
+          "flow rate if not dissipated.");
+    }
+    AnalyseAndContinue(true, true, /*economic=*/true);
+    ASSERT_EQ(window_.analysis().flags.EconomicSelected, 1);
+    scripted_.QueueDialog("frmPrint", [&c](QDialog& dialog) {
+      auto& print = static_cast<frmPrint&>(dialog);
+      print.chkEAR->setChecked(true);
+      print.tmrCheck_Timer();
+      EXPECT_EQ(print.chkEAR->isEnabled(), c.offered);
+      EXPECT_EQ(print.chkEAR->isChecked(), c.offered);
+      EXPECT_TRUE(print.chkResultsNew->isEnabled());
+      print.sscCancel->click();
+    });
+    MenuEntry(window_, "mnuPrint").trigger();
+  }
+
+  // A deep well after a pumping line's assessment: the report, one page, and no print window.
+  InstallDeepWellPictures(folder_.path().toStdString());
+  const std::filesystem::path well = Path("well.qdw");
+  std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well);
+  window_.procedures().OpenProjectFile(well.string());
+  ASSERT_EQ(state_.DeepWellProjectOpen, 1);
+  const std::size_t dialogs = scripted_.dialogs().size();
+  scripted_.QueuePrint(PrintOutcome::Printed());
+  MenuEntry(window_, "mnuPrint").trigger();
+  EXPECT_EQ(scripted_.dialogs().size(), dialogs) << "no print window";
+  ASSERT_EQ(scripted_.print_jobs().size(), 1u);
+  EXPECT_EQ(scripted_.print_jobs().back().pages, 1);
 }
 
 TEST_F(PrintWindowTest, TheJobsRoadsEndAsTheUserAndThePrinterDecide) {

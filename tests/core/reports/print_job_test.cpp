@@ -52,6 +52,7 @@ class PrintJobTest : public ::testing::Test {
     state_->PipelineProjectOpen = 1;
     state_->PointCount = 30;
     state_->SystemType = Stored(SystemKind::Pumping);
+    analysis_->economic.emplace().resultsShown = true;
   }
 
   [[nodiscard]] std::optional<Notice> Print(RecordingPageSurface& surface,
@@ -195,38 +196,94 @@ TEST(PrintWindowEnabling, TheBoxesFollowTheProjectTheResultsAndTheAnalysesThatRa
   const SectionFlags data = Ticks({Row::GeneralData, Row::ProfileData, Row::EconomicData});
   const SectionFlags newResults = Ticks({Row::GeneralData, Row::ProfileData, Row::EconomicData,
                                          Row::ProfilePlotNew, Row::ResultsNew, Row::CommentsNew});
+  SectionFlags assessed = newResults;
+  assessed[static_cast<std::size_t>(Row::EconomicResults)] = true;
   SectionFlags everything{};
   everything.fill(true);
+  const SectionFlags everythingButEconomicResults = [&everything] {
+    SectionFlags flags = everything;
+    flags[static_cast<std::size_t>(Row::EconomicResults)] = false;
+    return flags;
+  }();
+  const SystemKind pumping = SystemKind::Pumping;
+  const SystemKind gravitation = SystemKind::Gravitation;
   const struct {
     const char* name;
+    SystemKind system;
     std::int16_t open, results, optimized;
     AnalysisFlags flags;
+    bool assessmentShown;
     PrintWindowEnabling enabled;
   } cases[] = {
-      {"no project", 0, 0, 0, {}, {}},
-      {"project without results", 1, 0, 0, {1, 1, 0, 0, 0, 1}, {data, false}},
-      {"drain analysis only", 1, 1, 0, {0, 1, 0, 0, 0, 0}, {newResults, false}},
-      {"burst with an assessment and an optimisation",
+      {"no project", pumping, 0, 0, 0, {}, false, {}},
+      {"project without results", pumping, 1, 0, 0, {1, 1, 0, 0, 0, 1}, true, {data, false}},
+      {"drain analysis only", pumping, 1, 1, 0, {0, 1, 0, 0, 0, 0}, false, {newResults, false}},
+      {"pumping with an assessment", pumping, 1, 1, 0, {1, 0, 0, 0, 0, 1}, true, {assessed, false}},
+      // No usable duty point: the assessment shows nothing, so its page would be empty.
+      {"pumping with an assessment that showed nothing",
+       pumping,
+       1,
+       1,
+       0,
+       {1, 0, 0, 0, 0, 1},
+       false,
+       {newResults, false}},
+      // The economic results page is a pumping line's only.
+      {"gravitation with an assessment",
+       gravitation,
+       1,
+       1,
+       0,
+       {1, 1, 0, 0, 0, 1},
+       true,
+       {newResults, false}},
+      {"gravitation with an assessment and an optimisation",
+       gravitation,
        1,
        1,
        1,
        {1, 0, 0, 0, 0, 1},
+       true,
+       {everythingButEconomicResults, true}},
+      // A deep well prints its own report: no pipeline box to tick, whatever an earlier
+      // pipeline's assessment left.
+      {"deep well after a pipeline's assessment",
+       SystemKind::DeepWell,
+       0,
+       0,
+       0,
+       {1, 0, 0, 0, 0, 1},
+       true,
+       {}},
+      {"burst with an assessment and an optimisation",
+       pumping,
+       1,
+       1,
+       1,
+       {1, 0, 0, 0, 0, 1},
+       true,
        {everything, true}},
       {"an optimisation of no new-pipeline analysis",
+       pumping,
        1,
        1,
        1,
        {},
+       false,
        {Ticks({Row::GeneralData, Row::ProfileData, Row::EconomicData, Row::ProfilePlotOptimized,
                Row::ResultsOptimized, Row::CommentsOptimized}),
         true}},
   };
   for (const auto& c : cases) {
     ProjectState state;
+    state.SystemType = Stored(c.system);
     state.PipelineProjectOpen = c.open;
     state.ResultsAvailable = c.results;
     state.OptimizedResultsAvailable = c.optimized;
-    EXPECT_EQ(PrintWindowEnabled(state, c.flags), c.enabled) << c.name;
+    AnalysisSession analysis;
+    analysis.flags = c.flags;
+    if (c.assessmentShown) analysis.economic.emplace().resultsShown = true;
+    EXPECT_EQ(PrintWindowEnabled(state, analysis), c.enabled) << c.name;
   }
 }
 
