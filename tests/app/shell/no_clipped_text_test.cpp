@@ -373,6 +373,18 @@ std::vector<std::string> Crossings(const QWidget& window) {
     controls.push_back(control);
   }
   std::vector<std::string> crossings;
+  // What a panel, page or picture holds stays within it, where it is not cut off.
+  for (const QWidget* control : controls) {
+    const QWidget& parent = *control->parentWidget();
+    if (qobject_cast<const QGroupBox*>(&parent) != nullptr) continue;  // its line holds them
+    const QRect seen = Seen(*control, window);
+    const QRect room = InWindow(parent, window, parent.contentsRect());
+    if (!seen.isEmpty() && !room.contains(seen)) {
+      crossings.push_back(Describe(*control, seen) + " reaches beyond " +
+                          (parent.objectName().isEmpty() ? std::string("the window")
+                                                         : parent.objectName().toStdString()));
+    }
+  }
   for (const QWidget* frame : controls) {
     const std::optional<Border> border = BorderOf(*frame, window);
     if (!border) continue;
@@ -508,6 +520,9 @@ void ClippedOnEveryPage(QWidget& window, QWidget& scope, std::set<std::string>& 
 class NoClippedTextTest : public ResultsTest {
  protected:
   void ExpectNothingClipped(QWidget& window) {
+    // Shown, so that the window's frame and tabs pass their sizes on as on the screen.
+    if (!window.isVisible()) window.window()->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::set<std::string> clipped;
     ClippedOnEveryPage(window, window, clipped);
     for (const std::string& control : clipped) ADD_FAILURE() << control;
@@ -598,6 +613,21 @@ const WindowCase kWindows[] = {
        auto& e = static_cast<EveryWindow&>(t);
        e.window_.mnuProfile_Click();
        e.ExpectNothingClipped(e.Form(ProjectWindow::Profile));
+     }},
+    {"ControlPointPanel", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.window_.mnuProfile_Click();
+       auto& profile = static_cast<frmProfile&>(e.Form(ProjectWindow::Profile));
+       profile.msgProfile->SetCell(1, 5);
+       profile.msgProfile_DblClick();
+       ASSERT_FALSE(profile.sspControlPoint->isHidden());
+       // Each kind shows its own value box and heading, in the panel's narrow or wide width.
+       for (QRadioButton* kind : profile.optCP) {
+         kind->setChecked(true);
+         SCOPED_TRACE(kind->text().toStdString());
+         e.ExpectNothingClipped(profile);
+       }
      }},
     {"EconomicData", "Pumping example.qla",
      [](NoClippedTextTest& t) {
