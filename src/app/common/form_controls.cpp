@@ -148,15 +148,16 @@ ViewSection ViewSectionFrame(QWidget* parent, const char* name, int left, int to
                              const char* beginTip, const char* endTip) {
   ViewSection s;
   s.frame = Frame(parent, name, "View section", left, top, 3310, 1395);
-  Label(s.frame, "Begin", 120, 300, 600, 255);
-  Label(s.frame, "End", 120, 780, 600, 255);
-  s.begin = Control(new QComboBox(s.frame), "comBegin", beginTip, 720, 240, 1290, 315);
-  s.end = Control(new QComboBox(s.frame), "comEnd", endTip, 720, 720, 1290, 315);
+  // The rows stand clear of the title's line.
+  Label(s.frame, "Begin", 120, 360, 600, 255);
+  Label(s.frame, "End", 120, 840, 600, 255);
+  s.begin = Control(new QComboBox(s.frame), "comBegin", beginTip, 720, 300, 1290, 315);
+  s.end = Control(new QComboBox(s.frame), "comEnd", endTip, 720, 780, 1290, 315);
   // Sized for the longest chainage the lists can hold.
   for (QComboBox* list : {s.begin, s.end}) SetLongestText(list, QStringLiteral("1000000.000"));
-  s.view = Button(s.frame, "sscView", "&View", "View the selected section", 2070, 240, 1155, 375);
+  s.view = Button(s.frame, "sscView", "&View", "View the selected section", 2070, 300, 1155, 375);
   s.printView = Button(s.frame, "sscPrintView", "&Print View", "Print the currently viewed section",
-                       2070, 720, 1155, 375);
+                       2070, 780, 1155, 375);
   return s;
 }
 

@@ -152,10 +152,9 @@ void frmPG::CreatePumpFrame() {
   comFlowUnits = Add(List(fraPump, "comFlowUnits", QStringLiteral("Select the pump flowrate units"),
                           4740, 1080, 1755, 315));
   sscView = Add(Button(fraPump, "sscView", QStringLiteral("&View pump curve"),
-                       QStringLiteral("View the pump curve"), 4740, 1480, 1740, 375));
+                       QStringLiteral("View the pump curve"), 4740, 1410, 1740, 375));
 
   Frame3 = Add(SunkenFrame(fraPump, "Frame3", 120, 1800, 6375, 735));
-  sscView->raise();  // the button reaches just into the frame below it
   Label6 =
       Add(Named(Label(Frame3, QStringLiteral("Pumping hours/day"), 120, 255, 1500, 255), "Label6"));
   txtPumphours =

@@ -78,7 +78,7 @@ void frmProfile::CreateLegend() {
   for (int kind = 0; kind < ControlKindCount; ++kind) {
     const LegendEntry& entry = legend[static_cast<std::size_t>(kind)];
     const int left = 90 + (kind % 4) * ColumnWidth;
-    const int top = kind < 4 ? 270 : 600;
+    const int top = kind < 4 ? 285 : 615;
     Placed(entry.picture, left, top, 540, 300);
     Placed(entry.caption, left + 570, top, ColumnWidth - 600, 300);
   }
@@ -111,8 +111,9 @@ void frmProfile::CreateButtonsAndUnits() {
   sscView =
       Button(Frame3, "sscView", "&View profile", "View the pipeline profile", 120, 1020, 1215, 390);
 
-  Frame4 = Frame(this, "Frame4", "Select and enter the", 1635, 5160, 2250, 1515);
-  Label(Frame4, "required data", 150, 270, 1950, 240);
+  // The caption takes two lines, so it stands inside the frame rather than on its line.
+  Frame4 = Frame(this, "Frame4", QString(), 1635, 5160, 2250, 1515);
+  Wrapped(Label(Frame4, "Select and enter the required data", 150, 120, 1950, 450));
   optNew = OptionButton(Frame4, "optNew", "New pipeline data",
                         "Select to enter the new pipeline data", 150, 630, 2025, 300);
   optExisting = OptionButton(Frame4, "optExisting", "Existing pipeline data",
@@ -124,7 +125,7 @@ void frmProfile::CreateButtonsAndUnits() {
   constexpr int Third = 1695;
   auto unitList = [&](int column, const char* caption, const char* name, const char* hint) {
     const int left = 120 + column * Third;
-    Label(Frame1, caption, left, 240, Third - 180, 240);
+    Label(Frame1, caption, left, 255, Third - 180, 240);
     return List(Frame1, name, hint, left, 510, Third - 240, 330);
   };
   comDiameterUnits = unitList(0, "Diameter units", "comDiameterUnits", "Select the diameter units");

@@ -103,6 +103,7 @@ class frmProfile : public ProjectForm, private CellGridListener {
   QPushButton* sscOK = nullptr;
   QFrame* Line2 = nullptr;
   QFrame* linCP = nullptr;
+  QLabel* lblDescriptionHeading = nullptr;  // over the value column of the wide panel
   QLabel* lblDrainageHeading = nullptr;
   QLineEdit* txtDrainage = nullptr;
   QLabel* lblDrainage = nullptr;

@@ -7,6 +7,7 @@
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
+#include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -43,7 +44,9 @@ void frmProfile::CreateControlPointPanel() {
     const bool twoLines = kind == 3 || kind == 5;
     Placed(Hint(Named(button, ControlName("optCP", kind)),
                 ControlKindText(kind, KindSpelling::PanelTip)),
-           180, OptionTops[kind], 1500, twoLines ? 375 : 255);
+           180, OptionTops[kind], 1500, twoLines ? 420 : 255);
+    // Widened only as far as its caption needs on its two lines, so the panel keeps its width.
+    if (twoLines) SetCaptionWraps(button);
     optCP[static_cast<std::size_t>(kind)] = button;
     connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
       if (on) optCP_Click(kind);
@@ -57,7 +60,10 @@ void frmProfile::CreateControlPointPanel() {
   linCP->setFrameShape(QFrame::HLine);
   linCP->setFrameShadow(QFrame::Sunken);
 
-  WordWrapped(Label(sspControlPoint, "Enter the control point description", 1800, 120, 1800, 400));
+  lblDescriptionHeading =
+      Named(WordWrapped(Label(sspControlPoint, "Enter the control point description", 1800, 120,
+                              1800, 400)),
+            "lblDescriptionHeading");
   struct Group {
     const char* heading;
     const char* headingName;
@@ -145,6 +151,9 @@ void frmProfile::ShowControlPointFields() {
   sspControlPoint->resize(TwipsToPixels(ControlPointPanelWidth(kind)), sspControlPoint->height());
   const int ruleEnd = wide ? ControlPointRuleWide : ControlPointRuleNarrow;
   Placed(linCP, 60, 540 - 15, ruleEnd - 60, 45);
+  // The narrow panel ends at the upright rule: the value column and its heading are not shown.
+  Line2->setVisible(wide);
+  lblDescriptionHeading->setVisible(wide);
   if (!wide) return;
 
   QLabel* heading = nullptr;

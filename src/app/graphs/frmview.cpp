@@ -37,7 +37,7 @@ constexpr int kHeightTwips = 7995;
 
 // A short piece of a gradeline as the graph draws it, for the legend.
 QPixmap LinePicture(const QColor& colour, int width) {
-  QPixmap picture(27, 19);
+  QPixmap picture(27, 18);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   painter.setPen(QPen(colour, width));
@@ -117,36 +117,39 @@ void frmView::CreateControls() {
 void frmView::CreateLegend() {
   fraNew = Frame(this, "fraNew", "Legend", 3450, 5430, 7485, 1395);
   const bool sewage = host_.state().FluidType != 0;
-  constexpr int CaptionWidth = 1980;
+  constexpr int CaptionWidth = 1920;
+  // Four rows below the title's line in the window's larger font; the samples fill their
+  // holders, so each caption keeps a gap from its sample.
+  constexpr LegendSpacing Spacing{.pictureHeight = 270, .captionLeft = 480};
   const auto holder = [this](const char* name, int left, int top, const char* caption) {
     const LegendEntry entry =
         AddLegendEntry(*fraNew, QString::fromLatin1(name), QString::fromUtf8(caption));
-    PlaceLegendEntry(entry, left, top, CaptionWidth);
+    PlaceLegendEntry(entry, left, top, CaptionWidth, Spacing);
     return entry.picture;
   };
-  imgPipeline = holder("imgPipeline", 90, 240, "Profile");
+  imgPipeline = holder("imgPipeline", 90, 285, "Profile");
   imgPipeline->setPixmap(Picture(WindowPicture::PipelineLegend, 0, sewage));
-  imgGradeline = holder("imgGradeline", 90, 525, "Hydraulic gradeline");
+  imgGradeline = holder("imgGradeline", 90, 555, "Hydraulic gradeline");
   imgGradeline->setPixmap(LinePicture(ColourOf(draw::HydraulicGradeline), 2));
-  imgStatic = holder("imgStatic", 90, 810, "Static gradeline");
+  imgStatic = holder("imgStatic", 90, 825, "Static gradeline");
   imgStatic->setPixmap(LinePicture(ColourOf(draw::StaticGradeline), 2));
   // The kinds by their place, left and top.
   constexpr std::array<std::array<int, 2>, ControlKindCount> places{{
       {0, 0},
       {90, 1095},
-      {2520, 240},
-      {2520, 525},
-      {2520, 810},
+      {2520, 285},
+      {2520, 555},
+      {2520, 825},
       {2520, 1095},
-      {5040, 240},
-      {5040, 525},
+      {5040, 285},
+      {5040, 555},
   }};
   fraNew->setMouseTracking(true);
   fraNew->installEventFilter(this);
   const ControlPointLegend legend = AddControlPointLegend(*fraNew, KindSpelling::ViewLegend);
   for (int kind = 1; kind < ControlKindCount; ++kind) {
     const auto k = static_cast<std::size_t>(kind);
-    PlaceLegendEntry(legend[k], places[k][0], places[k][1], CaptionWidth);
+    PlaceLegendEntry(legend[k], places[k][0], places[k][1], CaptionWidth, Spacing);
   }
   imgCP = LegendPictures(legend);
   ShowControlPointPictures(imgCP, sewage, LegendFit::HolderSize);

@@ -23,10 +23,11 @@ LegendEntry AddLegendEntry(QWidget& frame, const QString& name, const QString& c
   return entry;
 }
 
-void PlaceLegendEntry(const LegendEntry& entry, int left, int top, int captionWidth) {
-  PlaceInTwips(entry.picture, left, top, 405, 285);
+void PlaceLegendEntry(const LegendEntry& entry, int left, int top, int captionWidth,
+                      LegendSpacing spacing) {
+  PlaceInTwips(entry.picture, left, top, 405, spacing.pictureHeight);
   if (entry.caption != nullptr)
-    PlaceInTwips(entry.caption, left + 420, top + 15, captionWidth, 255);
+    PlaceInTwips(entry.caption, left + spacing.captionLeft, top + 15, captionWidth, 255);
 }
 
 ControlPointLegend AddControlPointLegend(QWidget& frame, KindSpelling spelling,

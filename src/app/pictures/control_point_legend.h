@@ -25,9 +25,17 @@ struct LegendEntry {
 [[nodiscard]] LegendEntry AddLegendEntry(QWidget& frame, const QString& name,
                                          const QString& caption);
 
-// Places an entry by twips: the picture 405 x 285 at (left, top), its caption 255 high, 420 to
-// the right and 15 lower.
-void PlaceLegendEntry(const LegendEntry& entry, int left, int top, int captionWidth);
+// How an entry is laid out in twips: its picture's height, and how far right of the picture's
+// left edge its caption starts.
+struct LegendSpacing {
+  int pictureHeight = 285;
+  int captionLeft = 420;
+};
+
+// Places an entry by twips: the picture 405 wide at (left, top), its caption 255 high, to the
+// right of it and 15 lower.
+void PlaceLegendEntry(const LegendEntry& entry, int left, int top, int captionWidth,
+                      LegendSpacing spacing = {});
 
 // What a legend holds beyond the kinds 1 to 7 and their captions.
 struct LegendExtras {

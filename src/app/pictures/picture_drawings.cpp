@@ -314,8 +314,10 @@ QPixmap DrawDeepWellResults(int kind) {
   p.setBrush(QColor(200, 200, 210));
   p.drawRect(collector);
   p.setBrush(kSteel);
-  p.drawRect(QRectF(collector.right(), branch - 4, 40, 8));
-  AirValve(p, QPointF(collector.right() + 32, branch - 4), 1.6);
+  // The branch reaches far enough for the valve to stand clear of the letter C beside the
+  // collector.
+  p.drawRect(QRectF(collector.right(), branch - 4, 52, 8));
+  AirValve(p, QPointF(collector.right() + 44, branch - 4), 1.6);
 
   Dimension(p, {collector.left() - 20, collector.top()}, {collector.left() - 20, pipeTop},
             QStringLiteral("A"), {-16, 4});

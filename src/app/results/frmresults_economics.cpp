@@ -52,7 +52,7 @@ void frmResults::CreateEconomicsTab(QWidget* page) {
     draw::Colour colour;
     const char* style;
   };
-  constexpr std::array<Entry, 4> entries{{{240, 0, 480, "Line1", 600, draw::Red, "dotted"},
+  constexpr std::array<Entry, 4> entries{{{255, 0, 480, "Line1", 600, draw::Red, "dotted"},
                                           {780, 2, 1020, "Line3", 1140, draw::Red, "solid"},
                                           {1320, 1, 1560, "Line2", 1680, draw::Blue, "dotted"},
                                           {1800, 3, 2040, "Line4", 2160, draw::Blue, "solid"}}};

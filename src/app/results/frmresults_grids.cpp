@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -98,8 +100,15 @@ void frmResults::Export(ResultTable table) {
   const FileDialogRequest request = ExportRequest(host_.platform().program.Folder());
   Platform& platform = host_.platform();
   for (;;) {
-    const std::string path = platform.files.GetSaveFileName(request);
-    if (path.empty()) return;
+    const std::string chosen = platform.files.GetSaveFileName(request);
+    if (chosen.empty()) return;
+    // The dialog asked before replacing the name typed, not the one completed with ".csv".
+    const std::string path = ExportFileName(chosen);
+    std::error_code error;
+    if (path != chosen && std::filesystem::exists(path, error) &&
+        !platform.messages.Ask(std::string(ExportTitle), ReplaceQuestion(path))) {
+      continue;
+    }
     const SafeFileResult written = WriteExportFile(path, csv);
     if (written.ok) {
       host_.ShowNotice(ExportSucceededNotice(table));

@@ -62,13 +62,13 @@ void frmResults::CreatePlotTab(QWidget* page) {
   // left and top, and its caption's width.
   constexpr std::array<std::array<int, 3>, ControlKindCount> places{{
       {0, 0, 0},
-      {90, 960, 1500},
-      {2115, 240, 990},
-      {90, 240, 1500},
-      {2115, 960, 990},
-      {3630, 240, 1230},
-      {90, 600, 1500},
-      {2115, 600, 990},
+      {90, 990, 1500},
+      {2115, 270, 990},
+      {90, 270, 1500},
+      {2115, 990, 990},
+      {3630, 270, 1230},
+      {90, 630, 1500},
+      {2115, 630, 990},
   }};
   const ControlPointLegend legend = AddControlPointLegend(*fraNew, KindSpelling::ResultsLegend);
   for (int kind = 1; kind < ControlKindCount; ++kind) {
@@ -76,34 +76,36 @@ void frmResults::CreatePlotTab(QWidget* page) {
     PlaceLegendEntry(legend[k], places[k][0], places[k][1], places[k][2]);
   }
   imgCP = LegendPictures(legend);
-  Label(fraNew, "Primary air valve function", 3630, 630, 2430, 255);
-  imgAirvalve = Control(new QLabel(fraNew), "imgAirvalve", QString(), 3630, 900, 225, 360);
+  Label(fraNew, "Primary air valve function", 3630, 660, 2430, 255);
+  imgAirvalve = Control(new QLabel(fraNew), "imgAirvalve", QString(), 3630, 930, 225, 360);
   imgAirvalve->setAlignment(Qt::AlignCenter);
-  Label(fraNew, "Combination", 3870, 990, 960, 255);
+  Label(fraNew, "Combination", 3870, 1020, 960, 255);
   imgAirValveSmallOrifice =
-      Control(new QLabel(fraNew), "imgAirValveSmallOrifice", QString(), 4860, 900, 225, 360);
+      Control(new QLabel(fraNew), "imgAirValveSmallOrifice", QString(), 4860, 930, 225, 360);
   imgAirValveSmallOrifice->setAlignment(Qt::AlignCenter);
-  Label(fraNew, "Air release", 5100, 990, 960, 255);
+  Label(fraNew, "Air release", 5100, 1020, 960, 255);
+  // Below the frame's title line, clear of the caption under it.
   sscOptimize = Coloured(Button(fraNew, "sscOptimize", "&Optimize",
-                                "Click to optimize air valve location and positioning", 5310, 195,
+                                "Click to optimize air valve location and positioning", 5310, 285,
                                 765, 345),
                          draw::Red);
   connect(sscOptimize, &QPushButton::clicked, this, &frmResults::sscOptimize_Click);
 
-  Frame7 = Frame(fraPlot, "Frame7", "Position details", 10080, 5250, 2835, 735);
-  Label(Frame7, "Distance :", 120, 240, 900, 225);
+  // The two frames share the column's height so that their texts stand clear of their lines.
+  Frame7 = Frame(fraPlot, "Frame7", "Position details", 10080, 5250, 2835, 675);
+  Label(Frame7, "Distance :", 120, 255, 900, 225);
   Label(Frame7, "Elevation :", 120, 465, 900, 225);
-  lblX = Named(Label(Frame7, "", 1080, 240, 1680, 225), "lblX");
+  lblX = Named(Label(Frame7, "", 1080, 255, 1680, 225), "lblX");
   lblY = Named(Label(Frame7, "", 1080, 465, 1680, 225), "lblY");
 
-  Frame10 = Frame(fraPlot, "Frame10", "Profile plot view", 10080, 5970, 2835, 675);
+  Frame10 = Frame(fraPlot, "Frame10", "Profile plot view", 10080, 5925, 2835, 720);
   optNew = OptionButton(Frame10, "optNew", "Theoretic pipeline",
-                        "Profile plot of analysed pipeline based on fundamental theorems", 120, 210,
-                        2640, 225);
+                        "Profile plot of analysed pipeline based on fundamental theorems", 120, 285,
+                        2640, 210);
   optOptimized =
       OptionButton(Frame10, "optOptimized", "Optimized pipeline",
-                   "Profile plot of an optimized pipeline based on engineering judgement", 120, 435,
-                   2640, 225);
+                   "Profile plot of an optimized pipeline based on engineering judgement", 120, 495,
+                   2640, 210);
   optNew->setChecked(true);
   // The option's handler runs when it becomes selected, by the user or by the program.
   connect(optNew, &QRadioButton::toggled, this, [this](bool on) {

@@ -54,13 +54,12 @@ bool EndsWithAnyCase(std::string_view text, std::string_view ending) {
   return true;
 }
 
-// The overwrite question of the platform's save dialog, for a name it was not shown.
+}  // namespace
+
 std::string ReplaceQuestion(const std::string& path) {
   return std::filesystem::path(path).filename().string() +
          " already exists.\nDo you want to replace it?";
 }
-
-}  // namespace
 
 std::optional<ProjectKind> ChooseLoader(std::string_view fileName) {
   if (EndsWithAnyCase(fileName, "qla")) return ProjectKind::Pipeline;

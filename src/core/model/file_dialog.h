@@ -39,6 +39,10 @@ enum class ProjectKind { Pipeline, DeepWell };
 // "qla" a pipeline project, "qdw" a deep-well project, anything else none.
 [[nodiscard]] std::optional<ProjectKind> ChooseLoader(std::string_view fileName);
 
+// The overwrite question of the platform's save dialog, for a name it was not shown (one a
+// save completed with its extension).
+[[nodiscard]] std::string ReplaceQuestion(const std::string& path);
+
 // The name a project of kind is saved under: the chosen name, with ".qla" or ".qdw" added
 // unless it ends in it (any letter case), so the open finds its loader again.
 [[nodiscard]] std::string WithProjectExtension(std::string_view fileName, ProjectKind kind);

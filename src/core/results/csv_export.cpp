@@ -18,6 +18,10 @@ FileDialogRequest ExportRequest(const fs::path& programFolder) {
   return request;
 }
 
+std::string ExportFileName(const std::string& chosen) {
+  return fs::path(chosen).filename().has_extension() ? chosen : chosen + ".csv";
+}
+
 bool GridHasResults(const TextGrid& grid) { return !text::Trim(grid.cell(1, 2)).empty(); }
 
 std::string CsvText(const TextGrid& grid) {

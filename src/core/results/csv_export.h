@@ -20,9 +20,12 @@ inline constexpr std::string_view ExportTitle = "SAVE THE CALCULATED RESULTS";
 inline constexpr std::string_view ExportFilter = "All Files (*.*)|*.*|Text Files (*.csv)|*.csv|";
 
 // The save dialog of an export: its title, the "Projects" folder of the program, the filter
-// with the CSV entry chosen, no name and the question before a file is replaced. The name
-// chosen is taken as it is: no extension is added.
+// with the CSV entry chosen, no name and the question before a file is replaced.
 [[nodiscard]] FileDialogRequest ExportRequest(const std::filesystem::path& programFolder);
+
+// The name an export is written under: the chosen name, with ".csv" added when its file name
+// has no extension, as the dialog's filter offers; a name with any extension is kept as it is.
+[[nodiscard]] std::string ExportFileName(const std::string& chosen);
 
 // The grid holds results: its accumulated length of row 1 is not blank.
 [[nodiscard]] bool GridHasResults(const TextGrid& grid);

@@ -29,8 +29,8 @@ class ExportTest : public ResultsTest {
 };
 
 TEST_F(ExportTest, TheTheoreticGridIsWrittenAsItShowsWithTheTitlesFirst) {
-  const fs::path file = Path("results");  // typed without an extension
-  scripted_.QueueSaveFile(file.string());
+  const fs::path file = Path("results.csv");
+  scripted_.QueueSaveFile(Path("results").string());  // typed without an extension
   scripted_.ExpectMessage(kExported);
   Results()->sscExportNewToFile->click();
 
@@ -42,6 +42,7 @@ TEST_F(ExportTest, TheTheoreticGridIsWrittenAsItShowsWithTheTitlesFirst) {
   EXPECT_EQ(scripted_.messages().back(),
             (Message{"QUELLAIR KIRO", kExported, MessageIcon::Information}));
 
+  EXPECT_FALSE(fs::exists(Path("results")));
   const std::string bytes = Read(file);
   EXPECT_EQ(bytes, CsvText(Results()->msgResultsNew->Grid()));
   EXPECT_EQ(bytes.substr(0, 45), "\"Nr\",\"Point description\",\"Accumulated length\"");
@@ -57,6 +58,27 @@ TEST_F(ExportTest, AnExistingFileIsReplacedAsAWhole) {
   scripted_.ExpectMessage(kExported);
   Results()->ExportNewResults();
   EXPECT_TRUE(scripted_.file_dialogs()[0].request.overwritePrompt);
+  EXPECT_EQ(Read(file), CsvText(Results()->msgResultsNew->Grid()));
+}
+
+// The dialog asked only about the name typed: the one completed with ".csv" is asked about
+// before it is replaced, and No brings the dialog back.
+TEST_F(ExportTest, ACompletedNameThatExistsIsReplacedOnlyAfterAYes) {
+  const fs::path file = Path("report.csv");
+  std::ofstream(file) << "old\r\n";
+  const std::string question = "report.csv already exists.\nDo you want to replace it?";
+  scripted_.QueueSaveFile(Path("report").string());
+  scripted_.ExpectMessage(question, MessageAnswer::No);
+  scripted_.QueueSaveFile("");
+  Results()->ExportNewResults();
+  EXPECT_EQ(scripted_.file_dialogs().size(), 2u);
+  EXPECT_EQ(Read(file), "old\r\n");
+
+  scripted_.QueueSaveFile(Path("report").string());
+  scripted_.ExpectMessage(question, MessageAnswer::Yes);
+  scripted_.ExpectMessage(kExported);
+  Results()->ExportNewResults();
+  EXPECT_EQ(scripted_.messages()[0].title, "SAVE THE CALCULATED RESULTS");
   EXPECT_EQ(Read(file), CsvText(Results()->msgResultsNew->Grid()));
 }
 

@@ -1,20 +1,26 @@
 // Every window opened as a user meets it, in the installed fonts, its lists holding the longest
-// texts they can hold: each visible drop-down list, list, one-line label, check box, option
-// button and grid column has the room its texts need, measured in the control's own font with
-// its style's frame and arrow; every page of a window's tabs is looked at.
+// texts they can hold: each visible drop-down list, list, label (wrapped or not), check box,
+// option button, grid column and frame title has the room its texts need, measured in the
+// control's own font with its style's frame and arrow; no control crosses the line of a frame
+// or a rule it does not sit inside, nor a frame's title; every page of a window's tabs is looked
+// at.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -22,6 +28,7 @@
 #include <QTextDocument>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,6 +187,239 @@ void CheckGrid(const QTableView& grid, std::vector<std::string>& clipped) {
   }
 }
 
+QStyleOptionGroupBox GroupBoxOption(const QGroupBox& box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&box);
+  option.text = box.title();
+  option.lineWidth = 1;
+  option.midLineWidth = 0;
+  option.textAlignment = box.alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame;
+  if (!box.title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+  if (box.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  if (box.isFlat()) option.features |= QStyleOptionFrame::Flat;
+  return option;
+}
+
+// Where the frame's title is drawn, in its own pixels; empty without a title.
+QRect TitleRect(const QGroupBox& box) {
+  if (box.title().isEmpty()) return {};
+  const QStyleOptionGroupBox option = GroupBoxOption(box);
+  return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+}
+
+// Where the style draws the frame's box line: found on an empty frame of the same size and
+// font, with a blank title where it has one, as the outermost rows and columns of its middle
+// lines that differ from the ground.
+QRect DrawnLine(const QGroupBox& box) {
+  QGroupBox twin(box.title().isEmpty() ? QString() : QStringLiteral(" "));
+  twin.setFont(box.font());
+  twin.resize(box.size());
+  const QImage image = twin.grab().toImage().scaled(box.size());
+  const int middleX = image.width() / 2;
+  const int middleY = image.height() / 2;
+  const QRgb ground = image.pixel(middleX, 0);
+  int left = 0;
+  int right = image.width() - 1;
+  int top = 0;
+  int bottom = image.height() - 1;
+  while (left < right && image.pixel(left, middleY) == ground) ++left;
+  while (right > left && image.pixel(right, middleY) == ground) --right;
+  while (top < bottom && image.pixel(middleX, top) == ground) ++top;
+  while (bottom > top && image.pixel(middleX, bottom) == ground) --bottom;
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A line a control may not cross: a frame's box line (with its title) or a rule, in the window's
+// pixels; line's edges are the rows and columns the line is drawn on. A rule holds nothing.
+struct Border {
+  QRect line;
+  QRect title;
+  bool rule = false;
+};
+
+QRect InWindow(const QWidget& control, const QWidget& window, const QRect& rect) {
+  return rect.translated(control.mapTo(&window, QPoint(0, 0)));
+}
+
+std::optional<Border> BorderOf(const QWidget& control, const QWidget& window) {
+  if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+    if (box->isFlat()) return std::nullopt;
+    return Border{InWindow(*box, window, DrawnLine(*box)), InWindow(*box, window, TitleRect(*box)),
+                  false};
+  }
+  const auto* frame = qobject_cast<const QFrame*>(&control);
+  // A plain frame's box line or rule; a panel shown over others is passed over, as are the
+  // frames other controls draw themselves with.
+  if (frame == nullptr || frame->metaObject() != &QFrame::staticMetaObject ||
+      frame->autoFillBackground() || frame->frameWidth() == 0) {
+    return std::nullopt;
+  }
+  const QFrame::Shape shape = frame->frameShape();
+  const bool rule = shape == QFrame::HLine || shape == QFrame::VLine;
+  return Border{InWindow(*frame, window, frame->rect()), QRect(), rule};
+}
+
+// Where the letters of a text laid out in room stand: from the top of the highest to the foot of
+// the lowest.
+QRect Letters(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text) {
+  const QRect lines = metrics.boundingRect(room, flags, text);
+  const QRect letters = metrics.tightBoundingRect(text);
+  return lines.adjusted(0, metrics.ascent() + letters.top(), 0,
+                        letters.bottom() + 1 - metrics.descent());
+}
+
+// What of the control is seen, in the window's pixels: a frame's line and title, a caption's
+// letters, a check box's or option's mark and letters, a label's picture, or the whole control;
+// empty for an empty label.
+QRect Seen(const QWidget& control, const QWidget& window) {
+  if (const auto* box = qobject_cast<const QGroupBox*>(&control)) {
+    if (!box->isFlat()) return InWindow(control, window, DrawnLine(*box) | TitleRect(*box));
+  }
+  if (qobject_cast<const QCheckBox*>(&control) != nullptr ||
+      qobject_cast<const QRadioButton*>(&control) != nullptr) {
+    const auto& button = static_cast<const QAbstractButton&>(control);
+    const bool check = qobject_cast<const QCheckBox*>(&button) != nullptr;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = button.rect();
+    option.text = button.text();
+    const QStyle& style = *button.style();
+    const QRect mark = style.subElementRect(
+        check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, &button);
+    if (button.text().isEmpty()) return InWindow(control, window, mark);
+    const QRect room = style.subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &button);
+    const bool wraps = qobject_cast<const OptionButton*>(&button) != nullptr;
+    QString caption = button.text();
+    caption.remove(QLatin1Char('&'));
+    return InWindow(
+        control, window,
+        mark | Letters(button.fontMetrics(), room,
+                       Qt::AlignLeft | Qt::AlignVCenter | (wraps ? Qt::TextWordWrap : 0), caption));
+  }
+  const auto* label = qobject_cast<const QLabel*>(&control);
+  if (label == nullptr) return InWindow(control, window, control.rect());
+  const int margin = label->margin();
+  const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+  const QPixmap picture = label->pixmap();
+  if (!picture.isNull()) {
+    return InWindow(control, window,
+                    QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                        picture.deviceIndependentSize().toSize(), room) &
+                        label->rect());
+  }
+  if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) return {};
+  const int flags =
+      static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  return InWindow(control, window,
+                  Letters(QFontMetrics(label->font()), room, flags, label->text()));
+}
+
+// Frames, panels, pages and pictures hold controls the window places; other controls place
+// their own parts.
+bool HoldsPlacedControls(const QWidget& widget) {
+  if (widget.layout() != nullptr) return false;
+  for (const char* control :
+       {"QAbstractScrollArea", "QAbstractButton", "QAbstractSlider", "QAbstractSpinBox",
+        "QComboBox", "QLabel", "QLineEdit", "QProgressBar", "QTabBar", "QTabWidget"}) {
+    if (widget.inherits(control)) return false;
+  }
+  return true;
+}
+
+bool IsPanel(const QWidget& widget) {
+  return widget.metaObject() == &QFrame::staticMetaObject && widget.autoFillBackground();
+}
+
+// Whether the control is shown over others on a panel, or is such a panel.
+bool OnPanel(const QWidget& control, const QWidget& window) {
+  for (const QWidget* w = &control; w != &window && w != nullptr; w = w->parentWidget()) {
+    if (IsPanel(*w)) return true;
+  }
+  return false;
+}
+
+std::string Describe(const QWidget& control, const QRect& seen) {
+  std::string name = control.objectName().toStdString();
+  if (name.empty()) {
+    name = control.metaObject()->className();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+      name += " \"" + label->text().left(30).toStdString() + "\"";
+    }
+  }
+  return name + " (" + std::to_string(seen.left()) + "," + std::to_string(seen.top()) + " " +
+         std::to_string(seen.width()) + "x" + std::to_string(seen.height()) + ")";
+}
+
+// "control ... frame" for each visible control that touches or crosses the line of the frame
+// that holds it, crosses the line of a frame or a rule it does not sit inside, or covers a
+// frame's title.
+std::vector<std::string> Crossings(const QWidget& window) {
+  std::vector<const QWidget*> controls;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (control->isWindow() || !control->isVisibleTo(&window)) continue;
+    if (control->parentWidget() != &window && !HoldsPlacedControls(*control->parentWidget())) {
+      continue;
+    }
+    // A frame that draws nothing is not seen; what it holds is.
+    const auto* frame = qobject_cast<const QFrame*>(control);
+    if ((control->metaObject() == &QWidget::staticMetaObject ||
+         (frame != nullptr && frame->metaObject() == &QFrame::staticMetaObject &&
+          frame->frameWidth() == 0)) &&
+        !control->autoFillBackground()) {
+      continue;
+    }
+    controls.push_back(control);
+  }
+  std::vector<std::string> crossings;
+  // What a panel, page or picture holds stays within it, where it is not cut off.
+  for (const QWidget* control : controls) {
+    const QWidget& parent = *control->parentWidget();
+    if (qobject_cast<const QGroupBox*>(&parent) != nullptr) continue;  // its line holds them
+    const QRect seen = Seen(*control, window);
+    const QRect room = InWindow(parent, window, parent.contentsRect());
+    if (!seen.isEmpty() && !room.contains(seen)) {
+      crossings.push_back(Describe(*control, seen) + " reaches beyond " +
+                          (parent.objectName().isEmpty() ? std::string("the window")
+                                                         : parent.objectName().toStdString()));
+    }
+  }
+  for (const QWidget* frame : controls) {
+    const std::optional<Border> border = BorderOf(*frame, window);
+    if (!border) continue;
+    const std::string frameName = frame->objectName().toStdString();
+    const QRect inside = border->line.adjusted(1, 1, -1, -1);
+    for (const QWidget* control : controls) {
+      if (control == frame) continue;
+      const QRect seen = Seen(*control, window);
+      if (seen.isEmpty()) continue;
+      if (control->parentWidget() == frame) {
+        // A caption's letters keep a pixel clear of the line; a control keeps off it.
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const bool letters = label != nullptr && label->pixmap().isNull();
+        if (!(letters ? inside.adjusted(1, 1, -1, -1) : inside).contains(seen)) {
+          crossings.push_back(Describe(*control, seen) + " touches the line of " + frameName +
+                              " that holds it");
+        } else if (seen.intersects(border->title)) {
+          crossings.push_back(Describe(*control, seen) + " covers the title of " + frameName);
+        }
+        continue;
+      }
+      if (frame->isAncestorOf(control) || control->isAncestorOf(frame)) continue;
+      if (OnPanel(*control, window) != OnPanel(*frame, window)) continue;
+      if (border->rule && BorderOf(*control, window).value_or(Border{}).rule) continue;
+      if (seen.intersects(border->title)) {
+        crossings.push_back(Describe(*control, seen) + " covers the title of " + frameName);
+      } else if (seen.intersects(border->line) && !inside.contains(seen) &&
+                 !seen.contains(border->line)) {
+        crossings.push_back(Describe(*control, seen) + " crosses the line of " + frameName);
+      }
+    }
+  }
+  return crossings;
+}
+
 // "control: text (needs N, has M)" for each visible control whose texts do not fit.
 std::vector<std::string> Clipped(const QWidget& window) {
   std::vector<std::string> clipped;
@@ -204,8 +444,28 @@ std::vector<std::string> Clipped(const QWidget& window) {
     } else if (const auto* grid = qobject_cast<const QTableView*>(control)) {
       CheckGrid(*grid, clipped);
     } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
-      if (label->wordWrap() || Qt::mightBeRichText(label->text())) continue;
-      check(*label, {label->text()}, Room(*label));
+      if (Qt::mightBeRichText(label->text())) continue;
+      if (!label->wordWrap()) {
+        check(*label, {label->text()}, Room(*label));
+        continue;
+      }
+      const std::string overflow =
+          Overflow(label->fontMetrics(), label->text(),
+                   label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                  -label->margin(), -label->margin()),
+                   true);
+      if (!overflow.empty()) {
+        clipped.push_back(label->objectName().toStdString() + ": " +
+                          label->text().left(60).toStdString() + " (" + overflow + ")");
+      }
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+      const QRect title = TitleRect(*frame);
+      if (!frame->title().isEmpty() && !frame->rect().contains(title)) {
+        clipped.push_back(frame->objectName().toStdString() +
+                          " title: " + frame->title().toStdString() + " (needs " +
+                          std::to_string(title.right() + 1) + ", has " +
+                          std::to_string(frame->width()) + ")");
+      }
     } else if (qobject_cast<const OptionButton*>(control) != nullptr) {
       // Its caption wraps within the button.
       const auto& button = static_cast<const QAbstractButton&>(*control);
@@ -246,6 +506,7 @@ std::vector<QTabWidget*> OuterTabs(QWidget& scope) {
 // Clipped for the window as it is and with every page of its tabs in front, each once.
 void ClippedOnEveryPage(QWidget& window, QWidget& scope, std::set<std::string>& clipped) {
   for (const std::string& control : Clipped(window)) clipped.insert(control);
+  for (const std::string& crossing : Crossings(window)) clipped.insert(crossing);
   for (QTabWidget* tabs : OuterTabs(scope)) {
     const int shown = tabs->currentIndex();
     for (int i = 0; i < tabs->count(); ++i) {
@@ -259,6 +520,9 @@ void ClippedOnEveryPage(QWidget& window, QWidget& scope, std::set<std::string>& 
 class NoClippedTextTest : public ResultsTest {
  protected:
   void ExpectNothingClipped(QWidget& window) {
+    // Shown, so that the window's frame and tabs pass their sizes on as on the screen.
+    if (!window.isVisible()) window.window()->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::set<std::string> clipped;
     ClippedOnEveryPage(window, window, clipped);
     for (const std::string& control : clipped) ADD_FAILURE() << control;
@@ -350,6 +614,21 @@ const WindowCase kWindows[] = {
        e.window_.mnuProfile_Click();
        e.ExpectNothingClipped(e.Form(ProjectWindow::Profile));
      }},
+    {"ControlPointPanel", "Pumping example.qla",
+     [](NoClippedTextTest& t) {
+       auto& e = static_cast<EveryWindow&>(t);
+       e.window_.mnuProfile_Click();
+       auto& profile = static_cast<frmProfile&>(e.Form(ProjectWindow::Profile));
+       profile.msgProfile->SetCell(1, 5);
+       profile.msgProfile_DblClick();
+       ASSERT_FALSE(profile.sspControlPoint->isHidden());
+       // Each kind shows its own value box and heading, in the panel's narrow or wide width.
+       for (QRadioButton* kind : profile.optCP) {
+         kind->setChecked(true);
+         SCOPED_TRACE(kind->text().toStdString());
+         e.ExpectNothingClipped(profile);
+       }
+     }},
     {"EconomicData", "Pumping example.qla",
      [](NoClippedTextTest& t) {
        auto& e = static_cast<EveryWindow&>(t);
@@ -424,6 +703,84 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The check itself, on a small window with one frame: what it finds for each planted fault.
+QWidget* Place(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+QWidget* Wrap(QWidget* label) {
+  static_cast<QLabel*>(label)->setWordWrap(true);
+  return label;
+}
+
+struct PlantedCase {
+  const char* name;
+  std::function<void(QWidget& window, QGroupBox& frame)> plant;
+  bool found;
+};
+
+TEST(EveryWindowCheck, FindsTextsAndControlsOnAFramesLine) {
+  const PlantedCase cases[] = {
+      {"a button well inside",
+       [](QWidget&, QGroupBox& frame) {
+         Place(new QPushButton(QStringLiteral("OK"), &frame), 10, 30, 60, 25);
+       },
+       false},
+      {"a button on the top line",
+       [](QWidget&, QGroupBox& frame) {
+         Place(new QPushButton(QStringLiteral("OK"), &frame), 10, 10, 60, 25);
+       },
+       true},
+      {"a caption whose letters touch the top line",
+       [](QWidget&, QGroupBox& frame) {
+         const QRect line = DrawnLine(frame);
+         const QFontMetrics metrics(frame.font());
+         auto* label = new QLabel(QStringLiteral("(A) Cost"), &frame);
+         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         label->setGeometry(
+             10, line.top() + 1 - metrics.ascent() - metrics.tightBoundingRect(label->text()).top(),
+             100, 20);
+       },
+       true},
+      {"a button of the window across the bottom line",
+       [](QWidget& window, QGroupBox&) {
+         Place(new QPushButton(QStringLiteral("OK"), &window), 30, 90, 60, 25);
+       },
+       true},
+      {"a caption of the window on the title",
+       [](QWidget& window, QGroupBox&) {
+         Place(new QLabel(QStringLiteral("Over"), &window), 12, 5, 60, 15);
+       },
+       true},
+      {"a button of the window beside the frame",
+       [](QWidget& window, QGroupBox&) {
+         Place(new QPushButton(QStringLiteral("OK"), &window), 210, 40, 60, 25);
+       },
+       false},
+      {"a wrapped caption too low for its lines",
+       [](QWidget&, QGroupBox& frame) {
+         Wrap(Place(new QLabel(QStringLiteral("Select and enter the required data"), &frame), 10,
+                    30, 90, 16));
+       },
+       true},
+      {"a title wider than its frame",
+       [](QWidget&, QGroupBox& frame) {
+         frame.setTitle(QStringLiteral("A title far wider than the frame that holds it"));
+       },
+       true},
+  };
+  for (const PlantedCase& c : cases) {
+    QWidget window;
+    window.resize(300, 150);
+    auto* frame = new QGroupBox(QStringLiteral("Legend"), &window);
+    frame->setGeometry(5, 5, 190, 100);
+    c.plant(window, *frame);
+    std::set<std::string> found;
+    ClippedOnEveryPage(window, window, found);
+    EXPECT_EQ(!found.empty(), c.found) << c.name << ": " << (found.empty() ? "" : *found.begin());
+  }
+}
 
 }  // namespace
 }  // namespace qkiro::testing

@@ -74,6 +74,21 @@ TEST(CsvExportTest, TheDialogAsksForAFileInTheProjectsFolder) {
   EXPECT_EQ(request.kind, FileDialogKind::Save);
 }
 
+TEST(CsvExportTest, ANameWithoutAnExtensionGetsTheCsvOne) {
+  const struct {
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {"/data/results", "/data/results.csv"},
+      {"/data/results.csv", "/data/results.csv"},
+      {"/data/results.CSV", "/data/results.CSV"},
+      {"/data/results.txt", "/data/results.txt"},
+      {"/data/run.2/results", "/data/run.2/results.csv"},  // a dot in a folder is no extension
+      {"/data/pump station 1", "/data/pump station 1.csv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExportFileName(c.chosen), c.written) << c.chosen;
+}
+
 TEST(CsvExportTest, AWriteCreatesOrReplacesTheWholeFileUnderTheNameGiven) {
   TempFolder folder;
   const fs::path target = folder / "results";  // no extension is added
