@@ -180,12 +180,12 @@ void frmDeepWell::Connect() {
     connect(box, &QLineEdit::textChanged, this, [this, box] { NumericBox_Change(*box); });
   }
   for (QLineEdit* box : {txtProject, txtDesigner}) {
-    connect(box, &QLineEdit::textChanged, this, &frmDeepWell::ResetDeepWellResults);
+    connect(box, &QLineEdit::textChanged, this, &frmDeepWell::Input_Change);
   }
-  connect(txtDescription, &QPlainTextEdit::textChanged, this, &frmDeepWell::ResetDeepWellResults);
-  connect(dtpDate, &QDateEdit::dateChanged, this, &frmDeepWell::ResetDeepWellResults);
+  connect(txtDescription, &QPlainTextEdit::textChanged, this, &frmDeepWell::Input_Change);
+  connect(dtpDate, &QDateEdit::dateChanged, this, &frmDeepWell::Input_Change);
   for (ListBox* list : {comFluidType, comFlowrate, comHeadUnits, comLevelUnits, comDiameterUnits}) {
-    connect(list, &ListBox::Click, this, &frmDeepWell::ResetDeepWellResults);
+    connect(list, &ListBox::Click, this, &frmDeepWell::Input_Change);
   }
   connect(comInstallation, &ListBox::Click, this, &frmDeepWell::comInstallation_Click);
   connect(sscResults, &QPushButton::clicked, this, &frmDeepWell::sscResults_Click);
@@ -253,6 +253,11 @@ void frmDeepWell::ResetDeepWellResults() {
   SetWidthTwips(DeepWellWindowWidth);
 }
 
+void frmDeepWell::Input_Change() {
+  MarkEdited(state_, ProjectKind::DeepWell);
+  ResetDeepWellResults();
+}
+
 void frmDeepWell::AnalyseDeepWell() {
   const DeepWellSizing sizing = qkiro::AnalyseDeepWell(Snapshot(), state_);
   if (sizing.notice) platform_.messages.Show(*sizing.notice);
@@ -270,7 +275,7 @@ void frmDeepWell::NumericBox_Change(QLineEdit& box) {
     box.setCursorPosition(static_cast<int>(last.size()));
     return;
   }
-  ResetDeepWellResults();
+  Input_Change();
 }
 
 void frmDeepWell::ShowPicture(QLabel& viewer, const std::string& path) {
@@ -286,7 +291,7 @@ void frmDeepWell::comInstallation_Click() {
   ShowPicture(*GdViewerInstallation,
               PicturePath(WindowPicture::DeepWellInstallationFile, folder, kind));
   ShowPicture(*GdViewerResults, PicturePath(WindowPicture::DeepWellResultsFile, folder, kind));
-  ResetDeepWellResults();
+  Input_Change();
 }
 
 void frmDeepWell::sscResults_Click() { AnalyseDeepWell(); }

@@ -52,6 +52,8 @@ class frmDeepWell : public ProjectForm {
   void sscHelp_Click();
   // A numeric box's change: its text stays a number (or empty), else its last one comes back.
   void NumericBox_Change(QLineEdit& box);
+  // Any edit of the project's data: the results collapse and the project holds unsaved edits.
+  void Input_Change();
 
   QLabel* Label1_0 = nullptr;
   PathLabel* lblFileName = nullptr;

@@ -25,8 +25,12 @@ class EntryHost {
   virtual ProjectState& state() = 0;
   virtual RecordImages& images() = 0;
 
-  // Discards the results after an input edit (and closes the results window if it is open).
+  // Discards the results after an input edit (and closes the results window if it is open);
+  // the project then holds edits not yet saved.
   virtual void InvalidateResults() = 0;
+  // Discards the results for a command that changes no data (a view, a cell entered): the
+  // project's data stay as they were.
+  virtual void DiscardResults() = 0;
   // Whether the analysis tables hold valves the user removed, moved or combined.
   [[nodiscard]] virtual bool ResultsHoldValveEdits() = 0;
   // Before a command that discards the results: true when there are no valve edits to lose,

@@ -346,7 +346,7 @@ void frmPG::Input_Change() { emit InputEdited(); }
 void frmPG::sscView_Click() {
   if (!host_.ValveEditsMayGo()) return;
   // The results go even when the table is refused.
-  emit InputEdited();
+  host_.DiscardResults();
   const PumpCurveCheck check = CheckPumpCurve(Snapshot());
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);

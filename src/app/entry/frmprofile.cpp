@@ -1,5 +1,6 @@
 #include "app/entry/frmprofile.h"
 
+#include <QAbstractItemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,17 @@ void frmProfile::Wire() {
   connect(optExisting, &QRadioButton::toggled, this, [this](bool on) {
     if (on) optExisting_Click();
   });
+  // A cell's text and the rows are the profile's data; its colours and current cell are not.
+  const QAbstractItemModel* cells = msgProfile->model();
+  connect(cells, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                roles.contains(Qt::EditRole)) {
+              MarkEdited();
+            }
+          });
+  connect(cells, &QAbstractItemModel::rowsInserted, this, &frmProfile::MarkEdited);
+  connect(cells, &QAbstractItemModel::rowsRemoved, this, &frmProfile::MarkEdited);
   connect(optArea, &QRadioButton::toggled, this, [this](bool on) {
     if (on) optArea_Click();
   });
@@ -221,6 +233,8 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
 
 void frmProfile::Invalidate() { host_.InvalidateResults(); }
 
+void frmProfile::MarkEdited() { qkiro::MarkEdited(host_.state(), ProjectKind::Pipeline); }
+
 void frmProfile::SetProfilePictures() {
   const bool sewage = host_.state().FluidType != 0;
   ShowControlPointPictures(imgCP, sewage, LegendFit::OwnSize);
@@ -240,6 +254,7 @@ void frmProfile::Form_MouseDown(Qt::MouseButton button, const QPoint& screenPosi
 
 void frmProfile::optNew_Click() {
   host_.state().ExistingPipeline = 0;
+  MarkEdited();
   fraOld->hide();
   fraNew->show();
   ReadProfileGrid();
@@ -248,6 +263,7 @@ void frmProfile::optNew_Click() {
 
 void frmProfile::optExisting_Click() {
   host_.state().ExistingPipeline = 1;
+  MarkEdited();
   fraOld->show();
   fraNew->hide();
   ReadProfileGrid();
@@ -300,7 +316,7 @@ void frmProfile::sscView_Click() {
     // Without a view to look at, the profile stays in front.
     if (!opened) host_.ShowAtTopLeft(ProjectWindow::Profile);
   }
-  host_.InvalidateResults();
+  host_.DiscardResults();
 }
 
 void frmProfile::sscProject_Click() {

@@ -172,6 +172,8 @@ class frmProfile : public ProjectForm, private CellGridListener {
   [[nodiscard]] QLineEdit* ValueBox(int kind) const;
   [[nodiscard]] int SelectedKind() const;
   void Invalidate();
+  // The project holds unsaved edits: the grid's own changes, the pipeline's kind.
+  void MarkEdited();
 
   // CellGridListener.
   void GridLeaveCell() override { msgProfile_LeaveCell(); }

@@ -179,7 +179,7 @@ void frmProfile::msgProfile_EnterCell() {
   if (const auto tip = CellEditorToolTip(msgProfile->Col(), host_.state().ExistingPipeline)) {
     txtCell->setToolTip(QString::fromStdString(*tip));
   }
-  Invalidate();
+  host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_LeaveCell() {
@@ -232,7 +232,8 @@ void frmProfile::msgProfile_KeyPress(int& character) {
     txtCell->setText(typed);
     BeginCellEdit();
   }
-  Invalidate();
+  // What the key typed reaches the cell, an edit of its own.
+  host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_KeyUp(int keyCode) {
@@ -253,7 +254,7 @@ void frmProfile::msgProfile_DblClick() {
   } else {
     sspControlPoint->hide();
   }
-  Invalidate();
+  host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_MouseDown(Qt::MouseButton button, int row, int column,

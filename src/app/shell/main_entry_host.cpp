@@ -17,7 +17,8 @@ namespace qkiro {
 Platform& MainEntryHost::platform() { return main_.platform(); }
 ProjectState& MainEntryHost::state() { return main_.state(); }
 RecordImages& MainEntryHost::images() { return main_.images(); }
-void MainEntryHost::InvalidateResults() { main_.InvalidateResults(); }
+void MainEntryHost::InvalidateResults() { main_.DataEdited(); }
+void MainEntryHost::DiscardResults() { main_.InvalidateResults(); }
 bool MainEntryHost::ResultsHoldValveEdits() { return main_.analysis().table->ValvesEdited; }
 
 void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {

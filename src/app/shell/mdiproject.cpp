@@ -118,7 +118,7 @@ Form& MDIProject::Load(ProjectWindow window) {
     } else {
       slot = new Form(*mdiArea_);
     }
-    connect(slot.data(), &ProjectForm::InputEdited, this, &MDIProject::InvalidateResults);
+    connect(slot.data(), &ProjectForm::InputEdited, this, &MDIProject::DataEdited);
   }
   return static_cast<Form&>(*slot);
 }
@@ -207,6 +207,11 @@ void MDIProject::InvalidateResults() {
   qkiro::InvalidateResults(state_, [this] { UnloadForm(ProjectWindow::Results); });
   // The valve edits went with the results they were made on.
   session_.analysis.table->ValvesEdited = false;
+}
+
+void MDIProject::DataEdited() {
+  MarkEdited(state_, ProjectKind::Pipeline);
+  InvalidateResults();
 }
 
 void MDIProject::ShowProgressLabel(const QString& caption) {

@@ -93,9 +93,11 @@ class MDIProject : public QMainWindow, public HintSink {
   void HideProjectForms();
   void RestoreProjectForm();
 
-  // Discards the results after an input edit: closes the results window while results are
-  // shown, then clears the results and saved flags.
+  // Discards the results: closes the results window while results are shown, then clears the
+  // results and saved flags.
   void InvalidateResults();
+  // An edit of the open project's data: the results go and the project holds unsaved edits.
+  void DataEdited();
 
   // The progress label with a caption, shown; hidden and emptied.
   void ShowProgressLabel(const QString& caption);
@@ -223,15 +225,20 @@ class MDIProject : public QMainWindow, public HintSink {
   void WireHints();
   void ShowHelp(int topic);
   void StopWelcome();
-  void SetViewEntries();
-  [[nodiscard]] bool ProjectOpen() const;
+  // The View entries and the toolbar label by the project that is open: no system named without
+  // one.
+  void SetProjectControls();
+  // Before a command that lets the open project go or prints it as saved: true when it holds no
+  // unsaved changes, or the user answered No to the question, or Yes and the save stored it.
+  // Cancel (and Esc) and a save that stored nothing answer false.
+  [[nodiscard]] bool UnsavedChangesSettled(const char* question);  [[nodiscard]] bool ProjectOpen() const;
   // Save of the File menu: the open project into its file, or through the save dialog when it
   // has none; none when no project is open or the dialog was cancelled.
   std::optional<SaveStatus> SaveOpenProject();
   void ShowAgainUnlessSaved(std::optional<SaveStatus> status);
-  // Whether the program may end. With a project open the save question decides: Yes saves as
+  // Whether the program may end. With unsaved changes the save question decides: Yes saves as
   // Save does and agrees only once the project is stored, No agrees, Cancel keeps the program.
-  // Without a project, Exit asks whether to quit and the close box asks nothing.
+  // Without them, Exit asks whether to quit and the close box asks nothing.
   [[nodiscard]] bool QuitAgreed(bool askWithoutProject);
   void ShowViewWindow(ProjectWindow window);
   // The deep-well window's report as it now shows, one page per copy; no window is hidden.

@@ -1,6 +1,7 @@
 // The main window's commands: the File, View, Analyse, Preferences and Help menus and the
 // toolbar buttons, and the save question before the program ends.
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <optional>
 
@@ -31,6 +32,7 @@ namespace qkiro {
 namespace {
 
 constexpr char kOpenFirst[] = "First open an existing project or start a new project";
+constexpr char kSaveQuestion[] = "Do you want to save the project ?";
 
 // A pumping or gravitation project, as against a deep well.
 bool IsPipelineSystem(const ProjectState& state) {
@@ -43,44 +45,52 @@ bool MDIProject::ProjectOpen() const {
   return state_.PipelineProjectOpen == 1 || state_.DeepWellProjectOpen == 1;
 }
 
-void MDIProject::SetViewEntries() {
+void MDIProject::SetProjectControls() {
   const bool enabled = state_.DeepWellProjectOpen != 1;
   mnuGeneral->setEnabled(enabled);
   mnuEconomic->setEnabled(enabled);
   mnuProfile->setEnabled(enabled);
+  if (!ProjectOpen()) lblSystem->clear();
+}
+
+bool MDIProject::UnsavedChangesSettled(const char* question) {
+  if (!HoldsUnsavedChanges(state_)) return true;
+  switch (platform_.messages.AskOrCancel(ProgramTitle, question)) {
+    case MessageAnswer::Yes:
+      return SaveOpenProject() == SaveStatus::Written;
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void MDIProject::mnuNew_Click() {
-  StopWelcome();
-  if (ProjectOpen()) {
-    if (platform_.messages.Ask(ProgramTitle, "Do you want to save the project ?")) {
-      mnuSave_Click();
-    }
-    HideProjectForms();
-  }
-  state_.DeepWellProjectOpen = 0;
-  state_.PipelineProjectOpen = 0;
-  // The former project is closed: none of its results may stay on show.
-  InvalidateResults();
-  frmType type(*this);
-  platform_.modal.Exec(type);
-  SetViewEntries();
-}
-
-void MDIProject::mnuOpen_Click() {
+  if (!UnsavedChangesSettled(kSaveQuestion)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
   StopWelcome();
-  if (projectOpen && platform_.messages.Ask(ProgramTitle, "Do you want to save the project ?")) {
-    mnuSave_Click();
+  // The system type's OK closes the project that is open and builds the new one; its Cancel
+  // leaves the open project as it is.
+  frmType type(*this);
+  if (platform_.modal.Exec(type) != QDialog::Accepted && projectOpen) {
+    setWindowTitle(projectCaption);
   }
+  SetProjectControls();
+}
+
+void MDIProject::mnuOpen_Click() {
+  if (!UnsavedChangesSettled(kSaveQuestion)) return;
+  const bool projectOpen = ProjectOpen();
+  const QString projectCaption = windowTitle();
+  StopWelcome();
   HideProjectForms();
   ShowProgressLabel(QStringLiteral("Opening project"));
   // The dialog closes the project that is open, and gives it back, with its results, unless a
   // file opens.
   const bool opened = procedures_->OpenProjectDialog();
   if (!opened && projectOpen) setWindowTitle(projectCaption);
-  SetViewEntries();
+  SetProjectControls();
 }
 
 void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
@@ -200,6 +210,11 @@ void MDIProject::mnuPrint_Click() {
     PrintDeepWellReport();
     return;
   }
+  // The pages print the data as saved, not as the windows now hold them.
+  if (!UnsavedChangesSettled(
+          "The printout shows the project as last saved. Save your changes first ?")) {
+    return;
+  }
   HideProjectForms();
   frmPrint print(this, *printHost_);
   platform_.modal.Exec(print);
@@ -274,18 +289,11 @@ void MDIProject::mnuAbout_Click() {
 }
 
 bool MDIProject::QuitAgreed(bool askWithoutProject) {
-  if (!ProjectOpen()) {
+  if (!HoldsUnsavedChanges(state_)) {
     return !askWithoutProject ||
            platform_.messages.Ask(ProgramTitle, "Are you sure you want to quit ?");
   }
-  switch (platform_.messages.AskOrCancel(ProgramTitle, "Do you want to save the project ?")) {
-    case MessageAnswer::Yes:
-      return SaveOpenProject() == SaveStatus::Written;
-    case MessageAnswer::No:
-      return true;
-    default:
-      return false;
-  }
+  return UnsavedChangesSettled(kSaveQuestion);
 }
 
 void MDIProject::mnuExit_Click() {

@@ -65,7 +65,10 @@ void ProjectProcedures::BlankDescription(ProjectWindow window) {
   blank.control = "txtDescription";
   blank.action = FillAction::Text;
   blank.text = " ";
+  // An empty description and the blank are stored alike: no edit of the user's.
+  const bool edited = main_.state().UnsavedEdits;
   (void)ApplyFillStep(blank);
+  main_.state().UnsavedEdits = edited;
 }
 
 void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus) {
@@ -94,11 +97,22 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
   }
 }
 
+void ProjectProcedures::CloseFormerProject() {
+  main_.HideProjectForms();
+  ProjectState& state = main_.state();
+  state.PipelineProjectOpen = 0;
+  state.DeepWellProjectOpen = 0;
+  // None of its results may stay on show.
+  main_.InvalidateResults();
+}
+
 void ProjectProcedures::NewPipelineProject() {
+  CloseFormerProject();
   (void)ApplyFill(qkiro::NewPipelineProject(main_.state(), main_.images().project, text::Today()));
 }
 
 void ProjectProcedures::NewDeepWellProject() {
+  CloseFormerProject();
   frmDeepWell& window = main_.DeepWell();
   (void)ApplyFill(qkiro::NewDeepWellProject(main_.state(), main_.images().deepWell, text::Today()));
   // A list set to the entry it already shows runs no Click: the results collapse here.
@@ -111,6 +125,8 @@ OpenOutcome ProjectProcedures::OpenPipeline() {
   if (outcome.opened) main_.InvalidateResults();
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
+  // The windows hold the file's data: filling them was no edit.
+  if (outcome.opened) main_.state().UnsavedEdits = false;
   return outcome;
 }
 
@@ -143,6 +159,7 @@ SaveStatus ProjectProcedures::SaveProject() {
       main_.ShowNotice(CantSaveProjectNotice(reopened.reason));
     }
   }
+  if (outcome.status == SaveStatus::Written) main_.state().UnsavedEdits = false;
   return outcome.status;
 }
 
@@ -174,7 +191,10 @@ bool ProjectProcedures::Load(ProjectKind kind) {
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
-  if (outcome.opened) window.ResetDeepWellResults();
+  if (outcome.opened) {
+    window.ResetDeepWellResults();
+    main_.state().UnsavedEdits = false;
+  }
   return outcome.opened;
 }
 
@@ -240,6 +260,7 @@ SaveStatus ProjectProcedures::SaveDeepWell() {
     (void)ApplyFill(outcome.reload.fill);
     if (outcome.reload.notice) main_.ShowNotice(*outcome.reload.notice);
     window.ResetDeepWellResults();
+    main_.state().UnsavedEdits = false;
   }
   return outcome.status;
 }

@@ -21,10 +21,12 @@ class ProjectProcedures {
  public:
   explicit ProjectProcedures(MDIProject& main) : main_(main) {}
 
-  // A new pumping or gravitation project by SystemType: the windows filled with the defaults,
-  // the general-data window shown, the project open and not saved.
+  // A new pumping or gravitation project by SystemType, in place of the project that was open:
+  // the windows filled with the defaults, the general-data window shown, the project open and
+  // not saved.
   void NewPipelineProject();
-  // A new deep-well project: the deep-well window filled with the defaults and shown.
+  // A new deep-well project, in place of the project that was open: the deep-well window filled
+  // with the defaults and shown.
   void NewDeepWellProject();
   // The open dialog and the opening of the chosen file by its ending; true when a file opened.
   // Otherwise the project that was open is open again.
@@ -70,6 +72,8 @@ class ProjectProcedures {
   void ShowSaveRefusal(SaveStatus status, const std::optional<InputFailure>& failure,
                        const std::optional<Notice>& notice);
   void BlankDescription(ProjectWindow window);
+  // The project that was open, closed for a new one: its windows hidden, its results gone.
+  void CloseFormerProject();
   // The save dialog and the save of the project of that kind, until one is stored or given up.
   std::optional<SaveStatus> SaveAs(ProjectKind kind);
   // The main window's progress bar through the values of a dialog step, and the end of a flow.

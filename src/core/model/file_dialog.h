@@ -33,8 +33,6 @@ inline constexpr std::string_view OpenFilter =
     const std::filesystem::path& programFolder);
 [[nodiscard]] FileDialogRequest OpenProjectRequest(const std::filesystem::path& programFolder);
 
-enum class ProjectKind { Pipeline, DeepWell };
-
 // The loader of a chosen file, by the last three characters of its name in any letter case:
 // "qla" a pipeline project, "qdw" a deep-well project, anything else none.
 [[nodiscard]] std::optional<ProjectKind> ChooseLoader(std::string_view fileName);

@@ -50,6 +50,9 @@ enum class MeasurementSystem : std::int16_t { Metric = 0, USCustomary = 1 };
 enum class CurrencyKind : std::int16_t { Rand = 0, Dollar = 1 };
 enum class InstallationKind : std::int16_t { VerticalTurbine = 0, Submersible = 1 };
 
+// The two kinds of project and their files: a pumping or gravitation pipeline, or a deep well.
+enum class ProjectKind { Pipeline, DeepWell };
+
 // Values of AnalysisState.
 enum class CheckStage : std::int16_t {
   Idle = 0,
@@ -193,9 +196,19 @@ struct ProjectState {
   // goes through the save-as dialog while the label reads NewProjectFileLabel.
   std::string GeneralFileLabel;
   std::string DeepWellFileLabel;
+  // The open project's data were edited since they were last read from or written to its file:
+  // every edit sets it; an open and a save that wrote the file clear it.
+  bool UnsavedEdits = false;
 
   ProjectState();
 };
+
+// An edit in a window of that kind of project: marks the project while it is the one open, so
+// windows filled while no such project is open mark nothing.
+void MarkEdited(ProjectState& state, ProjectKind kind);
+// Whether the open project holds data its file does not: edits since the last open or save, or
+// a new project that has no file yet. False while no project is open.
+[[nodiscard]] bool HoldsUnsavedChanges(const ProjectState& state);
 
 // Discards the results after an input edit. closeResultsWindow is the program's step that
 // closes the results window; it runs only while results are shown.

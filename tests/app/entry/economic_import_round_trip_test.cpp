@@ -64,7 +64,6 @@ class EconomicImportRoundTripTest : public ShellTest {
     MenuEntry(window_, "mnuSaveAs").trigger();
     ASSERT_TRUE(std::filesystem::exists(file));
     // Just saved: nothing to save before the open.
-    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     scripted_.QueueOpenFile(file);
     MenuEntry(window_, "mnuOpen").trigger();
     ASSERT_EQ(state_.PipelineProjectOpen, 1);

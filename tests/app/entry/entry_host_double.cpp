@@ -66,6 +66,11 @@ EntryHostDouble::~EntryHostDouble() {
 }
 
 void EntryHostDouble::InvalidateResults() {
+  DiscardResults();
+  projectState.UnsavedEdits = true;
+}
+
+void EntryHostDouble::DiscardResults() {
   ++invalidations;
   qkiro::InvalidateResults(projectState);
 }

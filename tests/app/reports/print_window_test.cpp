@@ -18,6 +18,7 @@
 #include "app/shell/frmtype.h"
 #include "core/results/results_grid.h"
 #include "support/app/deep_well_pictures.h"
+#include "support/app/form_typing.h"
 #include "support/app/print_view_cases.h"
 #include "support/core/temp_folder.h"
 
@@ -25,6 +26,8 @@ namespace qkiro::testing {
 namespace {
 
 constexpr char kProgram[] = "QUELLAIR KIRO PROGRAM";
+constexpr char kPrintQuestion[] =
+    "The printout shows the project as last saved. Save your changes first ?";
 
 class PrintWindowTest : public ResultsTest {
  protected:
@@ -334,12 +337,13 @@ TEST_F(PrintWindowTest, AJobIntoAPdfFileThatCannotBeWrittenKeepsTheOldFileAndSay
 
 TEST_F(PrintWindowTest, ANewProjectsHeadNamesNoEarlierFile) {
   Open();
-  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueDialog("frmType",
                         [](QDialog& dialog) { static_cast<frmType&>(dialog).sscOK->click(); });
   window_.mnuNew_Click();
   ASSERT_EQ(state_.ProjectFileName, Path("project.qla").string()) << "the last path stays";
   const std::filesystem::path pdf = Path("new.pdf");
+  // A project without a file holds changes its file does not: printed as it stands after No.
+  scripted_.ExpectMessage(kPrintQuestion, MessageAnswer::No);
   scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
   PrintWith([](frmPrint& print) {
     print.chkGeneral->setChecked(true);
@@ -348,6 +352,72 @@ TEST_F(PrintWindowTest, ANewProjectsHeadNamesNoEarlierFile) {
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Quellair (New project file)")));
   EXPECT_FALSE(text.contains(QStringLiteral("project.qla")));
+}
+
+// The pages print the project as its file holds it: changes in the windows are saved first, or
+// printed without, only as the user answers.
+TEST_F(PrintWindowTest, PrintProjectAsksAboutChangesNotYetSaved) {
+  enum class Answer { NotAsked, Yes, YesSaveFails, No, Cancel };
+  struct Case {
+    const char* what;
+    Answer answer;
+    bool prints;
+    bool typedPrinted;
+  };
+  const Case cases[] = {
+      {"no changes: nothing asked", Answer::NotAsked, true, false},
+      {"Yes: saved, then the saved project prints", Answer::Yes, true, true},
+      {"Yes, the save fails: nothing prints", Answer::YesSaveFails, false, false},
+      {"No: the project as last saved prints", Answer::No, true, false},
+      {"Cancel or Esc: nothing prints", Answer::Cancel, false, false},
+  };
+  constexpr char kTyped[] = "Typed Designer";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    const std::string savedDesigner = window_.General().Snapshot().txtDesigner;
+    ASSERT_FALSE(savedDesigner.empty());
+    if (c.answer != Answer::NotAsked) {
+      TypeInto(window_.General(), ProjectWindow::General, "txtDesigner", kTyped);
+      scripted_.ExpectMessage(kPrintQuestion, c.answer == Answer::No       ? MessageAnswer::No
+                                              : c.answer == Answer::Cancel ? MessageAnswer::Cancel
+                                                                           : MessageAnswer::Yes);
+    }
+    if (c.answer == Answer::YesSaveFails) {
+      std::filesystem::permissions(Path("project.qla"), std::filesystem::perms::owner_read);
+      scripted_.QueueAnswer(MessageAnswer::Ok);  // why the save failed
+    }
+    const std::filesystem::path pdf = Path("project.pdf");
+    std::filesystem::remove(pdf);
+    const std::size_t shown = scripted_.messages().size();
+    if (c.prints) {
+      scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+      PrintWith([](frmPrint& print) {
+        print.chkGeneral->setChecked(true);
+        print.sscPrint->click();
+      });
+    } else {
+      MenuEntry(window_, "mnuPrint").trigger();
+    }
+    if (c.answer == Answer::NotAsked) {
+      EXPECT_EQ(scripted_.messages().size(), shown);
+    } else {
+      ASSERT_GT(scripted_.messages().size(), shown);
+      EXPECT_EQ(scripted_.messages()[shown], (Message{kProgram, kPrintQuestion,
+                                                      MessageIcon::Question,
+                                                      MessageButtons::YesNoCancel}));
+    }
+    EXPECT_EQ(std::filesystem::exists(pdf), c.prints);
+    if (c.prints) {
+      const QString text = PdfText(pdf);
+      EXPECT_EQ(text.contains(QString::fromLatin1(kTyped)), c.typedPrinted);
+      EXPECT_EQ(text.contains(QString::fromStdString(savedDesigner)), !c.typedPrinted);
+    }
+    if (c.answer != Answer::NotAsked && c.answer != Answer::Yes) {
+      EXPECT_EQ(window_.General().Snapshot().txtDesigner, kTyped) << "what was typed stays";
+    }
+    std::filesystem::permissions(Path("project.qla"), std::filesystem::perms::owner_all);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/results/results_grid.h"
 #include "core/text/format.h"
 #include "results_fixture.h"
+#include "support/app/form_typing.h"
 #include "support/app/print_view_cases.h"
 
 namespace qkiro::testing {
@@ -568,19 +569,27 @@ TEST_F(ResultsTest, AnOpenThatOpensNothingKeepsTheResultsOnShow) {
   ASSERT_NE(Results(), nullptr);
   ASSERT_TRUE(Results()->IsShown());
 
-  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+  // The run stored the project: Open has nothing to ask about.
   scripted_.QueueOpenFile("");
   MenuEntry(window_, "mnuOpen").trigger();
   ASSERT_NE(Results(), nullptr);
   EXPECT_TRUE(Results()->IsShown());
   EXPECT_EQ(state_.ResultsAvailable, 1);
 
-  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   scripted_.QueueOpenFile(Path("project.qla").string());
   MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(Results(), nullptr);
   EXPECT_EQ(state_.ResultsAvailable, 0);
   EXPECT_TRUE(Shown(ProjectWindow::General));
+}
+
+TEST_F(ResultsTest, TheRunsOwnSaveLeavesNoChangesToAskAbout) {
+  Open();
+  TypeInto(window_.General(), ProjectWindow::General, "txtDesigner", "Typed before the run");
+  ASSERT_TRUE(HoldsUnsavedChanges(state_));
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  EXPECT_FALSE(HoldsUnsavedChanges(state_)) << "the run stored what was typed";
 }
 
 }  // namespace

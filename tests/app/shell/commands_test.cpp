@@ -85,6 +85,10 @@ TEST_F(ShellTest, PrintOfAPipelineProjectHidesItsWindowsBehindThePrintWindow) {
       {"Print button", [this] { ToolbarButton(window_, "sscPrint").click(); }},
   };
   for (const auto& [name, run] : commands) {
+    // A new project has no file yet: printed as it stands after No.
+    scripted_.ExpectMessage(
+        "The printout shows the project as last saved. Save your changes first ?",
+        MessageAnswer::No);
     scripted_.QueueDialog("frmPrint", [this, name](QDialog& dialog) {
       EXPECT_FALSE(Shown(ProjectWindow::General)) << name;
       dialog.reject();
@@ -92,7 +96,7 @@ TEST_F(ShellTest, PrintOfAPipelineProjectHidesItsWindowsBehindThePrintWindow) {
     run();
     EXPECT_TRUE(Shown(ProjectWindow::General)) << name;
   }
-  EXPECT_TRUE(scripted_.messages().empty());
+  EXPECT_EQ(scripted_.messages().size(), std::size(commands));
 }
 
 TEST_F(ShellTest, CalculatorAndConverterWithNoProjectOpenTheirWindowsOnly) {
@@ -161,21 +165,6 @@ TEST_F(ShellTest, SystemTypeWindowOffersPumpingEveryTimeAndEveryKind) {
   window_.mnuNew_Click();
   EXPECT_EQ(scripted_.help_topics(), std::vector<int>{3020});
   EXPECT_EQ(state_.SystemType, 1) << "Cancel keeps the system type";
-}
-
-TEST_F(ShellTest, NewCancelledLeavesNoProjectAndTheFormerWindowsHidden) {
-  NewProject();
-  state_.ResultsAvailable = 1;
-  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
-  scripted_.QueueDialog("frmType", [](QDialog& dialog) { dialog.reject(); });
-  MenuEntry(window_, "mnuNew").trigger();
-  EXPECT_EQ(state_.PipelineProjectOpen, 0);
-  EXPECT_EQ(state_.DeepWellProjectOpen, 0);
-  EXPECT_EQ(state_.ResultsAvailable, 0) << "no results of a closed project";
-  EXPECT_FALSE(Shown(ProjectWindow::General));
-  EXPECT_TRUE(MenuEntry(window_, "mnuGeneral").isEnabled());
-  EXPECT_EQ(scripted_.messages().back().icon, MessageIcon::Question);
-  EXPECT_EQ(scripted_.messages().back().title, kProgram);
 }
 
 TEST_F(ShellTest, NewWithNoProjectAsksNothing) {

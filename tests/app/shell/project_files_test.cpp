@@ -35,9 +35,9 @@ class ProjectFilesTest : public ShellTest {
 
   std::string PathOf(const char* name) const { return folder_.filePath(name).toStdString(); }
 
-  // The New command, answering No to saving the project that is open.
+  // The New command, answering No to saving the project that is open where it holds changes.
   void NewProjectWithoutSaving() {
-    if (state_.PipelineProjectOpen == 1) {
+    if (HoldsUnsavedChanges(state_)) {
       scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     }
     NewProject();
@@ -75,8 +75,7 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   EXPECT_TRUE(Shown(ProjectWindow::General));
   EXPECT_FALSE(ToolbarLabel(window_, "lblProgessBar").isVisibleTo(&window_));
 
-  // Open asks about the project that is open, then reads the file back.
-  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+  // Just saved: Open asks nothing about the project that is open, and reads the file back.
   scripted_.QueueOpenFile(file);
   MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(scripted_.file_dialogs()[1].request.title, "OPEN AN EXISTING QUELLAIR KIRO PROJECT");
@@ -236,8 +235,7 @@ TEST_F(ProjectFilesTest, OpenAsksToSaveTheProjectThatIsOpenFirst) {
     EXPECT_EQ(scripted_.messages().back().title, "QUELLAIR KIRO PROGRAM");
     EXPECT_EQ(state_.ProjectFileName, kFixture);
 
-    // The edited project as its file holds it now.
-    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+    // The edited project as its file holds it now; the fixture as opened holds no changes.
     scripted_.QueueOpenFile(own);
     MenuEntry(window_, "mnuOpen").trigger();
     EXPECT_EQ(window_.General().Snapshot().txtDesigner,
@@ -266,7 +264,6 @@ TEST_F(ProjectFilesTest, SaveAsAddsTheExtensionSoTheFileOpensAgain) {
       EXPECT_FALSE(std::filesystem::exists(PathOf(c.typed)));
     }
 
-    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
     scripted_.QueueOpenFile(PathOf(c.saved));
     MenuEntry(window_, "mnuOpen").trigger();
     EXPECT_EQ(state_.PipelineProjectOpen, 1);
@@ -518,7 +515,6 @@ TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
   scripted_.QueueOpenFile(PathOf("LINE.QLA"));
   MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 1);
-  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
   // A deep-well file goes to the deep-well loader, which finds no such file.
   scripted_.QueueOpenFile(PathOf("well.qdw"));
   scripted_.ExpectMessage(" Can't open the deep well project !\nCannot open \"" +
@@ -528,8 +524,7 @@ TEST_F(ProjectFilesTest, OpenChoosesTheLoaderByTheEndingOfTheName) {
   EXPECT_EQ(state_.PipelineProjectOpen, 1) << "the project before is back";
   EXPECT_EQ(state_.ProjectFileName, PathOf("LINE.QLA"));
   EXPECT_TRUE(MenuEntry(window_, "mnuGeneral").isEnabled());
-  // The fixture opens.
-  scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::No);
+  // The fixture opens; the project as opened holds no changes to ask about.
   scripted_.QueueOpenFile(kFixture);
   MenuEntry(window_, "mnuOpen").trigger();
   EXPECT_EQ(state_.PipelineProjectOpen, 1);

@@ -34,7 +34,7 @@ constexpr char kFixture[] = QKIRO_FIXTURES "/shell/small_project.qla";
 constexpr char kTyped[] = "Typed before quitting";
 
 enum class Road { Exit, CloseBox };
-enum class Project { None, Saved, ReadOnly, NeverSaved, DeepWell };
+enum class Project { None, Saved, ReadOnly, NeverSaved, DeepWell, JustSaved };
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -78,13 +78,15 @@ class QuitTest : public ::testing::TestWithParam<Case> {
   std::string OpenProject(Project project) {
     switch (project) {
       case Project::Saved:
-      case Project::ReadOnly: {
+      case Project::ReadOnly:
+      case Project::JustSaved: {
         const std::string file = PathOf("open.qla");
         EXPECT_TRUE(QFile::copy(kFixture, QString::fromStdString(file)));
         scripted_.QueueOpenFile(file);
         MenuEntry(window_, "mnuOpen").trigger();
         EXPECT_EQ(state_.ProjectFileName, file);
         Type("txtDesigner", kTyped);
+        if (project == Project::JustSaved) MenuEntry(window_, "mnuSave").trigger();
         if (project == Project::ReadOnly) {
           std::filesystem::permissions(file, std::filesystem::perms::owner_read);
         }
@@ -122,9 +124,11 @@ TEST_P(QuitTest, TheProgramEndsOnlyWhenNothingTypedIsLostWithoutTheUsersWord) {
   const std::size_t shown = scripted_.messages().size();
 
   const bool projectOpen = c.project != Project::None;
+  // Only changes the file does not hold are asked about.
+  const bool unsaved = projectOpen && c.project != Project::JustSaved;
   if (c.answer) {
     scripted_.ExpectMessage(
-        projectOpen ? "Do you want to save the project ?" : "Are you sure you want to quit ?",
+        unsaved ? "Do you want to save the project ?" : "Are you sure you want to quit ?",
         *c.answer);
   }
   if (c.saveAs) scripted_.QueueSaveFile(*c.saveAs == "typed" ? file : *c.saveAs);
@@ -140,10 +144,10 @@ TEST_P(QuitTest, TheProgramEndsOnlyWhenNothingTypedIsLostWithoutTheUsersWord) {
     ASSERT_GT(scripted_.messages().size(), shown);
     EXPECT_EQ(scripted_.messages()[shown],
               (Message{"QUELLAIR KIRO PROGRAM",
-                       projectOpen ? "Do you want to save the project ?"
-                                   : "Are you sure you want to quit ?",
+                       unsaved ? "Do you want to save the project ?"
+                               : "Are you sure you want to quit ?",
                        MessageIcon::Question,
-                       projectOpen ? MessageButtons::YesNoCancel : MessageButtons::YesNo}));
+                       unsaved ? MessageButtons::YesNoCancel : MessageButtons::YesNo}));
   } else {
     EXPECT_EQ(scripted_.messages().size(), shown) << "no question";
   }
@@ -193,6 +197,12 @@ const Case kCases[] = {
      false, false},
     {"close box without a project: no question", Road::CloseBox, Project::None, std::nullopt,
      std::nullopt, true, false},
+    {"Exit right after a save asks only whether to quit, Yes", Road::Exit, Project::JustSaved,
+     MessageAnswer::Yes, std::nullopt, true, true},
+    {"Exit right after a save, No: the program stays", Road::Exit, Project::JustSaved,
+     MessageAnswer::No, std::nullopt, false, true},
+    {"close box right after a save: no question", Road::CloseBox, Project::JustSaved,
+     std::nullopt, std::nullopt, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, QuitTest, ::testing::ValuesIn(kCases),

@@ -1,0 +1,242 @@
+// New and Open let the open project go only once the user agreed: Cancel (and Esc) at the save
+// question, a Yes whose save stores nothing and Cancel in the next window leave it open as it
+// was. The save questions are asked only about changes the project's file does not hold.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "app/deepwell/frmdeepwell.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "shell_fixture.h"
+#include "support/app/form_typing.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kPipelineFixture[] = QKIRO_FIXTURES "/shell/small_project.qla";
+constexpr char kDeepWellFixture[] = QKIRO_FIXTURES "/deep-well.qdw";
+constexpr char kSaveQuestion[] = "Do you want to save the project ?";
+constexpr char kTyped[] = "Typed, not yet saved";
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+enum class Command { New, Open };
+enum class Project { Edited, ReadOnly, NeverSaved, DeepWell, AsOpened };
+// What follows the save question: nothing asked, Cancel (Esc answers Cancel in a Yes/No/Cancel
+// box), No, Yes with a save that fails, Yes with the save dialog cancelled.
+enum class Answer { NotAsked, Cancel, No, YesSaveFails, YesSaveAsCancelled };
+
+struct Case {
+  const char* what;
+  Command command;
+  Project project;
+  Answer answer;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class KeepProjectTest : public ShellTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  KeepProjectTest() { scripted_.set_program_folder(folder_.path().toStdString()); }
+
+  [[nodiscard]] std::string PathOf(const char* name) const {
+    return folder_.filePath(name).toStdString();
+  }
+
+  // The project of the case, open with a typed change unless it is as opened; its file.
+  std::string OpenCaseProject(Project project) {
+    if (project == Project::NeverSaved) {
+      NewProject();
+      TypeInto(window_.General(), ProjectWindow::General, "txtDesigner", kTyped);
+      return {};
+    }
+    const bool deepWell = project == Project::DeepWell;
+    const std::string file = PathOf(deepWell ? "well.qdw" : "line.qla");
+    EXPECT_TRUE(QFile::copy(deepWell ? kDeepWellFixture : kPipelineFixture,
+                            QString::fromStdString(file)));
+    window_.procedures().OpenProjectFile(file);
+    if (project == Project::AsOpened) return file;
+    ProjectForm& form = deepWell ? static_cast<ProjectForm&>(window_.DeepWell())
+                                 : static_cast<ProjectForm&>(window_.General());
+    if (deepWell) form.ShowAtTopLeft();
+    TypeInto(form, deepWell ? ProjectWindow::DeepWell : ProjectWindow::General, "txtDesigner",
+             kTyped);
+    if (project == Project::ReadOnly) {
+      std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    }
+    return file;
+  }
+
+  [[nodiscard]] std::string Designer(Project project) {
+    return project == Project::DeepWell ? window_.DeepWell().txtDesigner->text().toStdString()
+                                        : window_.General().Snapshot().txtDesigner;
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_P(KeepProjectTest, TheOpenProjectStaysAsItWasUntilTheUserLetsItGo) {
+  const Case& c = GetParam();
+  window_.show();
+  const std::string file = OpenCaseProject(c.project);
+  const std::string fileBefore = file.empty() ? std::string() : FileText(file);
+  const std::string designerBefore = Designer(c.project);
+  const ProjectState before = state_;
+  const QString caption = window_.windowTitle();
+  const QString label = ToolbarLabel(window_, "lblSystem").text();
+  const ProjectWindow front =
+      c.project == Project::DeepWell ? ProjectWindow::DeepWell : ProjectWindow::General;
+  ASSERT_TRUE(Shown(front));
+  ASSERT_FALSE(label.isEmpty());
+  const std::size_t shown = scripted_.messages().size();
+  const std::size_t dialogs = scripted_.dialogs().size();
+
+  switch (c.answer) {
+    case Answer::NotAsked:
+    case Answer::No:
+      if (c.answer == Answer::No) scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::No);
+      // The next window, cancelled.
+      if (c.command == Command::New) {
+        scripted_.QueueDialog("frmType", [](QDialog& dialog) { dialog.reject(); });
+      } else {
+        scripted_.QueueOpenFile("");
+      }
+      break;
+    case Answer::Cancel:
+      scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::Cancel);
+      break;
+    case Answer::YesSaveFails:
+      scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::Yes);
+      scripted_.QueueAnswer(MessageAnswer::Ok);  // why the save failed
+      break;
+    case Answer::YesSaveAsCancelled:
+      scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::Yes);
+      scripted_.QueueSaveFile("");
+      break;
+  }
+  MenuEntry(window_, c.command == Command::New ? "mnuNew" : "mnuOpen").trigger();
+
+  if (c.answer == Answer::NotAsked) {
+    EXPECT_EQ(scripted_.messages().size(), shown) << "nothing to ask about";
+  } else {
+    ASSERT_GT(scripted_.messages().size(), shown);
+    EXPECT_EQ(scripted_.messages()[shown],
+              (Message{"QUELLAIR KIRO PROGRAM", kSaveQuestion, MessageIcon::Question,
+                       MessageButtons::YesNoCancel}));
+  }
+  const bool secondWindow = c.answer == Answer::NotAsked || c.answer == Answer::No;
+  EXPECT_EQ(scripted_.dialogs().size() - dialogs,
+            secondWindow && c.command == Command::New ? 1u : 0u)
+      << "the system-type window only after No or without a question";
+  EXPECT_EQ(state_.PipelineProjectOpen, before.PipelineProjectOpen);
+  EXPECT_EQ(state_.DeepWellProjectOpen, before.DeepWellProjectOpen);
+  EXPECT_EQ(state_.SystemType, before.SystemType);
+  EXPECT_EQ(state_.ProjectFileName, before.ProjectFileName);
+  EXPECT_EQ(HoldsUnsavedChanges(state_), HoldsUnsavedChanges(before));
+  EXPECT_EQ(window_.windowTitle(), caption);
+  EXPECT_EQ(ToolbarLabel(window_, "lblSystem").text(), label);
+  EXPECT_EQ(Designer(c.project), designerBefore) << "what was typed stays in its window";
+  EXPECT_TRUE(Shown(front));
+  if (!file.empty()) {
+    EXPECT_EQ(FileText(file), fileBefore) << "the file is left as it was";
+  }
+}
+
+const Case kCases[] = {
+    {"New, Cancel or Esc at the question", Command::New, Project::Edited, Answer::Cancel},
+    {"Open, Cancel or Esc at the question", Command::Open, Project::Edited, Answer::Cancel},
+    {"New, No, then Cancel in the system-type window", Command::New, Project::Edited,
+     Answer::No},
+    {"Open, No, then the open dialog cancelled", Command::Open, Project::Edited, Answer::No},
+    {"New, Yes, the save fails", Command::New, Project::ReadOnly, Answer::YesSaveFails},
+    {"Open, Yes, the save fails", Command::Open, Project::ReadOnly, Answer::YesSaveFails},
+    {"New, Yes on a project without a file, the save dialog cancelled", Command::New,
+     Project::NeverSaved, Answer::YesSaveAsCancelled},
+    {"Open, Yes on a project without a file, the save dialog cancelled", Command::Open,
+     Project::NeverSaved, Answer::YesSaveAsCancelled},
+    {"New on a deep well, Cancel at the question", Command::New, Project::DeepWell,
+     Answer::Cancel},
+    {"New on a deep well, No, then Cancel in the system-type window", Command::New,
+     Project::DeepWell, Answer::No},
+    {"Open on a deep well, No, then the open dialog cancelled", Command::Open, Project::DeepWell,
+     Answer::No},
+    {"New on a project as opened: no question, Cancel in the system-type window", Command::New,
+     Project::AsOpened, Answer::NotAsked},
+    {"Open on a project as opened: no question, the open dialog cancelled", Command::Open,
+     Project::AsOpened, Answer::NotAsked},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, KeepProjectTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
+
+class UnsavedChangesTest : public ShellTest {
+ protected:
+  UnsavedChangesTest() { scripted_.set_program_folder(folder_.path().toStdString()); }
+
+  [[nodiscard]] std::string PathOf(const char* name) const {
+    return folder_.filePath(name).toStdString();
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(UnsavedChangesTest, EveryEditMarksTheProjectAndOpensAndSavesClearIt) {
+  const std::string line = PathOf("line.qla");
+  const std::string well = PathOf("well.qdw");
+  ASSERT_TRUE(QFile::copy(kPipelineFixture, QString::fromStdString(line)));
+  ASSERT_TRUE(QFile::copy(kDeepWellFixture, QString::fromStdString(well)));
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    bool changed;
+  };
+  frmProfile* profile = nullptr;
+  const Step steps[] = {
+      {"Open of a pipeline file", [&] { window_.procedures().OpenProjectFile(line); }, false},
+      {"a general box typed",
+       [this] { TypeInto(window_.General(), ProjectWindow::General, "txtDesigner", kTyped); },
+       true},
+      {"Save", [this] { MenuEntry(window_, "mnuSave").trigger(); }, false},
+      {"a profile cell entered, nothing typed", [&] {
+         profile = &window_.Profile();
+         profile->msgProfile->SetCell(1, 2);
+       }, false},
+      {"a profile cell typed", [&] { profile->msgProfile->SetText(QStringLiteral("1207")); },
+       true},
+      {"Save As", [&] {
+         scripted_.QueueSaveFile(PathOf("other.qla"));
+         MenuEntry(window_, "mnuSaveAs").trigger();
+       }, false},
+      {"an economic box typed", [this] { window_.PG().txtDiscountRate->setText("7.5"); }, true},
+      {"Save", [this] { MenuEntry(window_, "mnuSave").trigger(); }, false},
+      {"a profile row added", [&] { profile->AddProfileRow(); }, true},
+      {"Open of a deep-well file, No to the question", [&] {
+         scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::No);
+         scripted_.QueueOpenFile(well);
+         MenuEntry(window_, "mnuOpen").trigger();
+       }, false},
+      {"a deep-well box typed", [this] { window_.DeepWell().txtFlowrate->setText("12"); }, true},
+      {"Save of the deep well", [this] { MenuEntry(window_, "mnuSave").trigger(); }, false},
+      {"a new project, which has no file", [this] { NewProject(); }, true},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    EXPECT_EQ(HoldsUnsavedChanges(state_), step.changed) << step.what;
+  }
+}
+
+}  // namespace
+}  // namespace qkiro::testing
