@@ -88,7 +88,8 @@ class frmResults : public ProjectForm {
   void picMoveGraph_MouseDown(Qt::MouseButton button);
   // The valve editing: the pointer over the plot, the details panel and its commands.
   void picGraph_MouseMove(double x, double y);
-  void picGraph_MouseUp(Qt::MouseButton button);
+  // A left release opens the point under the pointer, found as the pointer's move finds it.
+  void picGraph_MouseUp(double x, double y, Qt::MouseButton button);
   void optUP_Click();
   void optDown_Click();
   void sscPrevious_Click();
@@ -283,6 +284,14 @@ class frmResults : public ProjectForm {
     int last = 0;
   };
   std::optional<ShownPlot> plotShown_;
+  // Where a pointer position lies on the plot on show: inside the data area across and up, and
+  // the point of the stretch nearest across (the current one where the pointer is outside across).
+  struct PointerHit {
+    bool across = false;
+    bool within = false;
+    std::int16_t point = 0;
+  };
+  [[nodiscard]] PointerHit HitOnShownPlot(double x, double y, std::int16_t current) const;
   DetailsPanel details_;
   bool showingSlider_ = false;  // the slider is set from code: no redraw of its own
 };

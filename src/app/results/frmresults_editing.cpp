@@ -99,7 +99,7 @@ void frmResults::CreateDetailsPanel() {
   connect(picGraph, &GraphWidget::pointerMoved, this,
           [this](double x, double y) { picGraph_MouseMove(x, y); });
   connect(picGraph, &GraphWidget::pointerReleased, this,
-          [this](double, double, Qt::MouseButton button) { picGraph_MouseUp(button); });
+          [this](double x, double y, Qt::MouseButton button) { picGraph_MouseUp(x, y, button); });
   // A side option reacts when it is turned on, by the user or from code.
   connect(optUP, &QRadioButton::toggled, this, [this](bool on) {
     if (on) optUP_Click();
@@ -138,6 +138,27 @@ void frmResults::CreateCombinePanel() {
 
 // ---- The pointer over the plot
 
+frmResults::PointerHit frmResults::HitOnShownPlot(double x, double y,
+                                                   std::int16_t current) const {
+  const ShownPlot& shown = *plotShown_;
+  const GraphFrame& f = shown.frame;
+  PointerHit hit;
+  hit.point = current;
+  const auto left = static_cast<std::int16_t>(f.GraphLeft + FrameInset);
+  const auto right = static_cast<std::int16_t>(f.GraphRight + FrameInset);
+  const auto top = static_cast<std::int16_t>(f.GraphTop - FrameInset);
+  const auto bottom = static_cast<std::int16_t>(f.GraphBottom - FrameInset);
+  hit.across = x >= left && x <= right;
+  if (!hit.across) return hit;
+  const AnalysisTable& table =
+      shown.member == ProfileMember::New ? *session_.table : *session_.optimized;
+  const double u = PointerDistance(x, f.GraphLeft, f.GraphScaleX, f.GraphOriginX);
+  hit.point = Clamped(
+      NearestPoint(table, session_.si->DistanceFactor, u, shown.first, shown.last, current), table);
+  hit.within = y >= top && y <= bottom;
+  return hit;
+}
+
 void frmResults::picGraph_MouseMove(double x, double y) {
   // The open panel covers the graph: what reaches it through the panel is not the graph's.
   if (!sspDetails->isHidden()) return;
@@ -145,29 +166,22 @@ void frmResults::picGraph_MouseMove(double x, double y) {
   const bool theoretic = optNew->isChecked();
   // The redraw takes the last ring away; readout, search and ring are the plot's on show.
   if (!RedrawShownPlot(theoretic ? ProfileMember::New : ProfileMember::Optimized)) return;
-  const ShownPlot& shown = *plotShown_;
-  const GraphFrame& f = shown.frame;
+  const GraphFrame& f = plotShown_->frame;
   const auto left = static_cast<std::int16_t>(f.GraphLeft + FrameInset);
-  const auto right = static_cast<std::int16_t>(f.GraphRight + FrameInset);
-  const auto top = static_cast<std::int16_t>(f.GraphTop - FrameInset);
   const auto bottom = static_cast<std::int16_t>(f.GraphBottom - FrameInset);
   const QString outOfRange = QStringLiteral("Out of range");
-  if (x < left || x > right) {
+  std::int16_t& selected = theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized;
+  const PointerHit hit = HitOnShownPlot(x, y, selected);
+  if (!hit.across) {
     lblX->setText(outOfRange);
     lblY->setText(outOfRange);
     return;
   }
   lblX->setText(UnitValue((x - left) / f.GraphScaleX + f.GraphOriginX, state.DistanceUnit));
-
-  const AnalysisTable& table = theoretic ? *session_.table : *session_.optimized;
-  std::int16_t& selected = theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized;
-  const double u = PointerDistance(x, f.GraphLeft, f.GraphScaleX, f.GraphOriginX);
-  selected = Clamped(
-      NearestPoint(table, session_.si->DistanceFactor, u, shown.first, shown.last, selected),
-      table);
+  selected = hit.point;
   lblSelected->setText(QStringLiteral("Nr: %1").arg(selected));
 
-  if (y < top || y > bottom) {
+  if (!hit.within) {
     lblY->setText(outOfRange);
     lblX->setText(outOfRange);
     return;
@@ -185,17 +199,20 @@ void frmResults::picGraph_MouseMove(double x, double y) {
   lblY->setText(UnitValue((bottom - y) / f.GraphScaleY + f.GraphOriginY, state.LevelUnit));
 }
 
-void frmResults::picGraph_MouseUp(Qt::MouseButton button) {
+void frmResults::picGraph_MouseUp(double x, double y, Qt::MouseButton button) {
   if (button != Qt::LeftButton || !sspDetails->isHidden()) return;
   const bool theoretic = optNew->isChecked();
   const ProfileMember member = theoretic ? ProfileMember::New : ProfileMember::Optimized;
   const AnalysisTable& table = theoretic ? *session_.table : *session_.optimized;
-  const std::int16_t point =
-      Clamped(theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized, table);
-  // A selection left from another stretch is not on show: the click has nothing to open.
-  if (!plotShown_ || plotShown_->member != member || point < plotShown_->first ||
-      point > plotShown_->last)
-    return;
+  if (!plotShown_ || plotShown_->member != member) return;
+  // The release opens what lies under it, never a selection kept from an earlier move: nothing
+  // where the pointer is off the data area, where no ring would be drawn.
+  std::int16_t& selected = theoretic ? session_.SelectedPoint : session_.SelectedPointOptimized;
+  const PointerHit hit = HitOnShownPlot(x, y, Clamped(selected, table));
+  if (!hit.within) return;
+  const std::int16_t point = hit.point;
+  selected = point;
+  lblSelected->setText(QStringLiteral("Nr: %1").arg(point));
   PlaceInTwips(sspDetails, 0, 0, kPanelWidth, 5355);
   sspDetails->show();
   sspDetails->raise();

@@ -44,9 +44,10 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
     AnalysisTable& table = *window_.analysis().table;
     for (std::int16_t p = 2; p < table.AnalysisPointCount; ++p) {
       if (!IsEditableValve(table.AnalysisValveCode[p][1])) continue;
-      results.picGraph_MouseMove((*window_.analysis().GraphPointX)[p],
-                                 (*window_.analysis().GraphPointY)[p]);
-      results.picGraph_MouseUp(Qt::LeftButton);
+      const double x = (*window_.analysis().GraphPointX)[p];
+      const double y = (*window_.analysis().GraphPointY)[p];
+      results.picGraph_MouseMove(x, y);
+      results.picGraph_MouseUp(x, y, Qt::LeftButton);
       scripted_.QueueAnswer(MessageAnswer::Yes);
       results.sscDelete->click();
       removed_ = p;

@@ -15,6 +15,7 @@
 #include "core/results/result_panels.h"
 #include "core/results/results_grid.h"
 #include "core/text/fixed_text.h"
+#include "core/text/format.h"
 #include "results_fixture.h"
 #include "support/app/print_view_cases.h"
 
@@ -47,7 +48,12 @@ class ValveEditingTest : public ResultsTest {
   }
   void Click(std::int16_t p) {
     Point(p);
-    results_->picGraph_MouseUp(Qt::LeftButton);
+    Release(p);
+  }
+  // A left release over a plotted point, with no move before it.
+  void Release(std::int16_t p) {
+    results_->picGraph_MouseUp((*session().GraphPointX)[p], (*session().GraphPointY)[p],
+                               Qt::LeftButton);
   }
 
   // Whether a cell of the theoretic results grid reads the text.
@@ -183,7 +189,7 @@ TEST_F(ValveEditingTest, AClickOpensNothingForASelectionLeftOutsideTheStretchOnS
   // The pointer comes in left of the data area: the selection stays on p, which is not on show.
   results_->picGraph_MouseMove(100, (*session().GraphPointY)[p + 2]);
   EXPECT_EQ(session().SelectedPoint, p);
-  results_->picGraph_MouseUp(Qt::LeftButton);
+  results_->picGraph_MouseUp(100, (*session().GraphPointY)[p + 2], Qt::LeftButton);
   EXPECT_TRUE(results_->sspDetails->isHidden());
   // A point of the stretch pointed at opens.
   Click(static_cast<std::int16_t>(p + 2));
@@ -467,6 +473,103 @@ INSTANTIATE_TEST_SUITE_P(Edits, TableChangedTest,
                            return "";
                          });
 
+// A left release opens what lies under it, whatever an earlier move or a closed panel kept.
+enum class Before { Move, OpenAndCancel };
+enum class ReleaseAt { Left, Right, Above, Below, OtherPoint };
+struct ReleaseCase {
+  const char* name;
+  bool optimized;
+  Before before;
+  ReleaseAt at;
+};
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class ReleaseTest : public ValveEditingTest, public ::testing::WithParamInterface<ReleaseCase> {
+ protected:
+  AnalysisTable& shown() {
+    return GetParam().optimized ? *session().optimized : *session().table;
+  }
+  std::int16_t Selected() {
+    return GetParam().optimized ? session().SelectedPointOptimized : session().SelectedPoint;
+  }
+  // The last of the points sharing a chainage from i on: the one the nearest-point rule picks.
+  std::int16_t LastAtChainage(int i) {
+    while (i < shown().AnalysisPointCount &&
+           shown().AnalysisChainage[i + 1][1] == shown().AnalysisChainage[i][1])
+      ++i;
+    return static_cast<std::int16_t>(i);
+  }
+};
+
+TEST_P(ReleaseTest, OpensThePointUnderThePointerAndNothingOffTheDataArea) {
+  const ReleaseCase& c = GetParam();
+  if (c.optimized) results_->optOptimized->setChecked(true);
+  const int count = shown().AnalysisPointCount;
+  const std::int16_t p = LastAtChainage(count / 3);
+  const std::int16_t q = LastAtChainage(2 * count / 3);
+  ASSERT_LT(p, q);
+  const PointArray<float>& px = *session().GraphPointX;
+  const PointArray<float>& py = *session().GraphPointY;
+  Point(p);
+  ASSERT_EQ(Selected(), p);
+  if (c.before == Before::OpenAndCancel) {
+    Release(p);
+    ASSERT_FALSE(results_->sspDetails->isHidden());
+    results_->sscCancel->click();
+    ASSERT_TRUE(results_->sspDetails->isHidden());
+  }
+  double x = px[q];
+  double y = py[q];
+  switch (c.at) {
+    case ReleaseAt::Left: x = 10; break;
+    case ReleaseAt::Right: x = 1E6; break;
+    case ReleaseAt::Above: y = 10; break;
+    case ReleaseAt::Below: y = 1E6; break;
+    case ReleaseAt::OtherPoint: break;
+  }
+  results_->picGraph_MouseUp(x, y, Qt::LeftButton);
+  if (c.at != ReleaseAt::OtherPoint) {
+    EXPECT_TRUE(results_->sspDetails->isHidden());
+    EXPECT_EQ(Selected(), p);
+    return;
+  }
+  ASSERT_FALSE(results_->sspDetails->isHidden());
+  EXPECT_EQ(Selected(), q);
+  EXPECT_EQ(results_->lblSelected->text(), QStringLiteral("Nr: %1").arg(q));
+  const int side = results_->optDown->isChecked() ? 2 : 1;
+  EXPECT_EQ(results_->lblDetailX->text().toStdString(),
+            text::Format(shown().AnalysisChainage[q][side] / session().si->DistanceFactor,
+                         "#0.000") +
+                " m");
+  if (!c.optimized) {
+    EXPECT_EQ(results_->details().removeValvePoint, q);
+  }
+}
+
+std::vector<ReleaseCase> ReleaseCases() {
+  std::vector<ReleaseCase> cases;
+  const std::pair<const char*, ReleaseAt> places[] = {{"Left", ReleaseAt::Left},
+                                                      {"Right", ReleaseAt::Right},
+                                                      {"Above", ReleaseAt::Above},
+                                                      {"Below", ReleaseAt::Below},
+                                                      {"OtherPoint", ReleaseAt::OtherPoint}};
+  static std::vector<std::string> names;
+  names.reserve(20);
+  for (const bool optimized : {false, true})
+    for (const Before before : {Before::Move, Before::OpenAndCancel})
+      for (const auto& [place, at] : places) {
+        names.push_back(std::string(optimized ? "Optimized" : "Theoretic") +
+                        (before == Before::Move ? "AfterMove" : "AfterCancel") + place);
+        cases.push_back({names.back().c_str(), optimized, before, at});
+      }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, ReleaseTest, ::testing::ValuesIn(ReleaseCases()),
+                         [](const ::testing::TestParamInfo<ReleaseCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(ValveEditingTest, CombineStaysDisabledAndItsHandlersWorkTheCore) {
   const std::int16_t p = EditablePoint();
   Click(p);
@@ -549,7 +652,7 @@ class UnviewedListsTest : public ResultsTest,
     seen.distance = results_->lblX->text();
     seen.level = results_->lblY->text();
     seen.ringed = results_->picGraph->displayList();
-    results_->picGraph_MouseUp(Qt::LeftButton);
+    results_->picGraph_MouseUp(x, y, Qt::LeftButton);
     seen.panelOpen = !results_->sspDetails->isHidden();
     seen.detailDistance = results_->lblDetailX->text();
     seen.description = results_->lblDetailDescription->text();
