@@ -156,7 +156,7 @@ void frmResults::ShowRun(const AnalysisRunResult& run) {
     legend(imgAirValveSmallOrifice, sewage ? draw::PictureId::ValveSewageSmallOrifice
                                            : draw::PictureId::ValveWaterSmallOrifice);
     lblAnalysesNew->setText(QString::fromStdString(states.lblAnalysesNew));
-    ShowComments(lstCommentsNew, rtbCommentsNew, session_.newComments);
+    ShowComments(lstCommentsNew, rtbCommentsNew, session_.NewCommentsShown());
   }
   if (run.economic) {
     ShowEconomicResults(run.economic->assessment);

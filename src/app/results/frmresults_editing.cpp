@@ -398,6 +398,7 @@ void frmResults::TableChanged(TableEdit edit) {
   if (!rebuilt) drawings_->RenewPrintImage(PlotRequest(ProfileMember::New));
   FillResultsGrid();
   if (rebuilt) FillDistanceLists();
+  ShowComments(lstCommentsNew, rtbCommentsNew, session_.NewCommentsShown());
   // A hidden panel draws its close-up when it next opens.
   if (!sspDetails->isHidden()) DrawNewMoveGraph();
 }

@@ -233,6 +233,8 @@ void MDIProject::PrintDeepWellReport() {
 
 void MDIProject::mnuAnalyse_Click() {
   if (IsPipelineSystem(state_)) {
+    // The analysis window drops the results as it opens: edits made on them go only on a Yes.
+    if (state_.PipelineProjectOpen == 1 && !entryHost_->ValveEditsMayGo()) return;
     HideProjectForms();
     if (state_.PipelineProjectOpen == 1) {
       ShowAnalysisWindow();

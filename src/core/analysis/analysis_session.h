@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/analysis/analysis_flags.h"
 #include "core/analysis/analysis_run.h"
@@ -20,6 +21,9 @@
 #include "core/engine/si_values.h"
 
 namespace qkiro {
+
+inline constexpr std::string_view EditedCommentsLine =
+    "These comments describe the analysis before your valve edits.";
 
 struct AnalysisSession {
   // The tables are large, so they live on the heap.
@@ -59,6 +63,17 @@ struct AnalysisSession {
   draw::DisplayList picPrintOptimized;
   // The economic comparison of the last run, as the printed economic results take it.
   draw::DisplayList picCost;
+
+  // The new pipeline's comments as shown and printed: after valve edits a first line says they
+  // describe the analysis before them (a move renumbers the points they name).
+  [[nodiscard]] CommentList NewCommentsShown() const {
+    if (!table->ValvesEdited) return newComments;
+    CommentList shown;
+    shown.reserve(newComments.size() + 1);
+    shown.emplace_back(EditedCommentsLine);
+    shown.insert(shown.end(), newComments.begin(), newComments.end());
+    return shown;
+  }
 
   [[nodiscard]] AnalysisData data() { return {*si, *table, *optimized, *gradeline, *catalogue}; }
 };

@@ -31,7 +31,7 @@ PrintSources PipelinePrintSources(const ProjectState& state, const AnalysisSessi
           analysis,
           std::move(newResults),
           std::move(optimizedResults),
-          analysis.newComments,
+          analysis.NewCommentsShown(),
           analysis.optimizedComments,
           std::move(economic)};
 }

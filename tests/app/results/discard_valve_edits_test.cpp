@@ -1,4 +1,5 @@
-// The profile window's View and the pump data window's View pump curve discard the results.
+// The profile window's View, the pump data window's View pump curve and the Analyse command
+// (whose window drops the results as it opens) discard the results.
 // When the user has edited valves on the results plot, they first ask; No keeps the results,
 // the edits and the file as they were and opens no view.
 #include <QPushButton>
@@ -25,7 +26,7 @@ std::string FileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-enum class Look { Profile, PumpCurve };
+enum class Look { Profile, PumpCurve, Analyse };
 
 struct Case {
   const char* what;
@@ -56,8 +57,18 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
     ADD_FAILURE() << "no editable valve";
   }
 
-  void LookAt(Look look) {
-    if (look == Look::Profile) {
+  void LookAt(Look look, bool goesOn) {
+    if (look == Look::Analyse) {
+      // The analysis window is only met when the question lets the command go on.
+      if (goesOn) {
+        Analyse([this](frmAnalyse& analysis) {
+          analysisOpened_ = true;
+          analysis.sscCancel->click();
+        });
+      } else {
+        MenuEntry(window_, "mnuAnalyse").trigger();
+      }
+    } else if (look == Look::Profile) {
       window_.mnuProfile_Click();
       window_.Profile().sscView->click();
     } else {
@@ -67,6 +78,7 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
   }
 
   std::int16_t removed_ = 0;
+  bool analysisOpened_ = false;
 };
 
 TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
@@ -82,7 +94,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
       c.look == Look::Profile ? ProjectWindow::ProfileView : ProjectWindow::PumpView;
 
   if (c.answer) scripted_.ExpectMessage(kDiscard, *c.answer);
-  LookAt(c.look);
+  LookAt(c.look, c.answer != MessageAnswer::No);
 
   if (c.answer) {
     ASSERT_GT(scripted_.messages().size(), shown);
@@ -99,6 +111,14 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_EQ(window_.analysis().table->AnalysisValveCode[removed_][1], 6);
     EXPECT_EQ(FileText(Path("project.qla")), file);
     EXPECT_EQ(window_.FormIfLoaded(view), nullptr);
+    EXPECT_FALSE(analysisOpened_);
+    if (c.look == Look::Analyse) {
+      EXPECT_TRUE(Shown(ProjectWindow::Results));
+    }
+  } else if (c.look == Look::Analyse) {
+    // The analysis window opens, and its Cancel leaves no results.
+    EXPECT_TRUE(analysisOpened_);
+    EXPECT_EQ(state_.ResultsAvailable, 0);
   } else {
     // The look goes on as without edits: the view opens and the results are gone.
     EXPECT_EQ(state_.ResultsAvailable, 0);
@@ -117,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"View after an edit, No", Look::Profile, true, MessageAnswer::No},
         Case{"View pump curve without valve edits", Look::PumpCurve, false, std::nullopt},
         Case{"View pump curve after an edit, Yes", Look::PumpCurve, true, MessageAnswer::Yes},
-        Case{"View pump curve after an edit, No", Look::PumpCurve, true, MessageAnswer::No}),
+        Case{"View pump curve after an edit, No", Look::PumpCurve, true, MessageAnswer::No},
+        Case{"Analyse without valve edits", Look::Analyse, false, std::nullopt},
+        Case{"Analyse after an edit, Yes", Look::Analyse, true, MessageAnswer::Yes},
+        Case{"Analyse after an edit, No", Look::Analyse, true, MessageAnswer::No}),
     [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
