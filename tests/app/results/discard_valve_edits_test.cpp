@@ -2,6 +2,8 @@
 // (whose window drops the results as it opens) discard the results.
 // When the user has edited valves on the results plot, they first ask; No keeps the results,
 // the edits and the file as they were and opens no view.
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +129,26 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     ASSERT_NE(window_.FormIfLoaded(view), nullptr);
     EXPECT_TRUE(Shown(view));
   }
+}
+
+// After a valve edit the Comments tab opens with a line saying the comments describe the
+// analysis before the edits; the comments themselves stay as the run wrote them.
+TEST_F(DiscardValveEditsTest, CommentsAfterAnEditSayTheyDescribeTheAnalysisBeforeIt) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  const frmResults& results = *Results();
+  const int before = results.lstCommentsNew->count();
+  ASSERT_GT(before, 0);
+  EXPECT_NE(results.lstCommentsNew->item(0)->text().toStdString(), EditedCommentsLine);
+
+  RemoveAValve();
+  ASSERT_EQ(results.lstCommentsNew->count(), before + 1);
+  EXPECT_EQ(results.lstCommentsNew->item(0)->text().toStdString(), EditedCommentsLine);
+  EXPECT_TRUE(results.rtbCommentsNew->toPlainText().startsWith(
+      QString::fromUtf8(EditedCommentsLine.data(), EditedCommentsLine.size()) + u'\n'));
+  EXPECT_EQ(window_.analysis().newComments.size(), static_cast<std::size_t>(before))
+      << "the run's own comments are unchanged";
 }
 
 INSTANTIATE_TEST_SUITE_P(

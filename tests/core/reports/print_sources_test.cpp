@@ -59,5 +59,18 @@ TEST(PrintSourcesTest, TheCommentSectionsPrintTheSessionsCommentLines) {
   EXPECT_EQ(sources.optimizedResults.size(), 2u);
 }
 
+// After valve edits the new pipeline's printed comments open with the line that says they
+// describe the analysis before the edits; the optimized pipeline's are untouched.
+TEST(PrintSourcesTest, CommentsAfterValveEditsOpenWithTheEditedLine) {
+  ProjectState state;
+  AnalysisSession analysis;
+  analysis.newComments = {"new 1"};
+  analysis.optimizedComments = {"optimized"};
+  analysis.table->ValvesEdited = true;
+  const PrintSources sources = PipelinePrintSources(state, analysis, {}, {}, {}, {});
+  EXPECT_EQ(sources.newComments, (CommentList{std::string(EditedCommentsLine), "new 1"}));
+  EXPECT_EQ(sources.optimizedComments, analysis.optimizedComments);
+}
+
 }  // namespace
 }  // namespace qkiro::reports
