@@ -22,7 +22,9 @@
 namespace qkiro {
 namespace {
 
-QAction* AddEntry(QMenu* menu, const char* name, const char* caption) {
+// An entry of a menu or of the menu bar itself.
+template <typename Parent>
+QAction* AddEntry(Parent* menu, const char* name, const char* caption) {
   QAction* action = menu->addAction(QString::fromUtf8(caption));
   action->setObjectName(QString::fromLatin1(name));
   return action;
@@ -34,7 +36,9 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
   return separator;
 }
 
-QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption) {
+// A menu of the menu bar or a submenu; its action takes its name too.
+template <typename Parent>
+QMenu* AddSubmenu(Parent* parent, const char* name, const char* caption) {
   QMenu* menu = parent->addMenu(QString::fromUtf8(caption));
   menu->setObjectName(QString::fromLatin1(name));
   menu->menuAction()->setObjectName(QString::fromLatin1(name));
@@ -46,9 +50,7 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const char* caption) {
 void MDIProject::CreateMenus() {
   QMenuBar* bar = menuBar();
 
-  mnuFile = bar->addMenu(QStringLiteral("&File"));
-  mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+  mnuFile = AddSubmenu(bar, "mnuFile", "&File");
   mnuNew = AddEntry(mnuFile, "mnuNew", "&New Project");
   mnuOpen = AddEntry(mnuFile, "mnuOpen", "&Open Project");
   mnuSave = AddEntry(mnuFile, "mnuSave", "&Save Project");
@@ -65,16 +67,11 @@ void MDIProject::CreateMenus() {
   mnusep2 = AddSeparator(mnuFile, "mnusep2");
   mnuExit = AddEntry(mnuFile, "mnuExit", "E&xit");
 
-  mnuAnalyse = bar->addAction(QStringLiteral("&Analyse"));
-  mnuAnalyse->setObjectName(QStringLiteral("mnuAnalyse"));
-  mnuPreferences = bar->addAction(QStringLiteral("User &Preferences"));
-  mnuPreferences->setObjectName(QStringLiteral("mnuPreferences"));
-  mnuInfo = bar->addAction(QStringLiteral("&Quellair"));
-  mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+  mnuAnalyse = AddEntry(bar, "mnuAnalyse", "&Analyse");
+  mnuPreferences = AddEntry(bar, "mnuPreferences", "User &Preferences");
+  mnuInfo = AddEntry(bar, "mnuInfo", "&Quellair");
 
-  mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+  mnuHelp = AddSubmenu(bar, "mnuHelp", "&Help");
   mnuContents = AddEntry(mnuHelp, "mnuContents", "&Contents");
   mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
   mnuHelpOn = AddEntry(mnuHelp, "mnuHelpOn", "&Search For Help On...");
