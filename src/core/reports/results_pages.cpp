@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "core/text/fixed_text.h"
 
@@ -67,7 +69,12 @@ bool IsRuleLine(std::string_view line) {
   return !line.empty() && line.find_first_not_of('-') == std::string::npos;
 }
 
+// The cells of a table line, without the bar that closes a row: a narrowed table drops that
+// border, as its room is what it lacks.
 std::vector<std::string> Cells(std::string_view line) {
+  constexpr std::string_view ClosingBar = " |";
+  line = line.substr(0, line.find_last_not_of(' ') + 1);
+  if (line.ends_with(ClosingBar)) line.remove_suffix(ClosingBar.size());
   std::vector<std::string> cells;
   for (std::size_t at = 0;;) {
     const std::size_t next = line.find(CellSeparator, at);
@@ -117,6 +124,11 @@ std::size_t FittingEnd(std::string_view line, const CommentFits& fits) {
 }
 
 void BreakLine(std::string_view line, const CommentFits& fits, std::vector<std::string>& out) {
+  // A rule is cut at the frame: a piece of it under itself would read as a stray dash.
+  if (IsRuleLine(line) && !fits(line)) {
+    out.emplace_back(line.substr(0, FittingEnd(line, fits)));
+    return;
+  }
   while (!fits(line)) {
     const std::size_t end = FittingEnd(line, fits);
     if (end == 0) break;  // not one character fits: the line prints as it is
@@ -129,6 +141,11 @@ void BreakLine(std::string_view line, const CommentFits& fits, std::vector<std::
     line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
   }
   out.emplace_back(line);
+}
+
+// A line of prose that begins in the middle of a sentence.
+bool GoesOnASentence(std::string_view line) {
+  return !line.empty() && line.front() >= 'a' && line.front() <= 'z' && !IsTableLine(line);
 }
 
 }  // namespace
@@ -153,7 +170,23 @@ std::vector<std::string> FitCommentLines(const std::vector<std::string>& lines,
   }
   std::vector<std::string> out;
   out.reserve(fitted.size());
-  for (const std::string& line : fitted) BreakLine(line, fits, out);
+  std::string carried;
+  for (std::size_t i = 0; i < fitted.size(); ++i) {
+    std::string line = fitted[i];
+    if (!carried.empty()) {
+      line = std::move(carried) + " " + line;
+      carried.clear();
+    }
+    std::vector<std::string> pieces;
+    BreakLine(line, fits, pieces);
+    // The comments' prose is written in lines: what a broken line leaves over goes on in the
+    // next line when that line goes on with the sentence, not as a word on a line of its own.
+    if (pieces.size() > 1 && i + 1 < fitted.size() && GoesOnASentence(fitted[i + 1])) {
+      carried = std::move(pieces.back());
+      pieces.pop_back();
+    }
+    std::move(pieces.begin(), pieces.end(), std::back_inserter(out));
+  }
   return out;
 }
 

@@ -37,9 +37,11 @@ using CommentFits = std::function<bool(std::string_view)>;
 
 // The comment lines as they print: as written where they fit. A table (its lines of cells
 // joined by " | ", with the dashed rule under its heading) that runs past the frame has each
-// column narrowed to its widest cell and its rule to the table's width; a line still too long
-// is broken at its last blank that fits, or at the frame when it has none, and goes on under
-// itself.
+// column narrowed to its widest cell, the bar closing its rows dropped and its rule made the
+// table's width; a rule still too long is cut at the frame, any other line still too long is
+// broken at its last blank that fits, or at the frame when it has none, and goes on under
+// itself, or at the front of the next line when that line goes on with the sentence (begins
+// with a small letter).
 [[nodiscard]] std::vector<std::string> FitCommentLines(const std::vector<std::string>& lines,
                                                        const CommentFits& fits);
 

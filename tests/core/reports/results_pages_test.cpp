@@ -137,7 +137,7 @@ TEST_F(ResultsPagesTest, CommentLinesRunThirtySixToAPageInCourierUntrimmed) {
 
 TEST_F(ResultsPagesTest, ACommentLineKeepsItsBlanksAndBreaksAtTheFrame) {
   // From column 6 (10 mm) to the frame's 193 mm: 91 characters of 2 mm.
-  const std::vector<std::string> lines{"  Air valve at point 4 ", "", std::string(120, '-')};
+  const std::vector<std::string> lines{"  Air valve at point 4 ", "", std::string(120, 'x')};
   PageHead head = Head(0);
   PrintComments(page_, head, Foot, OptimizedCommentsTitle, lines);
   std::vector<std::string> courier;
@@ -148,8 +148,8 @@ TEST_F(ResultsPagesTest, ACommentLineKeepsItsBlanksAndBreaksAtTheFrame) {
   EXPECT_EQ(courier[0], "text 10.0 " + courier[0].substr(10, courier[0].find(" |") - 10) +
                             " | Courier New 9 | &H0 |   Air valve at point 4 ");
   EXPECT_EQ(TextOf(courier[1]), "");
-  EXPECT_EQ(TextOf(courier[2]), std::string(91, '-'));
-  EXPECT_EQ(TextOf(courier[3]), std::string(29, '-'));
+  EXPECT_EQ(TextOf(courier[2]), std::string(91, 'x'));
+  EXPECT_EQ(TextOf(courier[3]), std::string(29, 'x'));
   EXPECT_THAT(TextCalls(),
               Contains(::testing::HasSubstr("| COMMENTS ON PIPELINE OPTIMIZATION PERFORMED:")));
 }
@@ -184,6 +184,12 @@ TEST(FitCommentLines, TablesNarrowAndLongLinesBreakAtTheFrame) {
       {"a line breaks at its last blank that fits",
        {"The velocity is greater than the critical velocity"},
        {"The velocity is greater", "than the critical", "velocity"}},
+      {"what a broken line leaves goes on in the line that goes on with its sentence",
+       {"The velocity is greater than", "the critical velocity.", "New sentence"},
+       {"The velocity is greater", "than the critical", "velocity.", "New sentence"}},
+      {"a line that begins a sentence takes nothing over",
+       {"The velocity is greater than", "Valve 4", "| table"},
+       {"The velocity is greater", "than", "Valve 4", "| table"}},
       {"a word longer than the frame breaks at the frame",
        {"Air 123456789012345678901234567890"},
        {"Air", "123456789012345678901234", "567890"}},
@@ -200,8 +206,11 @@ TEST(FitCommentLines, TablesNarrowAndLongLinesBreakAtTheFrame) {
        {"Nr   | Action", "-------------", "1    | Valve"}},
       {"a narrowed table still too wide breaks too",
        {"Number | Begin distance | End", "------------------------------"},
-       {"Number | Begin distance", "| End", "------------------------", "-----"}},
-      {"a rule alone is no table", {std::string(30, '-')}, {std::string(24, '-'), "------"}},
+       {"Number | Begin distance", "| End", std::string(24, '-')}},
+      {"a narrowed table drops the bar that closes its rows",
+       {"Nr     | Action     |", std::string(27, '-'), "1      | Valve      |"},
+       {"Nr | Action", "-----------", "1  | Valve"}},
+      {"a rule too long is cut at the frame", {std::string(30, '-')}, {std::string(24, '-')}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FitCommentLines(c.lines, Fits24), c.printed) << c.name;
