@@ -169,7 +169,12 @@ void frmResults::DrawPlot(ProfileMember member) {
   const ProfileGraphResult result = drawings_->DrawProfile(PlotRequest(member), *picGraph);
   if (result.refusal) {
     host_.ShowNotice(result.refusal->notice);
-    if (const auto& lists = result.refusal->lists) {
+    // The plot keeps its stretch: the lists name it again, so a click and the next View act
+    // on what they show.
+    if (plotShown_ && plotShown_->member == member && plotShown_->last <= comEnd->count()) {
+      comBegin->setCurrentIndex(plotShown_->first - 1);
+      comEnd->setCurrentIndex(plotShown_->last - 1);
+    } else if (const auto& lists = result.refusal->lists) {
       comBegin->setCurrentIndex((*lists)[0]);
       comEnd->setCurrentIndex((*lists)[1]);
     }

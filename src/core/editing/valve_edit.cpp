@@ -4,6 +4,7 @@
 
 #include "core/editing/valve_selection.h"
 #include "core/engine/analysis_sort.h"
+#include "core/engine/pipe_level.h"
 #include "core/model/message_titles.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -16,16 +17,6 @@ using text::FixedWidth;
 
 bool ValidSide(const AnalysisTable& table, std::int16_t point, int side) {
   return point >= 1 && point <= table.AnalysisPointCount && (side == 1 || side == 2);
-}
-
-// Level per distance of the segment a..b in display units, column `col`; 0 for a segment of
-// no length.
-float Slope(const AnalysisTable& table, const SIValues& si, int a, int b, int col) {
-  const float run =
-      (table.AnalysisChainage[b][col] - table.AnalysisChainage[a][col]) / si.DistanceFactor;
-  if (run == 0) return 0;
-  const float rise = (table.AnalysisLevel[b][col] - table.AnalysisLevel[a][col]) / si.LevelFactor;
-  return rise / run;
 }
 
 // Side 2 and the per-point columns of a fresh row, as a row no analysis ever wrote.
@@ -63,23 +54,16 @@ ValveEditResult RemoveAirValve(AnalysisTable& table, std::int16_t point, int sid
   return {.changed = true, .engine = {}};
 }
 
-int MovingSide(std::int16_t point) { return point == 1 ? 2 : 1; }
-
 ShiftedPosition ShiftedValvePosition(const AnalysisTable& table, const SIValues& si,
                                      std::int16_t point, float shift) {
   const int n = table.AnalysisPointCount;
-  const int s = MovingSide(point);
-  float slope = 0;
-  if (point == 1) {
-    if (n >= 2) slope = Slope(table, si, 1, 2, 2);
-  } else if (shift > 0 && point < n) {
-    slope = Slope(table, si, point, point + 1, 1);
-  } else if (point <= n) {
-    slope = Slope(table, si, point - 1, point, 1);
-  }
-  const float x = table.AnalysisChainage[point][s] / si.DistanceFactor + shift;
-  const float y = table.AnalysisLevel[point][s] / si.LevelFactor + slope * shift;
-  return {.distance = x, .level = y};
+  if (point < 1 || point > n) return {};
+  const float x = table.AnalysisChainage[point][MovingSide(point)] / si.DistanceFactor + shift;
+  const double level =
+      PipeLevelAt([&](int i) { return static_cast<double>(table.AnalysisChainage[i][1]); },
+                  [&](int i) { return static_cast<double>(table.AnalysisLevel[i][1]); }, point, 1,
+                  n, ShiftedChainage(table, point, shift, si.DistanceFactor));
+  return {.distance = x, .level = static_cast<float>(level / si.LevelFactor)};
 }
 
 ValveEditResult MoveAirValve(const ProjectState& state, const SIValues& si, AnalysisTable& table,
@@ -91,6 +75,7 @@ ValveEditResult MoveAirValve(const ProjectState& state, const SIValues& si, Anal
     return {};
   const int count = table.AnalysisPointCount;
   const auto shift = static_cast<float>(text::LeadingNumber(shiftCaption));
+  if (!ShiftWithinReach(table, point, shift, si.DistanceFactor)) return {};
   const bool inner = point > 1 && point < count;
   ValveEditResult result;
   if (!(inner && shift == 0)) {
@@ -103,7 +88,7 @@ ValveEditResult MoveAirValve(const ProjectState& state, const SIValues& si, Anal
     const int n = count + 1;
     table.AnalysisPointCount = static_cast<std::int16_t>(n);
     ClearRow(table, n);
-    table.AnalysisChainage[n][1] = to.distance * si.DistanceFactor;
+    table.AnalysisChainage[n][1] = ShiftedChainage(table, point, shift, si.DistanceFactor);
     table.AnalysisLevel[n][1] = to.level * si.LevelFactor;
     table.AnalysisChainage[n][2] = table.AnalysisChainage[n][1];
     table.AnalysisLevel[n][2] = table.AnalysisLevel[n][1];

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/editing/valve_selection.h"
 #include "core/engine/analysis_table.h"
 #include "core/engine/engine_result.h"
 #include "core/engine/si_values.h"
@@ -25,13 +26,9 @@ struct ValveEditResult {
 ValveEditResult RemoveAirValve(AnalysisTable& table, std::int16_t point, int side,
                                std::int16_t fluidType);
 
-// The side whose valve a move takes: the first point's downstream valve, every other point's
-// upstream one.
-[[nodiscard]] int MovingSide(std::int16_t point);
-
 // Where the valve of point p shifted by `shift` display units stands, in display units: on
-// the line through the segment it moves along (1 to 2 at the first point, the next segment
-// downstream, else the one upstream). The close-up previews the same position.
+// the pipe, at the level of the segment between the two rows around its new place, upstream
+// or downstream of the point; beyond the table's ends at the level of the end row.
 struct ShiftedPosition {
   float distance = 0;
   float level = 0;
@@ -45,8 +42,9 @@ inline constexpr std::string_view MoveTableFullText =
 // Moves the valve of point p by the shift in `shiftCaption` (its leading number, display
 // units; the whole caption goes into the descriptions). A new point takes the valve on its
 // upstream side with its code plus 20; the old side reads "Air valve moved <caption>", "-"
-// and code 8 or 9. An inner point with no shift changes nothing. The table is sorted again
-// in every case that is not refused.
+// and code 8 or 9. An inner point with no shift changes nothing. A shift beyond the valve's
+// reach (ShiftWithinReach) is refused. The table is sorted again in every case that is not
+// refused.
 ValveEditResult MoveAirValve(const ProjectState& state, const SIValues& si, AnalysisTable& table,
                              std::int16_t point, std::string_view shiftCaption);
 

@@ -23,6 +23,16 @@ float Gap(float from, float to, float distanceFactor) {
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
+// Whole slider steps of a reach, rounded toward the point: no step lies beyond it.
+int StepsWithin(float reach) {
+  const double steps = std::floor(100.0 * static_cast<double>(reach));
+  if (!(steps > 0)) return 0;
+  return steps < 1E9 ? static_cast<int>(steps) : 1000000000;
+}
+
+// The shift of a slider value as the move reads it back from the caption.
+float SliderShift(int value) { return static_cast<float>((value - NoShiftValue) / 100.0); }
+
 }  // namespace
 
 double PointerDistance(double pointerX, std::int16_t graphLeft, float graphScaleX,
@@ -122,6 +132,40 @@ MoveWindow OptimizedMoveWindow(const AnalysisTable& table, std::int16_t point,
   return w;
 }
 
+int MovingSide(std::int16_t point) { return point == 1 ? 2 : 1; }
+
+float ShiftedChainage(const AnalysisTable& table, std::int16_t point, float shift,
+                      float distanceFactor) {
+  const float x = table.AnalysisChainage[point][MovingSide(point)] / distanceFactor + shift;
+  return x * distanceFactor;
+}
+
+namespace {
+
+bool WithinWindow(const AnalysisTable& table, const MoveWindow& w, std::int16_t point, float shift,
+                  float distanceFactor) {
+  if (!std::isfinite(shift)) return false;
+  if (shift == 0) return true;
+  const float to = ShiftedChainage(table, point, shift, distanceFactor);
+  if (shift > 0) {
+    if (shift > w.downstreamReach || w.last < 1) return false;
+    const float end = table.AnalysisChainage[w.last][1];
+    return IsBarrier(table.AnalysisControlKind[w.last]) ? to < end : to <= end;
+  }
+  if (-shift > w.upstreamReach || w.first < 1) return false;
+  // Rows of equal chainage keep their order, so the new row stays behind the point it meets.
+  return to >= table.AnalysisChainage[w.first][1];
+}
+
+}  // namespace
+
+bool ShiftWithinReach(const AnalysisTable& table, std::int16_t point, float shift,
+                      float distanceFactor) {
+  if (point < 1 || point > table.AnalysisPointCount) return false;
+  return WithinWindow(table, TheoreticMoveWindow(table, point, distanceFactor), point, shift,
+                      distanceFactor);
+}
+
 std::string ShiftCaption(int value, std::string_view distanceUnitText) {
   std::string caption = text::Format((value - NoShiftValue) / 100.0, "#0.00");
   caption += ' ';
@@ -138,8 +182,8 @@ bool SetSliderValue(MoveSlider& slider, int value, std::string_view distanceUnit
 
 void ResetSlider(MoveSlider& slider, const MoveWindow& window, std::string_view distanceUnitText) {
   (void)SetSliderValue(slider, NoShiftValue, distanceUnitText);
-  slider.min = NoShiftValue - RoundHalfEven(100.0 * window.upstreamReach);
-  slider.max = NoShiftValue + RoundHalfEven(100.0 * window.downstreamReach);
+  slider.min = NoShiftValue - StepsWithin(window.upstreamReach);
+  slider.max = NoShiftValue + StepsWithin(window.downstreamReach);
 }
 
 void ShowTheoreticDetails(DetailsPanel& panel, const AnalysisTable& table, std::int16_t point,
@@ -150,6 +194,15 @@ void ShowTheoreticDetails(DetailsPanel& panel, const AnalysisTable& table, std::
     panel.editable = IsEditableValve(table.AnalysisValveCode[point][side]);
   panel.window = TheoreticMoveWindow(table, point, distanceFactor);
   ResetSlider(panel.slider, panel.window, distanceUnitText);
+  // Nor a step that would land on a barrier downstream, or that the chainage's precision
+  // puts past the window's end.
+  MoveSlider& s = panel.slider;
+  while (s.max > NoShiftValue &&
+         !WithinWindow(table, panel.window, point, SliderShift(s.max), distanceFactor))
+    --s.max;
+  while (s.min < NoShiftValue &&
+         !WithinWindow(table, panel.window, point, SliderShift(s.min), distanceFactor))
+    ++s.min;
 }
 
 void ShowOptimizedDetails(DetailsPanel& panel, const AnalysisTable& optimized, std::int16_t point,

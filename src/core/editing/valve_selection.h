@@ -62,6 +62,22 @@ inline constexpr float MoveReachCap = 20;
 [[nodiscard]] MoveWindow OptimizedMoveWindow(const AnalysisTable& table, std::int16_t point,
                                              float distanceFactor);
 
+// The side whose valve a move takes: the first point's downstream valve, every other point's
+// upstream one.
+[[nodiscard]] int MovingSide(std::int16_t point);
+
+// The chainage, m, at which a shift of `shift` display units puts the valve of point p, as
+// the move stores it.
+[[nodiscard]] float ShiftedChainage(const AnalysisTable& table, std::int16_t point, float shift,
+                                    float distanceFactor);
+
+// Whether the valve of point p may be shifted by `shift` display units: no further than the
+// theoretic walk's reach on that side, and never past the point the walk stops at. A valve
+// that lands on a barrier point downstream would be sorted behind it, so downstream it stays
+// short of one; upstream it may land on it.
+[[nodiscard]] bool ShiftWithinReach(const AnalysisTable& table, std::int16_t point, float shift,
+                                    float distanceFactor);
+
 // The move slider: Value 2000 is no shift, one step is 0.01 display unit.
 inline constexpr int NoShiftValue = 2000;
 struct MoveSlider {
@@ -80,7 +96,8 @@ struct MoveSlider {
 // differs. Returns whether it changed, i.e. whether the close-up is to be redrawn.
 bool SetSliderValue(MoveSlider& slider, int value, std::string_view distanceUnitText);
 
-// Back to no shift, with the limits from the reaches (times 100, a half to the even step).
+// Back to no shift, with the limits from the reaches: whole steps, each reach rounded toward
+// the point, so no step lies beyond it.
 void ResetSlider(MoveSlider& slider, const MoveWindow& window, std::string_view distanceUnitText);
 
 // What the details panel holds for the point it shows.
@@ -94,7 +111,7 @@ struct DetailsPanel {
 
 // The panel for point p of the theoretic table and the side that is on (0 when neither is:
 // the editing state is then kept): the window by the theoretic walk and the slider back to
-// no shift within its reaches.
+// no shift within its reaches, each limit a shift the move takes (ShiftWithinReach).
 void ShowTheoreticDetails(DetailsPanel& panel, const AnalysisTable& table, std::int16_t point,
                           int side, float distanceFactor, std::string_view distanceUnitText);
 // The same for the optimized table: never editable, the slider untouched.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/draw/canvas.h"
+#include "core/engine/pipe_level.h"
 
 namespace qkiro {
 namespace {
@@ -160,13 +161,11 @@ void Drawing::ValveSymbols() {
     double x = 0;
     double y = 0;
     if (i == request_.selected && !request_.optimized) {
-      // The valve where the move would put it: shifted along the segment on its side.
-      const double shift = request_.shift;
-      const double g = shift > 0 ? out_.afterGradient : out_.beforeGradient;
-      const double df = request_.distanceFactor;
-      const double lf = request_.levelFactor;
-      x = plot_.X(Distance(i) + shift);
-      y = plot_.Y((Level(i) * lf + g * shift * df) / lf);
+      // The valve where the move would put it: on the pipe, on the segment it lands on.
+      const double to = Distance(i) + request_.shift;
+      x = plot_.X(to);
+      y = plot_.Y(PipeLevelAt([&](int k) { return Distance(k); }, [&](int k) { return Level(k); },
+                              i, request_.first, request_.last, to));
     } else {
       x = plot_.PointX(i);
       y = plot_.PointY(i);

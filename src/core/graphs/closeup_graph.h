@@ -24,7 +24,7 @@ struct CloseupRequest : ProfileLook {
   float distanceFactor = 1;
   float levelFactor = 1;
   // The move slider's shift of the selected valve, display distance units, downstream
-  // positive; the theoretic close-up draws the valve there on the pipe's gradient.
+  // positive; the theoretic close-up draws the valve there on the pipe.
   double shift = 0;
 };
 
@@ -48,8 +48,7 @@ struct CloseupDrawing {
   draw::DisplayList list;
   GraphFrame frame;
   GraphScales scales;
-  // The pipe's gradients around the selected point, metres over metres: the shift preview
-  // follows the one on its side.
+  // The pipe's gradients around the selected point, metres over metres.
   float beforeGradient = 0;
   float afterGradient = 0;
   std::vector<CloseupSymbol> symbols;  // in the order drawn

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -305,6 +306,44 @@ TEST_F(ValveEditingTest, MoveOnYesAddsThePointAndRebuildsListsGridAndPrintImage)
   for (int i = 1; i <= table().AnalysisPointCount; ++i)
     if (table().AnalysisValveCode[i][1] == 8) ++moved;
   EXPECT_EQ(moved, 1);
+}
+
+// The valve 366.667 m upstream of the scour and isolating valve of the pumping example: the
+// slider's last step is 366.66 m, and the move at it keeps the valve upstream of the scour.
+TEST_F(ResultsTest, TheSliderStopsShortOfTheNextControlPointAndTheMoveStaysBeforeIt) {
+  Open(Example("Pumping example.qla").string());
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  AnalysisSession& session = window_.analysis();
+  const AnalysisTable& table = *session.table;
+  std::int16_t p = 0;
+  for (int i = 1; i <= table.AnalysisPointCount; ++i)
+    if (std::fabs(table.AnalysisChainage[i][1] - 6933.333f) < 0.01f)
+      p = static_cast<std::int16_t>(i);
+  ASSERT_NE(p, 0);
+  const double x = (*session.GraphPointX)[p];
+  const double y = (*session.GraphPointY)[p];
+  results->picGraph_MouseMove(x, y);
+  results->picGraph_MouseUp(x, y, Qt::LeftButton);
+  ASSERT_TRUE(results->sscMove->isEnabled());
+  EXPECT_EQ(results->hscMoveDistance->maximum(), NoShiftValue + 36666);
+  results->hscMoveDistance->setValue(results->hscMoveDistance->maximum());
+  EXPECT_EQ(results->lblMoveDistance->text(), QStringLiteral("366.66 m"));
+  scripted_.QueueAnswer(MessageAnswer::Yes);
+  results->sscMove->click();
+  int moved = 0;
+  int scour = 0;
+  for (int i = 1; i <= table.AnalysisPointCount; ++i) {
+    if (table.AnalysisValveCode[i][1] > 20) moved = i;
+    if (table.AnalysisControlKind[i] == static_cast<std::int16_t>(ControlKind::IsolatingDrainage))
+      scour = scour == 0 ? i : scour;
+  }
+  ASSERT_NE(moved, 0);
+  EXPECT_EQ(moved + 1, scour);
+  EXPECT_LT(table.AnalysisChainage[moved][1], 7300.f);
+  // On the pipe, 7 mm before the scour.
+  EXPECT_NEAR(table.AnalysisLevel[moved][1], table.AnalysisLevel[scour][1], 0.01);
 }
 
 // Delete on a chosen stretch, then Print View into a PDF file read back as text: the page
@@ -729,6 +768,87 @@ INSTANTIATE_TEST_SUITE_P(
                       UnviewedListsCase{"OptimizedNarrowedAway", true, "0.000", "2300.000"},
                       UnviewedListsCase{"OptimizedNarrowedAround", true, "2300.000", "7300.000"}),
     [](const ::testing::TestParamInfo<UnviewedListsCase>& info) { return info.param.name; });
+
+// A Begin beyond End is refused by the redraw requests (View, the HGL check box): the plot
+// keeps its stretch and the lists name it again, so the next request and a click on the plot
+// act on the stretch the lists show.
+struct ReversedListsCase {
+  const char* name;
+  bool optimized;
+  const char* shownBegin;  // the stretch viewed first; nullptr: the whole line as analysed
+  const char* shownEnd;
+  bool byCheckBox;
+  friend void PrintTo(const ReversedListsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReversedListsTest : public ResultsTest,
+                          public ::testing::WithParamInterface<ReversedListsCase> {
+ protected:
+  void SetUp() override {
+    Open(Example("Pumping example.qla").string());
+    AnalyseAndContinue();
+    results_ = Results();
+    ASSERT_NE(results_, nullptr);
+    if (GetParam().optimized) results_->optOptimized->setChecked(true);
+  }
+
+  int Entry(const char* text) const {
+    const int index = results_->comBegin->findText(QString::fromLatin1(text));
+    EXPECT_GE(index, 0) << text;
+    return index;
+  }
+
+  frmResults* results_ = nullptr;
+};
+
+TEST_P(ReversedListsTest, TheListsNameTheStretchTheRefusalLeavesOnThePlot) {
+  const ReversedListsCase& c = GetParam();
+  if (c.shownBegin != nullptr) {
+    results_->comBegin->setCurrentIndex(Entry(c.shownBegin));
+    results_->comEnd->setCurrentIndex(Entry(c.shownEnd));
+    results_->sscView->click();
+  }
+  const int begin = results_->comBegin->currentIndex();
+  const int end = results_->comEnd->currentIndex();
+  const draw::DisplayList shown = results_->picGraph->displayList();
+
+  results_->comBegin->setCurrentIndex(Entry("11400.000"));
+  results_->comEnd->setCurrentIndex(Entry("2300.000"));
+  const std::size_t messages = scripted_.messages().size();
+  scripted_.ExpectMessage("The begin distance should be less than the end distance !");
+  QAbstractButton* request =
+      c.byCheckBox ? static_cast<QAbstractButton*>(results_->chkHydraulic) : results_->sscView;
+  request->click();
+  EXPECT_EQ(scripted_.messages().size(), messages + 1);
+  EXPECT_EQ(results_->picGraph->displayList(), shown);
+  EXPECT_EQ(results_->comBegin->currentIndex(), begin);
+  EXPECT_EQ(results_->comEnd->currentIndex(), end);
+
+  // The same request again draws what the lists name, the stretch on show, without a word.
+  request->click();
+  EXPECT_EQ(scripted_.messages().size(), messages + 1);
+  EXPECT_EQ(results_->picGraph->displayList(), shown);
+  // A click opens a point of that stretch: its first.
+  AnalysisSession& session = window_.analysis();
+  const auto first = static_cast<std::int16_t>(begin + 1);
+  results_->picGraph_MouseMove((*session.GraphPointX)[first], (*session.GraphPointY)[first]);
+  results_->picGraph_MouseUp((*session.GraphPointX)[first], (*session.GraphPointY)[first],
+                             Qt::LeftButton);
+  EXPECT_FALSE(results_->sspDetails->isHidden());
+  EXPECT_EQ(results_->lblSelected->text(), QStringLiteral("Nr: %1").arg(first));
+  EXPECT_TRUE(results_->lblDetailX->text().startsWith(results_->comBegin->currentText()))
+      << results_->lblDetailX->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ReversedListsTest,
+    ::testing::Values(
+        ReversedListsCase{"TheoreticWholeLineByView", false, nullptr, nullptr, false},
+        ReversedListsCase{"TheoreticStretchByView", false, "1600.000", "7300.000", false},
+        ReversedListsCase{"TheoreticStretchByCheckBox", false, "1600.000", "7300.000", true},
+        ReversedListsCase{"OptimizedWholeLineByCheckBox", true, nullptr, nullptr, true},
+        ReversedListsCase{"OptimizedStretchByView", true, "1600.000", "7300.000", false}),
+    [](const ::testing::TestParamInfo<ReversedListsCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace qkiro::testing

@@ -108,12 +108,13 @@ TEST(MoveSlider, LimitsFollowTheReachesAndTheCaptionOnlyAChange) {
   EXPECT_EQ(slider.shiftCaption, "-1.50 m");
   EXPECT_FALSE(SetSliderValue(slider, 1850, "ft"));
   EXPECT_EQ(slider.shiftCaption, "-1.50 m");
-  // A barrier far away: the limits are whole numbers beyond any 16-bit range.
-  ResetSlider(slider, {1, 2, 400.125f, 0.125f}, "km");
+  // A barrier far away: the limits are whole numbers beyond any 16-bit range, each reach
+  // rounded toward the point.
+  ResetSlider(slider, {1, 2, 400.125f, 0.129f}, "km");
   EXPECT_EQ(slider.value, 2000);
   EXPECT_EQ(slider.shiftCaption, "0.00 km");
-  EXPECT_EQ(slider.min, 2000 - 40012);  // 40012.5 to the even step
-  EXPECT_EQ(slider.max, 2012);          // 12.5 to the even step
+  EXPECT_EQ(slider.min, 2000 - 40012);  // 40012.5 steps
+  EXPECT_EQ(slider.max, 2012);          // 12.9 steps
 }
 
 TEST(DetailsPanel, TheoreticEditsCalculatedValvesOnlyAndTheOptimizedNever) {

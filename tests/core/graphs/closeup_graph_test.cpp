@@ -335,6 +335,29 @@ TEST(CloseupGraph, ThePreviewShiftsTheTheoreticSelectedValveAlongTheSegmentOnIts
   EXPECT_DOUBLE_EQ(d.symbols[0].top, 724 - 400);
 }
 
+TEST(CloseupGraph, ThePreviewStaysOnThePipePastTheNextPoint) {
+  // The pipe bends at 50 m: beyond it the valve follows the next segment, not the one it left.
+  const std::vector<Point> points = {{0, 0}, {40, 16, 1, 0}, {50, 20}, {100, 10}};
+  const struct {
+    double shift;
+    double left;  // x - 82.5: 1220 + distance x 74
+    double top;   // y - 400: 4000 - level x 182
+  } cases[] = {
+      {20, 5660 - 82.5, 724 - 400},    // 60 m, level 18
+      {10, 4920 - 82.5, 360 - 400},    // onto the point at 50 m
+      {-20, 2700 - 82.5, 2544 - 400},  // 20 m, level 8
+  };
+  for (const auto& c : cases) {
+    CloseupRequest r = Request(2);
+    r.last = 4;
+    r.shift = c.shift;
+    const CloseupDrawing d = Draw(r, points);
+    ASSERT_EQ(d.symbols.size(), 1U);
+    EXPECT_DOUBLE_EQ(d.symbols[0].left, c.left) << c.shift;
+    EXPECT_DOUBLE_EQ(d.symbols[0].top, c.top) << c.shift;
+  }
+}
+
 TEST(CloseupGraph, StaticGradelineOverTheHydraulicOneAndTheCaptions) {
   CloseupRequest r = Request();
   r.hydraulic = true;
