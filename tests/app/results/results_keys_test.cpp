@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,6 +171,105 @@ TEST_F(ResultsKeysTest, EnterAfterOptimizeWaitsForContinueAndNeverOptimizesAgain
   Press(Qt::Key_Escape);
   EXPECT_FALSE(results_->sspOp->isVisible());
   EXPECT_TRUE(results_->picGraph->isEnabled());
+}
+
+// The access letters of the buttons the window shows, each with the buttons that carry it.
+std::map<QString, std::vector<std::string>> Letters(const QWidget& window) {
+  std::map<QString, std::vector<std::string>> letters;
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    const QString letter = QKeySequence::mnemonic(button->text()).toString();
+    if (!letter.isEmpty()) letters[letter].push_back(button->objectName().toStdString());
+  }
+  return letters;
+}
+
+TEST_F(ResultsKeysTest, EachAccessLetterNamesOneButtonWhateverTheWindowShows) {
+  struct Case {
+    const char* name;
+    std::function<void(frmResults&)> show;
+  };
+  const Case cases[] = {
+      {"the plot", [](frmResults&) {}},
+      {"the details panel", [this](frmResults&) { OpenDetails(); }},
+      {"the optimisation panel", [](frmResults& r) { r.sscOptimize->click(); }},
+      {"the optimized plot",
+       [](frmResults& r) {
+         for (int tick = 0; tick < 20; ++tick) r.tmrOptimize_Timer();
+         r.sscContinueOptimize->click();
+       }},
+      {"the theoretic grid",
+       [](frmResults& r) {
+         r.sstResults->setCurrentIndex(1);
+         r.sstCalculatedResults->setCurrentIndex(0);
+       }},
+      {"the optimized grid", [](frmResults& r) { r.sstCalculatedResults->setCurrentIndex(1); }},
+      {"the comments", [](frmResults& r) { r.sstResults->setCurrentIndex(2); }},
+  };
+  for (const Case& c : cases) {
+    c.show(*results_);
+    for (const auto& [letter, buttons] : Letters(*results_)) {
+      EXPECT_EQ(buttons.size(), 1u) << c.name << ": Alt+" << letter.toStdString();
+    }
+  }
+}
+
+TEST_F(ResultsKeysTest, AnAccessKeyPressesTheWindowsButtonBeforeTheMenus) {
+  // P: Profile Data, Print View and the panel's Previous; not User Preferences.
+  results_->comBegin->setFocus(Qt::TabFocusReason);
+  const std::size_t dialogs = scripted_.dialogs().size();
+  Press(Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(Shown(ProjectWindow::Profile));
+  EXPECT_FALSE(results_->IsShown());
+  EXPECT_EQ(scripted_.dialogs().size(), dialogs);
+
+  // On the grid page E presses Economic Data, X exports.
+  results_->ShowForm();
+  Activate(*results_);
+  results_->sstResults->setCurrentIndex(1);
+  results_->sscExportNewToFile->setFocus(Qt::TabFocusReason);
+  scripted_.QueueSaveFile(Path("theoretic.csv").string());
+  scripted_.ExpectMessage("The calculated results were successfully exported.");
+  Press(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(std::filesystem::exists(Path("theoretic.csv")));
+  Press(Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(Shown(ProjectWindow::Economic));
+  EXPECT_FALSE(results_->IsShown());
+
+  // A letter the window does not carry is the menu bar's.
+  results_->ShowForm();
+  Activate(*results_);
+  results_->sscProject->setFocus(Qt::TabFocusReason);
+  bool analysed = false;
+  scripted_.QueueDialog("frmAnalyse", [&analysed](QDialog& dialog) {
+    analysed = true;
+    dialog.reject();
+  });
+  Press(Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(analysed);
+}
+
+// Buttons that share a letter take the focus in turn, as in a dialog, and none is pressed.
+TEST_F(ResultsKeysTest, ALetterSharedByButtonsMovesTheFocusAmongThem) {
+  int presses = 0;
+  std::vector<QPushButton*> shared;
+  for (const char* name : {"sscFirst", "sscSecond"}) {
+    auto* button = new QPushButton(QStringLiteral("&Zone"), results_->Frame2);
+    button->setObjectName(QString::fromUtf8(name));
+    QObject::connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+    button->show();
+    shared.push_back(button);
+  }
+  results_->comBegin->setFocus(Qt::TabFocusReason);
+  for (const char* expected : {"sscFirst", "sscSecond", "sscFirst"}) {
+    Press(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(FocusName(), expected);
+  }
+  EXPECT_EQ(presses, 0);
+  // One of them out of sight: the other is pressed.
+  shared[1]->hide();
+  Press(Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
