@@ -19,6 +19,15 @@ bool Inside(const QWidget& panel, const QWidget* widget) {
   return widget != nullptr && (widget == &panel || panel.isAncestorOf(widget));
 }
 
+// The window or sub-window the panel lies in: where its keys come from.
+QWidget& KeyScope(QWidget& panel) {
+  QWidget* w = &panel;
+  while (!w->isWindow() && w->windowType() != Qt::SubWindow && w->parentWidget() != nullptr) {
+    w = w->parentWidget();
+  }
+  return *w;
+}
+
 // The panel's controls that Tab stops at, in the order of its window's focus chain.
 std::vector<QWidget*> TabStops(QWidget& panel) {
   std::vector<QWidget*> stops;
@@ -50,13 +59,21 @@ class CoverWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (watched == &panel_ && type == QEvent::Show) {
+      // Asked before the cover disables a focused control and the focus moves on.
+      QWidget* focus = QApplication::focusWidget();
+      const bool focusHere = focus != nullptr && KeyScope(panel_).isAncestorOf(focus);
       Cover();
-      if (Holds()) TakeKeys();
+      if (focusHere) TakeFocus(focus);
+      if (Holds()) {
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+      }
       return false;
     }
     if (watched == &panel_ && type == QEvent::Hide) {
       Uncover();
-      if (Holds()) GiveKeysBack();
+      if (Holds()) qApp->removeEventFilter(this);
+      GiveFocusBack();
       return false;
     }
     if (type == QEvent::KeyPress && Holds()) {
@@ -99,10 +116,8 @@ class CoverWatch : public QObject {
     covered_.clear();
   }
 
-  void TakeKeys() {
-    qApp->removeEventFilter(this);
-    qApp->installEventFilter(this);
-    QWidget* focus = panel_.window()->focusWidget();
+  // The focus, in the panel's window, to the panel's first control.
+  void TakeFocus(QWidget* focus) {
     if (!Inside(panel_, focus)) before_ = focus;
     const std::vector<QWidget*> stops = TabStops(panel_);
     QWidget* first = stops.empty() ? &panel_ : stops.front();
@@ -110,11 +125,10 @@ class CoverWatch : public QObject {
   }
 
   // Called before the hidden panel's focus would move on down the chain.
-  void GiveKeysBack() {
-    qApp->removeEventFilter(this);
+  void GiveFocusBack() {
     QPointer<QWidget> before = before_;
     before_ = nullptr;
-    if (!Inside(panel_, panel_.window()->focusWidget())) return;
+    if (!Inside(panel_, QApplication::focusWidget())) return;
     if (before != nullptr && before->isVisible() && before->isEnabled()) {
       before->setFocus(Qt::OtherFocusReason);
     }
