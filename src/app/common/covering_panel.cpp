@@ -61,7 +61,10 @@ class CoverWatch : public QObject {
     if (watched == &panel_ && type == QEvent::Show) {
       // Asked before the cover disables a focused control and the focus moves on.
       QWidget* focus = QApplication::focusWidget();
-      const bool focusHere = focus != nullptr && KeyScope(panel_).isAncestorOf(focus);
+      // A panel that holds the keys takes them too where nothing had the focus; the others,
+      // shown by a fill as well, never take it from another window.
+      const bool focusHere = focus != nullptr ? KeyScope(panel_).isAncestorOf(focus)
+                                              : Holds() && panel_.isActiveWindow();
       Cover();
       if (focusHere) TakeFocus(focus);
       if (Holds()) {

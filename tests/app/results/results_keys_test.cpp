@@ -40,9 +40,10 @@ class ResultsKeysTest : public ResultsTest {
     return 1;
   }
 
-  // The details panel opened by a click on the point, the focus on the Begin list before it.
-  void OpenDetails() {
-    results_->comBegin->setFocus(Qt::TabFocusReason);
+  // The details panel opened by a click on the point, the focus on the Begin list before it
+  // (or nowhere).
+  void OpenDetails(bool focusOnBegin = true) {
+    if (focusOnBegin) results_->comBegin->setFocus(Qt::TabFocusReason);
     const std::int16_t p = EditablePoint();
     const double x = (*session().GraphPointX)[p];
     const double y = (*session().GraphPointY)[p];
@@ -86,6 +87,12 @@ TEST_F(ResultsKeysTest, TheDetailsPanelTakesTheFocusAndTabGoesRoundItsControls) 
   // What the panel covers takes no key.
   EXPECT_FALSE(results_->chkHydraulic->isEnabled());
   EXPECT_FALSE(results_->chkStatic->isEnabled());
+  // Opened where no control had the focus, it takes the focus all the same.
+  results_->sscCancel_Click();
+  QApplication::focusWidget()->clearFocus();
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  OpenDetails(false);
+  EXPECT_EQ(FocusName(), "optUP");
 }
 
 TEST_F(ResultsKeysTest, TheSliderTakesTheFocusOnAClickAndAnswersTheArrowAndPageKeys) {
