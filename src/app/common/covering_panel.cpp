@@ -198,7 +198,9 @@ class CoverWatch : public QObject {
 
 }  // namespace
 
-void KeepCoveredFromKeys(QWidget& panel) { panel.installEventFilter(new CoverWatch(panel, nullptr)); }
+void KeepCoveredFromKeys(QWidget& panel) {
+  panel.installEventFilter(new CoverWatch(panel, nullptr));
+}
 
 void HoldKeysWhileShown(QWidget& panel, QAbstractButton& escape) {
   panel.setProperty(kHoldsKeys, true);

@@ -72,8 +72,8 @@ class ResultsKeysTest : public ResultsTest {
 TEST_F(ResultsKeysTest, TheDetailsPanelTakesTheFocusAndTabGoesRoundItsControls) {
   OpenDetails();
   EXPECT_EQ(FocusName(), "optUP") << "the side shown, first as the panel reads";
-  const std::vector<std::string> round{"optUP",       "sscDelete", "sscMove",         "sscPrevious",
-                                       "sscNext",     "sscCancel", "hscMoveDistance", "optUP"};
+  const std::vector<std::string> round{"optUP",   "sscDelete", "sscMove",         "sscPrevious",
+                                       "sscNext", "sscCancel", "hscMoveDistance", "optUP"};
   EXPECT_EQ(Round(7, Qt::NoModifier), round);
   const std::vector<std::string> back(round.rbegin(), round.rend());
   EXPECT_EQ(Round(7, Qt::ShiftModifier), back);
@@ -100,9 +100,8 @@ TEST_F(ResultsKeysTest, TheSliderTakesTheFocusOnAClickAndAnswersTheArrowAndPageK
     Qt::Key key;
     int step;
   };
-  const Case cases[] = {
-      {Qt::Key_Right, 1},      {Qt::Key_Down, 1},     {Qt::Key_Left, -1},
-      {Qt::Key_Up, -1},        {Qt::Key_PageDown, 100}, {Qt::Key_PageUp, -100}};
+  const Case cases[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 1},       {Qt::Key_Left, -1},
+                        {Qt::Key_Up, -1},   {Qt::Key_PageDown, 100}, {Qt::Key_PageUp, -100}};
   OpenDetails();
   const int begin = results_->comBegin->currentIndex();
   QScrollBar& slider = *results_->hscMoveDistance;
