@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <algorithm>
+#include <vector>
 
+#include "app/common/covering_panel.h"
 #include "app/common/project_form.h"
 
 namespace qkiro {
@@ -17,16 +20,17 @@ ProjectForm* ProjectWindowOf(QWidget* widget) {
   return nullptr;
 }
 
-// The one visible, enabled button of the window whose access key is the pressed key.
-QAbstractButton* ButtonFor(const ProjectForm& form, const QKeyEvent& key) {
-  if (key.modifiers() != Qt::AltModifier || key.isAutoRepeat()) return nullptr;
-  const QKeySequence pressed(key.keyCombination());
-  QAbstractButton* found = nullptr;
-  for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+// The visible, enabled buttons within the scope whose access key is the pressed one, in the
+// order Tab visits them.
+std::vector<QAbstractButton*> ButtonsFor(QWidget& scope, const QKeySequence& pressed) {
+  std::vector<QAbstractButton*> found;
+  int guard = 0;
+  for (QWidget* w = scope.nextInFocusChain(); w != nullptr && w != &scope && guard < 100000;
+       w = w->nextInFocusChain(), ++guard) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (button == nullptr || !scope.isAncestorOf(button)) continue;
     if (!button->isVisible() || !button->isEnabled()) continue;
-    if (QKeySequence::mnemonic(button->text()) != pressed) continue;
-    if (found != nullptr) return nullptr;
-    found = button;
+    if (QKeySequence::mnemonic(button->text()) == pressed) found.push_back(button);
   }
   return found;
 }
@@ -40,22 +44,37 @@ bool ProjectWindowAccessKeys::eventFilter(QObject* watched, QEvent* event) {
   if (watched != focus) return false;
   auto& key = *static_cast<QKeyEvent*>(event);
   if (type == QEvent::ShortcutOverride) {
+    taken_ = false;
     pending_ = nullptr;
-    const ProjectForm* form = ProjectWindowOf(focus);
+    press_ = false;
+    if (key.modifiers() != Qt::AltModifier) return false;
+    ProjectForm* form = ProjectWindowOf(focus);
     if (form == nullptr) return false;
-    pending_ = ButtonFor(*form, key);
-    if (pending_ == nullptr) return false;
+    const QKeySequence pressed(key.keyCombination());
+    QWidget* panel = PanelHoldingKeys(*form);
+    const std::vector<QAbstractButton*> buttons = ButtonsFor(panel ? *panel : *form, pressed);
+    // A key of the window's own, even one the panel keeps from it, never reaches the menus.
+    if (buttons.empty() && (panel == nullptr || ButtonsFor(*form, pressed).empty())) return false;
+    taken_ = true;
+    if (buttons.size() == 1) {
+      pending_ = buttons.front();
+      press_ = !key.isAutoRepeat();
+    } else if (!buttons.empty()) {
+      // The next of the buttons that share the key after the focused one.
+      auto at = std::find(buttons.begin(), buttons.end(), focus);
+      pending_ = at == buttons.end() || at + 1 == buttons.end() ? buttons.front() : *(at + 1);
+    }
     // Taken by the focus widget: the shortcut map leaves it alone and the key press follows.
     key.accept();
     return true;
   }
-  if (pending_ == nullptr) return false;
+  if (!taken_) return false;
+  taken_ = false;
   QPointer<QAbstractButton> button = pending_;
   pending_ = nullptr;
-  const ProjectForm* form = ProjectWindowOf(focus);
-  if (form == nullptr || ButtonFor(*form, key) != button) return false;
+  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return true;
   button->setFocus(Qt::ShortcutFocusReason);
-  button->click();
+  if (press_) button->click();
   return true;
 }
 

@@ -156,7 +156,8 @@ ViewSection ViewSectionFrame(QWidget* parent, const char* name, int left, int to
   // Sized for the longest chainage the lists can hold.
   for (QComboBox* list : {s.begin, s.end}) SetLongestText(list, QStringLiteral("1000000.000"));
   s.view = Button(s.frame, "sscView", "&View", "View the selected section", 2070, 300, 1155, 375);
-  s.printView = Button(s.frame, "sscPrintView", "&Print View", "Print the currently viewed section",
+  // P stays with the navigation's Profile Data.
+  s.printView = Button(s.frame, "sscPrintView", "Pr&int View", "Print the currently viewed section",
                        2070, 780, 1155, 375);
   return s;
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/common/covering_panel.h"
 #include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
@@ -49,6 +51,50 @@ std::int16_t Clamped(std::int16_t point, const AnalysisTable& table) {
       std::clamp<int>(point, 1, std::max<int>(1, table.AnalysisPointCount)));
 }
 
+// The keys of a horizontal slider as the pipeline lies on the plot: Left, Up and Page Up move
+// upstream, Right, Down and Page Down downstream, Home and End to the ends.
+class SliderKeys : public QObject {
+ public:
+  explicit SliderKeys(QScrollBar& slider) : QObject(&slider), slider_(slider) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &slider_ || event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key.key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+      case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+      case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+      case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+      case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+      default:
+        return false;
+    }
+    slider_.triggerAction(action);
+    return true;
+  }
+
+ private:
+  QScrollBar& slider_;
+};
+
 void SetOption(QRadioButton* option, bool on) {
   option->setAutoExclusive(false);
   option->setChecked(on);
@@ -75,8 +121,9 @@ void frmResults::CreateDetailsPanel() {
   sscMove = Button(sspDetails, "sscMove", "&Move", "Move this valve", 2760, 2760, 915, 300);
   sscCombine =
       Button(sspDetails, "sscCombine", "Com&bine", "Combine this valve", 2760, 3120, 915, 300);
+  // Its own access letter: P names Profile Data on this window.
   sscPrevious =
-      Button(sspDetails, "sscPrevious", "&Previous", "Previous point", 2760, 3480, 915, 300);
+      Button(sspDetails, "sscPrevious", "Previo&us", "Previous point", 2760, 3480, 915, 300);
   sscNext = Button(sspDetails, "sscNext", "&Next", "Next valve", 2760, 3840, 915, 300);
   sscCancel = Button(sspDetails, "sscCancel", "&Cancel", "Cancel and return to profile", 2760, 4200,
                      915, 300);
@@ -90,11 +137,15 @@ void frmResults::CreateDetailsPanel() {
   hscMoveDistance->setValue(NoShiftValue);
   hscMoveDistance->setSingleStep(1);
   hscMoveDistance->setPageStep(100);
+  // Tab and a click give it the focus, for the arrow and page keys.
+  hscMoveDistance->setFocusPolicy(Qt::StrongFocus);
+  hscMoveDistance->installEventFilter(new SliderKeys(*hscMoveDistance));
   lblMoveDistance = Named(Label(sspDetails, "0.00", 2700, 4860, 840, 255), "lblMoveDistance");
 
   picMoveGraph = PictureBox(sspDetails, "picMoveGraph", 3720, 240, 9135, 4815);
   picMoveGraph->installEventFilter(this);
   CreateCombinePanel();
+  HoldKeysWhileShown(*sspDetails, *sscCancel);
 
   connect(picGraph, &GraphWidget::pointerMoved, this,
           [this](double x, double y) { picGraph_MouseMove(x, y); });
@@ -214,8 +265,6 @@ void frmResults::picGraph_MouseUp(double x, double y, Qt::MouseButton button) {
   selected = point;
   lblSelected->setText(QStringLiteral("Nr: %1").arg(point));
   PlaceInTwips(sspDetails, 0, 0, kPanelWidth, 5355);
-  sspDetails->show();
-  sspDetails->raise();
   const SideOptions side = ChooseSide(
       table, point,
       {optUP->isEnabled(), optDown->isEnabled(), optUP->isChecked(), optDown->isChecked()});
@@ -238,6 +287,9 @@ void frmResults::picGraph_MouseUp(double x, double y, Qt::MouseButton button) {
     FillPositionDetailsOptimized();
   }
   DrawMoveGraph(!theoretic);
+  // Shown once filled, so that the focus goes to its first control as it now stands.
+  sspDetails->show();
+  sspDetails->raise();
   // The plot again, without the pointer's ring.
   (void)RedrawShownPlot(member);
 }

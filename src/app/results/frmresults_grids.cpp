@@ -64,7 +64,8 @@ void frmResults::CreateResultsTab(QWidget* page) {
     grid->SetColours(GridColours(p.optimized));
     grid->SetGrid(ResultsGridDesignState());
     *p.grid = Control(grid, p.gridName, QString::fromUtf8(p.tip), 90, 840, 12690, 4900);
-    *p.button = Button(tab, p.buttonName, "&Export results to file", "Export the results", 90, 5820,
+    // E stays with the navigation's Economic Data.
+    *p.button = Button(tab, p.buttonName, "E&xport results to file", "Export the results", 90, 5820,
                        2415, 375);
   }
   lblAnalysesNew = Coloured(

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "app/common/covering_panel.h"
 #include "app/common/twips.h"
 #include "app/results/frmresults.h"
 #include "app/results/optimize_call.h"
@@ -54,6 +55,8 @@ void frmResults::CreateOptimizePanel(QWidget* page) {
                                "Click to view the optimized system", 2520, 3360, 1515, 345);
   sscContinueOptimize->setEnabled(false);
   connect(sscContinueOptimize, &QPushButton::clicked, this, &frmResults::sscContinueOptimize_Click);
+  // The panel holds the keys until Continue: Enter and Esc never reach Optimize below it.
+  HoldKeysWhileShown(*sspOp, *sscContinueOptimize);
 }
 
 void frmResults::sscOptimize_Click() {
@@ -88,6 +91,8 @@ void frmResults::tmrOptimize_Timer() {
   if (proOptimize->value() == 100) {
     tmrOptimize.stop();
     sscContinueOptimize->setEnabled(true);
+    // The panel held the focus itself while Continue waited.
+    if (sspOp->hasFocus()) sscContinueOptimize->setFocus(Qt::OtherFocusReason);
   }
 }
 
