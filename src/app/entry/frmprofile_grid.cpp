@@ -107,6 +107,7 @@ void frmProfile::ShowRefusedPoint(int point) {
 void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
 
 void frmProfile::AddProfileRow() {
+  if (!host_.ValveEditsMayGo()) return;
   std::vector<ProfileGridRow> grid = msgProfile->Content();
   if (!AppendProfileRow(grid)) {
     host_.platform().messages.Show(ProfileFullNotice());
@@ -121,6 +122,7 @@ void frmProfile::AddProfileRow() {
 }
 
 void frmProfile::InsertProfileRow() {
+  if (!host_.ValveEditsMayGo()) return;
   std::vector<ProfileGridRow> grid = msgProfile->Content();
   if (!GridHasRoom(grid)) {
     host_.platform().messages.Show(ProfileFullNotice());
@@ -135,7 +137,7 @@ void frmProfile::InsertProfileRow() {
 
 void frmProfile::DeleteProfileRow() {
   std::vector<ProfileGridRow> grid = msgProfile->Content();
-  if (!GridAllowsDelete(grid)) return;
+  if (!GridAllowsDelete(grid) || !host_.ValveEditsMayGo()) return;
   const int r = msgProfile->Row();
   if (r < 1 || r > msgProfile->LastRow()) return;
   if (RowHoldsData(grid[static_cast<std::size_t>(r)])) {
@@ -151,7 +153,7 @@ void frmProfile::DeleteProfileRow() {
 
 void frmProfile::DeleteLastProfileRow() {
   std::vector<ProfileGridRow> grid = msgProfile->Content();
-  if (!GridAllowsDelete(grid)) return;
+  if (!GridAllowsDelete(grid) || !host_.ValveEditsMayGo()) return;
   const int last = msgProfile->LastRow();
   if (RowHoldsData(grid[static_cast<std::size_t>(last)])) {
     const Notice question = DeleteRowQuestion(last);
@@ -179,7 +181,8 @@ void frmProfile::msgProfile_EnterCell() {
   if (const auto tip = CellEditorToolTip(msgProfile->Col(), host_.state().ExistingPipeline)) {
     txtCell->setToolTip(QString::fromStdString(*tip));
   }
-  host_.DiscardResults();
+  // The results go with a move, valve edits on them only when the user agrees.
+  if (host_.ValveEditsMayGo()) host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_LeaveCell() {
@@ -194,7 +197,7 @@ void frmProfile::msgProfile_LostFocus() {
 }
 
 void frmProfile::msgProfile_KeyDown(int keyCode) {
-  if (keyCode == kF2) BeginCellEdit();
+  if (keyCode == kF2 && host_.ValveEditsMayGo()) BeginCellEdit();
   if (IsControlPointColumn(msgProfile->Col())) {
     lblMessage->show();
     tmrChange.start();
@@ -205,6 +208,11 @@ void frmProfile::msgProfile_KeyPress(int& character) {
   const int col = msgProfile->Col();
   // A character typed on the grid replaces the cell's whole text.
   if (!GridColumnTakes(col, character)) {
+    character = 0;
+    return;
+  }
+  // A character that edits the cell or opens the panel asks first about valve edits.
+  if (character != EnterChar && character != EscChar && !host_.ValveEditsMayGo()) {
     character = 0;
     return;
   }
@@ -249,6 +257,7 @@ void frmProfile::msgProfile_KeyUp(int keyCode) {
 }
 
 void frmProfile::msgProfile_DblClick() {
+  if (!host_.ValveEditsMayGo()) return;
   if (IsControlPointColumn(msgProfile->Col())) {
     OpenControlPointPanel();
   } else {
