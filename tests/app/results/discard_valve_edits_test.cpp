@@ -38,7 +38,18 @@ std::string FileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-enum class Look { Profile, PumpCurve, Analyse, Designer, List, Open, New, Preferences, Save };
+enum class Look {
+  Profile,
+  PumpCurve,
+  Analyse,
+  Designer,
+  List,
+  Grid,
+  Open,
+  New,
+  Preferences,
+  Save
+};
 
 struct Case {
   const char* what;
@@ -90,6 +101,10 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
       QTest::keyClicks(window_.General().txtDesigner, "x");
     } else if (look == Look::List) {
       window_.General().comFlowrate->SetListIndex(flowUnit_ == 0 ? 1 : 0);
+    } else if (look == Look::Grid) {
+      // On the profile grid's current cell, as the window shows it.
+      window_.mnuProfile_Click();
+      QTest::keyClicks(window_.Profile().msgProfile, "7");
     } else if (look == Look::Open) {
       // Another project, opened when the question lets the command go on.
       if (goesOn) {
@@ -136,6 +151,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
   ASSERT_EQ(window_.analysis().table->ValvesEdited, c.edited);
   const std::string file = FileText(Path("project.qla"));
   const QString designer = window_.General().txtDesigner->text();
+  const QString cell = window_.Profile().msgProfile->Text();
   flowUnit_ = window_.General().comFlowrate->currentIndex();
   const std::size_t fileDialogs = scripted_.file_dialogs().size();
   const std::size_t dialogs = scripted_.dialogs().size();
@@ -169,6 +185,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     // preferences are not applied.
     EXPECT_EQ(window_.General().txtDesigner->text(), designer);
     EXPECT_EQ(window_.General().comFlowrate->currentIndex(), flowUnit_);
+    EXPECT_EQ(window_.Profile().msgProfile->Text(), cell);
     EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open dialog";
     EXPECT_EQ(scripted_.dialogs().size() - dialogs,
               c.look == Look::Preferences ? 1u : 0u)
@@ -176,7 +193,8 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_EQ(state_.CurrencyDollar, 0);
     EXPECT_EQ(preferencesLeftOpen_, c.look == Look::Preferences);
     EXPECT_FALSE(HoldsUnsavedChanges(state_));
-  } else if (c.look == Look::Designer || c.look == Look::List || c.look == Look::Preferences ||
+  } else if (c.look == Look::Designer || c.look == Look::List || c.look == Look::Grid ||
+             c.look == Look::Preferences ||
              c.look == Look::Open || c.look == Look::New || c.look == Look::Save) {
     // The road goes on as without edits, and the results go.
     EXPECT_EQ(state_.ResultsAvailable, 0);
@@ -187,6 +205,9 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     }
     if (c.look == Look::List) {
       EXPECT_NE(window_.General().comFlowrate->currentIndex(), flowUnit_);
+    }
+    if (c.look == Look::Grid) {
+      EXPECT_EQ(window_.Profile().msgProfile->Text(), QStringLiteral("7"));
     }
     if (c.look == Look::Preferences) {
       EXPECT_EQ(state_.CurrencyDollar, 1);
@@ -250,6 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"A list changed without valve edits", Look::List, false, std::nullopt},
         Case{"A list changed after an edit, Yes", Look::List, true, MessageAnswer::Yes},
         Case{"A list changed after an edit, No", Look::List, true, MessageAnswer::No},
+        Case{"A grid cell typed without valve edits", Look::Grid, false, std::nullopt},
+        Case{"A grid cell typed after an edit, Yes", Look::Grid, true, MessageAnswer::Yes},
+        Case{"A grid cell typed after an edit, No", Look::Grid, true, MessageAnswer::No},
         Case{"Open without valve edits", Look::Open, false, std::nullopt},
         Case{"Open after an edit, Yes", Look::Open, true, MessageAnswer::Yes},
         Case{"Open after an edit, No", Look::Open, true, MessageAnswer::No},
