@@ -3,10 +3,10 @@
 // loaded with everything it holds; unloading deletes it. Closing its frame only hides it, so a
 // click on the frame's close box never loses what the window holds.
 
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
-#include <QHash>
 #include <QVariant>
 #include <QWidget>
 #include <initializer_list>

@@ -38,18 +38,7 @@ std::string FileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-enum class Look {
-  Profile,
-  PumpCurve,
-  Analyse,
-  Designer,
-  List,
-  Grid,
-  Open,
-  New,
-  Preferences,
-  Save
-};
+enum class Look { Profile, PumpCurve, Analyse, Designer, List, Grid, Open, New, Preferences, Save };
 
 struct Case {
   const char* what;
@@ -187,15 +176,14 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_EQ(window_.General().comFlowrate->currentIndex(), flowUnit_);
     EXPECT_EQ(window_.Profile().msgProfile->Text(), cell);
     EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open dialog";
-    EXPECT_EQ(scripted_.dialogs().size() - dialogs,
-              c.look == Look::Preferences ? 1u : 0u)
+    EXPECT_EQ(scripted_.dialogs().size() - dialogs, c.look == Look::Preferences ? 1u : 0u)
         << "no analysis or system-type window";
     EXPECT_EQ(state_.CurrencyDollar, 0);
     EXPECT_EQ(preferencesLeftOpen_, c.look == Look::Preferences);
     EXPECT_FALSE(HoldsUnsavedChanges(state_));
   } else if (c.look == Look::Designer || c.look == Look::List || c.look == Look::Grid ||
-             c.look == Look::Preferences ||
-             c.look == Look::Open || c.look == Look::New || c.look == Look::Save) {
+             c.look == Look::Preferences || c.look == Look::Open || c.look == Look::New ||
+             c.look == Look::Save) {
     // The road goes on as without edits, and the results go.
     EXPECT_EQ(state_.ResultsAvailable, 0);
     EXPECT_EQ(Results(), nullptr);

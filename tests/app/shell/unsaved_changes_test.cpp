@@ -1,6 +1,7 @@
 // New and Open let the open project go only once the user agreed: Cancel (and Esc) at the save
 // question, a Yes whose save stores nothing and Cancel in the next window leave it open as it
-// was. The save questions are asked only about changes the project's file does not hold.
+// was. The save questions are asked only about changes the project's file does not hold, and
+// every road that changes what the file holds marks the project.
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -17,12 +18,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/common/list_box.h"
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/frmpref.h"
-#include "app/common/list_box.h"
 #include "shell_fixture.h"
 #include "support/app/form_typing.h"
 
