@@ -220,6 +220,8 @@ void MDIProject::DataEdited(ProjectKind kind) {
 bool MDIProject::ValveEditsMayGo() { return entryHost_->ValveEditsMayGo(); }
 
 bool MDIProject::TakeOpenEntries() {
+  // Only an open pipeline project's windows hold entries of its data.
+  if (state_.PipelineProjectOpen != 1) return true;
   auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
   return profile == nullptr || profile->TakeControlPointEntry();
 }
