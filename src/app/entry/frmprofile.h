@@ -173,6 +173,9 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void OpenControlPointPanel();
   // The panel closed without writing, the grid enabled: its row changed under it.
   void DropControlPointPanel();
+  // Before a row operation changes the rows: false when the user keeps valve edits that the
+  // change would drop; else the results are gone.
+  [[nodiscard]] bool RowsMayChange();
   // The grid's rows as texts, changed by a row operation, put back.
   void PutRows(const std::vector<ProfileGridRow>& rows);
   [[nodiscard]] QLineEdit* ValueBox(int kind) const;

@@ -106,13 +106,20 @@ void frmProfile::ShowRefusedPoint(int point) {
 
 void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
 
+bool frmProfile::RowsMayChange() {
+  if (!host_.ValveEditsMayGo()) return false;
+  // Gone before the rows move, so that the moves of the current cell ask nothing more.
+  host_.DiscardResults();
+  return true;
+}
+
 void frmProfile::AddProfileRow() {
-  if (!host_.ValveEditsMayGo()) return;
   std::vector<ProfileGridRow> grid = msgProfile->Content();
   if (!AppendProfileRow(grid)) {
     host_.platform().messages.Show(ProfileFullNotice());
     return;
   }
+  if (!RowsMayChange()) return;
   PutRows(grid);
   msgProfile->SetRow(msgProfile->LastRow());
   QueryProfileGrid();
@@ -122,13 +129,13 @@ void frmProfile::AddProfileRow() {
 }
 
 void frmProfile::InsertProfileRow() {
-  if (!host_.ValveEditsMayGo()) return;
   std::vector<ProfileGridRow> grid = msgProfile->Content();
   if (!GridHasRoom(grid)) {
     host_.platform().messages.Show(ProfileFullNotice());
     return;
   }
   if (!qkiro::InsertProfileRow(grid, msgProfile->Row(), host_.state().SystemType)) return;
+  if (!RowsMayChange()) return;
   PutRows(grid);
   CloseCellEditor();
   ReadProfileGrid();
@@ -137,13 +144,14 @@ void frmProfile::InsertProfileRow() {
 
 void frmProfile::DeleteProfileRow() {
   std::vector<ProfileGridRow> grid = msgProfile->Content();
-  if (!GridAllowsDelete(grid) || !host_.ValveEditsMayGo()) return;
+  if (!GridAllowsDelete(grid)) return;
   const int r = msgProfile->Row();
   if (r < 1 || r > msgProfile->LastRow()) return;
   if (RowHoldsData(grid[static_cast<std::size_t>(r)])) {
     const Notice question = DeleteRowQuestion(r);
     if (!host_.platform().messages.Ask(question.title, question.text)) return;
   }
+  if (!RowsMayChange()) return;
   const int last = msgProfile->LastRow();
   RemoveProfileRow(grid, r);
   if (r == last) msgProfile->SetRow(CurrentRowAfterRemoving(r, last));
@@ -153,12 +161,13 @@ void frmProfile::DeleteProfileRow() {
 
 void frmProfile::DeleteLastProfileRow() {
   std::vector<ProfileGridRow> grid = msgProfile->Content();
-  if (!GridAllowsDelete(grid) || !host_.ValveEditsMayGo()) return;
+  if (!GridAllowsDelete(grid)) return;
   const int last = msgProfile->LastRow();
   if (RowHoldsData(grid[static_cast<std::size_t>(last)])) {
     const Notice question = DeleteRowQuestion(last);
     if (!host_.platform().messages.Ask(question.title, question.text)) return;
   }
+  if (!RowsMayChange()) return;
   if (msgProfile->Row() == last) msgProfile->SetRow(last - 1);
   RemoveProfileRow(grid, last);
   PutRows(grid);

@@ -38,7 +38,19 @@ std::string FileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-enum class Look { Profile, PumpCurve, Analyse, Designer, List, Grid, Open, New, Preferences, Save };
+enum class Look {
+  Profile,
+  PumpCurve,
+  Analyse,
+  Designer,
+  List,
+  Grid,
+  Row,
+  Open,
+  New,
+  Preferences,
+  Save,
+};
 
 struct Case {
   const char* what;
@@ -94,6 +106,9 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
       // On the profile grid's current cell, as the window shows it.
       window_.mnuProfile_Click();
       QTest::keyClicks(window_.Profile().msgProfile, "7");
+    } else if (look == Look::Row) {
+      window_.mnuProfile_Click();
+      window_.mnuFGridAddRow_Click();
     } else if (look == Look::Open) {
       // Another project, opened when the question lets the command go on.
       if (goesOn) {
@@ -141,6 +156,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
   const std::string file = FileText(Path("project.qla"));
   const QString designer = window_.General().txtDesigner->text();
   const QString cell = window_.Profile().msgProfile->Text();
+  const int rows = window_.Profile().msgProfile->LastRow();
   flowUnit_ = window_.General().comFlowrate->currentIndex();
   const std::size_t fileDialogs = scripted_.file_dialogs().size();
   const std::size_t dialogs = scripted_.dialogs().size();
@@ -175,6 +191,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_EQ(window_.General().txtDesigner->text(), designer);
     EXPECT_EQ(window_.General().comFlowrate->currentIndex(), flowUnit_);
     EXPECT_EQ(window_.Profile().msgProfile->Text(), cell);
+    EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows);
     EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open dialog";
     EXPECT_EQ(scripted_.dialogs().size() - dialogs, c.look == Look::Preferences ? 1u : 0u)
         << "no analysis or system-type window";
@@ -182,6 +199,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_EQ(preferencesLeftOpen_, c.look == Look::Preferences);
     EXPECT_FALSE(HoldsUnsavedChanges(state_));
   } else if (c.look == Look::Designer || c.look == Look::List || c.look == Look::Grid ||
+             c.look == Look::Row ||
              c.look == Look::Preferences || c.look == Look::Open || c.look == Look::New ||
              c.look == Look::Save) {
     // The road goes on as without edits, and the results go.
@@ -196,6 +214,9 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     }
     if (c.look == Look::Grid) {
       EXPECT_EQ(window_.Profile().msgProfile->Text(), QStringLiteral("7"));
+    }
+    if (c.look == Look::Row) {
+      EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows + 1);
     }
     if (c.look == Look::Preferences) {
       EXPECT_EQ(state_.CurrencyDollar, 1);
@@ -262,6 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"A grid cell typed without valve edits", Look::Grid, false, std::nullopt},
         Case{"A grid cell typed after an edit, Yes", Look::Grid, true, MessageAnswer::Yes},
         Case{"A grid cell typed after an edit, No", Look::Grid, true, MessageAnswer::No},
+        Case{"A profile row added without valve edits", Look::Row, false, std::nullopt},
+        Case{"A profile row added after an edit, Yes", Look::Row, true, MessageAnswer::Yes},
+        Case{"A profile row added after an edit, No", Look::Row, true, MessageAnswer::No},
         Case{"Open without valve edits", Look::Open, false, std::nullopt},
         Case{"Open after an edit, Yes", Look::Open, true, MessageAnswer::Yes},
         Case{"Open after an edit, No", Look::Open, true, MessageAnswer::No},
