@@ -44,6 +44,7 @@ enum class Look {
   Analyse,
   Designer,
   List,
+  Option,
   Grid,
   Row,
   Open,
@@ -102,6 +103,9 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
       QTest::keyClicks(window_.General().txtDesigner, "x");
     } else if (look == Look::List) {
       window_.General().comFlowrate->SetListIndex(flowUnit_ == 0 ? 1 : 0);
+    } else if (look == Look::Option) {
+      window_.mnuEconomic_Click();
+      (economicOn_ ? window_.PG().optNo : window_.PG().optYes)->click();
     } else if (look == Look::Grid) {
       // On the profile grid's current cell, as the window shows it.
       window_.mnuProfile_Click();
@@ -144,9 +148,10 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
   bool analysisOpened_ = false;
   bool preferencesLeftOpen_ = false;
   int flowUnit_ = 0;
+  bool economicOn_ = false;
 };
 
-TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
+TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsValveEdits) {
   const Case& c = GetParam();
   Open();
   AnalyseAndContinue();
@@ -157,6 +162,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
   const QString designer = window_.General().txtDesigner->text();
   const QString cell = window_.Profile().msgProfile->Text();
   const int rows = window_.Profile().msgProfile->LastRow();
+  economicOn_ = window_.PG().optYes->isChecked();
   flowUnit_ = window_.General().comFlowrate->currentIndex();
   const std::size_t fileDialogs = scripted_.file_dialogs().size();
   const std::size_t dialogs = scripted_.dialogs().size();
@@ -192,6 +198,8 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_EQ(window_.General().comFlowrate->currentIndex(), flowUnit_);
     EXPECT_EQ(window_.Profile().msgProfile->Text(), cell);
     EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows);
+    EXPECT_EQ(window_.PG().optYes->isChecked(), economicOn_);
+    EXPECT_NE(window_.PG().optNo->isChecked(), economicOn_);
     EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open dialog";
     EXPECT_EQ(scripted_.dialogs().size() - dialogs, c.look == Look::Preferences ? 1u : 0u)
         << "no analysis or system-type window";
@@ -199,7 +207,7 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_EQ(preferencesLeftOpen_, c.look == Look::Preferences);
     EXPECT_FALSE(HoldsUnsavedChanges(state_));
   } else if (c.look == Look::Designer || c.look == Look::List || c.look == Look::Grid ||
-             c.look == Look::Row ||
+             c.look == Look::Option || c.look == Look::Row ||
              c.look == Look::Preferences || c.look == Look::Open || c.look == Look::New ||
              c.look == Look::Save) {
     // The road goes on as without edits, and the results go.
@@ -214,6 +222,9 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     }
     if (c.look == Look::Grid) {
       EXPECT_EQ(window_.Profile().msgProfile->Text(), QStringLiteral("7"));
+    }
+    if (c.look == Look::Option) {
+      EXPECT_NE(window_.PG().optYes->isChecked(), economicOn_);
     }
     if (c.look == Look::Row) {
       EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows + 1);
@@ -280,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"A list changed without valve edits", Look::List, false, std::nullopt},
         Case{"A list changed after an edit, Yes", Look::List, true, MessageAnswer::Yes},
         Case{"A list changed after an edit, No", Look::List, true, MessageAnswer::No},
+        Case{"An option switched without valve edits", Look::Option, false, std::nullopt},
+        Case{"An option switched after an edit, Yes", Look::Option, true, MessageAnswer::Yes},
+        Case{"An option switched after an edit, No", Look::Option, true, MessageAnswer::No},
         Case{"A grid cell typed without valve edits", Look::Grid, false, std::nullopt},
         Case{"A grid cell typed after an edit, Yes", Look::Grid, true, MessageAnswer::Yes},
         Case{"A grid cell typed after an edit, No", Look::Grid, true, MessageAnswer::No},
