@@ -1,13 +1,60 @@
 #include "app/common/project_form.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/common/text_room.h"
 #include "app/common/twips.h"
 #include "core/model/form_fill.h"
 
 namespace qkiro {
+namespace {
+
+// What an input holds, as a value that puts it back.
+QVariant InputValue(const QWidget& input) {
+  if (const auto* box = qobject_cast<const QLineEdit*>(&input)) return box->text();
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(&input)) return text->toPlainText();
+  if (const auto* list = qobject_cast<const QComboBox*>(&input)) return list->currentIndex();
+  if (const auto* date = qobject_cast<const QDateTimeEdit*>(&input)) return date->date();
+  if (const auto* slider = qobject_cast<const QAbstractSlider*>(&input)) return slider->value();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&input)) return button->isChecked();
+  return {};
+}
+
+// Puts a value of InputValue back, without a change signal.
+void SetInputValue(QWidget& input, const QVariant& value) {
+  const QSignalBlocker blocker(&input);
+  if (auto* box = qobject_cast<QLineEdit*>(&input)) {
+    // The caret stays where the declined text left it, as near as the old text allows.
+    const QString old = value.toString();
+    const auto shift = box->text().size() - old.size();
+    const auto caret = std::clamp<qsizetype>(box->cursorPosition() - shift, 0, old.size());
+    box->setText(old);
+    box->setCursorPosition(static_cast<int>(caret));
+  } else if (auto* text = qobject_cast<QPlainTextEdit*>(&input)) {
+    text->setPlainText(value.toString());
+    text->moveCursor(QTextCursor::End);
+  } else if (auto* list = qobject_cast<QComboBox*>(&input)) {
+    list->setCurrentIndex(value.toInt());
+  } else if (auto* date = qobject_cast<QDateTimeEdit*>(&input)) {
+    date->setDate(value.toDate());
+  } else if (auto* slider = qobject_cast<QAbstractSlider*>(&input)) {
+    slider->setValue(value.toInt());
+  } else if (auto* button = qobject_cast<QAbstractButton*>(&input)) {
+    button->setChecked(value.toBool());
+  }
+}
+
+}  // namespace
 
 ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& caption,
                          int widthTwips, int heightTwips)
@@ -110,6 +157,45 @@ bool ProjectForm::ApplyFillStep(const FillStep& step) {
 }
 
 bool ProjectForm::ApplyControlStep(const FillStep&) { return false; }
+
+void ProjectForm::RememberInputs(std::initializer_list<QWidget*> inputs) {
+  for (QWidget* input : inputs) inputValues_.insert(input, InputValue(*input));
+}
+
+bool ProjectForm::InputChanged(QWidget& input) {
+  if (puttingBack_) return false;
+  // An option turned on turns the others of its group off: they are remembered with it.
+  const auto* option = qobject_cast<const QRadioButton*>(&input);
+  const QList<QRadioButton*> group =
+      option != nullptr && input.parentWidget() != nullptr
+          ? input.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)
+          : QList<QRadioButton*>{};
+  if (!ChangeMayGo()) {
+    puttingBack_ = true;
+    if (option != nullptr) {
+      // The option that was on comes back on, which turns this one off.
+      for (QRadioButton* other : group) {
+        const auto was = inputValues_.constFind(other);
+        if (was != inputValues_.constEnd() && was->toBool()) {
+          const QSignalBlocker blocker(&input);
+          SetInputValue(*other, true);
+        }
+      }
+    } else if (const auto was = inputValues_.constFind(&input); was != inputValues_.constEnd()) {
+      SetInputValue(input, *was);
+    }
+    puttingBack_ = false;
+    return false;
+  }
+  if (option != nullptr) {
+    for (QRadioButton* other : group) {
+      if (inputValues_.contains(other)) inputValues_.insert(other, other->isChecked());
+    }
+  }
+  if (inputValues_.contains(&input)) inputValues_.insert(&input, InputValue(input));
+  emit InputEdited();
+  return true;
+}
 
 bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && event->type() == QEvent::Close) {

@@ -3,10 +3,13 @@
 // loaded with everything it holds; unloading deletes it. Closing its frame only hides it, so a
 // click on the frame's close box never loses what the window holds.
 
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 
 class QMdiArea;
@@ -57,11 +60,21 @@ class ProjectForm : public QWidget {
   void SetFrameState(Qt::WindowStates state);
 
  signals:
-  // An input of the window changed, by the user or by a fill: the results are no longer those
-  // of the inputs.
+  // An input of the window changed, by the user or by a fill: the project holds data its file
+  // does not, and the results are no longer those of the inputs. The main window takes every
+  // window's change through this one road.
   void InputEdited();
 
  protected:
+  // A change of one of the window's inputs, by the user or by a fill, before it goes on: when
+  // the window's ChangeMayGo declines, the input is put back as it was and false is answered;
+  // otherwise the input's value is remembered and InputEdited goes out.
+  bool InputChanged(QWidget& input);
+  // Remembers the inputs' present values: what a declined change puts back. Option buttons of
+  // one group are remembered together.
+  void RememberInputs(std::initializer_list<QWidget*> inputs);
+  // Whether a change of the window's inputs may go on: false keeps what the change would drop.
+  [[nodiscard]] virtual bool ChangeMayGo() { return true; }
   // A fill step for a control of the window; false when the window has no such control or the
   // control does not take the step.
   [[nodiscard]] virtual bool ApplyControlStep(const FillStep& step);
@@ -74,6 +87,10 @@ class ProjectForm : public QWidget {
   // change.
   Qt::WindowStates hiddenState_ = Qt::WindowNoState;
   int extraWidth_ = 0;
+  // Each remembered input's last value that went through InputChanged.
+  QHash<const QWidget*, QVariant> inputValues_;
+  // An input being put back: its own change signal is no change of the user's.
+  bool puttingBack_ = false;
 };
 
 }  // namespace qkiro

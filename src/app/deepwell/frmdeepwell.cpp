@@ -254,8 +254,8 @@ void frmDeepWell::ResetDeepWellResults() {
 }
 
 void frmDeepWell::Input_Change() {
-  MarkEdited(state_, ProjectKind::DeepWell);
   ResetDeepWellResults();
+  emit InputEdited();
 }
 
 void frmDeepWell::AnalyseDeepWell() {

@@ -25,9 +25,10 @@ class EntryHost {
   virtual ProjectState& state() = 0;
   virtual RecordImages& images() = 0;
 
-  // Discards the results after an input edit (and closes the results window if it is open);
-  // the project then holds edits not yet saved.
-  virtual void InvalidateResults() = 0;
+  // A change to the pipeline project's data made outside the windows' inputs (the import): the
+  // project holds changes not yet saved and the results go, as after any input edit. The
+  // windows' own inputs take the same road through their InputEdited.
+  virtual void DataEdited() = 0;
   // Discards the results for a command that changes no data (a view, a cell entered): the
   // project's data stay as they were.
   virtual void DiscardResults() = 0;

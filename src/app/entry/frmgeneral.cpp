@@ -302,15 +302,21 @@ void frmGeneral::WireEdits() {
   }
   for (QLineEdit* box : {txtProject, txtDesigner, txtFlowrate, txtFillrate, txtTemperature,
                          txtElevation, txtKValue, txtDPressure, txtReleaseDistance}) {
-    connect(box, &QLineEdit::textChanged, this, &frmGeneral::Invalidate);
+    connect(box, &QLineEdit::textChanged, this, [this, box] { (void)InputChanged(*box); });
   }
-  connect(txtDescription, &QPlainTextEdit::textChanged, this, &frmGeneral::Invalidate);
-  connect(dtpDate, &QDateEdit::dateChanged, this, &frmGeneral::Invalidate);
+  connect(txtDescription, &QPlainTextEdit::textChanged, this,
+          [this] { (void)InputChanged(*txtDescription); });
+  connect(dtpDate, &QDateEdit::dateChanged, this, [this] { (void)InputChanged(*dtpDate); });
   for (ListBox* list :
        {comFluidType, comFlowrate, comFillrate, comTemperatureUnit, comElevationUnits,
         comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized}) {
-    connect(list, &ListBox::Click, this, &frmGeneral::Invalidate);
+    connect(list, &ListBox::Click, this, [this, list] { (void)InputChanged(*list); });
   }
+  RememberInputs({txtProject, txtDesigner, txtDescription, dtpDate, txtFlowrate, txtFillrate,
+                  txtTemperature, txtElevation, txtKValue, txtDPressure, txtReleaseDistance,
+                  comFluidType, comFlowrate, comFillrate, comTemperatureUnit, comElevationUnits,
+                  comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized,
+                  comDPressure, comPipeMaterial, vscRupture});
   connect(comDPressure, &ListBox::Click, this, &frmGeneral::comDPressure_Click);
   connect(comPipeMaterial, &ListBox::Click, this, &frmGeneral::comPipeMaterial_Click);
   connect(vscRupture, &QScrollBar::valueChanged, this, &frmGeneral::vscRupture_Change);
@@ -385,7 +391,7 @@ GeneralFormData frmGeneral::Snapshot() const {
 
 bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
-void frmGeneral::Invalidate() { host_.InvalidateResults(); }
+bool frmGeneral::ChangeMayGo() { return host_.ValveEditsMayGo(); }
 
 bool frmGeneral::eventFilter(QObject* watched, QEvent* event) {
   // A window being hidden takes the focus away without the user leaving the box.
@@ -423,8 +429,8 @@ void frmGeneral::ApplyPressureCap() {
 }
 
 void frmGeneral::comDPressure_Click() {
+  if (!InputChanged(*comDPressure)) return;
   ApplyPressureCap();
-  Invalidate();
 }
 
 void frmGeneral::txtDPressure_LostFocus() {
@@ -478,7 +484,7 @@ void frmGeneral::ShowPendingRefusal() {
 }
 
 void frmGeneral::vscRupture_Change() {
-  Invalidate();
+  if (!InputChanged(*vscRupture)) return;
   lblRupture->setText(QString::fromStdString(RuptureCaption(vscRupture->value())));
 }
 

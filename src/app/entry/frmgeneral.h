@@ -110,6 +110,8 @@ class frmGeneral : public ProjectForm {
   QPushButton* sscNoK = nullptr;
 
  protected:
+  // A change of an input drops the results: edits made on them go only when the user agrees.
+  [[nodiscard]] bool ChangeMayGo() override;
   // A fill step for a control of this window.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,7 +134,6 @@ class frmGeneral : public ProjectForm {
   void Refuse(const Notice& notice, QWidget* box);
   void MarkRow(const std::array<QLabel*, 11>& names, const std::array<QLabel*, 11>& values,
                int material);
-  void Invalidate();
 
   EntryHost& host_;
   struct Refusal {

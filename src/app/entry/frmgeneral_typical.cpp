@@ -39,10 +39,10 @@ void frmGeneral::MarkRow(const std::array<QLabel*, 11>& names,
 }
 
 void frmGeneral::comPipeMaterial_Click() {
+  if (!InputChanged(*comPipeMaterial)) return;
   sspRupture->show();
   sspRupture->raise();
   MarkRow(lblTypicalRupture, lblTRPercentage, comPipeMaterial->currentIndex());
-  Invalidate();
 }
 
 void frmGeneral::sscYes_Click() {

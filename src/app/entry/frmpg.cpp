@@ -222,12 +222,14 @@ void frmPG::Connect() {
     numeric.insert(numeric.end(), {txtH[e], txtQ[e], txtEfficiency[e]});
   }
   for (QLineEdit* box : numeric) {
-    connect(box, &QLineEdit::textChanged, this, &frmPG::Input_Change);
+    connect(box, &QLineEdit::textChanged, this, [this, box] { (void)InputChanged(*box); });
     FilterTypedKeys(*box, NumericBoxTakes);
+    RememberInputs({box});
   }
   for (ListBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {
-    connect(list, &ListBox::Click, this, &frmPG::Input_Change);
+    connect(list, &ListBox::Click, this, [this, list] { (void)InputChanged(*list); });
   }
+  RememberInputs({comHeadUnits, comFlowUnits, comWaterVolumeUnit, optYes, optNo, vscPeriod});
 }
 
 void frmPG::WireHints() {
@@ -326,22 +328,22 @@ void frmPG::EnableEconomicInput() {
   if (change.EconomicDataActive) state.EconomicDataActive = *change.EconomicDataActive;
 }
 
+bool frmPG::ChangeMayGo() { return host_.ValveEditsMayGo(); }
+
 void frmPG::optYes_Click() {
+  if (!InputChanged(*optYes)) return;
   EnableEconomicInput();
-  emit InputEdited();
 }
 
 void frmPG::optNo_Click() {
+  if (!InputChanged(*optNo)) return;
   EnableEconomicInput();
-  emit InputEdited();
 }
 
 void frmPG::vscPeriod_Change() {
+  if (!InputChanged(*vscPeriod)) return;
   lblPeriod->setText(QString::fromStdString(pipeline_fill::PeriodCaption(PeriodValue())));
-  emit InputEdited();
 }
-
-void frmPG::Input_Change() { emit InputEdited(); }
 
 void frmPG::sscView_Click() {
   if (!host_.ValveEditsMayGo()) return;

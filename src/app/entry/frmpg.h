@@ -56,9 +56,6 @@ class frmPG : public ProjectForm {
   void sscProfile_Click();
   void sscResults_Click();
   void sscHelp_Click();
-  // Every input edit, also one made by code: the rates, the pump table, hours, energy cost,
-  // the water-sales profit and the three unit lists.
-  void Input_Change();
 
   QFrame* frmUnits = nullptr;
   QRadioButton* optYes = nullptr;
@@ -108,6 +105,10 @@ class frmPG : public ProjectForm {
 
  protected:
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
+  // Every input edit, also one made by code (the rates, the pump table, hours, energy cost, the
+  // water-sales profit, the three unit lists, the options and the period), drops the results:
+  // edits made on them go only when the user agrees.
+  [[nodiscard]] bool ChangeMayGo() override;
 
  private:
   void CreateUnitsFrame();

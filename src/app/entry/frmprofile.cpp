@@ -150,8 +150,10 @@ void frmProfile::CreateButtonsAndUnits() {
 
 void frmProfile::Wire() {
   for (ListBox* list : {comDiameterUnits, comCoordinatesUnitX, comCoordinatesUnitY, comAD}) {
-    connect(list, &ListBox::Click, this, &frmProfile::Invalidate);
+    connect(list, &ListBox::Click, this, [this, list] { (void)InputChanged(*list); });
   }
+  RememberInputs({comDiameterUnits, comCoordinatesUnitX, comCoordinatesUnitY, comAD, optNew,
+                  optExisting, optArea, optDiameter});
   connect(optNew, &QRadioButton::toggled, this, [this](bool on) {
     if (on) optNew_Click();
   });
@@ -159,16 +161,17 @@ void frmProfile::Wire() {
     if (on) optExisting_Click();
   });
   // A cell's text and the rows are the profile's data; its colours and current cell are not.
+  // The key, click or row command that changes them has asked about valve edits already.
   const QAbstractItemModel* cells = msgProfile->model();
   connect(cells, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
             if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
                 roles.contains(Qt::EditRole)) {
-              MarkEdited();
+              emit InputEdited();
             }
           });
-  connect(cells, &QAbstractItemModel::rowsInserted, this, &frmProfile::MarkEdited);
-  connect(cells, &QAbstractItemModel::rowsRemoved, this, &frmProfile::MarkEdited);
+  connect(cells, &QAbstractItemModel::rowsInserted, this, &frmProfile::InputEdited);
+  connect(cells, &QAbstractItemModel::rowsRemoved, this, &frmProfile::InputEdited);
   connect(optArea, &QRadioButton::toggled, this, [this](bool on) {
     if (on) optArea_Click();
   });
@@ -231,9 +234,7 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
   return ApplyStepToControl(*this, step);
 }
 
-void frmProfile::Invalidate() { host_.InvalidateResults(); }
-
-void frmProfile::MarkEdited() { qkiro::MarkEdited(host_.state(), ProjectKind::Pipeline); }
+bool frmProfile::ChangeMayGo() { return host_.ValveEditsMayGo(); }
 
 void frmProfile::SetProfilePictures() {
   const bool sewage = host_.state().FluidType != 0;
@@ -253,8 +254,8 @@ void frmProfile::Form_MouseDown(Qt::MouseButton button, const QPoint& screenPosi
 }
 
 void frmProfile::optNew_Click() {
+  if (!InputChanged(*optNew)) return;
   host_.state().ExistingPipeline = 0;
-  MarkEdited();
   fraOld->hide();
   fraNew->show();
   ReadProfileGrid();
@@ -262,8 +263,8 @@ void frmProfile::optNew_Click() {
 }
 
 void frmProfile::optExisting_Click() {
+  if (!InputChanged(*optExisting)) return;
   host_.state().ExistingPipeline = 1;
-  MarkEdited();
   fraOld->show();
   fraNew->hide();
   ReadProfileGrid();
@@ -271,17 +272,17 @@ void frmProfile::optExisting_Click() {
 }
 
 void frmProfile::optArea_Click() {
+  if (!InputChanged(*optArea)) return;
   lblAD->setText(QString::fromStdString(ExistingValveSizeCaption(false)));
   comAD->SetItems(ExistingValveSizeItems(false));
   comAD->SetListIndex(host_.state().USUnits != 0 ? 1 : 0);
-  Invalidate();
 }
 
 void frmProfile::optDiameter_Click() {
+  if (!InputChanged(*optDiameter)) return;
   lblAD->setText(QString::fromStdString(ExistingValveSizeCaption(true)));
   comAD->SetItems(ExistingValveSizeItems(true));
   comAD->SetListIndex(host_.state().USUnits != 0 ? 1 : 0);
-  Invalidate();
 }
 
 void frmProfile::sscAdd_Click() { InsertProfileRow(); }
@@ -292,6 +293,8 @@ void frmProfile::sscDelete_Click() {
 }
 
 void frmProfile::sscView_Click() {
+  // The view reads the data: the panel's open entry first, as its OK would take it.
+  if (!TakeControlPointEntry()) return;
   // The view ends with the results discarded; valve edits on them go only when the user agrees.
   if (!host_.ValveEditsMayGo()) return;
   ProjectState& state = host_.state();

@@ -91,6 +91,10 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void ShowControlPointFields();
   void optCP_Click(int index);
   void sscOK_Click();
+  // The entry the control-point panel holds open, taken as its OK takes it, for a road that
+  // reads the data: true when the panel is closed or its entry went into the row; false after
+  // the panel's own refusal, the panel left open as it was.
+  [[nodiscard]] bool TakeControlPointEntry();
 
   // The grid, its editor and the hint over the control-point columns.
   CellGrid* msgProfile = nullptr;
@@ -144,6 +148,8 @@ class frmProfile : public ProjectForm, private CellGridListener {
   QPushButton* sscResults = nullptr;
 
  protected:
+  // A change of the data drops the results: edits made on them go only when the user agrees.
+  [[nodiscard]] bool ChangeMayGo() override;
   // A fill step for a control of this window: control writes, the grid, SetProfilePictures.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,13 +173,13 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void OpenControlPointPanel();
   // The panel closed without writing, the grid enabled: its row changed under it.
   void DropControlPointPanel();
+  // Before a row operation changes the rows: false when the user keeps valve edits that the
+  // change would drop; else the results are gone.
+  [[nodiscard]] bool RowsMayChange();
   // The grid's rows as texts, changed by a row operation, put back.
   void PutRows(const std::vector<ProfileGridRow>& rows);
   [[nodiscard]] QLineEdit* ValueBox(int kind) const;
   [[nodiscard]] int SelectedKind() const;
-  void Invalidate();
-  // The project holds unsaved edits: the grid's own changes, the pipeline's kind.
-  void MarkEdited();
 
   // CellGridListener.
   void GridLeaveCell() override { msgProfile_LeaveCell(); }

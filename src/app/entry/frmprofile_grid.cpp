@@ -106,12 +106,20 @@ void frmProfile::ShowRefusedPoint(int point) {
 
 void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
 
+bool frmProfile::RowsMayChange() {
+  if (!host_.ValveEditsMayGo()) return false;
+  // Gone before the rows move, so that the moves of the current cell ask nothing more.
+  host_.DiscardResults();
+  return true;
+}
+
 void frmProfile::AddProfileRow() {
   std::vector<ProfileGridRow> grid = msgProfile->Content();
   if (!AppendProfileRow(grid)) {
     host_.platform().messages.Show(ProfileFullNotice());
     return;
   }
+  if (!RowsMayChange()) return;
   PutRows(grid);
   msgProfile->SetRow(msgProfile->LastRow());
   QueryProfileGrid();
@@ -127,6 +135,7 @@ void frmProfile::InsertProfileRow() {
     return;
   }
   if (!qkiro::InsertProfileRow(grid, msgProfile->Row(), host_.state().SystemType)) return;
+  if (!RowsMayChange()) return;
   PutRows(grid);
   CloseCellEditor();
   ReadProfileGrid();
@@ -142,6 +151,7 @@ void frmProfile::DeleteProfileRow() {
     const Notice question = DeleteRowQuestion(r);
     if (!host_.platform().messages.Ask(question.title, question.text)) return;
   }
+  if (!RowsMayChange()) return;
   const int last = msgProfile->LastRow();
   RemoveProfileRow(grid, r);
   if (r == last) msgProfile->SetRow(CurrentRowAfterRemoving(r, last));
@@ -157,6 +167,7 @@ void frmProfile::DeleteLastProfileRow() {
     const Notice question = DeleteRowQuestion(last);
     if (!host_.platform().messages.Ask(question.title, question.text)) return;
   }
+  if (!RowsMayChange()) return;
   if (msgProfile->Row() == last) msgProfile->SetRow(last - 1);
   RemoveProfileRow(grid, last);
   PutRows(grid);
@@ -179,7 +190,8 @@ void frmProfile::msgProfile_EnterCell() {
   if (const auto tip = CellEditorToolTip(msgProfile->Col(), host_.state().ExistingPipeline)) {
     txtCell->setToolTip(QString::fromStdString(*tip));
   }
-  host_.DiscardResults();
+  // The results go with a move, valve edits on them only when the user agrees.
+  if (host_.ValveEditsMayGo()) host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_LeaveCell() {
@@ -194,7 +206,7 @@ void frmProfile::msgProfile_LostFocus() {
 }
 
 void frmProfile::msgProfile_KeyDown(int keyCode) {
-  if (keyCode == kF2) BeginCellEdit();
+  if (keyCode == kF2 && host_.ValveEditsMayGo()) BeginCellEdit();
   if (IsControlPointColumn(msgProfile->Col())) {
     lblMessage->show();
     tmrChange.start();
@@ -205,6 +217,11 @@ void frmProfile::msgProfile_KeyPress(int& character) {
   const int col = msgProfile->Col();
   // A character typed on the grid replaces the cell's whole text.
   if (!GridColumnTakes(col, character)) {
+    character = 0;
+    return;
+  }
+  // A character that edits the cell or opens the panel asks first about valve edits.
+  if (character != EnterChar && character != EscChar && !host_.ValveEditsMayGo()) {
     character = 0;
     return;
   }
@@ -249,6 +266,7 @@ void frmProfile::msgProfile_KeyUp(int keyCode) {
 }
 
 void frmProfile::msgProfile_DblClick() {
+  if (!host_.ValveEditsMayGo()) return;
   if (IsControlPointColumn(msgProfile->Col())) {
     OpenControlPointPanel();
   } else {

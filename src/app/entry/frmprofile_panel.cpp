@@ -51,6 +51,9 @@ void frmProfile::CreateControlPointPanel() {
     connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
       if (on) optCP_Click(kind);
     });
+    // What the user enters in the panel is an edit before its OK: a road that reads the data
+    // takes it (TakeControlPointEntry), and a project that holds it asks before it goes.
+    connect(button, &QRadioButton::clicked, this, &frmProfile::InputEdited);
   }
   // The rules are three pixels (45 twips) thick, centred on their line.
   Line2 = Control(new QFrame(sspControlPoint), "Line2", QString(), 1740 - 15, 60, 45, 3540 - 60);
@@ -113,6 +116,7 @@ void frmProfile::CreateControlPointPanel() {
   FilterTypedKeys(*txtIDrainage, NumericBoxTakes);
   FilterTypedKeys(*txtReservoir, NumericBoxTakes);
   FilterTypedKeys(*txtOfftake, SupplyDemandBoxTakes);
+  for (QLineEdit* box : boxes) connect(box, &QLineEdit::textEdited, this, &frmProfile::InputEdited);
   connect(sscOK, &QPushButton::clicked, this, &frmProfile::sscOK_Click);
   optCP[0]->setChecked(true);
 }
@@ -225,6 +229,15 @@ void frmProfile::sscOK_Click() {
   msgProfile->SetTextMatrix(row, 5, QString::fromStdString(check.write.kindText));
   msgProfile->SetTextMatrix(row, 6, QString::fromStdString(check.write.valueText));
   msgProfile->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmProfile::TakeControlPointEntry() {
+  if (sspControlPoint->isHidden()) return true;
+  sscOK_Click();
+  if (sspControlPoint->isHidden()) return true;
+  // The refused entry is where the user can see and correct it.
+  if (!IsShown()) host_.ShowAtTopLeft(ProjectWindow::Profile);
+  return false;
 }
 
 }  // namespace qkiro

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdint>
 
 #include "app/common/form_controls.h"
 #include "app/common/hints.h"
@@ -69,13 +70,26 @@ void frmPref::Form_Load() {
 void frmPref::imgSound_Click() { (optOn->isChecked() ? optOff : optOn)->setChecked(true); }
 
 void frmPref::sscOK_Click() {
+  // The OK drops the results: valve edits made on them go only when the user agrees; No leaves
+  // the window open with the choices as made and the preferences as they were.
+  if (!main_.ValveEditsMayGo()) return;
   ProjectState& state = main_.state();
-  state.USUnits = optMetric->isChecked() ? 0 : 1;
-  state.CurrencyDollar = optRand->isChecked() ? 0 : 1;
-  state.SoundOff = optOn->isChecked() ? 0 : 1;
+  const std::int16_t us = optMetric->isChecked() ? 0 : 1;
+  const std::int16_t dollar = optRand->isChecked() ? 0 : 1;
+  const std::int16_t soundOff = optOn->isChecked() ? 0 : 1;
+  // The pipeline project's file holds the three.
+  const bool changed =
+      us != state.USUnits || dollar != state.CurrencyDollar || soundOff != state.SoundOff;
+  state.USUnits = us;
+  state.CurrencyDollar = dollar;
+  state.SoundOff = soundOff;
   if (state.PipelineProjectOpen == 1) main_.PG().ShowCurrency();
   QDialog::accept();
-  main_.InvalidateResults();
+  if (changed) {
+    main_.DataEdited(ProjectKind::Pipeline);
+  } else {
+    main_.DiscardResults();
+  }
   main_.RestoreProjectForm();
 }
 

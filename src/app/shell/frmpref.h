@@ -21,7 +21,9 @@ class frmPref : public QDialog {
   void Form_Load();
   void imgSound_Click();
   // Stores the three preferences, relabels the economic-data currencies while a pipeline
-  // project is open, discards the results and shows the recorded project window again.
+  // project is open, discards the results (a changed preference marks the pipeline project,
+  // whose file holds them) and shows the recorded project window again. With valve edits on the
+  // results it asks first; No applies nothing and leaves the window open.
   void sscOK_Click();
   // Closing the window any other way is Cancel: the preferences stay as they were.
   void sscCancel_Click();

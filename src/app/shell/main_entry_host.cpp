@@ -10,6 +10,7 @@
 #include "app/graphs/frmview.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
+#include "core/model/project_state.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -17,8 +18,8 @@ namespace qkiro {
 Platform& MainEntryHost::platform() { return main_.platform(); }
 ProjectState& MainEntryHost::state() { return main_.state(); }
 RecordImages& MainEntryHost::images() { return main_.images(); }
-void MainEntryHost::InvalidateResults() { main_.DataEdited(); }
-void MainEntryHost::DiscardResults() { main_.InvalidateResults(); }
+void MainEntryHost::DataEdited() { main_.DataEdited(ProjectKind::Pipeline); }
+void MainEntryHost::DiscardResults() { main_.DiscardResults(); }
 bool MainEntryHost::ResultsHoldValveEdits() { return main_.analysis().table->ValvesEdited; }
 
 void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {

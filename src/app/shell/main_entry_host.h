@@ -17,7 +17,7 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   Platform& platform() override;
   ProjectState& state() override;
   RecordImages& images() override;
-  void InvalidateResults() override;
+  void DataEdited() override;
   void DiscardResults() override;
   bool ResultsHoldValveEdits() override;
   void HintOnFocus(QWidget& control, const QWidget* tipSource) override;

@@ -118,7 +118,9 @@ Form& MDIProject::Load(ProjectWindow window) {
     } else {
       slot = new Form(*mdiArea_);
     }
-    connect(slot.data(), &ProjectForm::InputEdited, this, &MDIProject::DataEdited);
+    const ProjectKind kind =
+        window == ProjectWindow::DeepWell ? ProjectKind::DeepWell : ProjectKind::Pipeline;
+    connect(slot.data(), &ProjectForm::InputEdited, this, [this, kind] { DataEdited(kind); });
   }
   return static_cast<Form&>(*slot);
 }
@@ -203,15 +205,25 @@ void MDIProject::RestoreProjectForm() {
   }
 }
 
-void MDIProject::InvalidateResults() {
+void MDIProject::DiscardResults() {
   qkiro::InvalidateResults(state_, [this] { UnloadForm(ProjectWindow::Results); });
   // The valve edits went with the results they were made on.
   session_.analysis.table->ValvesEdited = false;
 }
 
-void MDIProject::DataEdited() {
-  MarkEdited(state_, ProjectKind::Pipeline);
-  InvalidateResults();
+void MDIProject::DataEdited(ProjectKind kind) {
+  MarkEdited(state_, kind);
+  // A deep well's inputs reset its own window's results.
+  if (kind == ProjectKind::Pipeline) DiscardResults();
+}
+
+bool MDIProject::ValveEditsMayGo() { return entryHost_->ValveEditsMayGo(); }
+
+bool MDIProject::TakeOpenEntries() {
+  // Only an open pipeline project's windows hold entries of its data.
+  if (state_.PipelineProjectOpen != 1) return true;
+  auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
+  return profile == nullptr || profile->TakeControlPointEntry();
 }
 
 void MDIProject::ShowProgressLabel(const QString& caption) {

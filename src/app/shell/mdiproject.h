@@ -93,11 +93,20 @@ class MDIProject : public QMainWindow, public HintSink {
   void HideProjectForms();
   void RestoreProjectForm();
 
-  // Discards the results: closes the results window while results are shown, then clears the
-  // results and saved flags.
-  void InvalidateResults();
-  // An edit of the open project's data: the results go and the project holds unsaved edits.
-  void DataEdited();
+  // Discards the results and the valve edits made on them, for a command that changes no data:
+  // closes the results window while results are shown, then clears the results and saved flags.
+  void DiscardResults();
+  // The one road of every change to what a project's file holds (every window's inputs, the
+  // grid, the import, the preferences): the project of that kind, while it is the one open,
+  // holds unsaved changes, and a pipeline's results go. It asks nothing: a road that would drop
+  // results holding valve edits asks first (ValveEditsMayGo).
+  void DataEdited(ProjectKind kind);
+  // Before a road that drops the results: true when they hold no valve edits, else the user's
+  // answer to whether the edits may go.
+  [[nodiscard]] bool ValveEditsMayGo();
+  // The entries the windows hold open, taken as their own OK would take them, before a road
+  // that reads the data: false, after the window's own refusal, when one is refused.
+  [[nodiscard]] bool TakeOpenEntries();
 
   // The progress label with a caption, shown; hidden and emptied.
   void ShowProgressLabel(const QString& caption);

@@ -66,6 +66,8 @@ bool MDIProject::UnsavedChangesSettled(const char* question) {
 }
 
 void MDIProject::mnuNew_Click() {
+  // A new project drops the results: valve edits on them go only when the user agrees.
+  if (!ValveEditsMayGo()) return;
   if (!UnsavedChangesSettled(kSaveQuestion)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
@@ -80,6 +82,8 @@ void MDIProject::mnuNew_Click() {
 }
 
 void MDIProject::mnuOpen_Click() {
+  // Another project drops the results: valve edits on them go only when the user agrees.
+  if (!ValveEditsMayGo()) return;
   if (!UnsavedChangesSettled(kSaveQuestion)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
@@ -93,9 +97,15 @@ void MDIProject::mnuOpen_Click() {
   SetProjectControls();
 }
 
-void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
+void MDIProject::mnuSave_Click() {
+  // The save reads the project back, which drops the results and valve edits made on them.
+  if (!ValveEditsMayGo()) return;
+  (void)SaveOpenProject();
+}
 
 std::optional<SaveStatus> MDIProject::SaveOpenProject() {
+  // The windows' open entries first; a refused one stops the save where the user sees it.
+  if (!TakeOpenEntries()) return SaveStatus::Refused;
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::Warning});
@@ -122,6 +132,8 @@ void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
 }
 
 void MDIProject::mnuSaveAs_Click() {
+  if (!ValveEditsMayGo()) return;
+  if (!TakeOpenEntries()) return;
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
@@ -210,7 +222,9 @@ void MDIProject::mnuPrint_Click() {
     PrintDeepWellReport();
     return;
   }
-  // The pages print the data as saved, not as the windows now hold them.
+  // The pages print the data as saved, not as the windows now hold them; an entry left open in
+  // a window is one of them.
+  if (!TakeOpenEntries()) return;
   if (!UnsavedChangesSettled(
           "The printout shows the project as last saved. Save your changes first ?")) {
     return;
@@ -234,7 +248,9 @@ void MDIProject::PrintDeepWellReport() {
 void MDIProject::mnuAnalyse_Click() {
   if (IsPipelineSystem(state_)) {
     // The analysis window drops the results as it opens: edits made on them go only on a Yes.
-    if (state_.PipelineProjectOpen == 1 && !entryHost_->ValveEditsMayGo()) return;
+    if (state_.PipelineProjectOpen == 1 && !ValveEditsMayGo()) return;
+    // The analysis reads the data: the windows' open entries first.
+    if (state_.PipelineProjectOpen == 1 && !TakeOpenEntries()) return;
     HideProjectForms();
     if (state_.PipelineProjectOpen == 1) {
       ShowAnalysisWindow();

@@ -103,7 +103,7 @@ void ProjectProcedures::CloseFormerProject() {
   state.PipelineProjectOpen = 0;
   state.DeepWellProjectOpen = 0;
   // None of its results may stay on show.
-  main_.InvalidateResults();
+  main_.DiscardResults();
 }
 
 void ProjectProcedures::NewPipelineProject() {
@@ -122,7 +122,7 @@ void ProjectProcedures::NewDeepWellProject() {
 OpenOutcome ProjectProcedures::OpenPipeline() {
   OpenOutcome outcome = qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
   // The project before is replaced only by a file that opens: then its results go.
-  if (outcome.opened) main_.InvalidateResults();
+  if (outcome.opened) main_.DiscardResults();
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   // The windows hold the file's data: filling them was no edit.
@@ -208,7 +208,7 @@ bool ProjectProcedures::OpenProjectDialog() {
     } else if (step.action == DialogFlowAction::Load) {
       const bool loaded = Load(step.kind);
       // A deep-well project that opened replaces the pipeline project, and its results go too.
-      if (loaded && step.kind == ProjectKind::DeepWell) main_.InvalidateResults();
+      if (loaded && step.kind == ProjectKind::DeepWell) main_.DiscardResults();
       step = flow.LoadFinished(main_.state(), step.kind, loaded);
     } else {
       step = {};
@@ -290,7 +290,7 @@ void ProjectProcedures::DeleteProject() {
       if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
     }
     // The project is gone: none of its results, nor its name in the caption, may stay on show.
-    main_.InvalidateResults();
+    main_.DiscardResults();
     main_.setWindowTitle(
         QString::fromUtf8(ProgramCaption.data(), static_cast<qsizetype>(ProgramCaption.size())));
   }

@@ -210,8 +210,9 @@ void MarkEdited(ProjectState& state, ProjectKind kind);
 // a new project that has no file yet. False while no project is open.
 [[nodiscard]] bool HoldsUnsavedChanges(const ProjectState& state);
 
-// Discards the results after an input edit. closeResultsWindow is the program's step that
-// closes the results window; it runs only while results are shown.
+// Discards the results, after an input edit or for a command that drops them; the mark of
+// unsaved edits is MarkEdited's. closeResultsWindow is the program's step that closes the
+// results window; it runs only while results are shown.
 void InvalidateResults(ProjectState& state, const std::function<void()>& closeResultsWindow = {});
 
 }  // namespace qkiro

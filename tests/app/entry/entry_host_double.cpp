@@ -65,7 +65,7 @@ EntryHostDouble::~EntryHostDouble() {
   general_.reset();
 }
 
-void EntryHostDouble::InvalidateResults() {
+void EntryHostDouble::DataEdited() {
   DiscardResults();
   projectState.UnsavedEdits = true;
 }
@@ -99,12 +99,18 @@ void EntryHostDouble::PopUpGridRowsMenu(const QPoint& screenPosition) {
 }
 
 frmGeneral& EntryHostDouble::General() {
-  if (!general_) general_ = std::make_unique<frmGeneral>(area, *this);
+  if (!general_) {
+    general_ = std::make_unique<frmGeneral>(area, *this);
+    QObject::connect(general_.get(), &ProjectForm::InputEdited, [this] { DataEdited(); });
+  }
   return *general_;
 }
 
 frmProfile& EntryHostDouble::Profile() {
-  if (!profile_) profile_ = std::make_unique<frmProfile>(area, *this);
+  if (!profile_) {
+    profile_ = std::make_unique<frmProfile>(area, *this);
+    QObject::connect(profile_.get(), &ProjectForm::InputEdited, [this] { DataEdited(); });
+  }
   return *profile_;
 }
 

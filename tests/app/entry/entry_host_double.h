@@ -30,7 +30,7 @@ class EntryHostDouble : public EntryHost {
   Platform& platform() override { return scripted.platform(); }
   ProjectState& state() override { return projectState; }
   RecordImages& images() override { return recordImages; }
-  void InvalidateResults() override;
+  void DataEdited() override;
   void DiscardResults() override;
   bool ResultsHoldValveEdits() override { return valveEdits; }
   void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
@@ -63,7 +63,7 @@ class EntryHostDouble : public EntryHost {
   ScriptedPlatform scripted;
   ProjectState projectState;
   RecordImages recordImages;
-  int invalidations = 0;  // InvalidateResults and DiscardResults alike
+  int invalidations = 0;  // DataEdited and DiscardResults alike
   QString hint;
   std::vector<std::string> calls;  // windows shown and hidden, procedures run, in order
   // What the procedures do when run (the save-as may name a file, the check may pass).

@@ -1,10 +1,16 @@
-// The profile window's View, the pump data window's View pump curve and the Analyse command
-// (whose window drops the results as it opens) discard the results.
+// Every road that discards the results: the profile window's View, the pump data window's View
+// pump curve, the Analyse command (whose window drops the results as it opens), a character
+// typed in a data box, a list changed, Open of another project, New, the preferences' OK and
+// Save (which reads the project back).
 // When the user has edited valves on the results plot, they first ask; No keeps the results,
-// the edits and the file as they were and opens no view.
+// the edits and the file as they were, takes the character or the list back, and opens no
+// view and no next window.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,8 +18,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/common/list_box.h"
+#include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/shell/frmpref.h"
+#include "app/shell/frmtype.h"
 #include "core/editing/valve_selection.h"
 #include "results_fixture.h"
 
@@ -28,7 +38,20 @@ std::string FileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-enum class Look { Profile, PumpCurve, Analyse };
+enum class Look {
+  Profile,
+  PumpCurve,
+  Analyse,
+  Designer,
+  List,
+  Option,
+  Grid,
+  Row,
+  Open,
+  New,
+  Preferences,
+  Save,
+};
 
 struct Case {
   const char* what;
@@ -73,17 +96,62 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
     } else if (look == Look::Profile) {
       window_.mnuProfile_Click();
       window_.Profile().sscView->click();
-    } else {
+    } else if (look == Look::PumpCurve) {
       window_.mnuEconomic_Click();
       window_.PG().sscView->click();
+    } else if (look == Look::Designer) {
+      QTest::keyClicks(window_.General().txtDesigner, "x");
+    } else if (look == Look::List) {
+      window_.General().comFlowrate->SetListIndex(flowUnit_ == 0 ? 1 : 0);
+    } else if (look == Look::Option) {
+      window_.mnuEconomic_Click();
+      (economicOn_ ? window_.PG().optNo : window_.PG().optYes)->click();
+    } else if (look == Look::Grid) {
+      // On the profile grid's current cell, as the window shows it.
+      window_.mnuProfile_Click();
+      QTest::keyClicks(window_.Profile().msgProfile, "7");
+    } else if (look == Look::Row) {
+      window_.mnuProfile_Click();
+      window_.mnuFGridAddRow_Click();
+    } else if (look == Look::Open) {
+      // Another project, opened when the question lets the command go on.
+      if (goesOn) {
+        std::filesystem::copy_file(Path("project.qla"), Path("other.qla"));
+        scripted_.QueueOpenFile(Path("other.qla").string());
+      }
+      MenuEntry(window_, "mnuOpen").trigger();
+    } else if (look == Look::New) {
+      if (goesOn) {
+        scripted_.QueueDialog("frmType", [](QDialog& dialog) {
+          auto& type = static_cast<frmType&>(dialog);
+          type.optGravitation->setChecked(true);
+          type.sscOK->click();
+        });
+      }
+      MenuEntry(window_, "mnuNew").trigger();
+    } else if (look == Look::Preferences) {
+      scripted_.QueueDialog("frmPref", [this](QDialog& dialog) {
+        auto& preferences = static_cast<frmPref&>(dialog);
+        preferences.optDollars->setChecked(true);
+        preferences.sscOK->click();
+        // A No leaves the window open with the choice made; the user then cancels it.
+        preferencesLeftOpen_ = preferences.isVisible() || preferences.result() == 0;
+        if (preferencesLeftOpen_) preferences.sscCancel->click();
+      });
+      MenuEntry(window_, "mnuPreferences").trigger();
+    } else {
+      MenuEntry(window_, "mnuSave").trigger();
     }
   }
 
   std::int16_t removed_ = 0;
   bool analysisOpened_ = false;
+  bool preferencesLeftOpen_ = false;
+  int flowUnit_ = 0;
+  bool economicOn_ = false;
 };
 
-TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
+TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsValveEdits) {
   const Case& c = GetParam();
   Open();
   AnalyseAndContinue();
@@ -91,6 +159,13 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
   if (c.edited) RemoveAValve();
   ASSERT_EQ(window_.analysis().table->ValvesEdited, c.edited);
   const std::string file = FileText(Path("project.qla"));
+  const QString designer = window_.General().txtDesigner->text();
+  const QString cell = window_.Profile().msgProfile->Text();
+  const int rows = window_.Profile().msgProfile->LastRow();
+  economicOn_ = window_.PG().optYes->isChecked();
+  flowUnit_ = window_.General().comFlowrate->currentIndex();
+  const std::size_t fileDialogs = scripted_.file_dialogs().size();
+  const std::size_t dialogs = scripted_.dialogs().size();
   const std::size_t shown = scripted_.messages().size();
   const ProjectWindow view =
       c.look == Look::Profile ? ProjectWindow::ProfileView : ProjectWindow::PumpView;
@@ -116,6 +191,53 @@ TEST_P(DiscardValveEditsTest, ALookAsksBeforeItDiscardsValveEdits) {
     EXPECT_FALSE(analysisOpened_);
     if (c.look == Look::Analyse) {
       EXPECT_TRUE(Shown(ProjectWindow::Results));
+    }
+    // The typed character and the changed list are taken back; no next window opens; the
+    // preferences are not applied.
+    EXPECT_EQ(window_.General().txtDesigner->text(), designer);
+    EXPECT_EQ(window_.General().comFlowrate->currentIndex(), flowUnit_);
+    EXPECT_EQ(window_.Profile().msgProfile->Text(), cell);
+    EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows);
+    EXPECT_EQ(window_.PG().optYes->isChecked(), economicOn_);
+    EXPECT_NE(window_.PG().optNo->isChecked(), economicOn_);
+    EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open dialog";
+    EXPECT_EQ(scripted_.dialogs().size() - dialogs, c.look == Look::Preferences ? 1u : 0u)
+        << "no analysis or system-type window";
+    EXPECT_EQ(state_.CurrencyDollar, 0);
+    EXPECT_EQ(preferencesLeftOpen_, c.look == Look::Preferences);
+    EXPECT_FALSE(HoldsUnsavedChanges(state_));
+  } else if (c.look == Look::Designer || c.look == Look::List || c.look == Look::Grid ||
+             c.look == Look::Option || c.look == Look::Row ||
+             c.look == Look::Preferences || c.look == Look::Open || c.look == Look::New ||
+             c.look == Look::Save) {
+    // The road goes on as without edits, and the results go.
+    EXPECT_EQ(state_.ResultsAvailable, 0);
+    EXPECT_EQ(Results(), nullptr);
+    EXPECT_FALSE(window_.analysis().table->ValvesEdited);
+    if (c.look == Look::Designer) {
+      EXPECT_EQ(window_.General().txtDesigner->text(), designer + u'x');
+    }
+    if (c.look == Look::List) {
+      EXPECT_NE(window_.General().comFlowrate->currentIndex(), flowUnit_);
+    }
+    if (c.look == Look::Grid) {
+      EXPECT_EQ(window_.Profile().msgProfile->Text(), QStringLiteral("7"));
+    }
+    if (c.look == Look::Option) {
+      EXPECT_NE(window_.PG().optYes->isChecked(), economicOn_);
+    }
+    if (c.look == Look::Row) {
+      EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows + 1);
+    }
+    if (c.look == Look::Preferences) {
+      EXPECT_EQ(state_.CurrencyDollar, 1);
+      EXPECT_FALSE(preferencesLeftOpen_);
+    }
+    if (c.look == Look::Open) {
+      EXPECT_EQ(state_.ProjectFileName, Path("other.qla").string());
+    }
+    if (c.look == Look::New) {
+      EXPECT_TRUE(Is(state_.SystemType, SystemKind::Gravitation));
     }
   } else if (c.look == Look::Analyse) {
     // The analysis window opens, and its Cancel leaves no results.
@@ -162,7 +284,34 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"View pump curve after an edit, No", Look::PumpCurve, true, MessageAnswer::No},
         Case{"Analyse without valve edits", Look::Analyse, false, std::nullopt},
         Case{"Analyse after an edit, Yes", Look::Analyse, true, MessageAnswer::Yes},
-        Case{"Analyse after an edit, No", Look::Analyse, true, MessageAnswer::No}),
+        Case{"Analyse after an edit, No", Look::Analyse, true, MessageAnswer::No},
+        Case{"A character typed without valve edits", Look::Designer, false, std::nullopt},
+        Case{"A character typed after an edit, Yes", Look::Designer, true, MessageAnswer::Yes},
+        Case{"A character typed after an edit, No", Look::Designer, true, MessageAnswer::No},
+        Case{"A list changed without valve edits", Look::List, false, std::nullopt},
+        Case{"A list changed after an edit, Yes", Look::List, true, MessageAnswer::Yes},
+        Case{"A list changed after an edit, No", Look::List, true, MessageAnswer::No},
+        Case{"An option switched without valve edits", Look::Option, false, std::nullopt},
+        Case{"An option switched after an edit, Yes", Look::Option, true, MessageAnswer::Yes},
+        Case{"An option switched after an edit, No", Look::Option, true, MessageAnswer::No},
+        Case{"A grid cell typed without valve edits", Look::Grid, false, std::nullopt},
+        Case{"A grid cell typed after an edit, Yes", Look::Grid, true, MessageAnswer::Yes},
+        Case{"A grid cell typed after an edit, No", Look::Grid, true, MessageAnswer::No},
+        Case{"A profile row added without valve edits", Look::Row, false, std::nullopt},
+        Case{"A profile row added after an edit, Yes", Look::Row, true, MessageAnswer::Yes},
+        Case{"A profile row added after an edit, No", Look::Row, true, MessageAnswer::No},
+        Case{"Open without valve edits", Look::Open, false, std::nullopt},
+        Case{"Open after an edit, Yes", Look::Open, true, MessageAnswer::Yes},
+        Case{"Open after an edit, No", Look::Open, true, MessageAnswer::No},
+        Case{"New without valve edits", Look::New, false, std::nullopt},
+        Case{"New after an edit, Yes", Look::New, true, MessageAnswer::Yes},
+        Case{"New after an edit, No", Look::New, true, MessageAnswer::No},
+        Case{"Preferences' OK without valve edits", Look::Preferences, false, std::nullopt},
+        Case{"Preferences' OK after an edit, Yes", Look::Preferences, true, MessageAnswer::Yes},
+        Case{"Preferences' OK after an edit, No", Look::Preferences, true, MessageAnswer::No},
+        Case{"Save without valve edits", Look::Save, false, std::nullopt},
+        Case{"Save after an edit, Yes", Look::Save, true, MessageAnswer::Yes},
+        Case{"Save after an edit, No", Look::Save, true, MessageAnswer::No}),
     [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -1,10 +1,16 @@
 // New and Open let the open project go only once the user agreed: Cancel (and Esc) at the save
 // question, a Yes whose save stores nothing and Cancel in the next window leave it open as it
-// was. The save questions are asked only about changes the project's file does not hold.
+// was. The save questions are asked only about changes the project's file does not hold, and
+// every road that changes what the file holds marks the project.
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,9 +18,12 @@
 #include <ostream>
 #include <string>
 
+#include "app/common/list_box.h"
 #include "app/deepwell/frmdeepwell.h"
+#include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "app/shell/frmpref.h"
 #include "shell_fixture.h"
 #include "support/app/form_typing.h"
 
@@ -237,6 +246,189 @@ TEST_F(UnsavedChangesTest, EveryEditMarksTheProjectAndOpensAndSavesClearIt) {
     EXPECT_EQ(HoldsUnsavedChanges(state_), step.changed) << step.what;
   }
 }
+
+// Every road that changes what the project's file holds marks the project, so that Exit, New and
+// Open ask before they let it go; a road that changes nothing of it marks nothing.
+enum class Road {
+  GeneralBox,
+  GeneralList,
+  GeneralDate,
+  GeneralRupture,
+  ProfileCell,
+  ProfileRow,
+  ProfileUnits,
+  PanelEntry,
+  Import,
+  EconomicBox,
+  EconomicList,
+  EconomicOption,
+  EconomicPeriod,
+  Preferences,
+  PreferencesUnchanged,
+  DeepWellBox,
+  DeepWellList,
+};
+
+struct RoadCase {
+  const char* what;
+  Road road;
+  bool marks;
+};
+
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.what; }
+
+class EditRoadsTest : public UnsavedChangesTest, public ::testing::WithParamInterface<RoadCase> {
+ protected:
+  void Take(Road road) {
+    switch (road) {
+      case Road::GeneralBox:
+        QTest::keyClicks(window_.General().txtDesigner, "x");
+        break;
+      case Road::GeneralList: {
+        ListBox& list = *window_.General().comFlowrate;
+        list.SetListIndex(list.currentIndex() == 0 ? 1 : 0);
+        break;
+      }
+      case Road::GeneralDate: {
+        QDateEdit& date = *window_.General().dtpDate;
+        date.setDate(date.date().addDays(1));
+        break;
+      }
+      case Road::GeneralRupture: {
+        QScrollBar& rupture = *window_.General().vscRupture;
+        rupture.setValue(rupture.value() == rupture.minimum() ? rupture.maximum()
+                                                              : rupture.minimum());
+        break;
+      }
+      case Road::ProfileCell:
+        window_.Profile().msgProfile->SetCell(1, 2);
+        window_.Profile().msgProfile->SetText(QStringLiteral("1207"));
+        break;
+      case Road::ProfileRow:
+        window_.Profile().AddProfileRow();
+        break;
+      case Road::ProfileUnits: {
+        ListBox& list = *window_.Profile().comCoordinatesUnitX;
+        list.SetListIndex(list.currentIndex() == 0 ? 1 : 0);
+        break;
+      }
+      case Road::PanelEntry: {
+        // Typed in the control-point panel, its OK not pressed.
+        frmProfile& profile = window_.Profile();
+        window_.mnuProfile_Click();
+        profile.msgProfile->SetCell(1, 5);
+        profile.msgProfile_DblClick();
+        ASSERT_FALSE(profile.sspControlPoint->isHidden());
+        QTest::keyClicks(profile.txtReservoir, "5");
+        break;
+      }
+      case Road::Import: {
+        scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
+        frmImport wizard(window_, window_.entryHost());
+        wizard.sscNext->click();
+        scripted_.platform().clipboard.SetText("Start\t0\t100\t200\r\nEnd\t1200\t90\t150\r\n");
+        wizard.sscPaste->click();
+        wizard.sscNext->click();
+        wizard.sscNext->click();
+        wizard.sscNext->click();  // Finish
+        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+        break;
+      }
+      case Road::EconomicBox:
+        QTest::keyClicks(window_.PG().txtDiscountRate, "1");
+        break;
+      case Road::EconomicList: {
+        ListBox& list = *window_.PG().comHeadUnits;
+        list.SetListIndex(list.currentIndex() == 0 ? 1 : 0);
+        break;
+      }
+      case Road::EconomicOption: {
+        frmPG& pg = window_.PG();
+        (pg.optYes->isChecked() ? pg.optNo : pg.optYes)->click();
+        break;
+      }
+      case Road::EconomicPeriod:
+        window_.PG().vscPeriod->setValue(window_.PG().vscPeriod->value() - 1);
+        break;
+      case Road::Preferences:
+      case Road::PreferencesUnchanged:
+        scripted_.QueueDialog("frmPref", [road](QDialog& dialog) {
+          auto& preferences = static_cast<frmPref&>(dialog);
+          if (road == Road::Preferences) preferences.optUS->setChecked(true);
+          preferences.sscOK->click();
+        });
+        MenuEntry(window_, "mnuPreferences").trigger();
+        break;
+      case Road::DeepWellBox:
+        QTest::keyClicks(window_.DeepWell().txtFlowrate, "1");
+        break;
+      case Road::DeepWellList: {
+        ListBox& list = *window_.DeepWell().comFluidType;
+        list.SetListIndex(list.currentIndex() == 0 ? 1 : 0);
+        break;
+      }
+    }
+  }
+};
+
+TEST_P(EditRoadsTest, EveryChangeToTheFilesDataMarksTheProjectAndExitNewOpenAsk) {
+  const RoadCase& c = GetParam();
+  const bool deepWell = c.road == Road::DeepWellBox || c.road == Road::DeepWellList;
+  const std::string file = PathOf(deepWell ? "well.qdw" : "line.qla");
+  ASSERT_TRUE(QFile::copy(deepWell ? kDeepWellFixture : kPipelineFixture,
+                          QString::fromStdString(file)));
+  window_.procedures().OpenProjectFile(file);
+  ASSERT_FALSE(HoldsUnsavedChanges(state_));
+
+  Take(c.road);
+  EXPECT_EQ(HoldsUnsavedChanges(state_), c.marks) << c.what;
+
+  // Cancel at each question keeps the project, so the next command meets it as it was.
+  for (const char* command : {"mnuExit", "mnuNew", "mnuOpen"}) {
+    const std::size_t shown = scripted_.messages().size();
+    if (c.marks) {
+      scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::Cancel);
+    } else if (std::string(command) == "mnuExit") {
+      scripted_.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::No);
+    } else if (std::string(command) == "mnuNew") {
+      scripted_.QueueDialog("frmType", [](QDialog& dialog) { dialog.reject(); });
+    } else {
+      scripted_.QueueOpenFile("");
+    }
+    MenuEntry(window_, command).trigger();
+    if (c.marks) {
+      ASSERT_EQ(scripted_.messages().size(), shown + 1) << command;
+      EXPECT_EQ(scripted_.messages()[shown].text, kSaveQuestion) << command;
+    }
+    EXPECT_EQ(state_.ProjectFileName, file) << command;
+  }
+  EXPECT_EQ(HoldsUnsavedChanges(state_), c.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, EditRoadsTest,
+    ::testing::Values(
+        RoadCase{"a general box typed", Road::GeneralBox, true},
+        RoadCase{"a general list chosen", Road::GeneralList, true},
+        RoadCase{"the project date changed", Road::GeneralDate, true},
+        RoadCase{"the rupture rate scrolled", Road::GeneralRupture, true},
+        RoadCase{"a profile cell typed", Road::ProfileCell, true},
+        RoadCase{"a profile row added", Road::ProfileRow, true},
+        RoadCase{"a profile unit chosen", Road::ProfileUnits, true},
+        RoadCase{"a control-point panel entry typed, its OK not pressed", Road::PanelEntry,
+                 true},
+        RoadCase{"a profile imported", Road::Import, true},
+        RoadCase{"an economic box typed", Road::EconomicBox, true},
+        RoadCase{"an economic unit chosen", Road::EconomicList, true},
+        RoadCase{"the economic option switched", Road::EconomicOption, true},
+        RoadCase{"the economic period scrolled", Road::EconomicPeriod, true},
+        RoadCase{"a preference changed", Road::Preferences, true},
+        RoadCase{"the preferences' OK with nothing changed", Road::PreferencesUnchanged, false},
+        RoadCase{"a deep-well box typed", Road::DeepWellBox, true},
+        RoadCase{"a deep-well list chosen", Road::DeepWellList, true}),
+    [](const ::testing::TestParamInfo<RoadCase>& info) {
+      return "Case" + std::to_string(info.index);
+    });
 
 }  // namespace
 }  // namespace qkiro::testing
