@@ -297,14 +297,14 @@ void frmProfile::sscView_Click() {
   ProjectState& state = host_.state();
   state.ProfileViewReady = 0;
   auto neverSaved = [this] { return host_.state().GeneralFileLabel == NewProjectFileLabel; };
+  // A save that writes nothing (refused, failed or cancelled) has said why: the view stops.
   if (neverSaved()) {
     host_.platform().messages.Show(
         Message{ProjectTitle, "The project must first be saved before the profile can be viewed",
                 MessageIcon::Warning, MessageButtons::Ok});
-    host_.SaveProjectAs();
-    if (neverSaved()) return;
-  } else {
-    host_.SaveProject();
+    if (!host_.SaveProjectAs() || neverSaved()) return;
+  } else if (!host_.SaveProject()) {
+    return;
   }
   state.ProfileViewReady = 0;
   host_.ValidateAnalysisInput();

@@ -22,7 +22,6 @@ constexpr ProjectWindow kEconomic = ProjectWindow::Economic;
 constexpr ProjectWindow kProfile = ProjectWindow::Profile;
 
 std::int16_t Stage(CheckStage stage) { return static_cast<std::int16_t>(stage); }
-std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); }
 bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); }
 
 std::string Element(const char* array, std::size_t element) {
@@ -103,12 +102,12 @@ Refusal CheckEconomic(const EconomicFormData& e, std::int16_t systemType) {
   auto refuse = [](std::string field, std::string message) {
     return Refuse(kEconomic, std::move(field), std::move(message));
   };
-  const std::optional<float> discount = LeadingSingle(e.txtDiscountRate);
+  const std::optional<float> discount = ReadSingle(e.txtDiscountRate);
   if (!discount) return refuse("txtDiscountRate", "Enter the discount rate !");
   if (*discount == 0) {
     return refuse("txtDiscountRate", "The discount rate must be greater than zero!");
   }
-  const std::optional<float> escalation = LeadingSingle(e.txtEscalation);
+  const std::optional<float> escalation = ReadSingle(e.txtEscalation);
   if (!escalation) return refuse("txtEscalation", "Enter the escalation rate !");
   if (*escalation == 0) {
     return refuse("txtEscalation", "The escalation rate must be greater than zero !");
@@ -279,70 +278,6 @@ bool FileTakesRecord(const std::string& path) {
   return !error && length > ProjectRecordLength / 2;
 }
 
-// The boxes the check copies, in order. Every box read here has passed the checks.
-void CopyCheckedInputs(const PipelineForms& forms, ProjectState& s) {
-  const GeneralFormData& g = forms.general;
-  const ProfileFormData& p = forms.profile;
-  const EconomicFormData& e = forms.economic;
-  auto number = [](const std::string& box) { return ReadSingle(box).value_or(0.0f); };
-
-  CopyProjectTexts(g, s);
-  s.FluidType = Code(g.comFluidType);
-  s.PipeMaterial = Code(g.comPipeMaterial);
-  // The roughness is checked here, so it is stored from here too.
-  s.Roughness = number(g.txtKValue);
-  s.RoughnessUnit = Code(g.comKValueUnit);
-  s.RupturePercent = Code(g.vscRupture);
-  s.OperatingFlowRate = number(g.txtFlowrate);
-  s.FlowRateUnit = Code(g.comFlowrate);
-  s.FillingVelocity = number(g.txtFillrate);
-  s.FillingVelocityUnit = Code(g.comFillrate);
-  s.Elevation = number(g.txtElevation);
-  s.ElevationUnit = Code(g.comElevationUnits);
-  s.ValveClass = Code(g.comValveClass);
-  s.DiameterUnit = Code(p.comDiameterUnits);
-  s.DistanceUnit = Code(p.comCoordinatesUnitX);
-  s.LevelUnit = Code(p.comCoordinatesUnitY);
-  s.DifferentialPressureUnit = Code(g.comDPressure);
-  s.AllowableDifferentialPressure = number(g.txtDPressure);
-  s.ReleaseDistance = number(g.txtReleaseDistance);
-  s.ReleaseDistanceUnit = Code(g.comReleaseDistanceUnit);
-  s.StandardisedSize = Code(g.comStandarized);
-  s.FluidTemperature = number(g.txtTemperature);
-  s.TemperatureUnit = Code(g.comTemperatureUnit);
-
-  if (s.EconomicDataActive != 1) return;
-  if (Is(s.SystemType, SystemKind::Pumping)) {
-    for (std::size_t i = 1; i <= PumpPointCount; ++i) {
-      s.PumpHead[i] = number(e.txtH[i - 1]);
-      s.PumpFlow[i] = number(e.txtQ[i - 1]);
-      s.PumpEfficiency[i] = number(e.txtEfficiency[i - 1]);
-    }
-    s.PumpFlowUnit = Code(e.comFlowUnits);
-    s.PumpHeadUnit = Code(e.comHeadUnits);
-    s.PumpingHours = number(e.txtPumphours);
-    s.EnergyCost = number(e.txtEnergyCost);
-  } else {
-    s.WaterSalesProfit = number(e.txtWaterCost);
-    s.WaterVolumeUnit = Code(e.comWaterVolumeUnit);
-  }
-  s.DiscountRate = LeadingSingle(e.txtDiscountRate).value_or(0.0f);
-  s.EscalationRate = LeadingSingle(e.txtEscalation).value_or(0.0f);
-  s.EconomicPeriod = Code(e.vscPeriod);
-}
-
-// Every field but the five at the record's end that the check does not take from the
-// windows; those keep what the record image holds.
-void CopyCheckedToRecord(const ProjectState& s, ProjectRecord& record) {
-  const ProjectRecord kept = record;
-  CopyStateToRecord(s, record);
-  record.WaterSalesProfit = kept.WaterSalesProfit;
-  record.WaterVolumeUnit = kept.WaterVolumeUnit;
-  record.EconomicDataActive = kept.EconomicDataActive;
-  record.ExistingValveSizeAsDiameter = kept.ExistingValveSizeAsDiameter;
-  record.ExistingValveSizeUnit = kept.ExistingValveSizeUnit;
-}
-
 }  // namespace
 
 std::optional<ReleaseDistanceLimit> ReleaseDistanceMinimum(int unit) {
@@ -375,6 +310,15 @@ bool RunChecks(const PipelineForms& forms, const ProjectState& state, InputCheck
   stage = CheckStage::GeneralFailed;
   // The run's save gave the project no file: nothing may be written into another one.
   if (state.GeneralFileLabel == NewProjectFileLabel) return false;
+
+  // First the save's own check, so that no road stores what a save refuses.
+  const SaveCheck saveCheck = CheckBeforeSave(forms, state.SystemType);
+  outcome.blankDescription = saveCheck.blankDescription;
+  if ((outcome.failure = saveCheck.failure)) {
+    if (outcome.failure->window == kEconomic) stage = CheckStage::EconomicFailed;
+    if (outcome.failure->window == kProfile) stage = CheckStage::ProfileFailed;
+    return false;
+  }
 
   if ((outcome.failure = CheckGeneral(forms.general, outcome.blankDescription))) return false;
 
@@ -417,10 +361,8 @@ InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState
   // Stored on copies, so that a failed write leaves the state and the record image as they were.
   ProjectState stored = state;
   ProjectRecord record = image;
-  CopyCheckedInputs(forms, stored);
-  CopyCheckedToRecord(stored, record);
-  ApplyProfileReading(profile, stored, record);
-  CopyProfileToRecord(stored, stored.PointCount, record);
+  // The whole record a save writes, so that the file holds what the run computes with.
+  if (!StoreForms(forms, stored, record)) return cannotStore("A box holds no number.");
   const auto bytes = EncodeProjectRecord(record);
   const RecordWriteResult written = WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes);
   if (written.status != RecordStatus::Ok) return cannotStore(written.message);
