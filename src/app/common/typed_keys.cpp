@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace qkiro {
 namespace {
@@ -17,8 +18,22 @@ class KeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != parent() || event->type() != QEvent::KeyPress) return false;
     const std::optional<int> character = TypedCharacter(*static_cast<QKeyEvent*>(event));
-    if (!character) return false;
-    return !takes_(*character);
+    if (!character || IsEditShortcut(*character)) return false;
+    return !takes_(*character, KeptText(*static_cast<QLineEdit*>(parent())));
+  }
+
+ private:
+  BoxTakes takes_;
+};
+
+// Accepted texts are Acceptable, so Enter and the end of an edit behave as in a box without a
+// check; a text set by code is never refused.
+class TypeableValidator : public QValidator {
+ public:
+  TypeableValidator(QLineEdit& box, BoxTakes takes) : QValidator(&box), takes_(takes) {}
+
+  State validate(QString& input, int& /*position*/) const override {
+    return TypeableText(input.toStdString(), takes_) ? Acceptable : Invalid;
   }
 
  private:
@@ -45,6 +60,20 @@ std::optional<int> TypedCharacter(const QKeyEvent& event) {
   return static_cast<int>(text.at(0).unicode());
 }
 
-void FilterTypedKeys(QLineEdit& box, BoxTakes takes) { new KeyFilter(box, takes); }
+std::string KeptText(const QLineEdit& box) {
+  // The character replaces the selection, or goes in at the caret.
+  QString kept = box.text();
+  if (box.hasSelectedText()) kept.remove(box.selectionStart(), box.selectedText().size());
+  return kept.toStdString();
+}
+
+void CheckUserEdits(QLineEdit& box, BoxTakes takes) {
+  box.setValidator(new TypeableValidator(box, takes));
+}
+
+void FilterTypedKeys(QLineEdit& box, BoxTakes takes) {
+  new KeyFilter(box, takes);
+  CheckUserEdits(box, takes);
+}
 
 }  // namespace qkiro

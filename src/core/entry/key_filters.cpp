@@ -10,21 +10,21 @@ constexpr int kInvertLevelColumn = 3;
 
 }  // namespace
 
-bool SupplyDemandBoxTakes(int character) {
-  return NumericBoxTakes(character) || character == '+' || character == '-';
+bool SupplyDemandBoxTakes(int character, std::string_view kept) {
+  return NumericBoxTakes(character, kept) || character == '+' || character == '-';
 }
 
 bool IsNumericGridColumn(int column) {
   return column == 2 || column == kInvertLevelColumn || column == 4 || column == 8 || column == 9;
 }
 
-bool NumericGridColumnTakes(int character) {
-  return NumericBoxTakes(character) || character == EscChar;
+bool NumericGridColumnTakes(int character, std::string_view kept) {
+  return NumericBoxTakes(character, kept) || character == EscChar;
 }
 
 bool GridColumnTakes(int column, int character, std::string_view kept, std::size_t position) {
   if (!IsNumericGridColumn(column)) return true;
-  if (NumericGridColumnTakes(character)) return true;
+  if (NumericGridColumnTakes(character, kept)) return true;
   return column == kInvertLevelColumn && character == '-' && position == 0 &&
          kept.find('-') == std::string_view::npos;
 }

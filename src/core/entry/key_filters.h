@@ -11,13 +11,13 @@ namespace qkiro {
 
 // The supply/demand box of the control-point panel: the numeric box's characters and the
 // two signs.
-[[nodiscard]] bool SupplyDemandBoxTakes(int character);
+[[nodiscard]] bool SupplyDemandBoxTakes(int character, std::string_view kept = {});
 
 // Columns 2, 3, 4, 8 and 9 of the profile grid hold numbers.
 [[nodiscard]] bool IsNumericGridColumn(int column);
 
 // A numeric grid column, on the grid or in its editor: the numeric box's characters and Esc.
-[[nodiscard]] bool NumericGridColumnTakes(int character);
+[[nodiscard]] bool NumericGridColumnTakes(int character, std::string_view kept = {});
 
 // Whether a column of the profile grid, on the grid or in its editor, takes a typed character.
 // `kept` is the cell's text that stays (without a selection the character replaces) and
