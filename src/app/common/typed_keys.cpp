@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <utility>
 
 namespace qkiro {
 namespace {
@@ -30,14 +31,15 @@ class KeyFilter : public QObject {
 // check; a text set by code is never refused.
 class TypeableValidator : public QValidator {
  public:
-  TypeableValidator(QLineEdit& box, BoxTakes takes) : QValidator(&box), takes_(takes) {}
+  TypeableValidator(QLineEdit& box, std::function<bool(std::string_view)> typeable)
+      : QValidator(&box), typeable_(std::move(typeable)) {}
 
   State validate(QString& input, int& /*position*/) const override {
-    return TypeableText(input.toStdString(), takes_) ? Acceptable : Invalid;
+    return typeable_(input.toStdString()) ? Acceptable : Invalid;
   }
 
  private:
-  BoxTakes takes_;
+  std::function<bool(std::string_view)> typeable_;
 };
 
 }  // namespace
@@ -68,7 +70,11 @@ std::string KeptText(const QLineEdit& box) {
 }
 
 void CheckUserEdits(QLineEdit& box, BoxTakes takes) {
-  box.setValidator(new TypeableValidator(box, takes));
+  CheckUserEdits(box, [takes](std::string_view text) { return TypeableText(text, takes); });
+}
+
+void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable) {
+  box.setValidator(new TypeableValidator(box, std::move(typeable)));
 }
 
 void FilterTypedKeys(QLineEdit& box, BoxTakes takes) {

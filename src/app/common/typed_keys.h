@@ -2,8 +2,10 @@
 // The character a key press types, as the key-press handlers of the data windows see it, and
 // the numeric key filters on text boxes.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/text/numeric_keys.h"
 
@@ -26,6 +28,8 @@ using BoxTakes = TypedCharacterFilter;
 // Lets every change the user makes to the box (typed, pasted, cut, undone) in only when the
 // box's whole text could have been typed (TypeableText); otherwise the box keeps its text.
 void CheckUserEdits(QLineEdit& box, BoxTakes takes);
+// The same with the rule of a box whose rule changes (a grid editor moving between columns).
+void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable);
 
 // Drops every typed character the box does not take before it reaches the box; keys that type
 // no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A paste, by key or by the

@@ -14,11 +14,13 @@
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/window_font.h"
 #include "app/pictures/control_point_legend.h"
 #include "app/pictures/picture_catalogue.h"
+#include "core/entry/key_filters.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/message_titles.h"
@@ -58,6 +60,8 @@ void frmProfile::CreateGrid() {
   txtCell->setPalette(palette);
   txtCell->hide();
   txtCell->installEventFilter(this);
+  CheckUserEdits(*txtCell,
+                 [this](std::string_view text) { return TypeableGridText(editCol_, text); });
   // The cell follows the editor: every change of its text, typed, deleted or pasted.
   connect(txtCell, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (editing_) msgProfile->SetTextMatrix(editRow_, editCol_, text);
@@ -160,13 +164,13 @@ void frmProfile::Wire() {
   });
   // A cell's text and the rows are the profile's data; its colours and current cell are not.
   const QAbstractItemModel* cells = msgProfile->model();
-  connect(cells, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-            if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
-                roles.contains(Qt::EditRole)) {
-              MarkEdited();
-            }
-          });
+  connect(
+      cells, &QAbstractItemModel::dataChanged, this,
+      [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+        if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)) {
+          MarkEdited();
+        }
+      });
   connect(cells, &QAbstractItemModel::rowsInserted, this, &frmProfile::MarkEdited);
   connect(cells, &QAbstractItemModel::rowsRemoved, this, &frmProfile::MarkEdited);
   connect(optArea, &QRadioButton::toggled, this, [this](bool on) {

@@ -370,6 +370,7 @@ bool frmProfile::txtCell_KeyDown(int keyCode) {
 }
 
 void frmProfile::txtCell_KeyPress(int& character) {
+  if (IsEditShortcut(character)) return;  // a paste is checked whole (CheckUserEdits)
   // The character replaces the selection, or goes in at the caret.
   QString kept = txtCell->text();
   int position = txtCell->cursorPosition();

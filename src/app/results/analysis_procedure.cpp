@@ -42,9 +42,8 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   // refused or failed save has shown its one message (a refusal its window and box): the run
   // stops with nothing more written or said; a cancelled one leaves the general data shown.
   state.AnalysisState = static_cast<std::int16_t>(CheckStage::AnalysisSave);
-  const std::optional<SaveStatus> saved = state.GeneralFileLabel == NewProjectFileLabel
-                                               ? host.SaveProjectAs()
-                                               : host.SaveProject();
+  const std::optional<SaveStatus> saved =
+      state.GeneralFileLabel == NewProjectFileLabel ? host.SaveProjectAs() : host.SaveProject();
   if (saved != SaveStatus::Written) {
     window.Unload();
     if (saved != SaveStatus::Refused) host.Show(ProjectWindow::General);

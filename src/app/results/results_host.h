@@ -50,7 +50,8 @@ class ResultsHost {
   [[nodiscard]] virtual GeneralFormData GeneralSnapshot() = 0;
   [[nodiscard]] virtual ProfileFormData ProfileSnapshot() = 0;
 
-  // The project procedures: the inputs stored (nothing for a cancelled save dialog), and checked for an analysis (false when the check failed).
+  // The project procedures: the inputs stored (nothing for a cancelled save dialog), and checked
+  // for an analysis (false when the check failed).
   [[nodiscard]] virtual SaveStatus SaveProject() = 0;
   [[nodiscard]] virtual std::optional<SaveStatus> SaveProjectAs() = 0;
   [[nodiscard]] virtual bool ValidateAnalysisInput() = 0;

@@ -29,6 +29,17 @@ bool GridColumnTakes(int column, int character, std::string_view kept, std::size
          kept.find('-') == std::string_view::npos;
 }
 
+bool TypeableGridText(int column, std::string_view text) {
+  if (!IsNumericGridColumn(column)) return true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto character = static_cast<unsigned char>(text[i]);
+    if (character < SpaceChar || !GridColumnTakes(column, character, text.substr(0, i), i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int GridColumnMaxLength(int column) { return IsPaddedTextColumn(column) ? PointTextWidth : 0; }
 
 }  // namespace qkiro

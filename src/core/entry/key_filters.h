@@ -28,6 +28,11 @@ namespace qkiro {
 [[nodiscard]] bool GridColumnTakes(int column, int character, std::string_view kept = {},
                                    std::size_t position = 0);
 
+// Whether a text could have been typed into a cell of the column, key by key from the left
+// (GridColumnTakes): what a paste into the cell's editor may bring. Every text for a column
+// that is no number.
+[[nodiscard]] bool TypeableGridText(int column, std::string_view text);
+
 // The most characters a cell of the profile grid holds as it is typed or pasted: the two
 // descriptions keep 25 in the file. 0 where the column sets no limit.
 [[nodiscard]] int GridColumnMaxLength(int column);

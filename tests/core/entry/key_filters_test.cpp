@@ -49,8 +49,8 @@ TEST(KeyFilters, TakeNoSecondPoint) {
 
 TEST(KeyFilters, TheEditShortcutsAreCtrlACVXZ) {
   for (int character = 0; character < 32; ++character) {
-    const bool edit = character == 1 || character == 3 || character == 22 || character == 24 ||
-                      character == 26;
+    const bool edit =
+        character == 1 || character == 3 || character == 22 || character == 24 || character == 26;
     EXPECT_EQ(IsEditShortcut(character), edit) << character;
   }
   EXPECT_FALSE(IsEditShortcut('a'));
@@ -64,11 +64,11 @@ TEST(KeyFilters, ATypeableTextIsOneTheFilterTakesKeyByKey) {
     bool supplyDemand;
   };
   const Case cases[] = {
-      {"", true, true},         {"12", true, true},      {"12.5", true, true},
-      {".5", true, true},       {"1.", true, true},      {"-5", false, true},
-      {"1..5", false, false},   {"0.6.1", false, false}, {"1,5", false, false},
-      {"12abc", false, false},  {"1d3", false, false},   {"1e400", false, false},
-      {" 7", false, false},     {"7\n", false, false},   {"7\r", false, false},
+      {"", true, true},        {"12", true, true},      {"12.5", true, true},
+      {".5", true, true},      {"1.", true, true},      {"-5", false, true},
+      {"1..5", false, false},  {"0.6.1", false, false}, {"1,5", false, false},
+      {"12abc", false, false}, {"1d3", false, false},   {"1e400", false, false},
+      {" 7", false, false},    {"7\n", false, false},   {"7\r", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TypeableText(c.text, NumericBoxTakes), c.box) << c.text;

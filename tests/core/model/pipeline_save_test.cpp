@@ -230,8 +230,8 @@ TEST(CheckBeforeSave, RefusesAProfileCellThatIsNoNumberOrAnEmptyNeededOne) {
   };
   std::vector<Cell> cells;
   for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
-    for (const char* text : {"-", ".", "-.", "0.6.1", " 153.2.1 ", "12abc", "1e400", "1,5",
-                             "1d3", "1e"}) {
+    for (const char* text :
+         {"-", ".", "-.", "0.6.1", " 153.2.1 ", "12abc", "1e400", "1,5", "1d3", "1e"}) {
       cells.push_back({column, text, "\"" + text::Trim(text) + "\" is not a number."});
     }
     for (const char* text : {"-7", "1e2", " 12.5 ", ".5"}) cells.push_back({column, text, ""});
