@@ -134,5 +134,25 @@ TEST_F(RefusedInputsTest, ABadBoxStopsEveryRoadAtTheBoxWithItsMessageOnce) {
   }
 }
 
+// A file the save may not replace: its message once, and the run or the view does not go on
+// to write or to say it again.
+TEST_F(RefusedInputsTest, AFailedSaveIsSaidOnceAndStopsTheRoad) {
+  for (const Road& road : Roads()) {
+    SCOPED_TRACE(road.name);
+    Open();
+    const std::filesystem::path file = Path("project.qla");
+    const std::vector<char> before = FileBytes(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const std::size_t messages = scripted_.messages().size();
+    scripted_.QueueAnswer(MessageAnswer::Ok);
+    road.run(*this);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    ExpectStoppedWithNothingWritten(before, messages);
+    ASSERT_GT(scripted_.messages().size(), messages);
+    EXPECT_EQ(scripted_.messages().back().text.rfind(" Can't save the project !", 0), 0u)
+        << scripted_.messages().back().text;
+  }
+}
+
 }  // namespace
 }  // namespace qkiro::testing
