@@ -34,7 +34,7 @@ struct PipelineForms {
 // system gave, when there is one, on a second line.
 [[nodiscard]] Notice CantSaveProjectNotice(std::string_view reason = {});
 
-// The temperature box's refusal, by the save and by the check before an analysis.
+// The temperature box's refusal.
 inline constexpr std::string_view FluidTemperatureMessage =
     "Enter the average temperature of the fluid !";
 
