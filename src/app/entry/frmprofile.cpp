@@ -164,13 +164,13 @@ void frmProfile::Wire() {
   });
   // A cell's text and the rows are the profile's data; its colours and current cell are not.
   const QAbstractItemModel* cells = msgProfile->model();
-  connect(
-      cells, &QAbstractItemModel::dataChanged, this,
-      [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-        if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)) {
-          MarkEdited();
-        }
-      });
+  connect(cells, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                roles.contains(Qt::EditRole)) {
+              MarkEdited();
+            }
+          });
   connect(cells, &QAbstractItemModel::rowsInserted, this, &frmProfile::MarkEdited);
   connect(cells, &QAbstractItemModel::rowsRemoved, this, &frmProfile::MarkEdited);
   connect(optArea, &QRadioButton::toggled, this, [this](bool on) {

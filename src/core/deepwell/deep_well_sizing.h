@@ -38,10 +38,10 @@ struct [[nodiscard]] DeepWellSizing {
 [[nodiscard]] std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(
     const DeepWellFormData& form, bool emptyReadsZero = false);
 
-// Refuses a number box that holds text but no number (FirstDeepWellBoxWithoutNumber; an empty
-// box reads 0) with nothing stored. Otherwise stores the thirteen inputs in their deep-well working
-// variables (also when a check then refuses them), checks them in order and sizes the valve and the
-// collector.
+// Refuses a number box that holds text but no number (FirstDeepWellBoxWithoutNumber; an
+// empty box reads 0) with nothing stored. Otherwise stores the thirteen inputs in their
+// deep-well working variables (also when a check then refuses them), checks them in order and
+// sizes the valve and the collector.
 DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state);
 
 }  // namespace qkiro

@@ -51,8 +51,4 @@ bool StartsANumber(std::string_view text) {
   return i == n;
 }
 
-std::optional<float> LeadingSingle(std::string_view text) {
-  return ToSingle(text::LeadingNumber(text));
-}
-
 }  // namespace qkiro

@@ -14,8 +14,4 @@ namespace qkiro {
 // ".", "-.", "2.", "1e", "1e-" start one; "e", "1..", "12a", "- " do not.
 [[nodiscard]] bool StartsANumber(std::string_view text);
 
-// The leading number of the text (a text without one reads as 0); nothing when it is beyond
-// the single range.
-[[nodiscard]] std::optional<float> LeadingSingle(std::string_view text);
-
 }  // namespace qkiro
