@@ -1,6 +1,6 @@
-// Every road that stores the windows (Save, Analyse, View profile) runs the save's one check
-// first: a refused cell or box stops the road before anything is written, says so once and
-// leaves the user on it.
+// Every road that stores the windows (Save, Analyse, View profile, Print's save) runs the save's
+// one check first: a refused cell or box stops the road before anything is written, says so once
+// and leaves the user on it.
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -29,6 +29,7 @@ class RefusedInputsTest : public ResultsTest {
   struct Road {
     const char* name;
     std::function<void(RefusedInputsTest&)> run;
+    bool asksFirst = false;  // Print asks to save the changes first, and is answered Yes
   };
 
   static std::vector<Road> Roads() {
@@ -43,12 +44,27 @@ class RefusedInputsTest : public ResultsTest {
            t.window_.mnuProfile_Click();
            t.window_.Profile().sscView->click();
          }},
+        {"Print", [](RefusedInputsTest& t) { MenuEntry(t.window_, "mnuPrint").trigger(); }, true},
     };
   }
 
-  // The road ran and stopped at the refusal: one message, the file as it was, no run, no view.
-  void ExpectStoppedWithNothingWritten(const std::vector<char>& before, std::size_t messages) {
-    EXPECT_EQ(scripted_.messages().size(), messages + 1);
+  // The question of a road that asks before it saves, answered Yes.
+  void Answer(const Road& road) {
+    if (road.asksFirst) {
+      scripted_.ExpectMessage(
+          "The printout shows the project as last saved. Save your changes first ?",
+          MessageAnswer::Yes);
+    }
+  }
+
+  // The road ran and stopped at the refusal: one message (after the question of a road that
+  // asks), the file as it was, no run, no view, nothing printed.
+  void ExpectStoppedWithNothingWritten(const Road& road, const std::vector<char>& before,
+                                       std::size_t messages) {
+    EXPECT_EQ(scripted_.messages().size(), messages + (road.asksFirst ? 2 : 1));
+    EXPECT_TRUE(scripted_.print_jobs().empty());
+    EXPECT_EQ(scripted_.print_dialogs(), 0);
+    for (const std::string& dialog : scripted_.dialogs()) EXPECT_NE(dialog, "frmPrint");
     EXPECT_EQ(FileBytes(Path("project.qla")), before);
     EXPECT_EQ(Results(), nullptr);
     EXPECT_EQ(state_.ResultsAvailable, 0);
@@ -86,9 +102,10 @@ TEST_F(RefusedInputsTest, ABadCellStopsEveryRoadAtTheCell) {
       profile.msgProfile->SetTextMatrix(cell.row, cell.column, QString::fromLatin1(cell.text));
       profile.msgProfile->SetCell(1, 1);
       const std::size_t messages = scripted_.messages().size();
+      Answer(road);
       scripted_.ExpectMessage(cell.message);
       road.run(*this);
-      ExpectStoppedWithNothingWritten(before, messages);
+      ExpectStoppedWithNothingWritten(road, before, messages);
       EXPECT_TRUE(Shown(ProjectWindow::Profile));
       EXPECT_EQ(profile.msgProfile->Row(), cell.row);
       EXPECT_EQ(profile.msgProfile->Col(), cell.column);
@@ -125,9 +142,10 @@ TEST_F(RefusedInputsTest, ABadBoxStopsEveryRoadAtTheBoxWithItsMessageOnce) {
       ASSERT_NE(control, nullptr);
       control->setText(QString::fromLatin1(box.text));
       const std::size_t messages = scripted_.messages().size();
+      Answer(road);
       scripted_.ExpectMessage(box.message);
       road.run(*this);
-      ExpectStoppedWithNothingWritten(before, messages);
+      ExpectStoppedWithNothingWritten(road, before, messages);
       EXPECT_TRUE(Shown(box.window));
       EXPECT_EQ(form.focusWidget(), control);
     }
@@ -144,10 +162,12 @@ TEST_F(RefusedInputsTest, AFailedSaveIsSaidOnceAndStopsTheRoad) {
     const std::vector<char> before = FileBytes(file);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     const std::size_t messages = scripted_.messages().size();
+    window_.General().txtDesigner->setText(QStringLiteral("A. Edit"));  // a change to save
+    Answer(road);
     scripted_.QueueAnswer(MessageAnswer::Ok);
     road.run(*this);
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-    ExpectStoppedWithNothingWritten(before, messages);
+    ExpectStoppedWithNothingWritten(road, before, messages);
     ASSERT_GT(scripted_.messages().size(), messages);
     EXPECT_EQ(scripted_.messages().back().text.rfind(" Can't save the project !", 0), 0u)
         << scripted_.messages().back().text;
