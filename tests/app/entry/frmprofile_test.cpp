@@ -764,6 +764,14 @@ TEST_F(ProfileTest, ViewOfANeverSavedProjectOffersSaveAsAndEndsWhenItIsCancelled
             (std::vector<std::string>{"SaveProject", "ValidateAnalysisInput", "CloseProfileView"}));
   EXPECT_EQ(host.projectState.ProfileViewReady, 0);
   EXPECT_EQ(host.invalidations, 1);
+
+  // A save that writes nothing (refused or failed) has said why: the view goes no further.
+  host.calls.clear();
+  host.saveWrites = false;
+  host.onValidate = [&] { host.projectState.ProfileViewReady = 1; };
+  profile.sscView_Click();
+  EXPECT_EQ(host.calls, std::vector<std::string>{"SaveProject"});
+  EXPECT_EQ(host.projectState.ProfileViewReady, 0);
 }
 
 TEST_F(ProfileTest, ValveSizeOptionsRebuildTheirUnitListAndUnitsDiscardResults) {
