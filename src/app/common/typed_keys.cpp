@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
+#include <utility>
 
 namespace qkiro {
 namespace {
@@ -17,12 +19,27 @@ class KeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != parent() || event->type() != QEvent::KeyPress) return false;
     const std::optional<int> character = TypedCharacter(*static_cast<QKeyEvent*>(event));
-    if (!character) return false;
-    return !takes_(*character);
+    if (!character || IsEditShortcut(*character)) return false;
+    return !takes_(*character, KeptText(*static_cast<QLineEdit*>(parent())));
   }
 
  private:
   BoxTakes takes_;
+};
+
+// Accepted texts are Acceptable, so Enter and the end of an edit behave as in a box without a
+// check; a text set by code is never refused.
+class TypeableValidator : public QValidator {
+ public:
+  TypeableValidator(QLineEdit& box, std::function<bool(std::string_view)> typeable)
+      : QValidator(&box), typeable_(std::move(typeable)) {}
+
+  State validate(QString& input, int& /*position*/) const override {
+    return typeable_(input.toStdString()) ? Acceptable : Invalid;
+  }
+
+ private:
+  std::function<bool(std::string_view)> typeable_;
 };
 
 }  // namespace
@@ -45,6 +62,24 @@ std::optional<int> TypedCharacter(const QKeyEvent& event) {
   return static_cast<int>(text.at(0).unicode());
 }
 
-void FilterTypedKeys(QLineEdit& box, BoxTakes takes) { new KeyFilter(box, takes); }
+std::string KeptText(const QLineEdit& box) {
+  // The character replaces the selection, or goes in at the caret.
+  QString kept = box.text();
+  if (box.hasSelectedText()) kept.remove(box.selectionStart(), box.selectedText().size());
+  return kept.toStdString();
+}
+
+void CheckUserEdits(QLineEdit& box, BoxTakes takes) {
+  CheckUserEdits(box, [takes](std::string_view text) { return TypeableText(text, takes); });
+}
+
+void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable) {
+  box.setValidator(new TypeableValidator(box, std::move(typeable)));
+}
+
+void FilterTypedKeys(QLineEdit& box, BoxTakes takes) {
+  new KeyFilter(box, takes);
+  CheckUserEdits(box, takes);
+}
 
 }  // namespace qkiro

@@ -24,6 +24,7 @@
 #include "core/model/form_fill.h"
 #include "core/model/project_state.h"
 #include "core/model/units.h"
+#include "core/text/box_number.h"
 #include "core/text/format.h"
 #include "platform/platform.h"
 
@@ -267,7 +268,8 @@ void frmDeepWell::AnalyseDeepWell() {
 void frmDeepWell::NumericBox_Change(QLineEdit& box) {
   const QString text = box.text();
   QString& last = lastValid_[&box];
-  if (text.isEmpty() || text::ParseNumber(text.toStdString())) {
+  // A number as it is typed passes ("-", ".", "1e"); the whole text is read when the window is.
+  if (text.isEmpty() || StartsANumber(text.toStdString())) {
     last = text;
   } else {
     // Its own last number comes back, the cursor after it; the change passes here once more.

@@ -65,9 +65,10 @@ class EntryHost {
   // exist, else the analysis window; the three data windows go either way.
   void ShowResultsOrAnalysis();
 
-  // The project procedures.
-  virtual void SaveProject() = 0;
-  virtual void SaveProjectAs() = 0;
+  // The project procedures; a save answers whether it wrote the file (not when refused, failed
+  // or cancelled).
+  [[nodiscard]] virtual bool SaveProject() = 0;
+  [[nodiscard]] virtual bool SaveProjectAs() = 0;
   virtual void ValidateAnalysisInput() = 0;
   // The profile view window: closed if it is open; opened on the checked profile (false when
   // it could not be).

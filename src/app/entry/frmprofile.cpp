@@ -14,11 +14,13 @@
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmdeleterow.h"
 #include "app/entry/window_font.h"
 #include "app/pictures/control_point_legend.h"
 #include "app/pictures/picture_catalogue.h"
+#include "core/entry/key_filters.h"
 #include "core/model/form_fill.h"
 #include "core/model/general_form.h"
 #include "core/model/message_titles.h"
@@ -58,6 +60,8 @@ void frmProfile::CreateGrid() {
   txtCell->setPalette(palette);
   txtCell->hide();
   txtCell->installEventFilter(this);
+  CheckUserEdits(*txtCell,
+                 [this](std::string_view text) { return TypeableGridText(editCol_, text); });
   // The cell follows the editor: every change of its text, typed, deleted or pasted.
   connect(txtCell, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (editing_) msgProfile->SetTextMatrix(editRow_, editCol_, text);
@@ -300,14 +304,14 @@ void frmProfile::sscView_Click() {
   ProjectState& state = host_.state();
   state.ProfileViewReady = 0;
   auto neverSaved = [this] { return host_.state().GeneralFileLabel == NewProjectFileLabel; };
+  // A save that writes nothing (refused, failed or cancelled) has said why: the view stops.
   if (neverSaved()) {
     host_.platform().messages.Show(
         Message{ProjectTitle, "The project must first be saved before the profile can be viewed",
                 MessageIcon::Warning, MessageButtons::Ok});
-    host_.SaveProjectAs();
-    if (neverSaved()) return;
-  } else {
-    host_.SaveProject();
+    if (!host_.SaveProjectAs() || neverSaved()) return;
+  } else if (!host_.SaveProject()) {
+    return;
   }
   state.ProfileViewReady = 0;
   host_.ValidateAnalysisInput();

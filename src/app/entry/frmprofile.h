@@ -49,9 +49,9 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void DeleteLastProfileRow();
   // Brings the current cell into view.
   void QueryProfileGrid();
-  // A point the input check refused: its row current and in view, the grid focused, so that the
-  // next key edits it.
-  void ShowRefusedPoint(int point);
+  // A point the input check refused: its row current and in view (and the refused cell, when a
+  // column is named), the grid focused, so that the next key edits it.
+  void ShowRefusedPoint(int point, int column = 0);
 
   // The legend pictures of the project's fluid, from the picture catalogue.
   void SetProfilePictures();

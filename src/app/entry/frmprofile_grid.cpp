@@ -95,11 +95,15 @@ void frmProfile::ReadProfileGrid() {
 
 void frmProfile::QueryProfileGrid() { (void)msgProfile->CurrentCellRect(); }
 
-void frmProfile::ShowRefusedPoint(int point) {
+void frmProfile::ShowRefusedPoint(int point, int column) {
   if (point < 1 || point > msgProfile->LastRow()) return;
   CloseCellEditor();
   DropControlPointPanel();
-  msgProfile->SetRow(point);
+  if (column > 0 && column < ProfileGridColumns) {
+    msgProfile->SetCell(point, column);
+  } else {
+    msgProfile->SetRow(point);
+  }
   QueryProfileGrid();
   msgProfile->setFocus(Qt::OtherFocusReason);
 }
@@ -384,6 +388,7 @@ bool frmProfile::txtCell_KeyDown(int keyCode) {
 }
 
 void frmProfile::txtCell_KeyPress(int& character) {
+  if (IsEditShortcut(character)) return;  // a paste is checked whole (CheckUserEdits)
   // The character replaces the selection, or goes in at the caret.
   QString kept = txtCell->text();
   int position = txtCell->cursorPosition();

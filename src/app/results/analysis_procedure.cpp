@@ -39,12 +39,16 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   AnalysisSession& session = host.analysis();
 
   // Store the inputs: a project without a file of its own goes through the save dialog. A
-  // refused, failed or cancelled save does not stop the run; the check decides.
+  // refused or failed save has shown its one message (a refusal its window and box): the run
+  // stops with nothing more written or said; a cancelled one leaves the general data shown.
   state.AnalysisState = static_cast<std::int16_t>(CheckStage::AnalysisSave);
-  if (state.GeneralFileLabel == NewProjectFileLabel) {
-    host.SaveProjectAs();
-  } else {
-    host.SaveProject();
+  const std::optional<SaveStatus> saved =
+      state.GeneralFileLabel == NewProjectFileLabel ? host.SaveProjectAs() : host.SaveProject();
+  if (saved != SaveStatus::Written) {
+    window.Unload();
+    if (saved != SaveStatus::Refused) host.Show(ProjectWindow::General);
+    state.AnalysisState = static_cast<std::int16_t>(CheckStage::Idle);
+    return;
   }
   const bool passed = host.ValidateAnalysisInput();
   session.table->AnalysisPointCount = 0;

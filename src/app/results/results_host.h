@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/model/general_form.h"
+#include "core/model/pipeline_project.h"
 #include "core/model/profile_form.h"
 #include "core/model/project_window.h"
 
@@ -48,10 +50,10 @@ class ResultsHost {
   [[nodiscard]] virtual GeneralFormData GeneralSnapshot() = 0;
   [[nodiscard]] virtual ProfileFormData ProfileSnapshot() = 0;
 
-  // The project procedures: the inputs stored, and checked for an analysis (false when the
-  // check failed).
-  virtual void SaveProject() = 0;
-  virtual void SaveProjectAs() = 0;
+  // The project procedures: the inputs stored (nothing for a cancelled save dialog), and checked
+  // for an analysis (false when the check failed).
+  [[nodiscard]] virtual SaveStatus SaveProject() = 0;
+  [[nodiscard]] virtual std::optional<SaveStatus> SaveProjectAs() = 0;
   [[nodiscard]] virtual bool ValidateAnalysisInput() = 0;
 
   // The drawings of a new results window's graphs.

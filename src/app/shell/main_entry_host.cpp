@@ -60,8 +60,12 @@ void MainEntryHost::ShowResultsWindow() {
 
 void MainEntryHost::ShowAnalysisWindow() { main_.ShowAnalysisWindow(); }
 
-void MainEntryHost::SaveProject() { (void)main_.procedures().SaveProject(); }
-void MainEntryHost::SaveProjectAs() { main_.procedures().SaveProjectAs(); }
+bool MainEntryHost::SaveProject() {
+  return main_.procedures().SaveProject() == SaveStatus::Written;
+}
+bool MainEntryHost::SaveProjectAs() {
+  return main_.procedures().SaveProjectAs() == SaveStatus::Written;
+}
 // The View button leaves the user at the field to correct.
 void MainEntryHost::ValidateAnalysisInput() {
   (void)main_.procedures().ValidateAnalysisInput(true);

@@ -31,8 +31,8 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   void Hide(ProjectWindow window) override;
   void ShowResultsWindow() override;
   void ShowAnalysisWindow() override;
-  void SaveProject() override;
-  void SaveProjectAs() override;
+  bool SaveProject() override;
+  bool SaveProjectAs() override;
   void ValidateAnalysisInput() override;
   void CloseProfileView() override;
   bool OpenProfileView() override;

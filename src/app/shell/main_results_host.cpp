@@ -27,8 +27,10 @@ void MainResultsHost::Show(ProjectWindow window) {
 GeneralFormData MainResultsHost::GeneralSnapshot() { return main_.General().Snapshot(); }
 ProfileFormData MainResultsHost::ProfileSnapshot() { return main_.Profile().Snapshot(); }
 
-void MainResultsHost::SaveProject() { (void)main_.procedures().SaveProject(); }
-void MainResultsHost::SaveProjectAs() { main_.procedures().SaveProjectAs(); }
+SaveStatus MainResultsHost::SaveProject() { return main_.procedures().SaveProject(); }
+std::optional<SaveStatus> MainResultsHost::SaveProjectAs() {
+  return main_.procedures().SaveProjectAs();
+}
 bool MainResultsHost::ValidateAnalysisInput() { return main_.procedures().ValidateAnalysisInput(); }
 
 void MainResultsHost::SetResultsWindow(ProjectForm& window) {

@@ -22,8 +22,8 @@ class MainResultsHost : public ResultsHost {
   void Show(ProjectWindow window) override;
   GeneralFormData GeneralSnapshot() override;
   ProfileFormData ProfileSnapshot() override;
-  void SaveProject() override;
-  void SaveProjectAs() override;
+  SaveStatus SaveProject() override;
+  std::optional<SaveStatus> SaveProjectAs() override;
   bool ValidateAnalysisInput() override;
   void SetResultsWindow(ProjectForm& window) override;
   void UnloadResultsWindow() override;

@@ -93,7 +93,7 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
   form->ShowAtTopLeft();
   if (focus) form->FocusControl(failure.field);
   if (failure.window == ProjectWindow::Profile && failure.point > 0) {
-    main_.Profile().ShowRefusedPoint(failure.point);
+    main_.Profile().ShowRefusedPoint(failure.point, failure.column);
   }
 }
 

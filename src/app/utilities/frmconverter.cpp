@@ -79,6 +79,7 @@ frmConverter::frmConverter(QWidget* parent, Platform& platform,
   connect(lstUnit, &QListWidget::currentRowChanged, this, &frmConverter::lstUnit_Click);
   for (ListBox* list : comUnit) connect(list, &ListBox::Click, this, &frmConverter::comUnit_Click);
   txtConvert->installEventFilter(this);
+  CheckUserEdits(*txtConvert, NumericBoxTakes);
   // Whatever changes the value (Delete, a paste) makes the shown result stale.
   connect(txtConvert, &QLineEdit::textChanged, this, &frmConverter::comUnit_Click);
   connect(sscConvert, &QPushButton::clicked, this, &frmConverter::sscConvert_Click);
@@ -111,7 +112,8 @@ bool frmConverter::eventFilter(QObject* watched, QEvent* event) {
     // Every key press makes the result stale; only digits, the point, Backspace and Enter type.
     comUnit_Click();
     const std::optional<int> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
-    if (typed && !NumericBoxTakes(*typed)) return true;
+    if (typed && IsEditShortcut(*typed)) return UtilityWindow::eventFilter(watched, event);
+    if (typed && !NumericBoxTakes(*typed, KeptText(*txtConvert))) return true;
     if (typed && *typed == '\r') return true;  // Enter starts nothing
   }
   return UtilityWindow::eventFilter(watched, event);

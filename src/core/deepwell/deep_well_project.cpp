@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/deepwell/deep_well_sizing.h"
 #include "core/model/general_form.h"
 #include "core/model/message_titles.h"
 #include "core/model/record_file.h"
@@ -407,6 +408,8 @@ SaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
       return check;
     }
   }
+  // A number box is read whole, or refused: none is stored as the number its text starts with.
+  check.failure = FirstDeepWellBoxWithoutNumber(form);
   return check;
 }
 

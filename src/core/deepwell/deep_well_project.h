@@ -62,7 +62,8 @@ DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, DeepWellRecord& ima
 DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectState& state,
                                        DeepWellRecord& image);
 
-// The save's refusals, in order, on the snapshot: the first empty required box. An empty
+// The save's refusals, in order, on the snapshot: the first empty required box, then the first
+// number box whose whole text is no number (FirstDeepWellBoxWithoutNumber). An empty
 // description is no refusal: blankDescription says the box is to read " " (one blank), which
 // happens when the name and designer passed, whatever comes after.
 [[nodiscard]] SaveCheck CheckDeepWellForm(const DeepWellFormData& form);

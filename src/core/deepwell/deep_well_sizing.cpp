@@ -9,6 +9,7 @@
 #include "core/model/message_titles.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
+#include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -101,10 +102,11 @@ class Singles {
   bool outOfRange_ = false;
 };
 
-// A box's number: the number that opens its text, 0 when none does. A number beyond float
-// range keeps the largest float of its sign in the working variable.
+// A box's number, its whole text (FirstDeepWellBoxWithoutNumber has refused any other); an
+// empty box reads 0. A number beyond float range keeps the largest float of its sign in the
+// working variable.
 float ReadBox(const std::string& box, Singles& single) {
-  const double value = text::LeadingNumber(box);
+  const double value = text::ParseNumber(box).value_or(0.0);
   const float stored = single(value);
   if (stored == 0 && value != 0) return std::copysign(std::numeric_limits<float>::max(), value);
   return stored;
@@ -153,7 +155,37 @@ std::optional<std::string_view> FirstRefusal(const ProjectState& s, float headFa
 
 }  // namespace
 
+std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData& form,
+                                                          bool emptyReadsZero) {
+  struct Box {
+    const std::string& text;
+    const char* field;
+    const char* message;
+  };
+  const Box boxes[] = {
+      {form.txtFlowrate, "txtFlowrate",
+       "Enter the maximum pump flow rate (must be greater than zero) !"},
+      {form.txtHead, "txtHead", "Enter the pump operating head (must be greater than zero) !"},
+      {form.txtGroundLevel, "txtGroundLevel", "Enter the ground level elevation!"},
+      {form.txtWaterRestLevel, "txtWaterRestLevel", "Enter the water rest level elevation!"},
+      {form.txtOperatingLevel, "txtOperatingLevel", "Enter the operating level elevation!"},
+      {form.txtPumpLevel, "txtPumpLevel", "Enter the pump installation level!"},
+      {form.txtDiameterDW, "txtDiameterDW",
+       "Enter the diameter of the deep well (must be greater than zero) !"},
+  };
+  for (const Box& box : boxes) {
+    if (text::ParseNumber(box.text)) continue;
+    if (emptyReadsZero && text::Trim(box.text).empty()) continue;
+    return InputFailure{ProjectWindow::DeepWell, box.field, box.message,
+                        std::string(InputErrorTitle)};
+  }
+  return std::nullopt;
+}
+
 DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state) {
+  if (const auto failure = FirstDeepWellBoxWithoutNumber(form, /*emptyReadsZero=*/true)) {
+    return Refused(failure->text);
+  }
   Singles single;
   state.DeepWellFluidType = static_cast<std::int16_t>(form.comFluidType);
   state.DeepWellFlowRate = ReadBox(form.txtFlowrate, single);

@@ -8,6 +8,7 @@
 
 #include "core/deepwell/deep_well_form.h"
 #include "core/model/form_fill.h"
+#include "core/model/input_failure.h"
 #include "core/model/notice.h"
 #include "core/model/project_state.h"
 
@@ -31,8 +32,16 @@ struct [[nodiscard]] DeepWellSizing {
   FormFill fill;
 };
 
-// Stores the thirteen inputs in their deep-well working variables (also when a check then
-// refuses them), checks them in order and sizes the valve and the collector.
+// The first of the seven number boxes, in the window's order, whose whole text is no number
+// ("-", "1e", "12abc", "1,5" ...), with that box's own refusal; nothing when each holds a
+// number. An empty box (or one of blanks) is refused too unless `emptyReadsZero`.
+[[nodiscard]] std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(
+    const DeepWellFormData& form, bool emptyReadsZero = false);
+
+// Refuses a number box that holds text but no number (FirstDeepWellBoxWithoutNumber; an
+// empty box reads 0) with nothing stored. Otherwise stores the thirteen inputs in their
+// deep-well working variables (also when a check then refuses them), checks them in order and
+// sizes the valve and the collector.
 DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state);
 
 }  // namespace qkiro

@@ -10,23 +10,34 @@ constexpr int kInvertLevelColumn = 3;
 
 }  // namespace
 
-bool SupplyDemandBoxTakes(int character) {
-  return NumericBoxTakes(character) || character == '+' || character == '-';
+bool SupplyDemandBoxTakes(int character, std::string_view kept) {
+  return NumericBoxTakes(character, kept) || character == '+' || character == '-';
 }
 
 bool IsNumericGridColumn(int column) {
   return column == 2 || column == kInvertLevelColumn || column == 4 || column == 8 || column == 9;
 }
 
-bool NumericGridColumnTakes(int character) {
-  return NumericBoxTakes(character) || character == EscChar;
+bool NumericGridColumnTakes(int character, std::string_view kept) {
+  return NumericBoxTakes(character, kept) || character == EscChar;
 }
 
 bool GridColumnTakes(int column, int character, std::string_view kept, std::size_t position) {
   if (!IsNumericGridColumn(column)) return true;
-  if (NumericGridColumnTakes(character)) return true;
+  if (NumericGridColumnTakes(character, kept)) return true;
   return column == kInvertLevelColumn && character == '-' && position == 0 &&
          kept.find('-') == std::string_view::npos;
+}
+
+bool TypeableGridText(int column, std::string_view text) {
+  if (!IsNumericGridColumn(column)) return true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto character = static_cast<unsigned char>(text[i]);
+    if (character < SpaceChar || !GridColumnTakes(column, character, text.substr(0, i), i)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int GridColumnMaxLength(int column) { return IsPaddedTextColumn(column) ? PointTextWidth : 0; }

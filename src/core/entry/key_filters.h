@@ -11,13 +11,13 @@ namespace qkiro {
 
 // The supply/demand box of the control-point panel: the numeric box's characters and the
 // two signs.
-[[nodiscard]] bool SupplyDemandBoxTakes(int character);
+[[nodiscard]] bool SupplyDemandBoxTakes(int character, std::string_view kept = {});
 
 // Columns 2, 3, 4, 8 and 9 of the profile grid hold numbers.
 [[nodiscard]] bool IsNumericGridColumn(int column);
 
 // A numeric grid column, on the grid or in its editor: the numeric box's characters and Esc.
-[[nodiscard]] bool NumericGridColumnTakes(int character);
+[[nodiscard]] bool NumericGridColumnTakes(int character, std::string_view kept = {});
 
 // Whether a column of the profile grid, on the grid or in its editor, takes a typed character.
 // `kept` is the cell's text that stays (without a selection the character replaces) and
@@ -27,6 +27,11 @@ namespace qkiro {
 // Every other column takes every character.
 [[nodiscard]] bool GridColumnTakes(int column, int character, std::string_view kept = {},
                                    std::size_t position = 0);
+
+// Whether a text could have been typed into a cell of the column, key by key from the left
+// (GridColumnTakes): what a paste into the cell's editor may bring. Every text for a column
+// that is no number.
+[[nodiscard]] bool TypeableGridText(int column, std::string_view text);
 
 // The most characters a cell of the profile grid holds as it is typed or pasted: the two
 // descriptions keep 25 in the file. 0 where the column sets no limit.

@@ -8,10 +8,8 @@
 #include "core/model/general_form.h"
 #include "core/model/message_titles.h"
 #include "core/model/profile_grid.h"
-#include "core/model/record_copy.h"
 #include "core/model/record_file.h"
 #include "core/text/box_number.h"
-#include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -22,12 +20,6 @@ constexpr ProjectWindow kEconomic = ProjectWindow::Economic;
 constexpr ProjectWindow kProfile = ProjectWindow::Profile;
 
 std::int16_t Stage(CheckStage stage) { return static_cast<std::int16_t>(stage); }
-std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); }
-bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); }
-
-std::string Element(const char* array, std::size_t element) {
-  return std::string(array) + "(" + text::IntegerText(element) + ")";
-}
 
 std::string PointError(int point) {
   return "There is an error in the profile data at point " + text::IntegerText(point) + ".";
@@ -40,44 +32,19 @@ Refusal Refuse(ProjectWindow window, std::string field, std::string message) {
   return InputFailure{window, std::move(field), std::move(message), std::string(InputErrorTitle)};
 }
 
-Refusal CheckGeneral(const GeneralFormData& g, bool& blankDescription) {
+// The save's check (CheckBeforeSave) has passed: every box below holds a number, and the name
+// and designer are filled. What is left are the values an analysis cannot take.
+float Number(const std::string& box) { return ReadSingle(box).value_or(0.0f); }
+
+Refusal CheckGeneral(const GeneralFormData& g) {
   auto refuse = [](const char* field, std::string message) {
     return Refuse(kGeneral, field, std::move(message));
   };
-  if (BlankAfterTrim(g.txtProject)) return refuse("txtProject", "Enter the project name !");
-  if (BlankAfterTrim(g.txtDesigner)) return refuse("txtDesigner", "Enter the operator !");
-  blankDescription = BlankAfterTrim(g.txtDescription);
-
-  const std::optional<float> flow = ReadSingle(g.txtFlowrate);
-  if (!flow) {
-    return refuse("txtFlowrate", "Enter the operating flow rate (must be greater than zero) !");
-  }
-  if (*flow <= 0)
+  if (Number(g.txtFlowrate) <= 0) {
     return refuse("txtFlowrate", "The operating flow rate must be greater than zero !");
-
-  const std::optional<float> fill = ReadSingle(g.txtFillrate);
-  if (!fill) {
-    return refuse("txtFillrate", "Enter the filling velocity (must be greater than zero) !");
   }
-  if (*fill <= 0) return refuse("txtFillrate", "The filling velocity must be greater than zero !");
-
-  if (!ReadSingle(g.txtElevation)) {
-    return refuse("txtElevation",
-                  "Enter the elevation above sea level with which the vacuum pressure will be "
-                  "calculated !");
-  }
-  if (!ReadSingle(g.txtTemperature)) {
-    return refuse("txtTemperature", std::string(FluidTemperatureMessage));
-  }
-  if (!ReadSingle(g.txtDPressure)) {
-    return refuse("txtDPressure",
-                  "Enter the allowable negative differential pressure across the valves !");
-  }
-
-  if (!ReadSingle(g.txtReleaseDistance)) {
-    return refuse("txtReleaseDistance",
-                  "Enter the centre to centre distance between valves releasing air under "
-                  "operating pressures !");
+  if (Number(g.txtFillrate) <= 0) {
+    return refuse("txtFillrate", "The filling velocity must be greater than zero !");
   }
   const double spacing = text::ParseNumber(g.txtReleaseDistance).value_or(0.0);
   if (spacing == 0) {
@@ -88,11 +55,7 @@ Refusal CheckGeneral(const GeneralFormData& g, bool& blankDescription) {
   if (const auto limit = ReleaseDistanceMinimum(g.comReleaseDistanceUnit)) {
     if (spacing < limit->minimum) return refuse("txtReleaseDistance", limit->message);
   }
-
-  const std::optional<float> roughness = ReadSingle(g.txtKValue);
-  if (!roughness)
-    return refuse("txtKValue", "Enter the absolute roughness value of the pipeline !");
-  if (*roughness <= 0) {
+  if (Number(g.txtKValue) <= 0) {
     return refuse("txtKValue",
                   "The absolute roughness value of the pipeline must be greater than zero !");
   }
@@ -103,42 +66,23 @@ Refusal CheckEconomic(const EconomicFormData& e, std::int16_t systemType) {
   auto refuse = [](std::string field, std::string message) {
     return Refuse(kEconomic, std::move(field), std::move(message));
   };
-  const std::optional<float> discount = LeadingSingle(e.txtDiscountRate);
-  if (!discount) return refuse("txtDiscountRate", "Enter the discount rate !");
-  if (*discount == 0) {
+  if (Number(e.txtDiscountRate) == 0) {
     return refuse("txtDiscountRate", "The discount rate must be greater than zero!");
   }
-  const std::optional<float> escalation = LeadingSingle(e.txtEscalation);
-  if (!escalation) return refuse("txtEscalation", "Enter the escalation rate !");
-  if (*escalation == 0) {
+  if (Number(e.txtEscalation) == 0) {
     return refuse("txtEscalation", "The escalation rate must be greater than zero !");
   }
-
   if (Is(systemType, SystemKind::Pumping)) {
-    const std::optional<float> hours = ReadSingle(e.txtPumphours);
-    if (!hours) return refuse("txtPumphours", "Enter the pumping hours per day !");
-    if (*hours == 0) {
+    if (Number(e.txtPumphours) == 0) {
       return refuse("txtPumphours", "The pumping hours per day must be greater than zero !");
     }
-    const std::optional<float> cost = ReadSingle(e.txtEnergyCost);
-    if (!cost) return refuse("txtEnergyCost", "Enter the average energy cost per hour !");
-    if (*cost == 0) {
+    if (Number(e.txtEnergyCost) == 0) {
       return refuse("txtEnergyCost",
                     "The average energy cost per hour must be greater than zero !");
     }
-    for (std::size_t i = 0; i < PumpPointCount; ++i) {
-      if (!ReadSingle(e.txtH[i])) return refuse(Element("txtH", i), "Enter the pump head !");
-      if (!ReadSingle(e.txtQ[i])) return refuse(Element("txtQ", i), "Enter the flow rate !");
-      if (!ReadSingle(e.txtEfficiency[i])) {
-        return refuse(Element("txtEfficiency", i), "Enter the pump installation efficiency !");
-      }
-    }
     return std::nullopt;
   }
-
-  const std::optional<float> profit = ReadSingle(e.txtWaterCost);
-  if (!profit) return refuse("txtWaterCost", "Enter the average profit on water sales !");
-  if (*profit == 0) {
+  if (Number(e.txtWaterCost) == 0) {
     return refuse("txtWaterCost", "The average profit on water sales must be greater than zero !");
   }
   return std::nullopt;
@@ -279,70 +223,6 @@ bool FileTakesRecord(const std::string& path) {
   return !error && length > ProjectRecordLength / 2;
 }
 
-// The boxes the check copies, in order. Every box read here has passed the checks.
-void CopyCheckedInputs(const PipelineForms& forms, ProjectState& s) {
-  const GeneralFormData& g = forms.general;
-  const ProfileFormData& p = forms.profile;
-  const EconomicFormData& e = forms.economic;
-  auto number = [](const std::string& box) { return ReadSingle(box).value_or(0.0f); };
-
-  CopyProjectTexts(g, s);
-  s.FluidType = Code(g.comFluidType);
-  s.PipeMaterial = Code(g.comPipeMaterial);
-  // The roughness is checked here, so it is stored from here too.
-  s.Roughness = number(g.txtKValue);
-  s.RoughnessUnit = Code(g.comKValueUnit);
-  s.RupturePercent = Code(g.vscRupture);
-  s.OperatingFlowRate = number(g.txtFlowrate);
-  s.FlowRateUnit = Code(g.comFlowrate);
-  s.FillingVelocity = number(g.txtFillrate);
-  s.FillingVelocityUnit = Code(g.comFillrate);
-  s.Elevation = number(g.txtElevation);
-  s.ElevationUnit = Code(g.comElevationUnits);
-  s.ValveClass = Code(g.comValveClass);
-  s.DiameterUnit = Code(p.comDiameterUnits);
-  s.DistanceUnit = Code(p.comCoordinatesUnitX);
-  s.LevelUnit = Code(p.comCoordinatesUnitY);
-  s.DifferentialPressureUnit = Code(g.comDPressure);
-  s.AllowableDifferentialPressure = number(g.txtDPressure);
-  s.ReleaseDistance = number(g.txtReleaseDistance);
-  s.ReleaseDistanceUnit = Code(g.comReleaseDistanceUnit);
-  s.StandardisedSize = Code(g.comStandarized);
-  s.FluidTemperature = number(g.txtTemperature);
-  s.TemperatureUnit = Code(g.comTemperatureUnit);
-
-  if (s.EconomicDataActive != 1) return;
-  if (Is(s.SystemType, SystemKind::Pumping)) {
-    for (std::size_t i = 1; i <= PumpPointCount; ++i) {
-      s.PumpHead[i] = number(e.txtH[i - 1]);
-      s.PumpFlow[i] = number(e.txtQ[i - 1]);
-      s.PumpEfficiency[i] = number(e.txtEfficiency[i - 1]);
-    }
-    s.PumpFlowUnit = Code(e.comFlowUnits);
-    s.PumpHeadUnit = Code(e.comHeadUnits);
-    s.PumpingHours = number(e.txtPumphours);
-    s.EnergyCost = number(e.txtEnergyCost);
-  } else {
-    s.WaterSalesProfit = number(e.txtWaterCost);
-    s.WaterVolumeUnit = Code(e.comWaterVolumeUnit);
-  }
-  s.DiscountRate = LeadingSingle(e.txtDiscountRate).value_or(0.0f);
-  s.EscalationRate = LeadingSingle(e.txtEscalation).value_or(0.0f);
-  s.EconomicPeriod = Code(e.vscPeriod);
-}
-
-// Every field but the five at the record's end that the check does not take from the
-// windows; those keep what the record image holds.
-void CopyCheckedToRecord(const ProjectState& s, ProjectRecord& record) {
-  const ProjectRecord kept = record;
-  CopyStateToRecord(s, record);
-  record.WaterSalesProfit = kept.WaterSalesProfit;
-  record.WaterVolumeUnit = kept.WaterVolumeUnit;
-  record.EconomicDataActive = kept.EconomicDataActive;
-  record.ExistingValveSizeAsDiameter = kept.ExistingValveSizeAsDiameter;
-  record.ExistingValveSizeUnit = kept.ExistingValveSizeUnit;
-}
-
 }  // namespace
 
 std::optional<ReleaseDistanceLimit> ReleaseDistanceMinimum(int unit) {
@@ -376,7 +256,16 @@ bool RunChecks(const PipelineForms& forms, const ProjectState& state, InputCheck
   // The run's save gave the project no file: nothing may be written into another one.
   if (state.GeneralFileLabel == NewProjectFileLabel) return false;
 
-  if ((outcome.failure = CheckGeneral(forms.general, outcome.blankDescription))) return false;
+  // First the save's own check, so that no road stores what a save refuses.
+  const SaveCheck saveCheck = CheckBeforeSave(forms, state.SystemType);
+  outcome.blankDescription = saveCheck.blankDescription;
+  if ((outcome.failure = saveCheck.failure)) {
+    if (outcome.failure->window == kEconomic) stage = CheckStage::EconomicFailed;
+    if (outcome.failure->window == kProfile) stage = CheckStage::ProfileFailed;
+    return false;
+  }
+
+  if ((outcome.failure = CheckGeneral(forms.general))) return false;
 
   stage = CheckStage::EconomicFailed;
   if (state.EconomicDataActive == 1) {
@@ -417,10 +306,8 @@ InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState
   // Stored on copies, so that a failed write leaves the state and the record image as they were.
   ProjectState stored = state;
   ProjectRecord record = image;
-  CopyCheckedInputs(forms, stored);
-  CopyCheckedToRecord(stored, record);
-  ApplyProfileReading(profile, stored, record);
-  CopyProfileToRecord(stored, stored.PointCount, record);
+  // The whole record a save writes, so that the file holds what the run computes with.
+  if (!StoreForms(forms, stored, record)) return cannotStore("A box holds no number.");
   const auto bytes = EncodeProjectRecord(record);
   const RecordWriteResult written = WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes);
   if (written.status != RecordStatus::Ok) return cannotStore(written.message);

@@ -25,10 +25,11 @@ struct [[nodiscard]] InputCheckOutcome {
   std::optional<Notice> notice;
 };
 
-// Checks the general data, the economic data (while EconomicDataActive is 1) and the profile
-// read from the grid, leaving AnalysisState 2, 3 or 4 at the first failure. When all pass it
-// copies the windows into the working variables and the record image and writes the record
-// again at the position the file's length gives; then AnalysisState and ProfileViewReady are 1.
+// Runs the save's check (CheckBeforeSave) first, then checks the general data, the economic
+// data (while EconomicDataActive is 1) and the profile read from the grid, leaving
+// AnalysisState 2, 3 or 4 at the first failure. When all pass it stores the windows as a save
+// does (StoreForms) and writes that whole record again at the position the file's length
+// gives; then AnalysisState and ProfileViewReady are 1.
 // A project without a file of its own (file label "Quellair (New project file)") fails as in
 // the general data without a message, and nothing is written.
 InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState& state,

@@ -9,13 +9,15 @@
 namespace qkiro {
 
 // The first input a check refuses: the window to show, the box to focus, and the message box
-// text and title; for a profile refusal that names a point, that point (0 for none).
+// text and title; for a profile refusal that names a point, that point (0 for none) and the
+// grid column of the refused cell (0 for none).
 struct InputFailure {
   ProjectWindow window = ProjectWindow::General;
   std::string field;
   std::string text;
   std::string title;
   int point = 0;
+  int column = 0;
   friend bool operator==(const InputFailure&, const InputFailure&) = default;
 };
 

@@ -34,7 +34,7 @@ struct PipelineForms {
 // system gave, when there is one, on a second line.
 [[nodiscard]] Notice CantSaveProjectNotice(std::string_view reason = {});
 
-// The temperature box's refusal, by the save and by the check before an analysis.
+// The temperature box's refusal.
 inline constexpr std::string_view FluidTemperatureMessage =
     "Enter the average temperature of the fluid !";
 
@@ -43,15 +43,23 @@ struct SaveCheck {
   bool blankDescription = false;        // the description box is to read " "
 };
 
-// The boxes a save needs filled, in order, a number box refused as well when it holds no
-// number; the economic boxes of the system type are needed whether or not economic data are
-// switched on. Then the profile grid: a number cell may be empty, but not hold another text.
+// The one check of the windows before anything of them is stored, by every road that stores
+// them (a save, the analysis, View profile). The boxes a save needs filled, in order, a number
+// box refused as well when its whole text is no number; the economic boxes of the system type
+// are needed whether or not economic data are switched on. Then the profile grid, point by
+// point: a number cell may be empty, but not hold another text, and a point that holds any
+// data needs its length, level and diameter. A refused cell names its point and column.
 [[nodiscard]] SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType);
 
 // Copies the windows into the working variables in order. At the first box whose text is not
 // a number (the checks before a save refuse those) it stops and returns false: what was copied
 // before stays.
 [[nodiscard]] bool CopyFormsToState(const PipelineForms& forms, ProjectState& state);
+
+// What a save writes: CopyFormsToState, then the working variables and the profile grid into
+// the record image. False where CopyFormsToState fails.
+[[nodiscard]] bool StoreForms(const PipelineForms& forms, ProjectState& state,
+                              ProjectRecord& image);
 
 enum class SaveStatus {
   Refused,  // an empty box, or a number box without a number: nothing copied or written

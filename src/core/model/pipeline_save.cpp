@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/message_titles.h"
@@ -32,6 +33,29 @@ bool BlankAfterTrim(const std::string& text) { return text::Trim(text).empty(); 
 bool NoNumber(const std::string& text) { return !ReadSingle(text); }
 
 std::int16_t Code(int listIndex) { return static_cast<std::int16_t>(listIndex); }
+
+// Whether a grid row holds a point: a cell of columns 1 to 9 with more than blanks, the
+// control-point kind "Nothing" not counted (every row shows it).
+bool RowHoldsPointData(const ProfileGridRow& row) {
+  for (std::size_t column = 1; column < row.size(); ++column) {
+    const std::string cell = text::Trim(row[column]);
+    if (column == 5 && ControlKindFromText(cell) == Stored(ControlKind::Nothing)) continue;
+    if (!cell.empty()) return true;
+  }
+  return false;
+}
+
+// The columns every point needs, as their refusal names them.
+std::string_view NeededColumnName(std::size_t column) {
+  switch (column) {
+    case 2:
+      return "accumulated length";
+    case 3:
+      return "pipe invert level";
+    default:
+      return "pipe diameter";
+  }
+}
 
 }  // namespace
 
@@ -90,12 +114,10 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     return refuse(kGeneral, "txtTemperature", FluidTemperatureMessage);
   }
 
-  // A rate without a leading number is stored as 0; only an empty box, or a number beyond
-  // what the rate can hold, is refused.
-  if (e.txtDiscountRate.empty() || !LeadingSingle(e.txtDiscountRate)) {
+  if (NoNumber(e.txtDiscountRate)) {
     return refuse(kEconomic, "txtDiscountRate", "Enter the discount rate !");
   }
-  if (e.txtEscalation.empty() || !LeadingSingle(e.txtEscalation)) {
+  if (NoNumber(e.txtEscalation)) {
     return refuse(kEconomic, "txtEscalation", "Enter the escalation rate !");
   }
   if (Is(systemType, SystemKind::Pumping)) {
@@ -121,17 +143,27 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     return refuse(kEconomic, "txtWaterCost", "Enter the average profit on water sales !");
   }
 
-  // A number cell holding a text that is no number would be stored as 0 or as an empty cell.
+  // A number cell holding a text that is no number would be stored as 0 or as an empty cell;
+  // so would an empty length, level or diameter of a point that holds data.
   const std::vector<ProfileGridRow>& rows = forms.profile.rows;
   for (std::size_t row = 0; row < rows.size() && row < MaxProfilePoints; ++row) {
+    const bool holdsData = RowHoldsPointData(rows[row]);
     for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
       const std::string& cell = rows[row][column];
-      if (BlankAfterTrim(cell) || !NoNumber(cell)) continue;
-      check.failure =
-          Refusal(ProjectWindow::Profile, "msgProfile",
-                  "There is an error in the profile data at point " + text::IntegerText(row + 1) +
-                      ". \"" + text::Trim(cell) + "\" is not a number.");
+      std::string problem;
+      if (BlankAfterTrim(cell)) {
+        if (!holdsData || column > 4) continue;
+        problem = "The " + std::string(NeededColumnName(column)) + " is empty.";
+      } else if (NoNumber(cell)) {
+        problem = "\"" + text::Trim(cell) + "\" is not a number.";
+      } else {
+        continue;
+      }
+      check.failure = Refusal(ProjectWindow::Profile, "msgProfile",
+                              "There is an error in the profile data at point " +
+                                  text::IntegerText(row + 1) + ". " + problem);
       check.failure->point = static_cast<int>(row + 1);
+      check.failure->column = static_cast<int>(column);
       return check;
     }
   }
@@ -194,13 +226,15 @@ bool CopyFormsToState(const PipelineForms& forms, ProjectState& s) {
   }
   s.EconomicDataActive = e.optNo ? 0 : 1;
   s.EconomicPeriod = Code(e.vscPeriod);
-  // A rate without a leading number reads as 0; only one beyond the single range fails.
-  const std::optional<float> escalation = LeadingSingle(e.txtEscalation);
-  if (!escalation) return false;
-  s.EscalationRate = *escalation;
-  const std::optional<float> discount = LeadingSingle(e.txtDiscountRate);
-  if (!discount) return false;
-  s.DiscountRate = *discount;
+  if (!number(e.txtEscalation, s.EscalationRate)) return false;
+  return number(e.txtDiscountRate, s.DiscountRate);
+}
+
+bool StoreForms(const PipelineForms& forms, ProjectState& state, ProjectRecord& image) {
+  if (!CopyFormsToState(forms, state)) return false;
+  CopyStateToRecord(state, image);
+  ReadProfileGrid(forms.profile.rows, state, image);
+  CopyProfileToRecord(state, state.PointCount, image);
   return true;
 }
 
@@ -220,15 +254,10 @@ SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, Project
     return outcome;
   };
   // The checks have refused every box without a number, so this holds.
-  if (!CopyFormsToState(forms, state)) return fail("A box holds no number.");
-
-  ProjectRecord& record = image;
-  CopyStateToRecord(state, record);
-  ReadProfileGrid(forms.profile.rows, state, record);
-  CopyProfileToRecord(state, state.PointCount, record);
+  if (!StoreForms(forms, state, image)) return fail("A box holds no number.");
 
   if (state.ProjectFileName.empty()) return fail("No file is named for the project.");
-  const auto bytes = EncodeProjectRecord(record);
+  const auto bytes = EncodeProjectRecord(image);
   const RecordWriteResult written = WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes);
   if (written.status != RecordStatus::Ok) return fail(written.message);
 

@@ -1,6 +1,7 @@
 #include "core/text/box_number.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "core/text/format.h"
@@ -23,8 +24,31 @@ std::optional<float> ReadSingle(std::string_view text) {
   return ToSingle(*value);
 }
 
-std::optional<float> LeadingSingle(std::string_view text) {
-  return ToSingle(text::LeadingNumber(text));
+bool StartsANumber(std::string_view text) {
+  if (text::ParseNumber(text)) return true;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto sign = [](char c) { return c == '+' || c == '-'; };
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n && sign(text[i])) ++i;
+  bool sawDigit = false;
+  bool sawPoint = false;
+  for (; i < n; ++i) {
+    if (digit(text[i])) {
+      sawDigit = true;
+    } else if (text[i] == '.' && !sawPoint) {
+      sawPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (i < n && sawDigit && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && sign(text[i])) ++i;
+    while (i < n && digit(text[i])) ++i;
+  }
+  return i == n;
 }
 
 }  // namespace qkiro

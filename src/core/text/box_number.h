@@ -10,8 +10,8 @@ namespace qkiro {
 // an empty text, a text that is not a number, or a number beyond the single range.
 [[nodiscard]] std::optional<float> ReadSingle(std::string_view text);
 
-// The leading number of the text (a text without one reads as 0); nothing when it is beyond
-// the single range.
-[[nodiscard]] std::optional<float> LeadingSingle(std::string_view text);
+// Whether the text is a whole number (ParseNumber) or the start of one as it is typed: "-",
+// ".", "-.", "2.", "1e", "1e-" start one; "e", "1..", "12a", "- " do not.
+[[nodiscard]] bool StartsANumber(std::string_view text);
 
 }  // namespace qkiro

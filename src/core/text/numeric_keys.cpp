@@ -1,10 +1,28 @@
 #include "core/text/numeric_keys.h"
 
+#include <cstddef>
+
 namespace qkiro {
 
-bool NumericBoxTakes(int character) {
-  return (character >= '0' && character <= '9') || character == '.' || character == BackspaceChar ||
+bool NumericBoxTakes(int character, std::string_view kept) {
+  if (character == '.') return kept.find('.') == std::string_view::npos;
+  return (character >= '0' && character <= '9') || character == BackspaceChar ||
          character == EnterChar;
+}
+
+bool IsEditShortcut(int character) {
+  constexpr auto ctrl = [](char letter) { return letter - 'A' + 1; };
+  return character == ctrl('A') || character == ctrl('C') || character == ctrl('V') ||
+         character == ctrl('X') || character == ctrl('Z');
+}
+
+bool TypeableText(std::string_view text, TypedCharacterFilter takes) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto character = static_cast<unsigned char>(text[i]);
+    // A control character types no text of its own.
+    if (character < SpaceChar || !takes(character, text.substr(0, i))) return false;
+  }
+  return true;
 }
 
 }  // namespace qkiro

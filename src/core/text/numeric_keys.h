@@ -3,6 +3,8 @@
 // unit converter's. A character is its code (8 Backspace, 13 Enter, 27 Esc, 32 space, 46 ".");
 // keys that type no character (arrows, Delete, function keys) never reach these filters.
 
+#include <string_view>
+
 namespace qkiro {
 
 inline constexpr int BackspaceChar = 8;
@@ -10,8 +12,20 @@ inline constexpr int EnterChar = 13;
 inline constexpr int EscChar = 27;
 inline constexpr int SpaceChar = 32;
 
-// Digits, ".", Backspace and Enter. No sign, and no other control character, so the clipboard
-// shortcuts do nothing in such a box.
-[[nodiscard]] bool NumericBoxTakes(int character);
+// Digits, ".", Backspace and Enter; no sign and no other control character. `kept` is the text
+// that stays around the character (the box's text without its selection): a second point is
+// not taken.
+[[nodiscard]] bool NumericBoxTakes(int character, std::string_view kept = {});
+
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z as the control characters they type: a number box
+// lets them do their edit (what a paste brings is checked as a whole, TypeableText).
+[[nodiscard]] bool IsEditShortcut(int character);
+
+// Whether a box's filter takes a character typed into the kept text.
+using TypedCharacterFilter = bool (*)(int character, std::string_view kept);
+
+// Whether the text could have been typed into a box with that filter, character by character
+// from the left: what a paste may put into the box.
+[[nodiscard]] bool TypeableText(std::string_view text, TypedCharacterFilter takes);
 
 }  // namespace qkiro

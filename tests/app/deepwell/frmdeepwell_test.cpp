@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
@@ -183,11 +186,74 @@ TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("12"));
   well.txtHead->setText(QString());
   EXPECT_EQ(well.txtHead->text(), QString()) << "empty is valid";
-  QTest::keyClicks(well.txtHead, "-");
+  QTest::keyClicks(well.txtHead, "a");
   EXPECT_EQ(well.txtHead->text(), QString());
   EXPECT_EQ(well.txtFlowrate->text(), QStringLiteral("07"));
   EXPECT_TRUE(scripted_.clipboard_texts().empty());
   EXPECT_EQ(scripted_.clipboard_clears(), 0);
+}
+
+// A number is typed key by key through its starts ("-", ".", "-.", "1e"); anything that could
+// not go on to be a number puts the box's last text back.
+TEST_F(DeepWellTest, ANumberIsTypedKeyByKey) {
+  frmDeepWell& well = NewWell();
+  struct Case {
+    const char* before;  // selected whole, then typed over
+    const char* typed;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"70", "-5", "-5"},     {"70", "1e2", "1e2"},  {"70", ".5", ".5"},    {"70", "-.5", "-.5"},
+      {"70", "1e-3", "1e-3"}, {"70", "1..5", "1.5"}, {"70", "12abc", "12"}, {"70", "1,5", "15"},
+      {"70", "1d3", "13"},    {"70", "-", "-"},      {"70", "e", "70"},
+  };
+  for (QLineEdit* box : {well.txtFlowrate, well.txtHead, well.txtGroundLevel, well.txtPumpLevel,
+                         well.txtDiameterDW}) {
+    for (const Case& c : cases) {
+      box->setText(QString::fromLatin1(c.before));
+      box->selectAll();
+      for (const char key : std::string_view(c.typed)) QTest::keyClick(box, key);
+      EXPECT_EQ(box->text(), QString::fromLatin1(c.after))
+          << box->objectName().toStdString() << ": " << c.typed;
+    }
+  }
+  // Ctrl+A then typing replaces the text, as in every number box.
+  well.txtHead->setText(QStringLiteral("250"));
+  QTest::keyClick(well.txtHead, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(well.txtHead, QStringLiteral("300"));
+  EXPECT_EQ(well.txtHead->text(), QStringLiteral("300"));
+}
+
+// The start of a number left in a box is no number: the sizing and the save refuse it with the
+// box's own message, and nothing is stored as the number it starts with.
+TEST_F(DeepWellTest, AnUnfinishedNumberIsRefusedWhenTheWindowIsRead) {
+  frmDeepWell& well = NewWell();
+  const std::pair<QLineEdit*, const char*> boxes[] = {
+      {well.txtHead, "Enter the pump operating head (must be greater than zero) !"},
+      {well.txtOperatingLevel, "Enter the operating level elevation!"},
+      {well.txtDiameterDW, "Enter the diameter of the deep well (must be greater than zero) !"},
+  };
+  for (const auto& [box, message] : boxes) {
+    for (const char* unfinished : {"-", ".", "-.", "1e"}) {
+      SCOPED_TRACE(box->objectName().toStdString() + " = " + unfinished);
+      TypeWorkedExample(well);
+      state_.DeepWellPumpHead = 3;
+      box->clear();
+      QTest::keyClicks(box, QString::fromLatin1(unfinished));
+      ASSERT_EQ(box->text(), QString::fromLatin1(unfinished));
+      scripted_.ExpectMessage(message);
+      well.sscResults->click();
+      EXPECT_TRUE(Collapsed(well));
+      EXPECT_EQ(state_.DeepWellPumpHead, 3.0f) << "nothing stored";
+
+      const std::string file = folder_.filePath(QStringLiteral("unfinished.qdw")).toStdString();
+      scripted_.ExpectMessage(message);
+      scripted_.QueueSaveFile(file);
+      MenuEntry(window_, "mnuSaveAs").trigger();
+      EXPECT_FALSE(std::filesystem::exists(file));
+      EXPECT_EQ(well.focusWidget(), box);
+    }
+  }
 }
 
 TEST_F(DeepWellTest, InstallationPicturesFollowTheKind) {

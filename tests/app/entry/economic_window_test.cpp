@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
@@ -244,19 +245,20 @@ TEST_F(EconomicWindowTest, NumericBoxesTakeOnlyDigitsPointsBackspaceAndEnter) {
     QApplication::sendEvent(box, &press);
   };
   frmPG& pg = PG();
-  for (QLineEdit* box : {pg.txtDiscountRate, pg.txtH[4], pg.txtWaterCost}) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("-7"));
+  for (QLineEdit* box : {pg.txtDiscountRate, pg.txtEscalation, pg.txtH[4], pg.txtWaterCost}) {
     box->clear();
     type(box, Qt::Key_1, "1");
     type(box, Qt::Key_Minus, "-");
     type(box, Qt::Key_Period, ".");
     type(box, Qt::Key_A, "a");
     type(box, Qt::Key_Space, " ");
-    type(box, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);  // Ctrl+V
+    type(box, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);  // Ctrl+V of a sign: refused
     type(box, Qt::Key_5, "5");
-    type(box, Qt::Key_Period, ".");
-    EXPECT_EQ(box->text(), QStringLiteral("1.5.")) << box->objectName().toStdString();
+    type(box, Qt::Key_Period, ".");  // a second point
+    EXPECT_EQ(box->text(), QStringLiteral("1.5")) << box->objectName().toStdString();
     type(box, Qt::Key_Backspace, "\b");
-    EXPECT_EQ(box->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(box->text(), QStringLiteral("1."));
   }
 }
 

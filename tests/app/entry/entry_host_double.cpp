@@ -131,11 +131,15 @@ void EntryHostDouble::Hide(ProjectWindow window) {
   if (window == ProjectWindow::Profile && profile_) profile_->HideForm();
 }
 
-void EntryHostDouble::SaveProject() { calls.push_back("SaveProject"); }
+bool EntryHostDouble::SaveProject() {
+  calls.push_back("SaveProject");
+  return saveWrites;
+}
 
-void EntryHostDouble::SaveProjectAs() {
+bool EntryHostDouble::SaveProjectAs() {
   calls.push_back("SaveProjectAs");
   if (onSaveProjectAs) onSaveProjectAs();
+  return saveWrites && projectState.GeneralFileLabel != NewProjectFileLabel;
 }
 
 void EntryHostDouble::ValidateAnalysisInput() {

@@ -46,8 +46,8 @@ class EntryHostDouble : public EntryHost {
   void Hide(ProjectWindow window) override;
   void ShowResultsWindow() override { calls.push_back("ShowResultsWindow"); }
   void ShowAnalysisWindow() override { calls.push_back("ShowAnalysisWindow"); }
-  void SaveProject() override;
-  void SaveProjectAs() override;
+  bool SaveProject() override;
+  bool SaveProjectAs() override;
   void ValidateAnalysisInput() override;
   void CloseProfileView() override { calls.push_back("CloseProfileView"); }
   void ShowPumpView() override { calls.push_back("ShowPumpView"); }
@@ -70,6 +70,7 @@ class EntryHostDouble : public EntryHost {
   std::function<void()> onSaveProjectAs;
   std::function<void()> onValidate;
   bool viewOpens = true;
+  bool saveWrites = true;  // whether SaveProject and SaveProjectAs write the file
   bool valveEdits = false;
 
   // The main window's client area that holds the windows.

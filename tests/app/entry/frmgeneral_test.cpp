@@ -117,23 +117,55 @@ TEST_F(GeneralTest, ThePanelsCoverOnlyTheGroupsTheyBelongTo) {
 }
 
 TEST_F(GeneralTest, NumericBoxesTakeOnlyDigitsPointBackspaceAndEnter) {
-  QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+  QClipboard& clipboard = *QGuiApplication::clipboard();
   QLineEdit* box = general.txtFlowrate;
   QTest::keyClicks(box, QStringLiteral("1a2-,.e3 %"));
   EXPECT_EQ(box->text(), QStringLiteral("12.3"));
-  QTest::keyClicks(box, QStringLiteral(".4"));  // a second point is not refused
-  EXPECT_EQ(box->text(), QStringLiteral("12.3.4"));
+  QTest::keyClicks(box, QStringLiteral(".4"));  // a second point is not taken
+  EXPECT_EQ(box->text(), QStringLiteral("12.34"));
   QTest::keyClick(box, Qt::Key_Backspace);
-  EXPECT_EQ(box->text(), QStringLiteral("12.3."));
+  EXPECT_EQ(box->text(), QStringLiteral("12.3"));
   // Keys that type nothing pass: the caret moves and Delete deletes.
   QTest::keyClick(box, Qt::Key_Home);
   QTest::keyClick(box, Qt::Key_Delete);
-  EXPECT_EQ(box->text(), QStringLiteral("2.3."));
-  // The clipboard shortcuts are dropped; the paste of the context menu is not filtered.
-  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(box->text(), QStringLiteral("2.3."));
-  box->paste();
-  EXPECT_EQ(box->text(), QStringLiteral("992.3."));
+  EXPECT_EQ(box->text(), QStringLiteral("2.3"));
+  // A point typed over the selected point is the one point.
+  box->setSelection(1, 1);
+  QTest::keyClicks(box, QStringLiteral("."));
+  EXPECT_EQ(box->text(), QStringLiteral("2.3"));
+
+  // The edit shortcuts work: Ctrl+A then typing replaces the whole text.
+  box->setText(QStringLiteral("250"));
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, QStringLiteral("300"));
+  EXPECT_EQ(box->text(), QStringLiteral("300"));
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.text(), QStringLiteral("300"));
+  QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QString());
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("300"));
+
+  // A paste goes in whole when typing could have put it there, and is refused whole otherwise,
+  // by Ctrl+V, Shift+Insert or the context menu.
+  const std::function<void(QLineEdit*)> pastes[] = {
+      [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier); },
+      [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier); },
+      [](QLineEdit* b) { b->paste(); },
+  };
+  for (const auto& paste : pastes) {
+    box->setText(QStringLiteral("2.3"));
+    box->setCursorPosition(0);
+    clipboard.setText(QStringLiteral("99"));
+    paste(box);
+    EXPECT_EQ(box->text(), QStringLiteral("992.3"));
+    for (const char* refused : {"1,5", "12abc", "1d3", "1e400", "-5", ".5", " 7", "1..5"}) {
+      clipboard.setText(QString::fromLatin1(refused));
+      paste(box);
+      EXPECT_EQ(box->text(), QStringLiteral("992.3")) << refused;
+    }
+  }
 
   QTest::keyClicks(general.txtProject, QStringLiteral("Pipe -1, a%"));
   EXPECT_EQ(general.txtProject->text(), QStringLiteral("Pipe -1, a%"));

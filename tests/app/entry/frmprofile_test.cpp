@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,9 +261,22 @@ TEST_F(ProfileTest, NumericColumnsRefuseOtherCharactersWithoutDiscardingResults)
   EXPECT_EQ(profile.txtCell->text(), QStringLiteral("12"));
   EXPECT_FALSE(profile.txtCell->isHidden());
   EXPECT_EQ(host.projectState.ResultsAvailable, 0);
-  QTest::keyClicks(profile.txtCell, QStringLiteral("a5-.5"));
-  EditorKey(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Cell(2, 2), "125.5");
+  QTest::keyClicks(profile.txtCell, QStringLiteral("a5-.5."));
+  EXPECT_EQ(Cell(2, 2), "125.5") << "one point";
+  // A paste goes in whole when typing could have put it there, and is refused whole otherwise.
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  for (const char* refused : {"1,5", ".5", "12abc", "1d3", "-1"}) {
+    clipboard.setText(QString::fromLatin1(refused));
+    EditorKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(2, 2), "125.5") << refused;
+  }
+  clipboard.setText(QStringLiteral("7"));
+  EditorKey(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(Cell(2, 2), "125.57");
+  // Ctrl+A selects the whole text: what is typed then replaces it.
+  EditorKey(Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(profile.txtCell, QStringLiteral("300"));
+  EXPECT_EQ(Cell(2, 2), "300");
 }
 
 // A level may lie below the datum: the level column takes one minus at the front, on the grid
@@ -749,6 +764,14 @@ TEST_F(ProfileTest, ViewOfANeverSavedProjectOffersSaveAsAndEndsWhenItIsCancelled
             (std::vector<std::string>{"SaveProject", "ValidateAnalysisInput", "CloseProfileView"}));
   EXPECT_EQ(host.projectState.ProfileViewReady, 0);
   EXPECT_EQ(host.invalidations, 1);
+
+  // A save that writes nothing (refused or failed) has said why: the view goes no further.
+  host.calls.clear();
+  host.saveWrites = false;
+  host.onValidate = [&] { host.projectState.ProfileViewReady = 1; };
+  profile.sscView_Click();
+  EXPECT_EQ(host.calls, std::vector<std::string>{"SaveProject"});
+  EXPECT_EQ(host.projectState.ProfileViewReady, 0);
 }
 
 TEST_F(ProfileTest, ValveSizeOptionsRebuildTheirUnitListAndUnitsDiscardResults) {

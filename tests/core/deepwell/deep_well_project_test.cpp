@@ -188,14 +188,27 @@ TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
        "txtOperatingLevel", "Enter the operating level elevation!", true},
       {"pump level empty", [](DeepWellFormData& f) { f.txtPumpLevel = ""; }, "txtPumpLevel",
        "Enter the pump installation level!", true},
-      // The levels are tested without trimming: blanks pass the check.
+      // The levels are tested for emptiness without trimming; blanks are no number, and every
+      // number box, the diameter too, is read whole or refused after the empty boxes.
       {"levels of blanks",
        [](DeepWellFormData& f) {
          f.txtGroundLevel = f.txtWaterRestLevel = f.txtOperatingLevel = f.txtPumpLevel = " ";
        },
-       nullptr, "", true},
-      {"diameter empty is not checked", [](DeepWellFormData& f) { f.txtDiameterDW = ""; }, nullptr,
-       "", true},
+       "txtGroundLevel", "Enter the ground level elevation!", true},
+      {"diameter empty", [](DeepWellFormData& f) { f.txtDiameterDW = ""; }, "txtDiameterDW",
+       "Enter the diameter of the deep well (must be greater than zero) !", true},
+      {"flow of two points", [](DeepWellFormData& f) { f.txtFlowrate = "1.2.3"; }, "txtFlowrate",
+       "Enter the maximum pump flow rate (must be greater than zero) !", true},
+      {"head with a comma", [](DeepWellFormData& f) { f.txtHead = "80,5"; }, "txtHead",
+       "Enter the pump operating head (must be greater than zero) !", true},
+      {"rest level that starts a number", [](DeepWellFormData& f) { f.txtWaterRestLevel = "-."; },
+       "txtWaterRestLevel", "Enter the water rest level elevation!", true},
+      {"an empty box before a box without a number",
+       [](DeepWellFormData& f) {
+         f.txtHead = "12abc";
+         f.txtPumpLevel = "";
+       },
+       "txtPumpLevel", "Enter the pump installation level!", true},
       {"description typed", [](DeepWellFormData& f) { f.txtDescription = " x "; }, nullptr, "",
        false},
       {"head before levels",
@@ -539,10 +552,6 @@ TEST_F(DeepWellProjectTest, SaveThatCannotReadABoxWritesNothingAndChangesNothing
     void (*edit)(DeepWellFormData&);
   };
   const Case cases[] = {
-      {"empty well diameter", [](DeepWellFormData& f) { f.txtDiameterDW = ""; }},
-      {"ground level of blanks", [](DeepWellFormData& f) { f.txtGroundLevel = "  "; }},
-      {"two decimal points", [](DeepWellFormData& f) { f.txtFlowrate = "1.2.3"; }},
-      {"a comma", [](DeepWellFormData& f) { f.txtHead = "80,5"; }},
       {"too large for a single", [](DeepWellFormData& f) { f.txtPumpLevel = "1e39"; }},
       {"no flow unit selected", [](DeepWellFormData& f) { f.comFlowrate = -1; }},
       {"installation beyond the list", [](DeepWellFormData& f) { f.comInstallation = 2; }},

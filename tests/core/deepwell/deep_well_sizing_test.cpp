@@ -178,7 +178,24 @@ TEST(DeepWellSizing, RefusesTheFirstFailingInputInOrder) {
        "The pump maximum flow rate cannot be zero."},
       {"negative flow", [](DeepWellFormData& f) { f.txtFlowrate = "-5"; },
        "The pump maximum flow rate must be greater than zero."},
-      {"head 0", [](DeepWellFormData& f) { f.txtHead = "abc"; }, "The pump head cannot be zero."},
+      {"head 0", [](DeepWellFormData& f) { f.txtHead = " "; }, "The pump head cannot be zero."},
+      // A text that is no number is refused before any value is checked.
+      {"head of letters",
+       [](DeepWellFormData& f) {
+         f.txtFlowrate = "0";
+         f.txtHead = "abc";
+       },
+       "Enter the pump operating head (must be greater than zero) !"},
+      {"flow that only starts with a number", [](DeepWellFormData& f) { f.txtFlowrate = "12abc"; },
+       "Enter the maximum pump flow rate (must be greater than zero) !"},
+      {"level with a comma", [](DeepWellFormData& f) { f.txtWaterRestLevel = "9,5"; },
+       "Enter the water rest level elevation!"},
+      {"level of a minus", [](DeepWellFormData& f) { f.txtPumpLevel = "-"; },
+       "Enter the pump installation level!"},
+      {"diameter of an exponent", [](DeepWellFormData& f) { f.txtDiameterDW = "1d3"; },
+       "Enter the diameter of the deep well (must be greater than zero) !"},
+      {"diameter unfinished", [](DeepWellFormData& f) { f.txtDiameterDW = "2e"; },
+       "Enter the diameter of the deep well (must be greater than zero) !"},
       {"diameter empty", [](DeepWellFormData& f) { f.txtDiameterDW = ""; },
        "The diameter of the deep well cannot be zero."},
       {"negative diameter", [](DeepWellFormData& f) { f.txtDiameterDW = "-200"; },
@@ -232,8 +249,8 @@ TEST(DeepWellSizing, ComparesHeadAndLiftInMetres) {
 TEST(DeepWellSizing, StoresEveryInputBeforeTheChecks) {
   DeepWellFormData form = WorkedExample();
   form.txtFlowrate = "0";  // refused
-  form.txtHead = "12abc";
-  form.txtDiameterDW = " 1.5e2x";
+  form.txtHead = "12";
+  form.txtDiameterDW = " 1.5e2 ";
   form.comFluidType = 1;
   form.comHeadUnits = 1;
   form.comLevelUnits = 1;
@@ -254,6 +271,14 @@ TEST(DeepWellSizing, StoresEveryInputBeforeTheChecks) {
   EXPECT_EQ(state.DeepWellDiameter, 150);
   EXPECT_EQ(state.DeepWellDiameterUnit, 2);
   EXPECT_EQ(state.InstallationType, 1);
+
+  // A box without a number stores nothing at all.
+  form.txtFlowrate = "5";
+  form.txtPumpLevel = "7.0.1";
+  ProjectState untouched;
+  ASSERT_TRUE(AnalyseDeepWell(form, untouched).notice.has_value());
+  EXPECT_EQ(untouched.DeepWellFlowRate, 0);
+  EXPECT_EQ(untouched.DeepWellPumpHead, 0);
 }
 
 TEST(DeepWellSizing, TheSameInputsGiveTheSameCaptions) {

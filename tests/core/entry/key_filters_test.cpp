@@ -34,6 +34,48 @@ TEST(KeyFilters, TakeDigitsPointBackspaceEnterAndTheirOwnExtras) {
   }
 }
 
+// One point to a number: a point is not taken where the text that stays holds one already.
+TEST(KeyFilters, TakeNoSecondPoint) {
+  for (const std::string_view kept : {"1.", ".5", "12.3", "-."}) {
+    EXPECT_FALSE(NumericBoxTakes('.', kept)) << kept;
+    EXPECT_FALSE(SupplyDemandBoxTakes('.', kept)) << kept;
+    EXPECT_FALSE(NumericGridColumnTakes('.', kept)) << kept;
+    EXPECT_FALSE(GridColumnTakes(2, '.', kept, kept.size())) << kept;
+    EXPECT_TRUE(NumericBoxTakes('7', kept)) << kept;
+  }
+  EXPECT_TRUE(NumericBoxTakes('.', "12"));
+  EXPECT_TRUE(GridColumnTakes(1, '.', "1.", 2)) << "a description takes every character";
+}
+
+TEST(KeyFilters, TheEditShortcutsAreCtrlACVXZ) {
+  for (int character = 0; character < 32; ++character) {
+    const bool edit =
+        character == 1 || character == 3 || character == 22 || character == 24 || character == 26;
+    EXPECT_EQ(IsEditShortcut(character), edit) << character;
+  }
+  EXPECT_FALSE(IsEditShortcut('a'));
+}
+
+// What a paste may bring: a text that the box's filter takes character by character.
+TEST(KeyFilters, ATypeableTextIsOneTheFilterTakesKeyByKey) {
+  struct Case {
+    std::string_view text;
+    bool box;
+    bool supplyDemand;
+  };
+  const Case cases[] = {
+      {"", true, true},        {"12", true, true},      {"12.5", true, true},
+      {".5", true, true},      {"1.", true, true},      {"-5", false, true},
+      {"1..5", false, false},  {"0.6.1", false, false}, {"1,5", false, false},
+      {"12abc", false, false}, {"1d3", false, false},   {"1e400", false, false},
+      {" 7", false, false},    {"7\n", false, false},   {"7\r", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypeableText(c.text, NumericBoxTakes), c.box) << c.text;
+    EXPECT_EQ(TypeableText(c.text, SupplyDemandBoxTakes), c.supplyDemand) << c.text;
+  }
+}
+
 TEST(KeyFilters, NumericGridColumnsAreLengthLevelDiameterAndTheValveSizes) {
   const bool numeric[] = {false, false, true, true, true, false, false, false, true, true, false};
   for (int column = 0; column <= 10; ++column) {

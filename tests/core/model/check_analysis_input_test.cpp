@@ -36,8 +36,10 @@ TEST(CheckAnalysisInput, NamesTheFirstRefusalAsTheFullCheckDoes) {
   const InputCheckOutcome outcome = CheckAnalysisInput(forms, StateFor(SystemKind::Pumping, file));
   EXPECT_FALSE(outcome.passed);
   ASSERT_TRUE(outcome.failure);
-  EXPECT_EQ(outcome.failure->window, ProjectWindow::General);
-  EXPECT_EQ(outcome.failure->text, "The operating flow rate must be greater than zero !");
+  // The save's own check comes first: the cell that is no number before the zero flow.
+  EXPECT_EQ(outcome.failure->window, ProjectWindow::Profile);
+  EXPECT_EQ(outcome.failure->text,
+            "There is an error in the profile data at point 2. \"abc\" is not a number.");
   EXPECT_EQ(outcome.failure->title, "Error !");
   EXPECT_FALSE(std::filesystem::exists(file));
 }

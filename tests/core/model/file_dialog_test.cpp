@@ -225,7 +225,7 @@ TEST(SaveAsFlow, DeepWellSaveThatFailsShowsTheDialogAgain) {
   EXPECT_EQ(state.ProjectFileName, "/p/earlier.qdw");
 }
 
-TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
+TEST(SaveAsFlow, DeepWellThatCannotBeReadAsksAgainAndWritesNothing) {
   testing::TempFolder folder("file_dialog_test");
   ProjectState state;
   RecordImages images;
@@ -235,8 +235,8 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
   form.txtProject = "Well";
   form.txtDesigner = "Me";
   form.txtFlowrate = form.txtHead = form.txtGroundLevel = form.txtWaterRestLevel =
-      form.txtOperatingLevel = form.txtPumpLevel = "1";
-  form.comFlowrate = 3;
+      form.txtOperatingLevel = form.txtPumpLevel = form.txtDiameterDW = "1";
+  form.comFlowrate = -1;  // no flow unit: the save fails
 
   SaveAsFlow flow(ProjectKind::DeepWell, kProgramFolder);
   const std::string chosen = (folder / "well.qdw").string();
@@ -250,7 +250,7 @@ TEST(SaveAsFlow, DeepWellWithAnEmptyDiameterAsksAgainAndWritesNothing) {
   EXPECT_EQ(step.action, DialogFlowAction::ShowDialog);
   EXPECT_FALSE(fs::exists(chosen));
 
-  form.txtDiameterDW = "0.3";
+  form.comFlowrate = 3;
   step = flow.DialogClosed(state, chosen);
   ASSERT_EQ(SaveDeepWellProject(state, images.deepWell, form).status, SaveStatus::Written);
   step = flow.SaveFinished(state, SaveStatus::Written);

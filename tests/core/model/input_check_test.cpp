@@ -117,27 +117,33 @@ TEST_F(InputCheckTest, ReportsTheFirstFailureOfEachStageOfAPumpingProject) {
       {"temperature no number", [](PipelineForms& f) { f.general.txtTemperature = "2..0"; }, 2,
        "Enter the average temperature of the fluid !"},
       {"pressure no number", [](PipelineForms& f) { f.general.txtDPressure = "1.2.3"; }, 2,
-       "Enter the allowable negative differential pressure across the valves !"},
+       "Type in the allowable differential pressure across the valves !"},
       {"negative pressure passes", [](PipelineForms& f) { f.general.txtDPressure = "-5"; }, 1, ""},
       {"no pressure", [](PipelineForms& f) { f.general.txtDPressure = ""; }, 2,
-       "Enter the allowable negative differential pressure across the valves !"},
+       "Type in the allowable differential pressure across the valves !"},
       {"zero pressure passes", [](PipelineForms& f) { f.general.txtDPressure = "0"; }, 1, ""},
       {"no spacing", [](PipelineForms& f) { f.general.txtReleaseDistance = ""; }, 2,
-       "Enter the centre to centre distance between valves releasing air under operating "
+       "Type in the centre to centre distance between valves releasing air under operating "
        "pressures !"},
       {"zero spacing", [](PipelineForms& f) { f.general.txtReleaseDistance = "0"; }, 2,
        "The centre to centre distance between valves releasing air under operating pressures "
        "must be greater than zero !"},
       {"no roughness", [](PipelineForms& f) { f.general.txtKValue = ""; }, 2,
-       "Enter the absolute roughness value of the pipeline !"},
+       "Enter the roughness of the pipe material selected (must be greater than zero) !"},
       {"zero roughness", [](PipelineForms& f) { f.general.txtKValue = "0"; }, 2,
        "The absolute roughness value of the pipeline must be greater than zero !"},
       {"negative roughness", [](PipelineForms& f) { f.general.txtKValue = "-0.1"; }, 2,
        "The absolute roughness value of the pipeline must be greater than zero !"},
 
       {"discount without a number", [](PipelineForms& f) { f.economic.txtDiscountRate = "abc"; }, 3,
+       "Enter the discount rate !"},
+      {"discount of a leading number", [](PipelineForms& f) { f.economic.txtDiscountRate = "1d3"; },
+       3, "Enter the discount rate !"},
+      {"zero discount", [](PipelineForms& f) { f.economic.txtDiscountRate = "0"; }, 3,
        "The discount rate must be greater than zero!"},
       {"no escalation", [](PipelineForms& f) { f.economic.txtEscalation = ""; }, 3,
+       "Enter the escalation rate !"},
+      {"zero escalation", [](PipelineForms& f) { f.economic.txtEscalation = "0.0"; }, 3,
        "The escalation rate must be greater than zero !"},
       {"no pumping hours", [](PipelineForms& f) { f.economic.txtPumphours = ""; }, 3,
        "Enter the pumping hours per day !"},
@@ -353,50 +359,71 @@ TEST_F(InputCheckTest, RefusesSpacingsBelowTheMinimumOfTheirUnit) {
   EXPECT_FALSE(ReleaseDistanceMinimum(5));
 }
 
+// Switched off, the economic boxes still need numbers (the save's check) but no more.
 TEST_F(InputCheckTest, SkipsTheEconomicDataWhenSwitchedOff) {
   state.EconomicDataActive = 0;
-  state.PumpingHours = 3;
-  forms.economic.txtPumphours = "";
-  forms.economic.txtDiscountRate = "";
+  forms.economic.optYes = false;
+  forms.economic.optNo = true;
+  forms.economic.txtPumphours = "0";
+  forms.economic.txtDiscountRate = "0";
   const InputCheckOutcome outcome = Check();
   EXPECT_TRUE(outcome.passed);
-  EXPECT_EQ(state.PumpingHours, 3.0f);
+  EXPECT_EQ(state.PumpingHours, 0.0f);
+  EXPECT_EQ(state.EconomicDataActive, 0);
+  forms.economic.txtPumphours = "";
+  const InputCheckOutcome refused = Check();
+  ASSERT_TRUE(refused.failure);
+  EXPECT_EQ(refused.failure->text, "Enter the pumping hours per day !");
 }
 
-TEST_F(InputCheckTest, StoresWhatItCheckedAndKeepsTheFieldsItDoesNotTake) {
-  images.project.WaterSalesProfit = 9;
-  images.project.WaterVolumeUnit = 2;
-  images.project.ExistingValveSizeAsDiameter = 1;
-  images.project.ExistingValveSizeUnit = 1;
-  forms.general.txtKValue = "0.05";
-  forms.general.comKValueUnit = 1;
-  forms.general.txtDescription = " ";
-  forms.profile.rows.insert(forms.profile.rows.begin() + 1,
-                            GridRow("Air valve", "250", "105", "200", "Nothing"));
-  state.AnalysisState = 6;
+// What the run computes with is what the file holds: the analysis writes the whole record a
+// save of the same windows writes, the economic values and an economic "No" included.
+TEST_F(InputCheckTest, WritesTheWholeRecordASaveWrites) {
+  for (const SystemKind kind : {SystemKind::Pumping, SystemKind::Gravitation}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Prepare(kind);
+    forms.general.txtKValue = "0.05";
+    forms.general.comKValueUnit = 1;
+    forms.general.txtDescription = " ";
+    forms.profile.rows.insert(forms.profile.rows.begin() + 1,
+                              GridRow("Air valve", "250", "105", "200", "Nothing"));
+    forms.profile.optArea = false;
+    forms.profile.optDiameter = true;
+    forms.profile.comAD = 1;
+    forms.economic.txtWaterCost = "1.7";
+    forms.economic.comWaterVolumeUnit = 2;
+    forms.economic.txtEnergyCost = "4.5";
+    forms.economic.txtDiscountRate = "8.25";
+    forms.economic.optYes = false;
+    forms.economic.optNo = true;
+    state.AnalysisState = 6;
 
-  const InputCheckOutcome outcome = Check();
-  ASSERT_TRUE(outcome.passed);
-  EXPECT_TRUE(outcome.blankDescription);
-  EXPECT_EQ(state.AnalysisState, 1);
-  EXPECT_EQ(state.ProfileViewReady, 1);
-  EXPECT_EQ(state.Roughness, 0.05f);
-  EXPECT_EQ(state.RoughnessUnit, 1);
-  EXPECT_EQ(state.PointCount, 4);
-  EXPECT_EQ(images.project.Roughness, 0.05f);
-  EXPECT_EQ(images.project.RoughnessUnit, 1);
-  EXPECT_EQ(images.project.WaterSalesProfit, 9.0f);
-  EXPECT_EQ(images.project.WaterVolumeUnit, 2);
-  EXPECT_EQ(images.project.ExistingValveSizeAsDiameter, 1);
-  EXPECT_EQ(images.project.ExistingValveSizeUnit, 1);
-  EXPECT_EQ(images.project.ProjectDescription, std::string(500, ' '));
-  EXPECT_EQ(images.project.AccumulatedLength[2], 250.0f);
+    const InputCheckOutcome outcome = Check();
+    ASSERT_TRUE(outcome.passed);
+    EXPECT_TRUE(outcome.blankDescription);
+    EXPECT_EQ(state.AnalysisState, 1);
+    EXPECT_EQ(state.ProfileViewReady, 1);
+    EXPECT_EQ(state.Roughness, 0.05f);
+    EXPECT_EQ(state.PointCount, 4);
+    EXPECT_EQ(state.EconomicDataActive, 0);
+    EXPECT_EQ(state.DiscountRate, 8.25f);
+    EXPECT_EQ(images.project.ExistingValveSizeAsDiameter, 1);
+    EXPECT_EQ(images.project.ExistingValveSizeUnit, 1);
+    EXPECT_EQ(images.project.EconomicDataActive, 0);
+    if (kind == SystemKind::Gravitation) {
+      EXPECT_EQ(images.project.WaterSalesProfit, 1.7f);
+      EXPECT_EQ(images.project.WaterVolumeUnit, 2);
+    } else {
+      EXPECT_EQ(images.project.EnergyCost, 4.5f);
+    }
 
-  const auto expected = EncodeProjectRecord(images.project);
-  const std::vector<char> written = FileBytes(file);
-  ASSERT_EQ(written.size(), expected.size());
-  EXPECT_TRUE(std::equal(written.begin(), written.end(), expected.begin(),
-                         [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }));
+    ProjectState saved = StateFor(kind, folder / "saved.qla");
+    RecordImages savedImages;
+    saved.AnalysisState = 6;
+    ASSERT_EQ(SaveProject(forms, saved, savedImages.project).status, SaveStatus::Written);
+    EXPECT_EQ(images.project, savedImages.project);
+    EXPECT_EQ(FileBytes(file), FileBytes(folder / "saved.qla"));
+  }
 }
 
 TEST_F(InputCheckTest, AFailureCopiesAndWritesNothing) {

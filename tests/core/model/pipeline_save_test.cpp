@@ -13,6 +13,7 @@
 
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
+#include "core/text/fixed_text.h"
 #include "support/core/pipeline_forms_builder.h"
 
 namespace qkiro {
@@ -198,9 +199,15 @@ TEST(CheckBeforeSave, RefusesEveryNumberBoxThatHoldsNoNumber) {
       {SystemKind::Gravitation, kEconomic, "txtWaterCost",
        "Enter the average profit on water sales !",
        [](PipelineForms& f) -> std::string& { return f.economic.txtWaterCost; }},
+      {SystemKind::Pumping, kEconomic, "txtDiscountRate", "Enter the discount rate !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtDiscountRate; }},
+      {SystemKind::Gravitation, kEconomic, "txtEscalation", "Enter the escalation rate !",
+       [](PipelineForms& f) -> std::string& { return f.economic.txtEscalation; }},
   };
+  // None of these is stored as the number it starts with.
   for (const Box& b : boxes) {
-    for (const char* text : {"153.2.1", "1e", ".", " ", "1e99"}) {
+    for (const char* text : {"153.2.1", "1..5", "1e", ".", "-", "-.", " ", "", "1e99", "1e400",
+                             "12abc", "1,5", "1d3", "6.5 %"}) {
       SCOPED_TRACE(std::string(b.field) + " = \"" + text + "\"");
       PipelineForms forms = ValidPipelineForms(b.kind);
       b.box(forms) = text;
@@ -213,37 +220,71 @@ TEST(CheckBeforeSave, RefusesEveryNumberBoxThatHoldsNoNumber) {
   }
 }
 
-TEST(CheckBeforeSave, RefusesAProfileCellThatHoldsNoNumber) {
+// Every number cell is read whole or refused, naming its point; a point that holds any data
+// needs its length, level and diameter. The refused cell's row and column go with the refusal.
+TEST(CheckBeforeSave, RefusesAProfileCellThatIsNoNumberOrAnEmptyNeededOne) {
+  struct Cell {
+    std::size_t column;
+    const char* text;
+    std::string problem;  // empty: no refusal
+  };
+  std::vector<Cell> cells;
   for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
-    SCOPED_TRACE(column);
+    for (const char* text :
+         {"-", ".", "-.", "0.6.1", " 153.2.1 ", "12abc", "1e400", "1,5", "1d3", "1e"}) {
+      cells.push_back({column, text, "\"" + text::Trim(text) + "\" is not a number."});
+    }
+    for (const char* text : {"-7", "1e2", " 12.5 ", ".5"}) cells.push_back({column, text, ""});
+  }
+  for (const char* blank : {"", "   "}) {
+    cells.push_back({2, blank, "The accumulated length is empty."});
+    cells.push_back({3, blank, "The pipe invert level is empty."});
+    cells.push_back({4, blank, "The pipe diameter is empty."});
+    // A control value or valve size may be empty: it is stored as the empty cell.
+    for (const std::size_t column : {6, 8, 9}) cells.push_back({column, blank, ""});
+  }
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(std::to_string(cell.column) + " = \"" + cell.text + "\"");
     PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
     ASSERT_GE(forms.profile.rows.size(), 2u);
-    forms.profile.rows[1][column] = " 153.2.1 ";
+    forms.profile.rows[1][cell.column] = cell.text;
     const SaveCheck check = CheckBeforeSave(forms, 0);
+    if (cell.problem.empty()) {
+      EXPECT_FALSE(check.failure);
+      continue;
+    }
     ASSERT_TRUE(check.failure);
     EXPECT_EQ(check.failure->window, ProjectWindow::Profile);
     EXPECT_EQ(check.failure->field, "msgProfile");
     EXPECT_EQ(check.failure->text,
-              "There is an error in the profile data at point 2. \"153.2.1\" is not a number.");
+              "There is an error in the profile data at point 2. " + cell.problem);
     EXPECT_EQ(check.failure->point, 2);
-    // An empty cell is no refusal: it is stored as 0 or as the empty cell.
-    forms.profile.rows[1][column] = "  ";
-    EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+    EXPECT_EQ(check.failure->column, static_cast<int>(cell.column));
   }
 }
 
-// The rates keep their leading number and a text without one stores 0; only a number beyond
-// what a rate can hold is refused.
-TEST(CheckBeforeSave, RatesNeedOnlyALeadingNumberThatFits) {
+// A row without data (blank cells, the kind "Nothing") needs nothing of the save's check; the
+// first refused cell is the one the check meets first, row by row.
+TEST(CheckBeforeSave, AnEmptyRowPassesAndTheFirstRefusedCellIsNamed) {
   PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
-  forms.economic.txtDiscountRate = " ";
-  forms.economic.txtEscalation = "6.5.1 %";
+  ProfileGridRow empty{};
+  empty[5] = "Nothing                  ";
+  forms.profile.rows.push_back(empty);
+  forms.profile.rows.push_back(ProfileGridRow{});
   EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
-  forms.economic.txtEscalation = "1e99";
+
+  forms.profile.rows[1][4] = "";
+  forms.profile.rows[1][6] = "x";
+  forms.profile.rows[0][3] = "1d3";
   const SaveCheck check = CheckBeforeSave(forms, 0);
   ASSERT_TRUE(check.failure);
-  EXPECT_EQ(check.failure->field, "txtEscalation");
-  EXPECT_EQ(check.failure->text, "Enter the escalation rate !");
+  EXPECT_EQ(check.failure->point, 1);
+  EXPECT_EQ(check.failure->column, 3);
+  forms.profile.rows[0][3] = "7";
+  const SaveCheck next = CheckBeforeSave(forms, 0);
+  ASSERT_TRUE(next.failure);
+  EXPECT_EQ(next.failure->text,
+            "There is an error in the profile data at point 2. The pipe diameter is empty.");
 }
 
 TEST(CheckBeforeSave, ABlankDescriptionBecomesASpaceAndTheChecksGoOn) {
@@ -379,13 +420,13 @@ TEST_F(SaveProjectTest, KeepsTheOtherSystemTypesEconomicGroup) {
   EXPECT_EQ(images.project.WaterSalesProfit, 0.01f);
 }
 
-TEST_F(SaveProjectTest, ReadsTheRatesFromTheirLeadingNumbers) {
-  forms.economic.txtEscalation = "abc";
-  forms.economic.txtDiscountRate = "7.5%";
+TEST_F(SaveProjectTest, ReadsTheRatesWhole) {
+  forms.economic.txtEscalation = "6.25";
+  forms.economic.txtDiscountRate = " 7.5 ";
   forms.economic.optYes = false;
   forms.economic.optNo = true;
   ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
-  EXPECT_EQ(state.EscalationRate, 0.0f);
+  EXPECT_EQ(state.EscalationRate, 6.25f);
   EXPECT_EQ(state.DiscountRate, 7.5f);
   EXPECT_EQ(state.EconomicDataActive, 0);
 }
