@@ -558,8 +558,8 @@ TEST_F(OpenProjectTest, ShowsWhatTheSaveWrote) {
   EXPECT_EQ(text(ProjectWindow::General, "txtFlowrate"), "100");
   EXPECT_EQ(text(ProjectWindow::General, "txtFillrate"), "0.5");
   EXPECT_EQ(text(ProjectWindow::Economic, "txtWaterCost"), "0.01");
-  EXPECT_EQ(text(ProjectWindow::Economic, "txtEscalation"), "6.3");  // "#0.0"
-  EXPECT_EQ(text(ProjectWindow::Economic, "txtDiscountRate"), "5.0");
+  EXPECT_EQ(text(ProjectWindow::Economic, "txtEscalation"), "6.25");  // the decimals it holds
+  EXPECT_EQ(text(ProjectWindow::Economic, "txtDiscountRate"), "5.0");  // "#0.0" reads back
   EXPECT_EQ(fill.Find(ProjectWindow::Economic, "txtH", FillAction::Text, 0), FormFill::npos);
   EXPECT_EQ(fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date,
             (text::Date{2024, 3, 15}));

@@ -246,7 +246,7 @@ TEST_F(RecordFileTest, ARecordTheFileDoesNotHoldWholeIsToldWithTheBytesItHeld) {
     const RecordReadResult read = ReadRecord(file, c.recordLength);
     ASSERT_EQ(read.status, RecordStatus::Ok) << read.message;
 
-    const std::optional<Notice> notice = ShortRecordNotice(read);
+    const std::optional<Notice> notice = RecordLengthNotice(read);
 
     if (c.text.empty()) {
       EXPECT_FALSE(notice) << notice->text;

@@ -7,7 +7,8 @@
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
 //
-// Opens a pipeline project through the core's open path, optionally checks its inputs as the
+// Opens a pipeline project through the core's open path (printing the open's warning about a
+// file that is not one whole record), optionally checks its inputs as the
 // windows would hold them after the open, runs the computing half of an analysis run in the
 // current working directory (which receives the comment file) and prints what the run
 // returns as plain text in a stable order. With --optimize N it then presses Optimize N times,
@@ -264,6 +265,10 @@ int RunDeepWell(const Arguments& args) {
     std::cout << "== open refused\n";
     if (opened.notice) PrintNotices({*opened.notice});
     return kRefused;
+  }
+  if (opened.warning) {
+    std::cout << "== open warning\n";
+    PrintNotices({*opened.warning});
   }
   const DeepWellFormData form = testing::ApplyDeepWellFill(opened.fill);
   const DeepWellSizing sizing = AnalyseDeepWell(form, state);
@@ -635,6 +640,10 @@ int Run(const Arguments& args) {
     std::cout << "== open refused\n";
     if (opened.notice) PrintNotices({*opened.notice});
     return kRefused;
+  }
+  if (opened.warning) {
+    std::cout << "== open warning\n";
+    PrintNotices({*opened.warning});
   }
 
   if (args.graph == ProfileMember::View) return RunViewGraph(state, args);
