@@ -174,8 +174,10 @@ class Assessment {
     Add("Pumphead : " + General(head) + " m");
     Add("Pump flow : " + General(flow) + "m³/s");
     Add("Pump efficiency : " + General(efficiency) + "%");
-    Add("Entered operating flow rate : " + text::ShortestText(state_.OperatingFlowRate) + " " + flowUnit);
-    Add("Entered number of pumping hours : " + text::ShortestText(state_.PumpingHours) + " hours/day");
+    Add("Entered operating flow rate : " + text::ShortestText(state_.OperatingFlowRate) + " " +
+        flowUnit);
+    Add("Entered number of pumping hours : " + text::ShortestText(state_.PumpingHours) +
+        " hours/day");
     Add("Demand per day: " + text::Format(dailyDemand, "###000.000") + " m³/day");
   }
 

@@ -106,9 +106,8 @@ std::optional<Notice> RecordLengthNotice(const RecordReadResult& read) {
     return Notice{ProgramTitle, "The file is empty: a blank project was opened.",
                   NoticeIcon::Warning};
   }
-  const std::string lacking =
-      " (" + number(read.held) + " of " + number(recordLength) +
-      " bytes): the values it lacks were set to zero.";
+  const std::string lacking = " (" + number(read.held) + " of " + number(recordLength) +
+                              " bytes): the values it lacks were set to zero.";
   if (read.fileLength < recordLength) {
     return warning("The file is shorter than a project record" + lacking);
   }

@@ -8,10 +8,10 @@
 // analyse-project --keys KEY...
 //
 // Opens a pipeline project through the core's open path (printing the open's warning about a
-// file that is not one whole record), optionally checks its inputs as the
-// windows would hold them after the open, runs the computing half of an analysis run in the
-// current working directory (which receives the comment file) and prints what the run
-// returns as plain text in a stable order. With --optimize N it then presses Optimize N times,
+// file that is not one whole record), optionally checks its inputs as the windows would hold
+// them after the open, runs the computing half of an analysis run in the current working
+// directory (which receives the comment file) and prints what the run returns as plain text in
+// a stable order. With --optimize N it then presses Optimize N times,
 // quoting the unit and input texts the opened project's windows show, and prints the optimized
 // table and the optimisation's comment lines after each press. A test driver: it only calls
 // the core and prints.
