@@ -11,6 +11,7 @@
 
 #include "app/common/command_button.h"
 #include "app/common/display_list_painter.h"
+#include "app/common/file_text_box.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -58,6 +59,7 @@ void frmProfile::CreateGrid() {
   txtCell->setPalette(palette);
   txtCell->hide();
   txtCell->installEventFilter(this);
+  fileText_ = FileTextValidator(txtCell);
   // The cell follows the editor: every change of its text, typed, deleted or pasted.
   connect(txtCell, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (editing_) msgProfile->SetTextMatrix(editRow_, editCol_, text);

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QValidator;
 
 namespace qkiro {
 
@@ -193,6 +194,8 @@ class frmProfile : public ProjectForm, private CellGridListener {
   bool editing_ = false;
   int editRow_ = 1;
   int editCol_ = 1;
+  // The editor's validator over the description columns: the code page's characters only.
+  QValidator* fileText_ = nullptr;
   // An Enter went down in the grid or its editor; only its release may append a row.
   bool enterDown_ = false;
   // The text of the key press being handled on the grid, for a character beyond one code unit.

@@ -315,6 +315,8 @@ void frmProfile::BeginCellEdit() {
   // pasted in shows cut, as it will be kept.
   const int limit = GridColumnMaxLength(editCol_);
   txtCell->setMaxLength(limit > 0 ? limit : kNoEditorLimit);
+  // Nor a character the file's code page cannot hold.
+  txtCell->setValidator(limit > 0 ? fileText_ : nullptr);
   txtCell->setText(EditorText(msgProfile->Col(), msgProfile->Text()));
   if (txtCell->text() != msgProfile->Text()) msgProfile->SetText(txtCell->text());
   editing_ = true;
