@@ -18,6 +18,7 @@
 #include "app/shell/shell_fixture.h"
 #include "support/app/deep_well_pictures.h"
 #include "support/app/print_view_cases.h"
+#include "support/app/text_box_checks.h"
 
 namespace qkiro::testing {
 namespace {
@@ -188,6 +189,14 @@ TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
   EXPECT_EQ(well.txtFlowrate->text(), QStringLiteral("07"));
   EXPECT_TRUE(scripted_.clipboard_texts().empty());
   EXPECT_EQ(scripted_.clipboard_clears(), 0);
+}
+
+// The well's texts go into fields of the file: each box takes what its field keeps.
+TEST_F(DeepWellTest, TextBoxesTakeWhatTheirFieldOfTheFileKeeps) {
+  frmDeepWell& well = NewWell();
+  ExpectFileTextBox(*well.txtProject, ProjectNameWidth);
+  ExpectFileTextBox(*well.txtDesigner, DesignerWidth);
+  ExpectFileTextBox(*well.txtDescription, DescriptionWidth);
 }
 
 TEST_F(DeepWellTest, InstallationPicturesFollowTheKind) {
