@@ -395,6 +395,30 @@ TEST_F(DeepWellProjectTest, OpenLeavesThePreferencesAlone) {
   EXPECT_EQ(state_.DeepWellFlowRateUnit, 3);  // the units come from the file alone
 }
 
+// The boxes show each stored number by a text that reads back to it: open, save, reopen and save
+// write the same bytes, numbers of 8 and 9 digits included.
+TEST_F(DeepWellProjectTest, OpenSaveReopenAndSaveWriteTheSameBytes) {
+  DeepWellRecord record = SampleRecord();
+  record.DeepWellFlowRate = 12345.678f;
+  record.DeepWellPumpHead = 1234.5678f;
+  record.GroundLevel = 23999.999f;
+  record.WaterRestLevel = 12345678.0f;
+  record.OperatingLevel = 123456789.0f;
+  record.PumpLevel = -0.12345679f;
+  record.DeepWellDiameter = 1.0f / 3.0f;
+  const Bytes original = RecordBytes(record);
+  WriteFileBytes(state_.ProjectFileName, original);
+
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
+    ASSERT_TRUE(opened.opened) << opened.reason;
+    ASSERT_EQ(Save(FormFromFill(opened.fill)).status, SaveStatus::Written);
+    EXPECT_EQ(ReadFileBytes(state_.ProjectFileName), original);
+  }
+  EXPECT_EQ(state_.OperatingLevel, 123456789.0f);
+}
+
 TEST_F(DeepWellProjectTest, DiameterUnitOfMetresSurvivesOpenAndSave) {
   DeepWellRecord record = DeepWellDefaults(0, kToday);
   record.DeepWellProjectName = text::FixedWidth("Well", ProjectNameWidth);
