@@ -13,9 +13,9 @@ namespace qkiro {
 namespace {
 
 // A character the box takes: one of the code page (a surrogate half is part of a character
-// beyond it), or a line break where the box has lines.
+// beyond it), or where the box has lines a line break or a tab, as a description's field holds.
 bool Taken(QChar c, bool lines) {
-  if (lines && c == QLatin1Char('\n')) return true;
+  if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) return lines;
   return !c.isSurrogate() && text::IsCodePageCharacter(c.unicode());
 }
 

@@ -15,7 +15,7 @@ void KeepFileText(QLineEdit& box, int width);
 // The validator that drops what the code page cannot hold, for a box that changes its limit
 // as it moves (the grid's cell editor, over the description columns only).
 [[nodiscard]] QValidator* FileTextValidator(QObject* parent);
-// The same for a description: line breaks are taken too and count as one character each.
+// The same for a description: line breaks and tabs are taken too, one character each.
 void KeepFileText(QPlainTextEdit& box, int width);
 
 }  // namespace qkiro

@@ -165,15 +165,16 @@ std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
   struct Text {
     const char* field;
     const std::string& bytes;
+    bool lines;
   };
   const Text texts[] = {
-      {"project name", r.DeepWellProjectName},
-      {"designer", r.DeepWellDesigner},
-      {"date", r.DeepWellDate},
-      {"description", r.DeepWellDescription},
+      {"project name", r.DeepWellProjectName, false},
+      {"designer", r.DeepWellDesigner, false},
+      {"date", r.DeepWellDate, false},
+      {"description", r.DeepWellDescription, true},
   };
   for (const Text& t : texts) {
-    if (const std::optional<unsigned char> byte = text::ForeignTextByte(t.bytes)) {
+    if (const std::optional<unsigned char> byte = text::ForeignTextByte(t.bytes, t.lines)) {
       return std::string("the ") + t.field + " holds the byte " + text::IntegerText(*byte) +
              ", no character of a text";
     }

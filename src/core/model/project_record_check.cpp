@@ -25,10 +25,11 @@ class Checker {
   void Finite(std::string_view field, float value) {
     if (!problem_ && !std::isfinite(value)) Fail(field, text::GeneralText(value));
   }
-  // A text whose bytes are all characters of the code page (or blanks a short file left zero).
-  void Text(std::string_view field, std::string_view bytes) {
+  // A text whose bytes are all characters of the code page (or blanks a short file left zero);
+  // a description of several lines also holds its line breaks.
+  void Text(std::string_view field, std::string_view bytes, bool lines = false) {
     if (problem_) return;
-    if (const std::optional<unsigned char> byte = text::ForeignTextByte(bytes)) {
+    if (const std::optional<unsigned char> byte = text::ForeignTextByte(bytes, lines)) {
       problem_ = std::string(field) + " holds the byte " + text::IntegerText(*byte) +
                  ", no character of a text";
     }
@@ -55,7 +56,7 @@ std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointC
   c.Text("ProjectName", r.ProjectName);
   c.Text("Designer", r.Designer);
   c.Text("ProjectDate", r.ProjectDate);
-  c.Text("ProjectDescription", r.ProjectDescription);
+  c.Text("ProjectDescription", r.ProjectDescription, true);
   c.Flag("USUnits", r.USUnits);
   c.Flag("CurrencyDollar", r.CurrencyDollar);
   c.Flag("SoundOff", r.SoundOff);

@@ -163,16 +163,17 @@ bool IsCodePageCharacter(char32_t c) {
   return false;
 }
 
-bool IsFileTextByte(unsigned char byte) {
-  if (byte == 0 || byte == '\t' || byte == '\n' || byte == '\r') return true;
+bool IsFileTextByte(unsigned char byte, bool lines) {
+  if (byte == 0) return true;
+  if (byte == '\t' || byte == '\n' || byte == '\r') return lines;
   const char32_t c = (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : byte;
   return IsCodePageCharacter(c);
 }
 
-std::optional<unsigned char> ForeignTextByte(std::string_view bytes) {
+std::optional<unsigned char> ForeignTextByte(std::string_view bytes, bool lines) {
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (!IsFileTextByte(byte)) return byte;
+    if (!IsFileTextByte(byte, lines)) return byte;
   }
   return std::nullopt;
 }

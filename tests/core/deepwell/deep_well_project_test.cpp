@@ -406,6 +406,7 @@ TEST_F(DeepWellProjectTest, OpenSaveReopenAndSaveWriteTheSameBytes) {
   record.OperatingLevel = 123456789.0f;
   record.PumpLevel = -0.12345679f;
   record.DeepWellDiameter = 1.0f / 3.0f;
+  record.DeepWellDescription = text::FixedWidth("Line one\r\nLine\ttwo", DescriptionWidth);
   const Bytes original = RecordBytes(record);
   WriteFileBytes(state_.ProjectFileName, original);
 
@@ -517,6 +518,7 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
       {"designer with an undefined byte",
        [](DeepWellRecord& r) { r.DeepWellDesigner[0] = '\x81'; }},
       {"date with a delete byte", [](DeepWellRecord& r) { r.DeepWellDate[5] = '\x7F'; }},
+      {"name with a line break", [](DeepWellRecord& r) { r.DeepWellProjectName[9] = '\n'; }},
       {"description with an escape",
        [](DeepWellRecord& r) { r.DeepWellDescription[499] = '\x1B'; }},
   };
@@ -573,7 +575,7 @@ TEST_F(DeepWellProjectTest, AFileThatIsNoDeepWellRecordIsRefused) {
   };
   const std::string damaged = "The file is no deep-well project or it is damaged (the ";
   const Case cases[] = {
-      {"small picture", smallPicture, damaged + "project name holds the byte 26, "},
+      {"small picture", smallPicture, damaged + "project name holds the byte 13, "},
       {"large picture", largePicture, damaged},
       {"random record", randomBytes(DeepWellRecordLength), damaged},
       {"random file", randomBytes(2000), damaged},

@@ -275,7 +275,7 @@ TEST_F(OpenProjectTest, ARefusalSaysWhyOnTheSecondLineOfItsOneNotice) {
          std::ofstream(file, std::ios::binary)
              << std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) << std::string(3000, '\0');
        },
-       "The file is no pipeline project or it is damaged (ProjectName holds the byte 26, no "
+       "The file is no pipeline project or it is damaged (ProjectName holds the byte 13, no "
        "character of a text)."},
   };
   for (const Case& c : cases) {

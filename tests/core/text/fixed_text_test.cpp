@@ -119,15 +119,21 @@ TEST(Cp1252, PrintableCharactersOfTheCodePageOnly) {
   for (const Case& c : characters) {
     EXPECT_EQ(IsCodePageCharacter(c.c), c.taken) << static_cast<unsigned>(c.c);
   }
-  // In a file's text a zero (a short file's blank), a tab and line breaks pass too.
-  for (const unsigned char byte : {0x00, 0x09, 0x0A, 0x0D, 0x20, 0x41, 0x80, 0x9F, 0xA0, 0xFF}) {
+  // In a file's text a zero (a short file's blank) passes too, and in a description a tab and
+  // line breaks.
+  for (const unsigned char byte : {0x00, 0x20, 0x41, 0x80, 0x9F, 0xA0, 0xFF}) {
     EXPECT_TRUE(IsFileTextByte(byte)) << static_cast<int>(byte);
+  }
+  for (const unsigned char byte : {0x09, 0x0A, 0x0D}) {
+    EXPECT_FALSE(IsFileTextByte(byte)) << static_cast<int>(byte);
+    EXPECT_TRUE(IsFileTextByte(byte, true)) << static_cast<int>(byte);
   }
   for (const unsigned char byte : {0x01, 0x1A, 0x1B, 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
     EXPECT_FALSE(IsFileTextByte(byte)) << static_cast<int>(byte);
   }
-  EXPECT_EQ(ForeignTextByte("Farm well\r\n  "), std::nullopt);
-  EXPECT_EQ(ForeignTextByte(std::string_view("\x89PNG\r\n\x1A\n", 8)), 0x1A);
+  EXPECT_EQ(ForeignTextByte("Farm well\r\n  ", true), std::nullopt);
+  EXPECT_EQ(ForeignTextByte("Farm well\r\n  "), '\r');
+  EXPECT_EQ(ForeignTextByte(std::string_view("\x89PNG\r\n\x1A\n", 8), true), 0x1A);
 }
 
 }  // namespace
