@@ -79,7 +79,9 @@ class DescriptionKeeper : public QObject {
     }
     // Beyond the width, the end of what came in goes.
     const int excess = static_cast<int>(box_.toPlainText().size()) - width_;
-    if (excess > 0) remove(from_ + std::max(added - excess, 0), std::min(excess, added));
+    if (excess > 0 && added > 0) {
+      remove(from_ + std::max(added - excess, 0), std::min(excess, added));
+    }
     if (editing) cursor.endEditBlock();
     from_ = to_ = 0;
     busy_ = false;
