@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "app/common/path_label.h"
 #include "app/common/project_form.h"
@@ -278,11 +279,12 @@ int ColumnWidth(const QTableView& grid, int column) {
                                 : HeadingWidth(titles, column,
                                                model.headerData(column, Qt::Horizontal).toString(),
                                                HeadingAlignment(titles, column), titles.height());
-  const QFontMetrics metrics = grid.fontMetrics();
+  // The cell lays its text out at fractional widths: a text rounded down would not fit.
+  const QFontMetricsF metrics(grid.font());
   int widest = 0;
   for (int row = 0; row < model.rowCount(); ++row) {
-    widest =
-        std::max(widest, metrics.horizontalAdvance(DisplayText(grid, model.index(row, column))));
+    const qreal advance = metrics.horizontalAdvance(DisplayText(grid, model.index(row, column)));
+    widest = std::max(widest, static_cast<int>(std::ceil(advance)));
   }
   if (widest > 0) {
     // The cell's text keeps a margin on either side and the grid line its pixel.
@@ -360,6 +362,11 @@ int WidenAllToTexts(QWidget& window) {
 }
 
 void SetCaptionWraps(QWidget* control) { control->setProperty(kCaptionWraps, true); }
+
+int ColumnWidthForTexts(const QTableView& grid, int column) {
+  if (grid.model() == nullptr || column < 0 || column >= grid.model()->columnCount()) return 0;
+  return ColumnWidth(grid, column);
+}
 
 void WidenColumnsToTexts(QTableView& grid, const QString& cornerText) {
   if (grid.model() == nullptr) return;

@@ -33,6 +33,9 @@ int WidenAllToTexts(QWidget& window);
 // at which its wrapped caption fits its height.
 void SetCaptionWraps(QWidget* control);
 
+// The width a column of the grid needs for its heading and its cells' texts on one line.
+[[nodiscard]] int ColumnWidthForTexts(const QTableView& grid, int column);
+
 // Widens every shown column of the grid, and its row-title column, that is narrower than its
 // texts: its cells' texts on one line, its heading wrapped within the title row where the
 // heading wraps. cornerText is the row-title column's heading, where the grid draws one. A grid

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/common/covering_panel.h"
+#include "app/common/file_text_box.h"
 #include "app/common/fill_apply.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
@@ -79,6 +80,10 @@ void frmDeepWell::CreateHeader() {
   WordWrapped(Named(Label(this, "Description", 105, 1680, 1290, 255), ControlName("Label3", 2)));
   txtDescription = MultiLineBox(this, "txtDescription", "Enter a description of the project", 1695,
                                 1680, 4740, 675);
+  // Each box takes what its field of the file keeps.
+  KeepFileText(*txtProject, ProjectNameWidth);
+  KeepFileText(*txtDesigner, DesignerWidth);
+  KeepFileText(*txtDescription, DescriptionWidth);
 }
 
 void frmDeepWell::CreateInputs() {

@@ -16,6 +16,7 @@
 
 #include "app/common/command_button.h"
 #include "app/common/covering_panel.h"
+#include "app/common/file_text_box.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -98,6 +99,10 @@ void frmGeneral::CreateHeading() {
   txtDescription =
       MultiLineBox(this, "txtDescription", QStringLiteral("Enter a description of the project"),
                    1500, 1185, 7200, 600);
+  // Each box takes what its field of the file keeps.
+  KeepFileText(*txtProject, ProjectNameWidth);
+  KeepFileText(*txtDesigner, DesignerWidth);
+  KeepFileText(*txtDescription, DescriptionWidth);
 }
 
 void frmGeneral::CreateFlowFrame() {

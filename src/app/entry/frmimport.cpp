@@ -8,8 +8,10 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/common/form_controls.h"
+#include "app/common/text_room.h"
 #include "app/common/twips.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -57,6 +59,24 @@ class HeadingBox : public QComboBox {
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
 };
+
+// Widens the description column to its widest text, the other columns giving up what they do
+// not need for theirs; each column keeps the grid's width otherwise.
+void FitDescriptionColumn(QTableWidget& grid, int description) {
+  const int standard = TwipsToPixels(ImportGridColumnWidth);
+  for (int c = 0; c < ImportColumnCount; ++c) grid.setColumnWidth(c, standard);
+  if (description < 0 || description >= ImportColumnCount) return;
+  const int needed = ColumnWidthForTexts(grid, description);
+  if (needed <= standard) return;
+  grid.setColumnWidth(description, needed);
+  const int room = grid.width() - 2 * grid.frameWidth() -
+                   grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+  const int others = (room - needed) / (ImportColumnCount - 1);
+  for (int c = 0; c < ImportColumnCount; ++c) {
+    if (c == description || others >= standard) continue;
+    grid.setColumnWidth(c, std::max(others, ColumnWidthForTexts(grid, c)));
+  }
+}
 
 }  // namespace
 
@@ -331,8 +351,9 @@ bool frmImport::CheckImportHeadings() {
   msgFImport->setHorizontalHeaderLabels(titles);
   // The heading row is the grid's header; the rows below it hold the table.
   msgFImport->setRowCount(ImportFinalRows(ImportCells) - 1);
-  // The table as Finish keeps it: a description shows cut where it will be cut.
+  // The table as Finish keeps it: a description shows cut where it will be cut, and whole.
   FillGrid(*msgFImport, ImportTableAsKept(ImportCells, ImportCols));
+  FitDescriptionColumn(*msgFImport, ImportCols.description - 1);
   return true;
 }
 

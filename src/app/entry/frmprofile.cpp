@@ -11,6 +11,7 @@
 
 #include "app/common/command_button.h"
 #include "app/common/display_list_painter.h"
+#include "app/common/file_text_box.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -62,6 +63,8 @@ void frmProfile::CreateGrid() {
   txtCell->installEventFilter(this);
   CheckUserEdits(*txtCell,
                  [this](std::string_view text) { return TypeableGridText(editCol_, text); });
+  numberText_ = txtCell->validator();
+  fileText_ = FileTextValidator(txtCell);
   // The cell follows the editor: every change of its text, typed, deleted or pasted.
   connect(txtCell, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (editing_) msgProfile->SetTextMatrix(editRow_, editCol_, text);

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QValidator;
 
 namespace qkiro {
 
@@ -199,6 +200,10 @@ class frmProfile : public ProjectForm, private CellGridListener {
   bool editing_ = false;
   int editRow_ = 1;
   int editCol_ = 1;
+  // The editor's validators: over the number columns what typing could give, over the
+  // description columns the code page's characters only.
+  const QValidator* numberText_ = nullptr;
+  QValidator* fileText_ = nullptr;
   // An Enter went down in the grid or its editor; only its release may append a row.
   bool enterDown_ = false;
   // The text of the key press being handled on the grid, for a character beyond one code unit.

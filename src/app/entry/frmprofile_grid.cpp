@@ -337,6 +337,8 @@ void frmProfile::BeginCellEdit() {
   // pasted in shows cut, as it will be kept.
   const int limit = GridColumnMaxLength(editCol_);
   txtCell->setMaxLength(limit > 0 ? limit : kNoEditorLimit);
+  // Nor a character the file's code page cannot hold; a number column what typing could give.
+  txtCell->setValidator(limit > 0 ? static_cast<const QValidator*>(fileText_) : numberText_);
   txtCell->setText(EditorText(msgProfile->Col(), msgProfile->Text()));
   if (txtCell->text() != msgProfile->Text()) msgProfile->SetText(txtCell->text());
   editing_ = true;

@@ -163,6 +163,23 @@ DeepWellRecord DeepWellDefaults(std::int16_t usUnits, const text::Date& today) {
 }
 
 std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
+  struct Text {
+    const char* field;
+    const std::string& bytes;
+    bool lines;
+  };
+  const Text texts[] = {
+      {"project name", r.DeepWellProjectName, false},
+      {"designer", r.DeepWellDesigner, false},
+      {"date", r.DeepWellDate, false},
+      {"description", r.DeepWellDescription, true},
+  };
+  for (const Text& t : texts) {
+    if (const std::optional<unsigned char> byte = text::ForeignTextByte(t.bytes, t.lines)) {
+      return std::string("the ") + t.field + " holds the byte " + text::IntegerText(*byte) +
+             ", no character of a text";
+    }
+  }
   struct Index {
     const char* field;
     std::int16_t value;
@@ -253,16 +270,16 @@ void FillDeepWellWindow(FillBuilder& b, const ProjectState& s) {
   if (const auto date = text::ParseShortDate(s.DeepWellDate)) b.Date(kDeepWell, "dtpDate", *date);
   b.Text(kDeepWell, "txtDescription", text::Trim(s.DeepWellDescription));
   b.ListIndex(kDeepWell, "comFluidType", s.DeepWellFluidType);
-  b.Text(kDeepWell, "txtFlowrate", text::GeneralText(s.DeepWellFlowRate));
+  b.Text(kDeepWell, "txtFlowrate", text::ShortestText(s.DeepWellFlowRate));
   b.ListIndex(kDeepWell, "comFlowrate", s.DeepWellFlowRateUnit);
-  b.Text(kDeepWell, "txtHead", text::GeneralText(s.DeepWellPumpHead));
+  b.Text(kDeepWell, "txtHead", text::ShortestText(s.DeepWellPumpHead));
   b.ListIndex(kDeepWell, "comHeadUnits", s.DeepWellHeadUnit);
   b.ListIndex(kDeepWell, "comLevelUnits", s.DeepWellLevelUnit);
-  b.Text(kDeepWell, "txtGroundLevel", text::GeneralText(s.GroundLevel));
-  b.Text(kDeepWell, "txtWaterRestLevel", text::GeneralText(s.WaterRestLevel));
-  b.Text(kDeepWell, "txtOperatingLevel", text::GeneralText(s.OperatingLevel));
-  b.Text(kDeepWell, "txtPumpLevel", text::GeneralText(s.PumpLevel));
-  b.Text(kDeepWell, "txtDiameterDW", text::GeneralText(s.DeepWellDiameter));
+  b.Text(kDeepWell, "txtGroundLevel", text::ShortestText(s.GroundLevel));
+  b.Text(kDeepWell, "txtWaterRestLevel", text::ShortestText(s.WaterRestLevel));
+  b.Text(kDeepWell, "txtOperatingLevel", text::ShortestText(s.OperatingLevel));
+  b.Text(kDeepWell, "txtPumpLevel", text::ShortestText(s.PumpLevel));
+  b.Text(kDeepWell, "txtDiameterDW", text::ShortestText(s.DeepWellDiameter));
   b.ListIndex(kDeepWell, "comDiameterUnits", s.DeepWellDiameterUnit);
   b.ListIndex(kDeepWell, "comInstallation", s.InstallationType);
 }
@@ -364,7 +381,7 @@ DeepWellOpenOutcome OpenDeepWellProject(ProjectState& state, DeepWellRecord& ima
   const DeepWellRecord record = DecodeDeepWellRecord(
       std::span<const std::uint8_t, DeepWellRecordLength>(read.bytes.data(), DeepWellRecordLength));
   DeepWellOpenOutcome outcome = Open(Started(), &record, {}, state, image);
-  if (outcome.opened) outcome.warning = ShortRecordNotice(read);
+  if (outcome.opened) outcome.warning = RecordLengthNotice(read);
   return outcome;
 }
 

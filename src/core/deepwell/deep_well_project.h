@@ -21,8 +21,9 @@ namespace qkiro {
 // the unit preference (USUnits other than 0 is US).
 [[nodiscard]] DeepWellRecord DeepWellDefaults(std::int16_t usUnits, const text::Date& today);
 
-// Why a record read from a file cannot be a deep-well project (a list index outside its list, a
-// number that is not finite); empty when it can.
+// Why a record read from a file cannot be a deep-well project (a text byte that is no character
+// of the code page, a list index outside its list, a number that is not finite); empty when it
+// can.
 [[nodiscard]] std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& record);
 
 // Copies every field of the record into its working variable. Texts come from the file's
@@ -44,7 +45,7 @@ struct [[nodiscard]] DeepWellOpenOutcome {
   // Not opened: " Can't open the deep well project !", and the reason on a second line.
   std::optional<Notice> notice;
   std::string reason;  // why it was not opened, in one sentence
-  // Opened from a file that did not hold the whole record (ShortRecordNotice): shown before the
+  // Opened from a file that is not one whole record (RecordLengthNotice): shown before the
   // fill, so the user reads it before the window shows.
   std::optional<Notice> warning;
   // Opened: every write in order, ending with the flags. Not opened: the progress shown up to

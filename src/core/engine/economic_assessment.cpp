@@ -174,8 +174,10 @@ class Assessment {
     Add("Pumphead : " + General(head) + " m");
     Add("Pump flow : " + General(flow) + "m³/s");
     Add("Pump efficiency : " + General(efficiency) + "%");
-    Add("Entered operating flow rate : " + General(state_.OperatingFlowRate) + " " + flowUnit);
-    Add("Entered number of pumping hours : " + General(state_.PumpingHours) + " hours/day");
+    Add("Entered operating flow rate : " + text::ShortestText(state_.OperatingFlowRate) + " " +
+        flowUnit);
+    Add("Entered number of pumping hours : " + text::ShortestText(state_.PumpingHours) +
+        " hours/day");
     Add("Demand per day: " + text::Format(dailyDemand, "###000.000") + " m³/day");
   }
 
@@ -255,7 +257,7 @@ class Assessment {
     for (int k = 1; k <= PresentValueRows; ++k) {
       const auto r = static_cast<std::size_t>(k);
       auto& row = grid.text[r];
-      row[0] = text::GeneralText(static_cast<double>(state_.DiscountRate) - 3 + k) + "%";
+      row[0] = text::ShortestText(static_cast<double>(state_.DiscountRate) - 3 + k) + "%";
       row[1] = Money(pv[r][2]);
       row[2] = Money(pv[r][1]);
       row[3] = Money(pv[r][4]);

@@ -2,6 +2,7 @@
 
 #include "core/entry/grid_moves.h"
 #include "core/model/project_state.h"
+#include "core/text/fixed_text.h"
 
 namespace qkiro {
 namespace {
@@ -23,6 +24,10 @@ bool NumericGridColumnTakes(int character, std::string_view kept) {
 }
 
 bool GridColumnTakes(int column, int character, std::string_view kept, std::size_t position) {
+  // A description keeps only what the file's code page holds; control keys act as ever.
+  if (IsPaddedTextColumn(column)) {
+    return character < SpaceChar || text::IsCodePageCharacter(static_cast<char32_t>(character));
+  }
   if (!IsNumericGridColumn(column)) return true;
   if (NumericGridColumnTakes(character, kept)) return true;
   return column == kInvertLevelColumn && character == '-' && position == 0 &&

@@ -24,7 +24,8 @@ namespace qkiro {
 // `position` where the character goes into it; a character typed on the grid replaces the whole
 // text (nothing kept, position 0). A numeric column takes NumericGridColumnTakes's characters;
 // the invert-level column also one minus at the front, as levels below the datum are valid.
-// Every other column takes every character.
+// The two descriptions take the characters the file's code page holds and the control keys;
+// every other column takes every character.
 [[nodiscard]] bool GridColumnTakes(int column, int character, std::string_view kept = {},
                                    std::size_t position = 0);
 

@@ -516,7 +516,7 @@ EconomicGraphResult DrawEconomicComparison(const EconomicGraphInput& in,
   const double half = canvas.TextWidth("10.0") / 2;
   for (int k = 0; k <= 4; ++k) {
     Text(canvas, twip(left + k * static_cast<double>(f.CostGraphScaleX) - half), bottom + 50,
-         text::Format(in.DiscountRate - 2.0F + static_cast<float>(k), "#0.0"));
+         text::ShortestText(static_cast<double>(in.DiscountRate) - 2 + k, "#0.0"));
   }
   if (const std::optional<PictureId> caption = EconomicCaption(in.SystemType, in.CurrencyDollar)) {
     canvas.PaintPicture(*caption, 10, 1200);

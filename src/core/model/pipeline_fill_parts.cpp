@@ -35,7 +35,7 @@ void FileLabel(FillBuilder& fill, const ProjectState& s) {
 
 void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s,
                          const std::optional<text::Date>& date, bool valveSizeAsDiameter) {
-  auto number = [](float value) { return text::GeneralText(value); };
+  auto number = [](float value) { return text::ShortestText(value); };
   FileLabel(fill, s);
   fill.Text(kGeneral, "txtProject", text::Trim(s.ProjectName));
   fill.Text(kGeneral, "txtDesigner", text::Trim(s.Designer));

@@ -68,7 +68,7 @@ void ResetRecord(ProjectRecord& r, const ProjectState& s, const text::Date& toda
 FormFill NewFill(const ProjectState& s) {
   FormFill fill;
   FillBuilder b(fill);
-  auto number = [](float value) { return text::GeneralText(value); };
+  auto number = [](float value) { return text::ShortestText(value); };
 
   b.Caption(kMain, "", ProjectCaption(s.ProjectName));
   SystemLayout(b, s.SystemType);

@@ -21,7 +21,7 @@ using namespace pipeline_fill;
 FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   FormFill fill;
   FillBuilder b(fill);
-  auto number = [](float value) { return text::GeneralText(value); };
+  auto number = [](float value) { return text::ShortestText(value); };
 
   b.Progress(0);
   b.Visible(kMain, "proProgressBar", true);
@@ -79,8 +79,8 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   b.Caption(kEconomic, "lblCurrencyUnit1", CurrencySymbol(s.CurrencyDollar));
   b.Caption(kEconomic, "lblPeriod", PeriodCaption(s.EconomicPeriod));
   b.ScrollValue(kEconomic, "vscPeriod", s.EconomicPeriod);
-  b.Text(kEconomic, "txtEscalation", text::Format(s.EscalationRate, "#0.0"));
-  b.Text(kEconomic, "txtDiscountRate", text::Format(s.DiscountRate, "#0.0"));
+  b.Text(kEconomic, "txtEscalation", text::ShortestText(s.EscalationRate, "#0.0"));
+  b.Text(kEconomic, "txtDiscountRate", text::ShortestText(s.DiscountRate, "#0.0"));
 
   b.Grid(ShowProfileGrid(s));
   FlagWrites newPipelineMode;
@@ -130,7 +130,7 @@ OpenOutcome OpenProject(ProjectState& state, ProjectRecord& image, const text::D
   const ProjectRecord record = DecodeProjectRecord(
       std::span<const std::uint8_t, ProjectRecordLength>(read.bytes.data(), ProjectRecordLength));
   OpenOutcome outcome = OpenProjectRecord(record, state, image, today);
-  if (outcome.opened) outcome.warning = ShortRecordNotice(read);
+  if (outcome.opened) outcome.warning = RecordLengthNotice(read);
   return outcome;
 }
 

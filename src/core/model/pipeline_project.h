@@ -90,7 +90,7 @@ struct [[nodiscard]] OpenOutcome {
   bool opened = false;
   std::optional<Notice> notice;  // not opened: CantOpenProjectNotice with the reason
   std::string reason;            // not opened: why, in one sentence
-  // Opened from a file that did not hold the whole record (ShortRecordNotice): shown before the
+  // Opened from a file that is not one whole record (RecordLengthNotice): shown before the
   // fill, so the user reads it before the windows show.
   std::optional<Notice> warning;
   // Opened: every window write in order, ending with the flags. Otherwise the steps that put

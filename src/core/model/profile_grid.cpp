@@ -23,7 +23,7 @@ float OptionalCell(const std::string& cell, float marker) {
 }
 
 std::string OptionalCellText(float value, float marker) {
-  return value == marker ? std::string() : text::GeneralText(value);
+  return value == marker ? std::string() : text::ShortestText(value);
 }
 
 }  // namespace
@@ -132,9 +132,9 @@ ProfileGridContent ShowProfileGrid(const ProjectState& state) {
     ProfileGridRow& row = grid.rows[p];
     row[0] = text::IntegerText(i);
     row[1] = text::FixedWidth(state.PointDescription[p], PointTextWidth);
-    row[2] = text::GeneralText(state.AccumulatedLength[p]);
-    row[3] = text::GeneralText(state.InvertLevel[p]);
-    row[4] = text::GeneralText(state.PipeDiameter[p]);
+    row[2] = text::ShortestText(state.AccumulatedLength[p]);
+    row[3] = text::ShortestText(state.InvertLevel[p]);
+    row[4] = text::ShortestText(state.PipeDiameter[p]);
     row[5] = text::FixedWidth(ControlKindName(state.ControlPointKind[p]), PointTextWidth);
     row[6] = OptionalCellText(state.ControlPointValue[p], EmptyControlValue);
     row[7] = text::FixedWidth(state.ExistingValveDescription[p], PointTextWidth);

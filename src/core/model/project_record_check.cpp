@@ -6,6 +6,7 @@
 #include "core/model/general_form.h"
 #include "core/model/units.h"
 #include "core/model/valve_lists.h"
+#include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
 namespace qkiro {
@@ -23,6 +24,15 @@ class Checker {
   void Flag(std::string_view field, int value) { Within(field, value, 2); }
   void Finite(std::string_view field, float value) {
     if (!problem_ && !std::isfinite(value)) Fail(field, text::GeneralText(value));
+  }
+  // A text whose bytes are all characters of the code page (or blanks a short file left zero);
+  // a description of several lines also holds its line breaks.
+  void Text(std::string_view field, std::string_view bytes, bool lines = false) {
+    if (problem_) return;
+    if (const std::optional<unsigned char> byte = text::ForeignTextByte(bytes, lines)) {
+      problem_ = std::string(field) + " holds the byte " + text::IntegerText(*byte) +
+                 ", no character of a text";
+    }
   }
   [[nodiscard]] std::optional<std::string> Problem() const { return problem_; }
 
@@ -43,6 +53,10 @@ std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointC
   Checker c;
   // A pipeline file is for pumping or gravitation, never a deep well.
   c.Within("SystemType", r.SystemType, Stored(SystemKind::DeepWell));
+  c.Text("ProjectName", r.ProjectName);
+  c.Text("Designer", r.Designer);
+  c.Text("ProjectDate", r.ProjectDate);
+  c.Text("ProjectDescription", r.ProjectDescription, true);
   c.Flag("USUnits", r.USUnits);
   c.Flag("CurrencyDollar", r.CurrencyDollar);
   c.Flag("SoundOff", r.SoundOff);
@@ -74,6 +88,8 @@ std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointC
 
   for (int n = 1; n <= pointCount && n <= MaxProfilePoints; ++n) {
     const auto i = static_cast<std::size_t>(n);
+    c.Text(PointField("PointDescription", n), r.PointDescription[i]);
+    c.Text(PointField("ExistingValveDescription", n), r.ExistingValveDescription[i]);
     c.Finite(PointField("AccumulatedLength", n), r.AccumulatedLength[i]);
     c.Finite(PointField("InvertLevel", n), r.InvertLevel[i]);
     c.Finite(PointField("PipeDiameter", n), r.PipeDiameter[i]);

@@ -93,23 +93,31 @@ RecordReadResult ReadRecord(const fs::path& path, std::size_t recordLength) {
   return result;
 }
 
-std::optional<Notice> ShortRecordNotice(const RecordReadResult& read) {
+std::optional<Notice> RecordLengthNotice(const RecordReadResult& read) {
   const std::size_t recordLength = read.bytes.size();
-  if (read.status != RecordStatus::Ok || read.held >= recordLength) return std::nullopt;
+  if (read.status != RecordStatus::Ok || recordLength == 0) return std::nullopt;
+  if (read.fileLength == recordLength) return std::nullopt;
+  const auto number = [](std::uintmax_t n) { return text::IntegerText(static_cast<long long>(n)); };
+  const auto warning = [](std::string text) {
+    return Notice{ProgramTitle, std::move(text) + " Check the data before you save.",
+                  NoticeIcon::Warning};
+  };
   if (read.fileLength == 0) {
     return Notice{ProgramTitle, "The file is empty: a blank project was opened.",
                   NoticeIcon::Warning};
   }
-  // Only a file longer than one record can end inside a later one.
-  const std::string_view where = read.fileLength < recordLength
-                                     ? "The file is shorter than a project record ("
-                                     : "The file ends inside its project record (";
-  return Notice{ProgramTitle,
-                std::string(where) + text::IntegerText(static_cast<long long>(read.held)) + " of " +
-                    text::IntegerText(static_cast<long long>(recordLength)) +
-                    " bytes): the values it lacks were set to zero. Check the data before "
-                    "you save.",
-                NoticeIcon::Warning};
+  const std::string lacking = " (" + number(read.held) + " of " + number(recordLength) +
+                              " bytes): the values it lacks were set to zero.";
+  if (read.fileLength < recordLength) {
+    return warning("The file is shorter than a project record" + lacking);
+  }
+  // A longer file is read at the record its length points at, and a save writes there.
+  const std::string longer = "The file is longer than a project record (" +
+                             number(read.fileLength) + " bytes for a record of " +
+                             number(recordLength) + ")";
+  const std::string record = "record " + number(RecordNumber(read.fileLength, recordLength));
+  if (read.held < recordLength) return warning(longer + " and ends inside its " + record + lacking);
+  return warning(longer + ": its " + record + " was opened.");
 }
 
 RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,

@@ -38,10 +38,11 @@ struct [[nodiscard]] RecordWriteResult {
 // of the file read as zero. A missing file is NotFound and is not created.
 RecordReadResult ReadRecord(const std::filesystem::path& path, std::size_t recordLength);
 
-// What the user is told, before the windows show, about a record the file did not hold whole: an
-// empty file opened as a blank project, or the count of bytes it held and the values set to zero.
-// None when the record was whole.
-[[nodiscard]] std::optional<Notice> ShortRecordNotice(const RecordReadResult& read);
+// What the user is told, before the windows show, about a file that is not one whole record:
+// an empty file opened as a blank project; a short one with the count of bytes it held and the
+// values set to zero; a longer one with its length and the record opened (and, where the file
+// ends inside it, what it held). None for a file of exactly one record.
+[[nodiscard]] std::optional<Notice> RecordLengthNotice(const RecordReadResult& read);
 
 // Writes bytes (recordLength of them) as the record the file's current length points at (a
 // missing file gets record 1 and is created), keeping every other byte of the file. The new

@@ -33,7 +33,7 @@ void EndWithFooter(PageWriter& page, const PageFoot& foot) {
   PrintPageFooter(page, foot);
 }
 
-std::string PercentText(float rate) { return text::Format(rate, "#0.0") + " %"; }
+std::string PercentText(float rate) { return text::ShortestText(rate, "#0.0") + " %"; }
 
 // A legend heading in 10 pt bold and underlined; the entries go on in 9 pt.
 void PrintLegendHeading(PageWriter& page, std::string_view text) {

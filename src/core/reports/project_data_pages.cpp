@@ -231,8 +231,8 @@ void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& f
   };
   value(40, "Analyses period - ",
         text::IntegerText(s.EconomicPeriod) + (s.EconomicPeriod == 1 ? " year" : " years"));
-  value(40, "Estimated escalation - ", text::Format(s.EscalationRate, "#0.0") + " %");
-  value(40, "Discount rate - ", text::Format(s.DiscountRate, "#0.0") + " %");
+  value(40, "Estimated escalation - ", text::ShortestText(s.EscalationRate, "#0.0") + " %");
+  value(40, "Discount rate - ", text::ShortestText(s.DiscountRate, "#0.0") + " %");
   page.EndLine();
   page.SetBold(true);
 

@@ -66,8 +66,8 @@ EconomicParameterTexts EconomicParameterLabels(const ProjectState& state) {
   EconomicParameterTexts texts;
   texts.period =
       text::Format(state.EconomicPeriod, "#0") + (state.EconomicPeriod == 1 ? " Year" : " Years");
-  texts.escalation = text::Format(state.EscalationRate, "#0.0") + " %";
-  texts.discountRate = text::Format(state.DiscountRate, "#0.0") + " %";
+  texts.escalation = text::ShortestText(state.EscalationRate, "#0.0") + " %";
+  texts.discountRate = text::ShortestText(state.DiscountRate, "#0.0") + " %";
   return texts;
 }
 
@@ -91,11 +91,12 @@ Notice DutyPointComment() {
 }
 
 std::array<std::string, 4> EscalationRateLabels(float escalationRate) {
-  const auto label = [](float rate) {
-    return "(" + text::Format(rate, "#0.00") + " % escalation)";
+  // The rates the run used: the entered one and the same 2 % higher, in double.
+  const auto label = [](double rate) {
+    return "(" + text::ShortestText(rate, "#0.00") + " % escalation)";
   };
   const std::string entered = label(escalationRate);
-  const std::string higher = label(escalationRate + 2.0F);
+  const std::string higher = label(static_cast<double>(escalationRate) + 2);
   return {entered, higher, entered, higher};
 }
 

@@ -153,6 +153,31 @@ std::size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
+bool IsCodePageCharacter(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return false;
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
+  for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+    // The undefined bytes' stand-ins are control characters, no text.
+    if (kHighControls[k] == c) return c > 0x9F;
+  }
+  return false;
+}
+
+bool IsFileTextByte(unsigned char byte, bool lines) {
+  if (byte == 0) return true;
+  if (byte == '\t' || byte == '\n' || byte == '\r') return lines;
+  const char32_t c = (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : byte;
+  return IsCodePageCharacter(c);
+}
+
+std::optional<unsigned char> ForeignTextByte(std::string_view bytes, bool lines) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!IsFileTextByte(byte, lines)) return byte;
+  }
+  return std::nullopt;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

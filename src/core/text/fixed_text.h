@@ -3,6 +3,7 @@
 // Working texts are UTF-8; widths count characters, not bytes.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,17 @@ void FitWidth(std::string& text, std::size_t from, std::size_t width);
 
 // Number of characters of a UTF-8 text.
 [[nodiscard]] std::size_t CharacterCount(std::string_view utf8);
+
+// Whether a text box may take the character for a project file: a printable character the code
+// page holds. Control characters are not, nor the five bytes the code page leaves undefined.
+[[nodiscard]] bool IsCodePageCharacter(char32_t c);
+// Whether a byte of a text read from a project file can be part of a text: a printable
+// character of the code page or a zero (a short file's missing byte, read as a blank); in a
+// description of several lines also a tab, a line feed or a carriage return. The first byte
+// that cannot, if any.
+[[nodiscard]] bool IsFileTextByte(unsigned char byte, bool lines = false);
+[[nodiscard]] std::optional<unsigned char> ForeignTextByte(std::string_view bytes,
+                                                           bool lines = false);
 
 // Windows-1252 bytes to UTF-8 and back; a character without a byte becomes "?", and so does
 // each byte of a malformed UTF-8 sequence. The five bytes the code page leaves undefined

@@ -100,16 +100,17 @@ void AppendInt(std::string& out, long long value) {
 }
 
 // The general form with up to `precision` significant digits; exponent form below 1E-04 and
-// from 10^precision on.
-std::string General(double value, int precision) {
+// from 10^exponentFrom on (10^precision unless given).
+std::string General(double value, int precision, int exponentFrom = 0) {
   if (!std::isfinite(value)) return NonFiniteText(value);
+  if (exponentFrom == 0) exponentFrom = precision;
   Decimal d = ExactDecimal(value);
   RoundToDigits(d, precision);
   if (d.digits.empty()) return "0";
   std::string out;
   if (d.negative) out.push_back('-');
   const long long exponent = d.point - 1;
-  if (exponent < -4 || exponent >= precision) {
+  if (exponent < -4 || exponent >= exponentFrom) {
     out.push_back(d.digits[0]);
     if (d.digits.size() > 1) {
       out.push_back('.');
@@ -388,6 +389,64 @@ std::string FormatText(std::string_view text, std::string_view pattern) {
 
 std::string GeneralText(float value) { return General(value, 7); }
 std::string GeneralText(double value) { return General(value, 15); }
+
+namespace {
+
+bool ReadsBack(const std::string& text, float value) {
+  const std::optional<double> read = ParseNumber(text);
+  return read && std::fabs(*read) <= std::numeric_limits<float>::max() &&
+         static_cast<float>(*read) == value;
+}
+
+bool ReadsBack(const std::string& text, double value) {
+  const std::optional<double> read = ParseNumber(text);
+  return read && *read == value;
+}
+
+// `shown` where it reads back, otherwise the first of the general text and 8 and 9 significant
+// digits that does (9 always does for a single).
+std::string SingleText(float value, std::string shown) {
+  if (!std::isfinite(value) || ReadsBack(shown, value)) return shown;
+  if (std::string general = GeneralText(value); ReadsBack(general, value)) return general;
+  for (const int digits : {8, 9}) {
+    std::string text = General(value, digits, 9);
+    if (digits == 9 || ReadsBack(text, value)) return text;
+  }
+  return shown;
+}
+
+std::string DoubleText(double value, std::string shown) {
+  if (!std::isfinite(value) || ReadsBack(shown, value)) return shown;
+  if (std::string general = GeneralText(value); ReadsBack(general, value)) return general;
+  for (const int digits : {16, 17}) {
+    std::string text = General(value, digits, 15);
+    if (digits == 17 || ReadsBack(text, value)) return text;
+  }
+  return shown;
+}
+
+bool HeldBySingle(double value) {
+  return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max() &&
+         static_cast<double>(static_cast<float>(value)) == value;
+}
+
+}  // namespace
+
+std::string ShortestText(float value) { return SingleText(value, GeneralText(value)); }
+
+std::string ShortestText(float value, std::string_view pattern) {
+  return SingleText(value, Format(value, pattern));
+}
+
+std::string ShortestText(double value) {
+  if (HeldBySingle(value)) return ShortestText(static_cast<float>(value));
+  return DoubleText(value, GeneralText(value));
+}
+
+std::string ShortestText(double value, std::string_view pattern) {
+  if (HeldBySingle(value)) return ShortestText(static_cast<float>(value), pattern);
+  return DoubleText(value, Format(value, pattern));
+}
 
 std::string ShortNumber(float value) { return Short(GeneralText(value)); }
 std::string ShortNumber(double value) { return Short(GeneralText(value)); }

@@ -28,6 +28,19 @@ void AppendFormat(std::string& out, double value, std::string_view pattern);
 // The same for a double, up to 15 significant digits.
 [[nodiscard]] std::string GeneralText(double value);
 
+// The text a box is filled with from a stored single, so that reading the box gives the same
+// value back: the general text where it reads back exactly, otherwise the shortest text of 8
+// or 9 significant digits that does (exponent form beyond 9 integer digits and below 1E-04).
+[[nodiscard]] std::string ShortestText(float value);
+// The pattern's text where it reads back to the same single ("8.0" for 8 by "#0.0"), otherwise
+// the shortest text ("8.25"): a number shows with the decimals it holds.
+[[nodiscard]] std::string ShortestText(float value, std::string_view pattern);
+// The same for a value computed in double from singles (a rate plus whole steps): a value a
+// single holds exactly shows as that single does, any other by the shortest text of up to 17
+// significant digits that reads back to the same double.
+[[nodiscard]] std::string ShortestText(double value);
+[[nodiscard]] std::string ShortestText(double value, std::string_view pattern);
+
 // A whole number as the program shows it: digits with a leading minus sign, no grouping.
 [[nodiscard]] std::string IntegerText(long long value);
 

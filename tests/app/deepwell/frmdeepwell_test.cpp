@@ -21,6 +21,7 @@
 #include "app/shell/shell_fixture.h"
 #include "support/app/deep_well_pictures.h"
 #include "support/app/print_view_cases.h"
+#include "support/app/text_box_checks.h"
 
 namespace qkiro::testing {
 namespace {
@@ -254,6 +255,14 @@ TEST_F(DeepWellTest, AnUnfinishedNumberIsRefusedWhenTheWindowIsRead) {
       EXPECT_EQ(well.focusWidget(), box);
     }
   }
+}
+
+// The well's texts go into fields of the file: each box takes what its field keeps.
+TEST_F(DeepWellTest, TextBoxesTakeWhatTheirFieldOfTheFileKeeps) {
+  frmDeepWell& well = NewWell();
+  ExpectFileTextBox(*well.txtProject, ProjectNameWidth);
+  ExpectFileTextBox(*well.txtDesigner, DesignerWidth);
+  ExpectFileTextBox(*well.txtDescription, DescriptionWidth);
 }
 
 TEST_F(DeepWellTest, InstallationPicturesFollowTheKind) {

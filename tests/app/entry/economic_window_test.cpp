@@ -408,7 +408,7 @@ TEST_F(EconomicWindowTest, OpenedProjectShowsItsValuesAndReadsThemBack) {
   EXPECT_EQ(pg.lblCurrencyUnit1->text(), QStringLiteral("$"));
 
   const EconomicFormData read = pg.Snapshot();
-  EXPECT_EQ(read.txtDiscountRate, "7.3");  // "#0.0"
+  EXPECT_EQ(read.txtDiscountRate, "7.25");  // the decimals it holds
   EXPECT_EQ(read.txtEscalation, "4.0");
   EXPECT_EQ(read.txtH[1], "42.5");
   EXPECT_EQ(read.txtPumphours, "16");

@@ -26,6 +26,7 @@
 #include "core/model/valve_lists.h"
 #include "entry_host_double.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/text_box_checks.h"
 
 namespace qkiro {
 namespace {
@@ -169,6 +170,13 @@ TEST_F(GeneralTest, NumericBoxesTakeOnlyDigitsPointBackspaceAndEnter) {
 
   QTest::keyClicks(general.txtProject, QStringLiteral("Pipe -1, a%"));
   EXPECT_EQ(general.txtProject->text(), QStringLiteral("Pipe -1, a%"));
+}
+
+// The project's texts go into fields of the file: each box takes what its field keeps.
+TEST_F(GeneralTest, TextBoxesTakeWhatTheirFieldOfTheFileKeeps) {
+  testing::ExpectFileTextBox(*general.txtProject, ProjectNameWidth);
+  testing::ExpectFileTextBox(*general.txtDesigner, DesignerWidth);
+  testing::ExpectFileTextBox(*general.txtDescription, DescriptionWidth);
 }
 
 struct CapCase {

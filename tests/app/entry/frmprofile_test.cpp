@@ -28,6 +28,7 @@
 #include "core/model/pipeline_project.h"
 #include "entry_host_double.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/text_box_checks.h"
 
 namespace qkiro {
 namespace {
@@ -243,6 +244,36 @@ TEST_F(ProfileTest, TextTypedAfterADescriptionIsKeptBySavingTheGrid) {
 
   profile.ReadProfileGrid();
   EXPECT_EQ(host.projectState.PointDescription[2], Pad("Valley 2"));
+}
+
+// A description takes what the file keeps, typed on the grid, in the editor or pasted, and its
+// column shows the kept text whole after the edit and when the grid is built again.
+TEST_F(ProfileTest, ADescriptionTakesWhatTheFileKeepsAndShowsItWhole) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 1);
+  testing::TypeText(profile.msgProfile, QStringLiteral("Ł"));
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  EXPECT_EQ(Trimmed(2, 1), "Valley");
+  testing::TypeText(profile.msgProfile, QStringLiteral("S"));
+  testing::TypeText(profile.txtCell, QStringLiteral("econd valve chamber ŁMMMMMMMM"));
+  EditorKey(Qt::Key_Return);
+  EXPECT_EQ(Trimmed(2, 1), "Second valve chamber MMMM");
+  EXPECT_TRUE(testing::ShowsWhole(*profile.msgProfile, 1, 1));
+
+  profile.msgProfile->SetCell(3, 1);
+  Key(Qt::Key_F2);
+  profile.txtCell->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("Łukasz"));
+  profile.txtCell->paste();
+  EditorKey(Qt::Key_Return);
+  EXPECT_EQ(Trimmed(3, 1), "ukasz");
+
+  profile.ReadProfileGrid();
+  profile.ShowProfileGrid();  // as an open builds it
+  EXPECT_EQ(host.projectState.PointDescription[2], "Second valve chamber MMMM");
+  EXPECT_EQ(Trimmed(2, 1), "Second valve chamber MMMM");
+  EXPECT_TRUE(testing::ShowsWhole(*profile.msgProfile, 1, 1));
 }
 
 TEST_F(ProfileTest, NumericColumnsRefuseOtherCharactersWithoutDiscardingResults) {

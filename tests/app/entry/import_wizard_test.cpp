@@ -18,6 +18,7 @@
 #include "core/model/profile_grid.h"
 #include "core/text/fixed_text.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/text_box_checks.h"
 
 namespace qkiro {
 namespace {
@@ -287,11 +288,29 @@ TEST_F(ImportWizardTest, BlankLinesAreLeftOutAndLongDescriptionsShowAsKept) {
   ASSERT_EQ(wizard.VisibleStep(), 4);
   EXPECT_EQ(Row(*wizard.msgFImport, 1),
             (QStringList{"Air valve chamber near ol", "500", "-12.55", "200"}));
+  EXPECT_TRUE(testing::ShowsWhole(*wizard.msgFImport, 1, 0));
   wizard.sscNext->click();  // Finish
   EXPECT_EQ(state_.PointCount, 3);
   EXPECT_EQ(state_.PointDescription[2], "Air valve chamber near ol");
   EXPECT_EQ(state_.InvertLevel[2], -12.55f);
   EXPECT_EQ(state_.ControlPointKind[3], 6);
+}
+
+// The grid shows each imported number by a text that reads back to it, so the next Save keeps
+// every digit pasted.
+TEST_F(ImportWizardTest, FinishKeepsEveryDigitOfThePastedNumbers) {
+  ToStep3("Start\t0\t1234.5678\t200\r\nEnd\t12345.678\t23999.999\t123456789\r\n");
+  Wizard().sscNext->click();
+  Wizard().sscNext->click();  // Finish
+  ASSERT_EQ(state_.PointCount, 2);
+
+  const ProjectState imported = state_;
+  window_.Profile().ReadProfileGrid();
+  EXPECT_EQ(state_.InvertLevel[1], imported.InvertLevel[1]);
+  EXPECT_EQ(state_.AccumulatedLength[2], 12345.678f);
+  EXPECT_EQ(state_.InvertLevel[2], 23999.999f);
+  EXPECT_EQ(state_.PipeDiameter[2], 123456789.0f);
+  EXPECT_EQ(text::Trim(window_.Profile().Snapshot().rows[1][2]), "12345.678");
 }
 
 TEST_F(ImportWizardTest, CancelOnAnyStepKeepsTheProfileAndShowsTheGeneralWindow) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,31 @@ TEST_F(DeepWellProjectTest, OpenLeavesThePreferencesAlone) {
   EXPECT_EQ(state_.DeepWellFlowRateUnit, 3);  // the units come from the file alone
 }
 
+// The boxes show each stored number by a text that reads back to it: open, save, reopen and save
+// write the same bytes, numbers of 8 and 9 digits included.
+TEST_F(DeepWellProjectTest, OpenSaveReopenAndSaveWriteTheSameBytes) {
+  DeepWellRecord record = SampleRecord();
+  record.DeepWellFlowRate = 12345.678f;
+  record.DeepWellPumpHead = 1234.5678f;
+  record.GroundLevel = 23999.999f;
+  record.WaterRestLevel = 12345678.0f;
+  record.OperatingLevel = 123456789.0f;
+  record.PumpLevel = -0.12345679f;
+  record.DeepWellDiameter = 1.0f / 3.0f;
+  record.DeepWellDescription = text::FixedWidth("Line one\r\nLine\ttwo", DescriptionWidth);
+  const Bytes original = RecordBytes(record);
+  WriteFileBytes(state_.ProjectFileName, original);
+
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
+    ASSERT_TRUE(opened.opened) << opened.reason;
+    ASSERT_EQ(Save(FormFromFill(opened.fill)).status, SaveStatus::Written);
+    EXPECT_EQ(ReadFileBytes(state_.ProjectFileName), original);
+  }
+  EXPECT_EQ(state_.OperatingLevel, 123456789.0f);
+}
+
 TEST_F(DeepWellProjectTest, DiameterUnitOfMetresSurvivesOpenAndSave) {
   DeepWellRecord record = DeepWellDefaults(0, kToday);
   record.DeepWellProjectName = text::FixedWidth("Well", ProjectNameWidth);
@@ -501,6 +527,13 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
        [](DeepWellRecord& r) { r.DeepWellDiameter = std::numeric_limits<float>::infinity(); }},
       {"pump level -infinite",
        [](DeepWellRecord& r) { r.PumpLevel = -std::numeric_limits<float>::infinity(); }},
+      {"name with a control byte", [](DeepWellRecord& r) { r.DeepWellProjectName[3] = '\x1A'; }},
+      {"designer with an undefined byte",
+       [](DeepWellRecord& r) { r.DeepWellDesigner[0] = '\x81'; }},
+      {"date with a delete byte", [](DeepWellRecord& r) { r.DeepWellDate[5] = '\x7F'; }},
+      {"name with a line break", [](DeepWellRecord& r) { r.DeepWellProjectName[9] = '\n'; }},
+      {"description with an escape",
+       [](DeepWellRecord& r) { r.DeepWellDescription[499] = '\x1B'; }},
   };
   (void)NewDeepWellProject(state_, images_.deepWell, kToday);
   state_.DeepWellProjectOpen = 1;
@@ -529,6 +562,108 @@ TEST_F(DeepWellProjectTest, DamagedFileIsRefusedAndChangesNothing) {
                                            "frmDeepWell. Visible 0",
                                        }));
     EXPECT_TRUE(Observe(state_, images_) == before);
+  }
+}
+
+// A picture renamed to .qdw and random bytes are no deep-well record: the open says why, and as
+// nothing opens, no later Save can write into them.
+TEST_F(DeepWellProjectTest, AFileThatIsNoDeepWellRecordIsRefused) {
+  Bytes smallPicture = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> byte(0, 255);
+  const auto randomBytes = [&](std::size_t count) {
+    Bytes bytes(count);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(byte(random));
+    return bytes;
+  };
+  smallPicture.resize(600, 0);
+  Bytes largePicture = smallPicture;
+  const Bytes compressed = randomBytes(4400);
+  largePicture.insert(largePicture.end(), compressed.begin(), compressed.end());
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::string reason;  // how it begins
+  };
+  const std::string damaged = "The file is no deep-well project or it is damaged (the ";
+  const Case cases[] = {
+      {"small picture", smallPicture, damaged + "project name holds the byte 13, "},
+      {"large picture", largePicture, damaged},
+      {"random record", randomBytes(DeepWellRecordLength), damaged},
+      {"random file", randomBytes(2000), damaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileBytes(state_.ProjectFileName, c.file);
+    const Observed before = Observe(state_, images_);
+
+    DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
+
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(outcome.reason.rfind(c.reason, 0), 0u) << outcome.reason;
+    ASSERT_TRUE(outcome.notice);
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_TRUE(Observe(state_, images_) == before);
+    EXPECT_EQ(ReadFileBytes(state_.ProjectFileName), c.file);
+  }
+}
+
+// A whole record opens quietly; a short and a longer file open with a warning naming their
+// length, read at the record the length points at.
+TEST_F(DeepWellProjectTest, ShortAndLongFilesOpenWithAWarningThatNamesTheirLength) {
+  const Bytes record = RecordBytes(SampleRecord());
+  const auto file = [&](std::size_t length) {
+    Bytes bytes = record;
+    if (length > record.size()) bytes.insert(bytes.end(), record.begin(), record.end());
+    bytes.resize(length, ' ');
+    return bytes;
+  };
+  struct Case {
+    std::size_t length;
+    std::string warning;  // empty: none
+    std::string name;     // as the window shows it
+  };
+  const std::string check = " Check the data before you save.";
+  const Case cases[] = {
+      {720, "", "Farm well"},
+      {500,
+       "The file is shorter than a project record (500 of 720 bytes): the values it lacks "
+       "were set to zero." +
+           check,
+       "Farm well"},
+      {1000,
+       "The file is longer than a project record (1000 bytes for a record of 720): its "
+       "record 1 was opened." +
+           check,
+       "Farm well"},
+      {1080,
+       "The file is longer than a project record (1080 bytes for a record of 720) and "
+       "ends inside its record 2 (360 of 720 bytes): the values it lacks were set to "
+       "zero." +
+           check,
+       "Farm well"},
+      {1440,
+       "The file is longer than a project record (1440 bytes for a record of 720): its "
+       "record 2 was opened." +
+           check,
+       "Farm well"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    WriteFileBytes(state_.ProjectFileName, file(c.length));
+
+    DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
+
+    ASSERT_TRUE(outcome.opened) << outcome.reason;
+    if (c.warning.empty()) {
+      EXPECT_FALSE(outcome.warning) << outcome.warning->text;
+    } else {
+      ASSERT_TRUE(outcome.warning);
+      EXPECT_EQ(outcome.warning->text, c.warning);
+    }
+    EXPECT_EQ(outcome.fill.Step(ProjectWindow::DeepWell, "txtProject", FillAction::Text)->text,
+              c.name);
   }
 }
 

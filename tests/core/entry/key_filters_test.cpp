@@ -114,12 +114,21 @@ TEST(KeyFilters, EachGridColumnTakesItsOwnKeys) {
       {4, EscChar, "12", 2, true},
       {8, BackspaceChar, "12", 2, true},
       {9, 'e', "", 0, false},
-      // The texts and the control-point columns take every key here.
+      // The descriptions take what the file's code page holds, and the control keys.
       {1, '-', "Air valve", 4, true},
       {1, '%', "", 0, true},
+      {1, 0x00FC, "M", 1, true},  // ü
+      {7, 0x20AC, "", 0, true},   // €
+      {1, 0x0141, "", 0, false},  // Ł
+      {7, 0x4E2D, "", 0, false},  // a character of no single-byte code page
+      {1, 0x0081, "", 0, false},  // a byte the code page leaves undefined
+      {1, BackspaceChar, "Air", 3, true},
+      {1, EnterChar, "Air", 3, true},
+      // The control-point columns take every key here.
       {5, ' ', "", 0, true},
       {6, '-', "", 0, true},
       {7, 'x', "", 0, true},
+      {6, 0x0141, "", 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GridColumnTakes(c.column, c.character, c.kept, c.position), c.taken)

@@ -296,6 +296,22 @@ TEST(EconomicComparison, FrameLabelsCurvesAndCaption) {
   EXPECT_EQ(dotted, 8);  // cases 2 and 4
 }
 
+// The rates under the axis are those the run used, with the decimals they hold.
+TEST(EconomicComparison, RateLabelsShowTheDecimalsOfTheRate) {
+  EconomicGraphInput in = Economy();
+  in.DiscountRate = 8.25F;
+  const EconomicGraphResult r = DrawEconomicComparison(in, Metrics);
+  for (const char* t : {"6.25", "7.25", "8.25", "9.25", "10.25"}) {
+    EXPECT_TRUE(std::any_of(r.list.items.begin(), r.list.items.end(),
+                            [&](const draw::Primitive& p) { return p.text == t; }))
+        << t;
+  }
+  in.DiscountRate = 8.3F;
+  const EconomicGraphResult tenth = DrawEconomicComparison(in, Metrics);
+  EXPECT_TRUE(std::any_of(tenth.list.items.begin(), tenth.list.items.end(),
+                          [](const draw::Primitive& p) { return p.text == "6.3"; }));
+}
+
 // Present values from `low` to `high`, the rest at `low`, on the results window's picture.
 EconomicGraphInput Spread(float low, float high) {
   EconomicGraphInput in = Economy();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,11 @@ TEST_F(OpenProjectTest, RefusesADamagedRecordAndChangesNothing) {
        [](ProjectRecord& r) { r.OperatingFlowRate = std::numeric_limits<float>::quiet_NaN(); }},
       {"infinite level on a point taken",
        [](ProjectRecord& r) { r.InvertLevel[3] = std::numeric_limits<float>::infinity(); }},
+      {"control byte in the name", [](ProjectRecord& r) { r.ProjectName[0] = '\x01'; }},
+      {"undefined byte in a point's description",
+       [](ProjectRecord& r) { r.PointDescription[2][4] = '\x8D'; }},
+      {"escape in an existing valve's description",
+       [](ProjectRecord& r) { r.ExistingValveDescription[3][0] = '\x1B'; }},
   };
   for (const Case& c : cases) {
     ProjectRecord record = SmallRecord();
@@ -263,6 +269,14 @@ TEST_F(OpenProjectTest, ARefusalSaysWhyOnTheSecondLineOfItsOneNotice) {
          Write(record);
        },
        "The file is no pipeline project or it is damaged (PipeMaterial 11)."},
+      {"a picture renamed",
+       [this] {
+         std::filesystem::remove_all(file);
+         std::ofstream(file, std::ios::binary)
+             << std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) << std::string(3000, '\0');
+       },
+       "The file is no pipeline project or it is damaged (ProjectName holds the byte 13, no "
+       "character of a text)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,6 +287,27 @@ TEST_F(OpenProjectTest, ARefusalSaysWhyOnTheSecondLineOfItsOneNotice) {
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_EQ(outcome.notice, (Notice{"QUELLAIR KIRO PROGRAM", " Can't open project !\n" + c.reason,
                                       NoticeIcon::Warning}));
+  }
+}
+
+// Random bytes of any length are no pipeline record: refused with the reason, nothing taken.
+TEST_F(OpenProjectTest, RandomBytesAreRefused) {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (const std::size_t length : {std::size_t{5000}, ProjectRecordLength, std::size_t{50000}}) {
+    SCOPED_TRACE(length);
+    std::string bytes(length, '\0');
+    for (char& b : bytes) b = static_cast<char>(byte(random));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    state.PointCount = 7;
+
+    const OpenOutcome outcome = Open();
+
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_FALSE(outcome.warning);
+    EXPECT_EQ(outcome.reason.rfind("The file is no pipeline project or it is damaged (", 0), 0u)
+        << outcome.reason;
+    EXPECT_EQ(state.PointCount, 7);
   }
 }
 
@@ -289,9 +324,10 @@ TEST_F(OpenProjectTest, AFileEndingInsideItsRecordReadsBlanksAndZeros) {
   EXPECT_EQ(outcome.fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date, kToday);
 }
 
-// The pumping example whole, cut after 20,000 bytes and emptied: each opens, what the file
-// lacks reads as zero, and a short file says so before its windows show.
-TEST_F(OpenProjectTest, AShortOrEmptyFileOpensAndSaysWhatItLacks) {
+// The pumping example whole, cut after 20,000 bytes, emptied, and followed by more of itself:
+// each opens at the record its length points at, what the file lacks reads as zero, and a file
+// that is not one whole record says so, with its length, before its windows show.
+TEST_F(OpenProjectTest, AFileThatIsNotOneWholeRecordOpensAndSaysItsLength) {
   std::ifstream in(
       std::filesystem::path(QKIRO_FIXTURES) / ".." / ".." / "examples" / "Pumping example.qla",
       std::ios::binary);
@@ -314,10 +350,25 @@ TEST_F(OpenProjectTest, AShortOrEmptyFileOpensAndSaysWhatItLacks) {
        "were set to zero. Check the data before you save.",
        0, 0, 1, 0, 0, 0},
       {0, "The file is empty: a blank project was opened.", 0, 0, 1, 0, 0, 0},
+      {40000,
+       "The file is longer than a project record (40000 bytes for a record of 31256): its "
+       "record 1 was opened. Check the data before you save.",
+       0.1f, 1, 20, 6, 8, 230},
+      // One and a half records read record 2, which the file holds only in part.
+      {46884,
+       "The file is longer than a project record (46884 bytes for a record of 31256) and ends "
+       "inside its record 2 (15628 of 31256 bytes): the values it lacks were set to zero. Check "
+       "the data before you save.",
+       0, 0, 1, 0, 0, 0},
+      {2 * ProjectRecordLength,
+       "The file is longer than a project record (62512 bytes for a record of 31256): its "
+       "record 2 was opened. Check the data before you save.",
+       0.1f, 1, 20, 6, 8, 230},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << example.substr(0, c.length);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << (example + example).substr(0, c.length);
 
     const OpenOutcome outcome = Open();
 
@@ -558,8 +609,8 @@ TEST_F(OpenProjectTest, ShowsWhatTheSaveWrote) {
   EXPECT_EQ(text(ProjectWindow::General, "txtFlowrate"), "100");
   EXPECT_EQ(text(ProjectWindow::General, "txtFillrate"), "0.5");
   EXPECT_EQ(text(ProjectWindow::Economic, "txtWaterCost"), "0.01");
-  EXPECT_EQ(text(ProjectWindow::Economic, "txtEscalation"), "6.3");  // "#0.0"
-  EXPECT_EQ(text(ProjectWindow::Economic, "txtDiscountRate"), "5.0");
+  EXPECT_EQ(text(ProjectWindow::Economic, "txtEscalation"), "6.25");   // the decimals it holds
+  EXPECT_EQ(text(ProjectWindow::Economic, "txtDiscountRate"), "5.0");  // "#0.0" reads back
   EXPECT_EQ(fill.Find(ProjectWindow::Economic, "txtH", FillAction::Text, 0), FormFill::npos);
   EXPECT_EQ(fill.Step(ProjectWindow::General, "dtpDate", FillAction::Date)->date,
             (text::Date{2024, 3, 15}));

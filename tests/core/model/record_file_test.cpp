@@ -218,7 +218,7 @@ TEST_F(RecordFileTest, ReadTakesTheRecordTheLengthPointsAtWithMissingBytesZero) 
   }
 }
 
-TEST_F(RecordFileTest, ARecordTheFileDoesNotHoldWholeIsToldWithTheBytesItHeld) {
+TEST_F(RecordFileTest, AFileThatIsNotOneWholeRecordIsToldWithItsLength) {
   const std::string zeroed =
       " bytes): the values it lacks were set to zero. Check the data before you save.";
   struct Case {
@@ -231,12 +231,22 @@ TEST_F(RecordFileTest, ARecordTheFileDoesNotHoldWholeIsToldWithTheBytesItHeld) {
       {20000, ProjectRecordLength,
        "The file is shorter than a project record (20000 of 31256" + zeroed},
       {31256, ProjectRecordLength, ""},
-      {40000, ProjectRecordLength, ""},  // record 1 whole; the bytes after it are no record
-      {50000, ProjectRecordLength,       // record 2, cut
-       "The file ends inside its project record (18744 of 31256" + zeroed},
+      {40000, ProjectRecordLength,  // record 1 whole, more bytes after it
+       "The file is longer than a project record (40000 bytes for a record of 31256): its "
+       "record 1 was opened. Check the data before you save."},
+      {46884, ProjectRecordLength,  // one and a half records: record 2, cut
+       "The file is longer than a project record (46884 bytes for a record of 31256) and ends "
+       "inside its record 2 (15628 of 31256" +
+           zeroed},
+      {62512, ProjectRecordLength,
+       "The file is longer than a project record (62512 bytes for a record of 31256): its "
+       "record 2 was opened. Check the data before you save."},
       {0, DeepWellRecordLength, "The file is empty: a blank project was opened."},
       {300, DeepWellRecordLength, "The file is shorter than a project record (300 of 720" + zeroed},
       {720, DeepWellRecordLength, ""},
+      {1000, DeepWellRecordLength,
+       "The file is longer than a project record (1000 bytes for a record of 720): its record 1 "
+       "was opened. Check the data before you save."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.fileLength) + " bytes in records of " +
@@ -246,7 +256,7 @@ TEST_F(RecordFileTest, ARecordTheFileDoesNotHoldWholeIsToldWithTheBytesItHeld) {
     const RecordReadResult read = ReadRecord(file, c.recordLength);
     ASSERT_EQ(read.status, RecordStatus::Ok) << read.message;
 
-    const std::optional<Notice> notice = ShortRecordNotice(read);
+    const std::optional<Notice> notice = RecordLengthNotice(read);
 
     if (c.text.empty()) {
       EXPECT_FALSE(notice) << notice->text;

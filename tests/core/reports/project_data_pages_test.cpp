@@ -226,7 +226,7 @@ TEST_F(DataPageTest, AGravitationSystemPrintsItsProfitOnWaterSales) {
   state_.WaterSalesProfit = 0.5F;
   state_.WaterVolumeUnit = 1;
   PrintEconomicData(page_, Head(4), Foot, state_);
-  EXPECT_THAT(TextsAt("78.0"), ElementsAre("1 year", "6.0 %", "12.3 %", "$ 0.50 per m³"));
+  EXPECT_THAT(TextsAt("78.0"), ElementsAre("1 year", "6.0 %", "12.25 %", "$ 0.50 per m³"));
   EXPECT_THAT(Texts(), Not(Contains("Pump curve:")));
   EXPECT_THAT(surface_.calls(), Contains("line 8.0 242.0 193.0 242.0 | &H0"));
 }

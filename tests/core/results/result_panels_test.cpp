@@ -67,7 +67,7 @@ TEST(ResultPanelsTest, EconomicCriteriaLabels) {
   const Case cases[] = {
       {1, 6, 12.5f, {"1 Year", "6.0 %", "12.5 %"}},
       {20, 0, 5, {"20 Years", "0.0 %", "5.0 %"}},
-      {0, 10.25f, 0.04f, {"0 Years", "10.3 %", "0.0 %"}},
+      {0, 10.25f, 0.04f, {"0 Years", "10.25 %", "0.04 %"}},  // the decimals they hold
   };
   for (const Case& c : cases) {
     ProjectState state;

@@ -103,5 +103,38 @@ TEST(Cp1252, CharactersWithoutByteAndMalformedBytesBecomeQuestionMarks) {
   for (const Case& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes);
 }
 
+// What a box takes and a file's text may hold: the printable characters of the code page.
+TEST(Cp1252, PrintableCharactersOfTheCodePageOnly) {
+  struct Case {
+    char32_t c;
+    bool taken;
+  };
+  const Case characters[] = {
+      {U'a', true},    {U' ', true},    {U'~', true},    {0x00FC, true},  // ü
+      {0x20AC, true},  {0x0160, true},  {0x00A0, true},  {0x00FF, true},
+      {0x0141, false}, {0x017A, false}, {0x4E2D, false}, {0x1F600, false},  // Ł ź 中 😀
+      {U'\n', false},  {U'\t', false},  {0x001A, false}, {0x007F, false},
+      {0x0081, false}, {0x009D, false}, {0x0085, false},
+  };
+  for (const Case& c : characters) {
+    EXPECT_EQ(IsCodePageCharacter(c.c), c.taken) << static_cast<unsigned>(c.c);
+  }
+  // In a file's text a zero (a short file's blank) passes too, and in a description a tab and
+  // line breaks.
+  for (const unsigned char byte : {0x00, 0x20, 0x41, 0x80, 0x9F, 0xA0, 0xFF}) {
+    EXPECT_TRUE(IsFileTextByte(byte)) << static_cast<int>(byte);
+  }
+  for (const unsigned char byte : {0x09, 0x0A, 0x0D}) {
+    EXPECT_FALSE(IsFileTextByte(byte)) << static_cast<int>(byte);
+    EXPECT_TRUE(IsFileTextByte(byte, true)) << static_cast<int>(byte);
+  }
+  for (const unsigned char byte : {0x01, 0x1A, 0x1B, 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    EXPECT_FALSE(IsFileTextByte(byte)) << static_cast<int>(byte);
+  }
+  EXPECT_EQ(ForeignTextByte("Farm well\r\n  ", true), std::nullopt);
+  EXPECT_EQ(ForeignTextByte("Farm well\r\n  "), '\r');
+  EXPECT_EQ(ForeignTextByte(std::string_view("\x89PNG\r\n\x1A\n", 8), true), 0x1A);
+}
+
 }  // namespace
 }  // namespace qkiro::text

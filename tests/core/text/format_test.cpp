@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -237,6 +238,70 @@ TEST(GeneralText, ShortDecimalsReadBackExactly) {
   for (const float f : {0.1f, 100.25f, 5000001.0f, 9999999.0f, 1.234567e-3f, 1250.5f}) {
     EXPECT_EQ(static_cast<float>(*ParseNumber(GeneralText(f))), f) << GeneralText(f);
   }
+}
+
+// A box filled from a stored single shows a text that reads back to it: today's text where that
+// already does, otherwise the fewest digits (at most 9) that do.
+TEST(ShortestText, ReadsBackToTheStoredSingle) {
+  struct Case {
+    float value;
+    const char* pattern;  // empty: the general text
+    const char* text;
+  };
+  const Case cases[] = {
+      {12345.678f, "", "12345.678"},
+      {23999.999f, "", "23999.998"},
+      {1234.5678f, "", "1234.5677"},
+      {12345678.0f, "", "12345678"},
+      {123456789.0f, "", "123456790"},
+      {123456789012.0f, "", "1.2345679E+11"},
+      {0.1f, "", "0.1"},
+      {0.3f, "", "0.3"},
+      {250.0f, "", "250"},
+      {1e7f, "", "1E+07"},
+      {1.5e-5f, "", "1.5E-05"},
+      {-1234.5678f, "", "-1234.5677"},
+      {1.0f / 3.0f, "", "0.33333334"},
+      {0.0f, "", "0"},
+      // Rates keep the one decimal they showed where it is the whole value.
+      {8.0f, "#0.0", "8.0"},
+      {8.25f, "#0.0", "8.25"},
+      {8.3f, "#0.0", "8.3"},
+      {0.3f, "#0.00", "0.30"},
+      {1.2345f, "#0.0", "1.2345"},
+      {6.125f, "#0.00", "6.125"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown =
+        *c.pattern == '\0' ? ShortestText(c.value) : ShortestText(c.value, c.pattern);
+    EXPECT_EQ(shown, c.text) << c.value;
+    const std::optional<double> back = ParseNumber(shown);
+    ASSERT_TRUE(back.has_value()) << shown;
+    EXPECT_EQ(static_cast<float>(*back), c.value) << shown;
+  }
+
+  // Every single reads back, from 9 digits on.
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::uint32_t> bits(0, 0xFFFFFFFFu);
+  for (int i = 0; i < 20000; ++i) {
+    const auto value = std::bit_cast<float>(bits(random));
+    if (!std::isfinite(value)) continue;
+    const std::string shown = ShortestText(value);
+    const std::optional<double> back = ParseNumber(shown);
+    ASSERT_TRUE(back.has_value()) << shown;
+    ASSERT_EQ(static_cast<float>(*back), value) << shown;
+  }
+}
+
+// A rate the run computed in double from a single shows as that single: the economic grid's
+// "6.3%", not "6.30000019073486%".
+TEST(ShortestText, DoubleHeldBySingleShowsAsTheSingle) {
+  EXPECT_EQ(ShortestText(static_cast<double>(8.3f) - 2), "6.3");
+  EXPECT_EQ(ShortestText(static_cast<double>(8.25f) - 3 + 5), "10.25");
+  EXPECT_EQ(ShortestText(static_cast<double>(8.3f) - 2, "#0.0"), "6.3");
+  EXPECT_EQ(ShortestText(static_cast<double>(6.0f) + 2, "#0.00"), "8.00");
+  EXPECT_EQ(ShortestText(0.1), "0.1");
+  EXPECT_EQ(ShortestText(1.0 / 3.0), "0.3333333333333333");
 }
 
 TEST(RoundToInt16, HalvesGoToEvenAndOverflowIsReported) {

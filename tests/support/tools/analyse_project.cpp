@@ -7,10 +7,11 @@
 // analyse-project --convert GROUP FROM TO VALUE
 // analyse-project --keys KEY...
 //
-// Opens a pipeline project through the core's open path, optionally checks its inputs as the
-// windows would hold them after the open, runs the computing half of an analysis run in the
-// current working directory (which receives the comment file) and prints what the run
-// returns as plain text in a stable order. With --optimize N it then presses Optimize N times,
+// Opens a pipeline project through the core's open path (printing the open's warning about a
+// file that is not one whole record), optionally checks its inputs as the windows would hold
+// them after the open, runs the computing half of an analysis run in the current working
+// directory (which receives the comment file) and prints what the run returns as plain text in
+// a stable order. With --optimize N it then presses Optimize N times,
 // quoting the unit and input texts the opened project's windows show, and prints the optimized
 // table and the optimisation's comment lines after each press. A test driver: it only calls
 // the core and prints.
@@ -264,6 +265,10 @@ int RunDeepWell(const Arguments& args) {
     std::cout << "== open refused\n";
     if (opened.notice) PrintNotices({*opened.notice});
     return kRefused;
+  }
+  if (opened.warning) {
+    std::cout << "== open warning\n";
+    PrintNotices({*opened.warning});
   }
   const DeepWellFormData form = testing::ApplyDeepWellFill(opened.fill);
   const DeepWellSizing sizing = AnalyseDeepWell(form, state);
@@ -635,6 +640,10 @@ int Run(const Arguments& args) {
     std::cout << "== open refused\n";
     if (opened.notice) PrintNotices({*opened.notice});
     return kRefused;
+  }
+  if (opened.warning) {
+    std::cout << "== open warning\n";
+    PrintNotices({*opened.warning});
   }
 
   if (args.graph == ProfileMember::View) return RunViewGraph(state, args);

@@ -1,0 +1,108 @@
+#include "app/common/file_text_box.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+#include <algorithm>
+
+#include "core/text/fixed_text.h"
+
+namespace qkiro {
+namespace {
+
+// A character the box takes: one of the code page (a surrogate half is part of a character
+// beyond it), or where the box has lines a line break or a tab, as a description's field holds.
+bool Taken(QChar c, bool lines) {
+  if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) return lines;
+  return !c.isSurrogate() && text::IsCodePageCharacter(c.unicode());
+}
+
+// Drops from the text what the code page cannot hold, keeping the cursor where it was.
+class CodePageValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& position) const override {
+    qsizetype kept = 0;
+    int cursor = position;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (Taken(input.at(i), false)) {
+        input[kept++] = input.at(i);
+      } else if (i < position) {
+        --cursor;
+      }
+    }
+    input.truncate(kept);
+    position = cursor;
+    return Acceptable;
+  }
+};
+
+// A multi-line box has no validator: each change is looked at once the document made it, and
+// what the field cannot keep is taken out again in the same undo step.
+class DescriptionKeeper : public QObject {
+ public:
+  DescriptionKeeper(QPlainTextEdit& box, int width) : QObject(&box), box_(box), width_(width) {
+    connect(box.document(), &QTextDocument::contentsChange, this,
+            [this](int position, int /*removed*/, int added) {
+              from_ = position;
+              to_ = position + added;
+            });
+    connect(&box, &QPlainTextEdit::textChanged, this, &DescriptionKeeper::Keep);
+  }
+
+ private:
+  void Keep() {
+    if (busy_ || to_ <= from_) return;
+    busy_ = true;
+    const QString text = box_.toPlainText();
+    const int end = std::min<int>(to_, static_cast<int>(text.size()));
+    QTextCursor cursor(box_.document());
+    bool editing = false;
+    const auto remove = [&](int at, int count) {
+      if (!editing) {
+        cursor.joinPreviousEditBlock();
+        editing = true;
+      }
+      cursor.setPosition(at);
+      cursor.setPosition(at + count, QTextCursor::KeepAnchor);
+      cursor.removeSelectedText();
+    };
+    int added = end - from_;
+    for (int i = end - 1; i >= from_; --i) {
+      if (!Taken(text.at(i), true)) {
+        remove(i, 1);
+        --added;
+      }
+    }
+    // Beyond the width, the end of what came in goes.
+    const int excess = static_cast<int>(box_.toPlainText().size()) - width_;
+    if (excess > 0 && added > 0) {
+      remove(from_ + std::max(added - excess, 0), std::min(excess, added));
+    }
+    if (editing) cursor.endEditBlock();
+    from_ = to_ = 0;
+    busy_ = false;
+  }
+
+  QPlainTextEdit& box_;
+  int width_;
+  int from_ = 0;
+  int to_ = 0;
+  bool busy_ = false;
+};
+
+}  // namespace
+
+QValidator* FileTextValidator(QObject* parent) { return new CodePageValidator(parent); }
+
+void KeepFileText(QLineEdit& box, int width) {
+  box.setMaxLength(width);
+  box.setValidator(FileTextValidator(&box));
+}
+
+void KeepFileText(QPlainTextEdit& box, int width) { new DescriptionKeeper(box, width); }
+
+}  // namespace qkiro

@@ -1,0 +1,21 @@
+#pragma once
+// Text boxes whose text goes into a fixed-width field of a project file take what the field
+// keeps: no more characters than its width, and only characters its single-byte code page
+// holds. A character it cannot hold is not taken, whether typed, pasted or dropped; a longer
+// text pasted in is cut at the width, as it would be kept.
+
+class QLineEdit;
+class QObject;
+class QPlainTextEdit;
+class QValidator;
+
+namespace qkiro {
+
+void KeepFileText(QLineEdit& box, int width);
+// The validator that drops what the code page cannot hold, for a box that changes its limit
+// as it moves (the grid's cell editor, over the description columns only).
+[[nodiscard]] QValidator* FileTextValidator(QObject* parent);
+// The same for a description: line breaks and tabs are taken too, one character each.
+void KeepFileText(QPlainTextEdit& box, int width);
+
+}  // namespace qkiro
