@@ -638,6 +638,21 @@ TEST_F(ValveEditingTest, CombineStaysDisabledAndItsHandlersWorkTheCore) {
 // Section lists chosen but not viewed on the pumping example, while its whole line is on show:
 // the pointer at 6220 m and a click there act on the line on show as if the lists were
 // untouched, and the lists stay as chosen.
+// The pumping example's results, on the pipeline the case names.
+template <typename Case>
+class PumpingResultsTest : public ResultsTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    Open(Example("Pumping example.qla").string());
+    AnalyseAndContinue();
+    results_ = Results();
+    ASSERT_NE(results_, nullptr);
+    if (this->GetParam().optimized) results_->optOptimized->setChecked(true);
+  }
+
+  frmResults* results_ = nullptr;
+};
+
 struct UnviewedListsCase {
   const char* name;
   bool optimized;
@@ -646,16 +661,8 @@ struct UnviewedListsCase {
   friend void PrintTo(const UnviewedListsCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UnviewedListsTest : public ResultsTest,
-                          public ::testing::WithParamInterface<UnviewedListsCase> {
+class UnviewedListsTest : public PumpingResultsTest<UnviewedListsCase> {
  protected:
-  void SetUp() override {
-    Open(Example("Pumping example.qla").string());
-    AnalyseAndContinue();
-    results_ = Results();
-    ASSERT_NE(results_, nullptr);
-    if (GetParam().optimized) results_->optOptimized->setChecked(true);
-  }
 
   AnalysisSession& session() { return window_.analysis(); }
   const AnalysisTable& table() {
@@ -700,8 +707,6 @@ class UnviewedListsTest : public ResultsTest,
     seen.underPanel = results_->picGraph->displayList();
     return seen;
   }
-
-  frmResults* results_ = nullptr;
 };
 
 TEST_P(UnviewedListsTest, PointerRingAndClickActOnTheLineOnShow) {
@@ -781,24 +786,14 @@ struct ReversedListsCase {
   friend void PrintTo(const ReversedListsCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ReversedListsTest : public ResultsTest,
-                          public ::testing::WithParamInterface<ReversedListsCase> {
+class ReversedListsTest : public PumpingResultsTest<ReversedListsCase> {
  protected:
-  void SetUp() override {
-    Open(Example("Pumping example.qla").string());
-    AnalyseAndContinue();
-    results_ = Results();
-    ASSERT_NE(results_, nullptr);
-    if (GetParam().optimized) results_->optOptimized->setChecked(true);
-  }
 
   int Entry(const char* text) const {
     const int index = results_->comBegin->findText(QString::fromLatin1(text));
     EXPECT_GE(index, 0) << text;
     return index;
   }
-
-  frmResults* results_ = nullptr;
 };
 
 TEST_P(ReversedListsTest, TheListsNameTheStretchTheRefusalLeavesOnThePlot) {
