@@ -15,6 +15,7 @@
 #include "app/pictures/picture_catalogue.h"
 #include "app/reports/print_host.h"
 #include "core/analysis/analysis_session.h"
+#include "core/graphs/curve_graphs.h"
 #include "core/model/project_state.h"
 #include "core/reports/print_sources.h"
 #include "core/results/printed_rows.h"
@@ -22,6 +23,26 @@
 #include "platform/platform.h"
 
 namespace qkiro {
+
+namespace {
+
+// The economic comparison drawn anew at the size it prints: the page paints texts at their own
+// size, so a drawing squeezed from the window's picture would put its value labels over the
+// axis.
+draw::DisplayList PrintedEconomicComparison(const ProjectState& state,
+                                            const PresentValueTable& presentValue,
+                                            const draw::TextMetrics& metrics) {
+  const EconomicGraphInput input{presentValue,
+                                 state.DiscountRate,
+                                 state.EscalationRate,
+                                 state.SystemType,
+                                 state.CurrencyDollar,
+                                 reports::CostGraphRect.width * reports::TwipsPerMillimetre,
+                                 reports::CostGraphRect.height * reports::TwipsPerMillimetre};
+  return DrawEconomicComparison(input, metrics).list;
+}
+
+}  // namespace
 
 frmPrint::frmPrint(QWidget* parent, PrintHost& host) : QDialog(parent), host_(host) {
   setObjectName(QStringLiteral("frmPrint"));
@@ -170,10 +191,14 @@ void frmPrint::sscPrint_Click() {
   const ProjectState& state = host_.state();
   const AnalysisSession& analysis = host_.analysis();
   PrintedRows rows = PrintedRowsOf(state, analysis);
-  const reports::PrintSources sources = reports::PipelinePrintSources(
+  reports::PrintSources sources = reports::PipelinePrintSources(
       state, analysis, std::move(rows.newResults), std::move(rows.optimizedResults),
       std::move(rows.economicGrid), rows.escalationTexts);
   const std::unique_ptr<PrintJobSurface> document = printing.Surface(*job);
+  if (!sources.economicResults.grid.empty() && analysis.economic) {
+    sources.economicResults.costGraph = PrintedEconomicComparison(
+        state, analysis.economic->assessment.PresentValue, document->metrics());
+  }
   const std::optional<Notice> failure = reports::RunPrintJob(
       {*document, job->choice().copies, pageNumber,
        reports::PipelinePageHead(state, printing.FileLabel(), 0, text::Today()), printing.Foot()},

@@ -16,6 +16,9 @@ namespace qkiro::reports {
 // padded with blanks.
 inline constexpr std::size_t ComparisonCellWidth = 19;
 
+// Where the economic comparison prints, millimetres, under a head of one line a text.
+inline constexpr PageRect CostGraphRect{8, 122, 105, 75};
+
 struct EconomicResultsPage {
   std::int16_t systemType = 0;  // only a pumping system (0) has the page
   std::int16_t economicPeriod = 0;

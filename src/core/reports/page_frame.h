@@ -40,6 +40,9 @@ struct PageFoot {
   int revision = 0;
 };
 
+// A name, designer or file name too wide for the frame goes on in further lines, and so does
+// the description after its first line of 70 characters; the writer's HeadGrowth tells the
+// page's body how far they moved it down.
 void PrintPageHeader(PageWriter& page, const PageHead& head);
 void PrintPageFooter(PageWriter& page, const PageFoot& foot);
 

@@ -11,6 +11,7 @@
 #include "app/reports/qt_page_surface.h"
 #include "core/model/project_state.h"
 #include "core/reports/curve_pages.h"
+#include "core/reports/deep_well_report.h"
 #include "core/reports/page_writer.h"
 #include "core/reports/profile_plot_page.h"
 #include "core/reports/project_data_pages.h"
@@ -25,13 +26,24 @@ struct TextCall {
   double y = 0;
   double bottom = 0;  // y and the font's line height
   std::string text;
+  bool head = false;  // printed before the head's closing rule
 };
 
-// Every page's body texts (before the foot's first rule) and the foot's, with their bottoms.
+// A picture or drawing: its call, top and bottom.
+struct Area {
+  std::string call;
+  double top = 0;
+  double bottom = 0;
+};
+
+// Every page's body texts (before the foot's first rule) and the foot's, with their bottoms,
+// the head's closing rule and the pictures and drawings below it.
 struct MeasuredPage {
   std::vector<TextCall> body;
+  double headRule = 0;
   double footRule = 0;
   std::vector<TextCall> foot;
+  std::vector<Area> areas;
 };
 
 std::vector<MeasuredPage> Measure(const RecordingPageSurface& surface,
@@ -39,6 +51,7 @@ std::vector<MeasuredPage> Measure(const RecordingPageSurface& surface,
   static const std::regex Text(
       R"(^text \S+ (\S+) \| (.+?) (\d+(?:\.\d+)?)( bold)?( underline)? \| \S+ \| (.*)$)");
   static const std::regex Line(R"(^line \S+ (\S+) )");
+  static const std::regex Placed(R"(^(?:picture|drawing) .*?(\S+) (\S+) (\S+) (\S+)$)");
   std::vector<MeasuredPage> pages;
   std::vector<TextCall> texts;
   std::vector<double> rules;  // the line calls' y, with the count of texts before each
@@ -68,10 +81,15 @@ std::vector<MeasuredPage> Measure(const RecordingPageSurface& surface,
     } else if (std::regex_match(call, m, Text)) {
       const draw::Font font{m[2].str(), std::stod(m[3].str()), m[4].matched};
       const double y = std::stod(m[1].str());
-      texts.push_back({y, y + metrics.LineHeight(font) / TwipsPerMillimetre, m[6].str()});
+      texts.push_back({y, y + metrics.LineHeight(font) / TwipsPerMillimetre, m[6].str(),
+                       pages.back().headRule == 0});
     } else if (std::regex_search(call, m, Line)) {
       rules.push_back(std::stod(m[1].str()));
       rulesAt.push_back(texts.size());
+      if (pages.back().headRule == 0) pages.back().headRule = rules.back();
+    } else if (std::regex_match(call, m, Placed) && pages.back().headRule > 0) {
+      const double top = std::stod(m[2].str());
+      pages.back().areas.push_back({call, top, top + std::stod(m[4].str())});
     }
   }
   close();
@@ -79,8 +97,23 @@ std::vector<MeasuredPage> Measure(const RecordingPageSurface& surface,
 }
 
 // A point description of the full 25 characters, wider than its column in the page's font: it
-// is cut at the next column and keeps its row on one line.
+// goes on in a second line of its row.
 constexpr char Description[] = "Scour valve chamber no 12";
+
+// Heads whose texts fill a line each, and heads whose texts need more.
+PageHead LongHead(int pageNumber) {
+  PageHead head = Head(pageNumber);
+  head.projectName = "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 - RISING MAIN FROM PUMP STATION";
+  head.designer = "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer";
+  head.fileName =
+      "/home/engineer/Projects/Water supply schemes/2026/Northern region/Phase 2/"
+      "Hill reservoir rising main (revision 3).qla";
+  head.description =
+      "Rising main from the river abstraction pump station over the northern ridge to the hill "
+      "reservoir, with a village off-take, two scour valves in the stream crossings, an "
+      "isolating valve at the railway, and a non-return valve above the pump station.";
+  return head;
+}
 
 TEST(FullPages, EndAboveTheFootAndTheFootOnThePaper) {
   QPrinter printer(QPrinter::HighResolution);
@@ -94,34 +127,60 @@ TEST(FullPages, EndAboveTheFootAndTheFootOnThePaper) {
     state->PointDescription[static_cast<std::size_t>(i)] = Description;
     state->AccumulatedLength[static_cast<std::size_t>(i)] = 123456.7F * static_cast<float>(i);
   }
+  state->EconomicDataActive = 1;
   ResultRows rows(ResultRowsPerPage, {"400", Description, "12345.678", "1234.567",
                                       "Combination air valve (large orifice)", "200 mm", "PN 40",
                                       "QKA-200-40-W", "4000 kPa"});
   const std::vector<std::string> comments(CommentLinesPerPage, std::string(90, 'M'));
+  EconomicResultsPage economic;
+  economic.grid.assign(6, std::vector<std::string>(5, "R61,044,324"));
+  DeepWellReport deepWell;
+  deepWell.form.comInstallation = 1;
+  deepWell.requiredValve = "050TDA16 Double Acting air valve";
 
-  const PageTextMetrics metrics;
-  RecordingPageSurface surface(metrics);
-  PageWriter page(surface);
-  PageHead head = Head(1);
-  PrintGeneralData(page, head, Foot, *state);
-  PrintEconomicData(page, head, Foot, *state);
-  PrintProfileData(page, head, Foot, *state);
-  PrintResultsTable(page, head, Foot, NewResultsTitle, rows, "Burst and Drain");
-  PrintComments(page, head, Foot, NewCommentsTitle, comments);
-  PrintResultsGraph(page, head, Foot, ResultsGraphPage{});
-  page.EndDocument();
+  for (const bool longHead : {false, true}) {
+    SCOPED_TRACE(longHead ? "long head" : "short head");
+    const PageTextMetrics metrics;
+    RecordingPageSurface surface(metrics);
+    PageWriter page(surface);
+    PageHead head = longHead ? LongHead(1) : Head(1);
+    PrintGeneralData(page, head, Foot, *state);
+    PrintEconomicData(page, head, Foot, *state);
+    PrintProfileData(page, head, Foot, *state);
+    PrintResultsTable(page, head, Foot, NewResultsTitle, rows, "Burst and Drain");
+    PrintComments(page, head, Foot, NewCommentsTitle, comments);
+    PrintEconomicResults(page, head, Foot, economic);
+    PrintResultsGraph(page, head, Foot, ResultsGraphPage{});
+    PrintProfileView(page, head, Foot, ProfileViewPage{});
+    PrintPumpCurve(page, head, Foot, {});
+    deepWell.form.txtProject = head.projectName;
+    deepWell.form.txtDesigner = head.designer;
+    deepWell.form.txtDescription = head.description;
+    deepWell.fileLabel = head.fileName;
+    PrintDeepWellReport(page, deepWell, Foot, 1, {2026, 12, 12});
+    page.EndDocument();
 
-  const std::vector<MeasuredPage> pages = Measure(surface, metrics);
-  ASSERT_EQ(pages.size(), 6U);
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    SCOPED_TRACE("page " + std::to_string(p + 1));
-    const MeasuredPage& measured = pages[p];
-    ASSERT_FALSE(measured.body.empty());
-    ASSERT_FALSE(measured.foot.empty());
-    for (const TextCall& text : measured.body) {
-      EXPECT_LE(text.bottom, measured.footRule + 0.05) << text.text;
+    const std::vector<MeasuredPage> pages = Measure(surface, metrics);
+    // The 25-character descriptions take two lines of their rows, and a long head leaves room
+    // for fewer rows: the profile data and the results need more pages.
+    ASSERT_GE(pages.size(), longHead ? 14U : 12U);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      const MeasuredPage& measured = pages[p];
+      ASSERT_FALSE(measured.body.empty());
+      ASSERT_FALSE(measured.foot.empty());
+      ASSERT_GT(measured.headRule, 0);
+      for (const TextCall& text : measured.body) {
+        EXPECT_LE(text.bottom, measured.footRule + 0.05) << text.text;
+        if (text.y > measured.headRule) continue;
+        EXPECT_TRUE(text.head) << text.text << " above the head's rule";
+      }
+      for (const Area& area : measured.areas) {
+        EXPECT_GE(area.top, measured.headRule) << area.call;
+        EXPECT_LE(area.bottom, measured.footRule + 0.05) << area.call;
+      }
+      EXPECT_LE(measured.foot.back().bottom, paperHeight) << measured.foot.back().text;
     }
-    EXPECT_LE(measured.foot.back().bottom, paperHeight) << measured.foot.back().text;
   }
 }
 
