@@ -3,12 +3,18 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/common/qt_text_metrics.h"
+#include "app/pictures/picture_catalogue.h"
 #include "app/reports/qt_page_surface.h"
+#include "core/graphs/curve_graphs.h"
 #include "core/model/project_state.h"
 #include "core/reports/curve_pages.h"
 #include "core/reports/deep_well_report.h"
@@ -16,6 +22,7 @@
 #include "core/reports/profile_plot_page.h"
 #include "core/reports/project_data_pages.h"
 #include "core/reports/results_pages.h"
+#include "core/text/fixed_text.h"
 #include "platform/qt_printing.h"
 #include "support/core/sample_page.h"
 
@@ -181,6 +188,292 @@ TEST(FullPages, EndAboveTheFootAndTheFootOnThePaper) {
       }
       EXPECT_LE(measured.foot.back().bottom, paperHeight) << measured.foot.back().text;
     }
+  }
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += line + " ";
+  return joined;
+}
+
+// A text of `length` characters made of words, its last character no blank.
+std::string Sentences(std::size_t length) {
+  std::string text;
+  while (text.size() < length) {
+    text += "Rising main from the river pump station over the northern ridge to the hill "
+            "reservoir, with a village off-take and two scour valves. ";
+  }
+  text.resize(length);
+  if (text.back() == ' ') text.back() = 'x';
+  return text;
+}
+
+// The head's fields as printed, line by line, split at their labels.
+struct PrintedHead {
+  std::vector<std::string> name, designer, file, date, description;
+  double rule = 0;
+};
+
+PrintedHead ReadHead(const RecordingPageSurface& surface, const draw::TextMetrics& metrics) {
+  static const std::regex Text(
+      R"(^text (\S+) \S+ \| (.+?) (\d+(?:\.\d+)?)( bold)?( underline)? \| \S+ \| (.*)$)");
+  static const std::regex Line(R"(^line \S+ (\S+) )");
+  PrintedHead head;
+  std::vector<std::string>* field = nullptr;
+  for (const std::string& call : surface.calls()) {
+    std::smatch m;
+    if (std::regex_search(call, m, Line)) {
+      head.rule = std::stod(m[1].str());
+      break;
+    }
+    if (!std::regex_match(call, m, Text)) continue;
+    const std::string text = m[6].str();
+    const draw::Font font{m[2].str(), std::stod(m[3].str()), m[4].matched};
+    const double right = std::stod(m[1].str()) + metrics.TextWidth(text, font) / TwipsPerMillimetre;
+    EXPECT_LE(right, FrameRight + 0.01) << text;
+    if (text == "KIRO PROGRAM") {
+      field = &head.name;
+    } else if (text == "Designer : ") {
+      field = &head.designer;
+    } else if (text == "Filename :") {
+      field = &head.file;
+    } else if (text == "Date : ") {
+      field = &head.date;
+    } else if (text.starts_with("Description :")) {
+      field = &head.description;
+    } else if (text.starts_with("Printed: ")) {
+      field = nullptr;
+    } else if (field != nullptr) {
+      field->push_back(text);
+    }
+  }
+  return head;
+}
+
+std::string WithoutBlanks(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// A text kept whole: its words as printed, the first 70 characters apart from the rest where
+// the head splits it there.
+void ExpectWhole(const std::vector<std::string>& lines, const std::string& text, bool split70) {
+  std::vector<std::string> words = Words(text);
+  if (split70 && text.size() > 70) {
+    words = Words(text.substr(0, 70));
+    const std::vector<std::string> rest = Words(text.substr(70));
+    words.insert(words.end(), rest.begin(), rest.end());
+  }
+  const std::vector<std::string> printed = Words(Joined(lines));
+  if (printed != words) {
+    // A word wider than the frame breaks at the frame: its characters are still all there.
+    EXPECT_EQ(WithoutBlanks(Joined(lines)), WithoutBlanks(text));
+  }
+}
+
+// Every text of the head within the frame and nothing lost, the rule and the body under it
+// moved down by the lines added, and a head that fits as it always was.
+TEST(PageHeadFit, EveryTextStaysInsideTheFrameAndWhole) {
+  const std::string eighty =
+      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 - RISING MAIN FROM PUMP STATION";
+  ASSERT_EQ(eighty.size(), 82U);
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string designer;
+    std::string file;
+    std::string description;
+    std::size_t descriptionLines;  // 0: more than one, however many
+  };
+  const PageHead shortHead = Head(1);
+  const Case cases[] = {
+      {"short", shortHead.projectName, shortHead.designer, shortHead.fileName,
+       shortHead.description, 1},
+      {"80-character name", eighty.substr(0, 80), "J. Doe", "north.qla", "", 1},
+      {"wide letters", std::string(24, 'W') + " " + std::string(30, 'M'), "J. Doe", "north.qla",
+       "", 1},
+      {"wide letters, no blank", std::string(60, 'W'), "J. Doe", "north.qla", "", 1},
+      {"70-character description", "North", "J. Doe", "north.qla", Sentences(70), 1},
+      {"71-character description", "North", "J. Doe", "north.qla", Sentences(71), 2},
+      {"250-character description", "North", "J. Doe", "north.qla", Sentences(250), 0},
+      {"500-character description", "North", "J. Doe", "north.qla", Sentences(500), 0},
+      {"long designer", "North",
+       "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer",
+       "north.qla", "", 1},
+      {"long path",
+       "North", "J. Doe",
+       "/home/engineer/Projects/Water supply schemes/2026/Northern region/Phase 2/"
+       "Hill reservoir rising main (revision 3).qla",
+       "", 1},
+      {"long path, no blank", "North", "J. Doe",
+       "C:\\Projects\\WaterSupplySchemes\\2026\\NorthernRegion\\Phase2\\"
+       "HillReservoirRisingMainFromTheRiverPumpStation\\Revision3\\RisingMain.qla",
+       "", 1},
+  };
+  const PageTextMetrics metrics;
+  double shortRule = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingPageSurface surface(metrics);
+    PageWriter page(surface);
+    PageHead head = Head(1);
+    head.projectName = c.name;
+    head.designer = c.designer;
+    head.fileName = c.file;
+    head.description = c.description;
+    PrintPageHeader(page, head);
+    const double growth = page.HeadGrowth();
+    const PrintedHead printed = ReadHead(surface, metrics);
+
+    std::string upper = c.name;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    ExpectWhole(printed.name, text::Trim(upper), false);
+    ExpectWhole(printed.designer, text::Trim(c.designer), false);
+    ExpectWhole(printed.file, text::Trim(c.file), true);
+    ExpectWhole(printed.description, text::Trim(c.description), true);
+    if (c.descriptionLines > 0) {
+      EXPECT_EQ(printed.description.size(), c.descriptionLines);
+    } else {
+      EXPECT_GT(printed.description.size(), 2U);
+    }
+    ASSERT_EQ(printed.date.size(), 1U);
+
+    if (shortRule == 0) {
+      shortRule = printed.rule;
+      EXPECT_EQ(growth, 0);
+    }
+    // The calls note millimetres to one decimal. The 71-character description takes the line
+    // the short form leaves blank.
+    EXPECT_NEAR(printed.rule - shortRule, growth, 0.1);
+    const std::size_t lines = printed.name.size() + printed.designer.size() +
+                              printed.file.size() + printed.description.size();
+    const std::size_t added = lines - 4 - (c.file.size() > 70 ? 1 : 0) -
+                              (c.description.size() > 70 ? 1 : 0);
+    const double line = metrics.LineHeight({"Times New Roman", 13, true}) / TwipsPerMillimetre;
+    EXPECT_NEAR(growth, static_cast<double>(added) * line, 0.01) << added;
+  }
+}
+
+// A text placed on a page, with its right edge.
+struct PlacedText {
+  double x = 0;
+  double y = 0;
+  double right = 0;
+  std::string text;
+};
+
+std::vector<std::vector<PlacedText>> PlacedTexts(const RecordingPageSurface& surface,
+                                                 const draw::TextMetrics& metrics) {
+  static const std::regex Text(
+      R"(^text (\S+) (\S+) \| (.+?) (\d+(?:\.\d+)?)( bold)?( underline)? \| \S+ \| (.*)$)");
+  std::vector<std::vector<PlacedText>> pages;
+  for (const std::string& call : surface.calls()) {
+    std::smatch m;
+    if (call.starts_with("page ")) pages.emplace_back();
+    if (!std::regex_match(call, m, Text)) continue;
+    const draw::Font font{m[3].str(), std::stod(m[4].str()), m[5].matched};
+    const double x = std::stod(m[1].str());
+    pages.back().push_back({x, std::stod(m[2].str()),
+                            x + metrics.TextWidth(m[7].str(), font) / TwipsPerMillimetre,
+                            m[7].str()});
+  }
+  return pages;
+}
+
+// A point description of the full 25 characters on the profile data and results pages: each
+// cell keeps its whole text, and no text runs into the next one on its line.
+TEST(FullPages, TableCellsKeepTheirWholeTextInTheirColumns) {
+  constexpr char Point[] = "Non-return valve at the o";
+  constexpr int Points = 30;
+  auto state = std::make_unique<ProjectState>();
+  state->PointCount = Points;
+  for (int i = 1; i <= Points; ++i) {
+    state->PointDescription[static_cast<std::size_t>(i)] = Point;
+    state->AccumulatedLength[static_cast<std::size_t>(i)] = 4700;
+    state->ControlPointKind[static_cast<std::size_t>(i)] = 3;
+  }
+  const ResultRows rows(Points, {"13", Point, "4700.000", "1196.000",
+                                 "TDA Double Acting air valve", "50 mm", "16 Bar", "050TDA16 1"});
+  const PageTextMetrics metrics;
+  for (const bool results : {false, true}) {
+    SCOPED_TRACE(results ? "results table" : "profile data");
+    RecordingPageSurface surface(metrics);
+    PageWriter page(surface);
+    PageHead head = Head(0);
+    if (results) {
+      PrintResultsTable(page, head, Foot, NewResultsTitle, rows, "Burst and Drain");
+    } else {
+      PrintProfileData(page, head, Foot, *state);
+    }
+    page.EndDocument();
+    std::string descriptions;
+    for (const std::vector<PlacedText>& texts : PlacedTexts(surface, metrics)) {
+      double column = -1;
+      for (const PlacedText& text : texts) {
+        if (text.text.starts_with("Non-return")) column = text.x;
+        if (column >= 0 && text.x == column) descriptions += text.text + " ";
+        for (const PlacedText& next : texts) {
+          if (next.y != text.y || next.x <= text.x) continue;
+          EXPECT_LE(text.right, next.x + 0.05) << "\"" << text.text << "\" runs into \""
+                                               << next.text << "\"";
+        }
+      }
+    }
+    std::string expected;
+    for (int i = 0; i < Points; ++i) expected += std::string(Point) + " ";
+    EXPECT_EQ(descriptions, expected);
+  }
+}
+
+// Present values of nine digits, in the window's picture with the screen's fonts and drawn for
+// the printed page with the page's: every value label ends clear of the axis.
+TEST(EconomicGraphFit, ValueLabelsStayClearOfTheAxis) {
+  EconomicGraphInput input;
+  for (int row = 1; row <= 5; ++row) {
+    for (int c = 1; c <= 4; ++c) {
+      input.PresentValue[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] =
+          1.2e8F + 2.1e8F * static_cast<float>(row) + 4.0e7F * static_cast<float>(c);
+    }
+  }
+  input.DiscountRate = 8;
+  input.EscalationRate = 6;
+  const QtTextMetrics screen(GraphPicture);
+  const PageTextMetrics paper;
+  struct Case {
+    const char* what;
+    const draw::TextMetrics& metrics;
+    double width;
+    double height;
+  };
+  const Case cases[] = {
+      {"window", screen, 8835, 4050},
+      {"page", paper, CostGraphRect.width * TwipsPerMillimetre,
+       CostGraphRect.height * TwipsPerMillimetre},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input.width = c.width;
+    input.height = c.height;
+    const EconomicGraphResult r = DrawEconomicComparison(input, c.metrics);
+    ASSERT_TRUE(r.frame);
+    int nineDigits = 0;
+    for (const draw::Primitive& p : r.list.items) {
+      // The value labels stand left of the axis, at its labels' place.
+      if (p.kind != draw::PrimitiveKind::Text || p.x1 >= r.frame->CostGraphLeft) continue;
+      if (p.text.find_first_not_of("0123456789") != std::string::npos) continue;
+      nineDigits += p.text.size() == 9;
+      EXPECT_LE(p.x1 + c.metrics.TextWidth(p.text, p.pen.font), r.frame->CostGraphLeft - 40)
+          << p.text;
+    }
+    EXPECT_GT(nineDigits, 0);
   }
 }
 
