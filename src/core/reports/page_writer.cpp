@@ -158,8 +158,12 @@ std::vector<std::vector<std::string_view>> RowPieces(const PageWriter& page,
                                                      double right) {
   std::vector<std::vector<std::string_view>> pieces;
   pieces.reserve(cells.size());
+  // A blank between a cell and the next: a text that ended right at the next stop would read
+  // as one with the next cell's.
+  const double blank = page.metrics().TextWidth(" ", MetricsFont(page.font())) / TwipsPerMillimetre;
   for (std::size_t c = 0; c < cells.size(); ++c) {
-    const double stop = c + 1 < cells.size() ? page.ColumnX(cells[c + 1].column) : right;
+    const double stop =
+        c + 1 < cells.size() ? page.ColumnX(cells[c + 1].column) - blank : right;
     pieces.push_back(page.Broken(cells[c].text, stop - page.ColumnX(cells[c].column)));
   }
   return pieces;
