@@ -24,26 +24,6 @@
 
 namespace qkiro {
 
-namespace {
-
-// The economic comparison drawn anew at the size it prints: the page paints texts at their own
-// size, so a drawing squeezed from the window's picture would put its value labels over the
-// axis.
-draw::DisplayList PrintedEconomicComparison(const ProjectState& state,
-                                            const PresentValueTable& presentValue,
-                                            const draw::TextMetrics& metrics) {
-  const EconomicGraphInput input{presentValue,
-                                 state.DiscountRate,
-                                 state.EscalationRate,
-                                 state.SystemType,
-                                 state.CurrencyDollar,
-                                 reports::CostGraphRect.width * reports::TwipsPerMillimetre,
-                                 reports::CostGraphRect.height * reports::TwipsPerMillimetre};
-  return DrawEconomicComparison(input, metrics).list;
-}
-
-}  // namespace
-
 frmPrint::frmPrint(QWidget* parent, PrintHost& host) : QDialog(parent), host_(host) {
   setObjectName(QStringLiteral("frmPrint"));
   setWindowTitle(QStringLiteral("  PRINT"));
@@ -195,9 +175,20 @@ void frmPrint::sscPrint_Click() {
       state, analysis, std::move(rows.newResults), std::move(rows.optimizedResults),
       std::move(rows.economicGrid), rows.escalationTexts);
   const std::unique_ptr<PrintJobSurface> document = printing.Surface(*job);
-  if (!sources.economicResults.grid.empty() && analysis.economic) {
-    sources.economicResults.costGraph = PrintedEconomicComparison(
-        state, analysis.economic->assessment.PresentValue, document->metrics());
+  // The economic comparison prints drawn anew at the size of its place on the page.
+  if (analysis.economic) {
+    sources.economicResults.drawCostGraph =
+        [&state, presentValue = analysis.economic->assessment.PresentValue](
+            double width, double height, const draw::TextMetrics& metrics) {
+          const EconomicGraphInput input{presentValue,
+                                         state.DiscountRate,
+                                         state.EscalationRate,
+                                         state.SystemType,
+                                         state.CurrencyDollar,
+                                         width,
+                                         height};
+          return DrawEconomicComparison(input, metrics).list;
+        };
   }
   const std::optional<Notice> failure = reports::RunPrintJob(
       {*document, job->choice().copies, pageNumber,

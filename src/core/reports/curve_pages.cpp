@@ -89,7 +89,14 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
 
   // The legend beside the graph moves down with it; the table below keeps its place.
   const double growth = page.HeadGrowth();
-  page.Drawing(results.costGraph, BelowHead(page, CostGraphRect));
+  const PageRect graph = BelowHead(page, CostGraphRect);
+  if (results.drawCostGraph) {
+    page.Drawing(results.drawCostGraph(graph.width * TwipsPerMillimetre,
+                                       graph.height * TwipsPerMillimetre, page.metrics()),
+                 graph);
+  } else {
+    page.Drawing(results.costGraph, graph);
+  }
   page.SetFontSize(9);
   page.SetCurrentY(125 + growth);
   PrintLegendHeading(page, "Legend:");

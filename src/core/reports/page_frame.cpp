@@ -32,8 +32,7 @@ constexpr int TextColumn = 21;
 // The text's lines from the column on, each broken at the frame; returns the lines added to
 // the one it takes when it fits.
 int PrintBrokenLines(PageWriter& page, int column, std::string_view text) {
-  const std::vector<std::string_view> lines =
-      page.Broken(text, FrameRight - page.ColumnX(column));
+  const std::vector<std::string_view> lines = page.Broken(text, FrameRight - page.ColumnX(column));
   for (const std::string_view line : lines) {
     page.Tab(column);
     page.Print(line);
@@ -127,8 +126,7 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
   page.Tab(TextColumn);
   page.Print(LongDateText(head.projectDate));
   page.EndLine();
-  added +=
-      PrintLongField(page, "Description : ", "Description :", text::Trim(head.description));
+  added += PrintLongField(page, "Description : ", "Description :", text::Trim(head.description));
   page.SetHeadGrowth(added * page.LineHeight());
 
   page.SetFontSize(8);

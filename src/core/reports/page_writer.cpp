@@ -59,12 +59,11 @@ std::vector<std::string_view> PageWriter::Broken(std::string_view text, double r
     }
     // The last blank that ends a word: a break there keeps the words whole.
     const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t blank = end < text.size() ? text.substr(0, end + 1).find_last_of(' ')
-                                                : std::string_view::npos;
-    const std::size_t cut = blank != std::string_view::npos && first != std::string_view::npos &&
-                                    blank > first
-                                ? blank
-                                : end;
+    const std::size_t blank =
+        end < text.size() ? text.substr(0, end + 1).find_last_of(' ') : std::string_view::npos;
+    const std::size_t cut =
+        blank != std::string_view::npos && first != std::string_view::npos && blank > first ? blank
+                                                                                            : end;
     std::string_view piece = text.substr(0, cut);
     piece = piece.substr(0, piece.find_last_not_of(' ') + 1);
     pieces.push_back(piece);
@@ -162,8 +161,7 @@ std::vector<std::vector<std::string_view>> RowPieces(const PageWriter& page,
   // as one with the next cell's.
   const double blank = page.metrics().TextWidth(" ", MetricsFont(page.font())) / TwipsPerMillimetre;
   for (std::size_t c = 0; c < cells.size(); ++c) {
-    const double stop =
-        c + 1 < cells.size() ? page.ColumnX(cells[c + 1].column) - blank : right;
+    const double stop = c + 1 < cells.size() ? page.ColumnX(cells[c + 1].column) - blank : right;
     pieces.push_back(page.Broken(cells[c].text, stop - page.ColumnX(cells[c].column)));
   }
   return pieces;

@@ -99,9 +99,9 @@ struct RowCell {
 inline constexpr double NoRightEdge = std::numeric_limits<double>::infinity();
 
 // One row of a table: each cell has the room up to a blank before the next cell's stop, the last
-// up to `right` (millimetres); a text wider than its room goes on in further lines of the row under itself,
-// so that no cell runs into its neighbour and none loses a character. Ends the row's last line
-// and returns how many lines it took.
+// up to `right` (millimetres); a text wider than its room goes on in further lines of the row under
+// itself, so that no cell runs into its neighbour and none loses a character. Ends the row's last
+// line and returns how many lines it took.
 int PrintRow(PageWriter& page, const std::vector<RowCell>& cells, double right = NoRightEdge);
 // How many lines PrintRow would take for the row in the current font.
 [[nodiscard]] int RowLines(const PageWriter& page, const std::vector<RowCell>& cells,

@@ -1,7 +1,7 @@
 #include "core/reports/project_data_pages.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <vector>

@@ -110,7 +110,8 @@ constexpr char Description[] = "Scour valve chamber no 12";
 // Heads whose texts fill a line each, and heads whose texts need more.
 PageHead LongHead(int pageNumber) {
   PageHead head = Head(pageNumber);
-  head.projectName = "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 - RISING MAIN FROM PUMP STATION";
+  head.projectName =
+      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 - RISING MAIN FROM PUMP STATION";
   head.designer = "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer";
   head.fileName =
       "/home/engineer/Projects/Water supply schemes/2026/Northern region/Phase 2/"
@@ -208,8 +209,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 std::string Sentences(std::size_t length) {
   std::string text;
   while (text.size() < length) {
-    text += "Rising main from the river pump station over the northern ridge to the hill "
-            "reservoir, with a village off-take and two scour valves. ";
+    text +=
+        "Rising main from the river pump station over the northern ridge to the hill "
+        "reservoir, with a village off-take and two scour valves. ";
   }
   text.resize(length);
   if (text.back() == ' ') text.back() = 'x';
@@ -298,8 +300,8 @@ TEST(PageHeadFit, EveryTextStaysInsideTheFrameAndWhole) {
       {"short", shortHead.projectName, shortHead.designer, shortHead.fileName,
        shortHead.description, 1},
       {"80-character name", eighty.substr(0, 80), "J. Doe", "north.qla", "", 1},
-      {"wide letters", std::string(24, 'W') + " " + std::string(30, 'M'), "J. Doe", "north.qla",
-       "", 1},
+      {"wide letters", std::string(24, 'W') + " " + std::string(30, 'M'), "J. Doe", "north.qla", "",
+       1},
       {"wide letters, no blank", std::string(60, 'W'), "J. Doe", "north.qla", "", 1},
       {"70-character description", "North", "J. Doe", "north.qla", Sentences(70), 1},
       {"71-character description", "North", "J. Doe", "north.qla", Sentences(71), 2},
@@ -308,8 +310,7 @@ TEST(PageHeadFit, EveryTextStaysInsideTheFrameAndWhole) {
       {"long designer", "North",
        "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer",
        "north.qla", "", 1},
-      {"long path",
-       "North", "J. Doe",
+      {"long path", "North", "J. Doe",
        "/home/engineer/Projects/Water supply schemes/2026/Northern region/Phase 2/"
        "Hill reservoir rising main (revision 3).qla",
        "", 1},
@@ -353,10 +354,10 @@ TEST(PageHeadFit, EveryTextStaysInsideTheFrameAndWhole) {
     // The calls note millimetres to one decimal. The 71-character description takes the line
     // the short form leaves blank.
     EXPECT_NEAR(printed.rule - shortRule, growth, 0.1);
-    const std::size_t lines = printed.name.size() + printed.designer.size() +
-                              printed.file.size() + printed.description.size();
-    const std::size_t added = lines - 4 - (c.file.size() > 70 ? 1 : 0) -
-                              (c.description.size() > 70 ? 1 : 0);
+    const std::size_t lines = printed.name.size() + printed.designer.size() + printed.file.size() +
+                              printed.description.size();
+    const std::size_t added =
+        lines - 4 - (c.file.size() > 70 ? 1 : 0) - (c.description.size() > 70 ? 1 : 0);
     const double line = metrics.LineHeight({"Times New Roman", 13, true}) / TwipsPerMillimetre;
     EXPECT_NEAR(growth, static_cast<double>(added) * line, 0.01) << added;
   }
@@ -400,8 +401,8 @@ TEST(FullPages, TableCellsKeepTheirWholeTextInTheirColumns) {
     state->AccumulatedLength[static_cast<std::size_t>(i)] = 4700;
     state->ControlPointKind[static_cast<std::size_t>(i)] = 3;
   }
-  const ResultRows rows(Points, {"13", Point, "4700.000", "1196.000",
-                                 "TDA Double Acting air valve", "50 mm", "16 Bar", "050TDA16 1"});
+  const ResultRows rows(Points, {"13", Point, "4700.000", "1196.000", "TDA Double Acting air valve",
+                                 "50 mm", "16 Bar", "050TDA16 1"});
   const PageTextMetrics metrics;
   for (const bool results : {false, true}) {
     SCOPED_TRACE(results ? "results table" : "profile data");
@@ -422,8 +423,8 @@ TEST(FullPages, TableCellsKeepTheirWholeTextInTheirColumns) {
         if (column >= 0 && text.x == column) descriptions += text.text + " ";
         for (const PlacedText& next : texts) {
           if (next.y != text.y || next.x <= text.x) continue;
-          EXPECT_LE(text.right, next.x + 0.05) << "\"" << text.text << "\" runs into \""
-                                               << next.text << "\"";
+          EXPECT_LE(text.right, next.x + 0.05)
+              << "\"" << text.text << "\" runs into \"" << next.text << "\"";
         }
       }
     }
@@ -434,7 +435,8 @@ TEST(FullPages, TableCellsKeepTheirWholeTextInTheirColumns) {
 }
 
 // Present values of nine digits, in the window's picture with the screen's fonts and drawn for
-// the printed page with the page's: every value label ends clear of the axis.
+// the printed page with the page's, under a short and a grown head: every value label ends
+// clear of the axis.
 TEST(EconomicGraphFit, ValueLabelsStayClearOfTheAxis) {
   EconomicGraphInput input;
   for (int row = 1; row <= 5; ++row) {
@@ -457,6 +459,8 @@ TEST(EconomicGraphFit, ValueLabelsStayClearOfTheAxis) {
       {"window", screen, 8835, 4050},
       {"page", paper, CostGraphRect.width * TwipsPerMillimetre,
        CostGraphRect.height * TwipsPerMillimetre},
+      {"page under a grown head", paper, CostGraphRect.width * TwipsPerMillimetre,
+       (CostGraphRect.height - 30) * TwipsPerMillimetre},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
