@@ -91,7 +91,7 @@ void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const P
   if (f.comInstallation == 1) page.Picture(PagePicture::SubmersibleInstallation, drawing);
 
   page.SetCurrentX(0);
-  page.SetCurrentY(241);
+  page.SetCurrentY(FootY(page));
   PrintPageFooter(page, foot);
 }
 

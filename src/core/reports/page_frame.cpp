@@ -1,5 +1,6 @@
 #include "core/reports/page_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <vector>
@@ -136,6 +137,11 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
   page.Print("Page " + std::to_string(head.pageNumber));
   page.EndLine();
   page.Rule(8, 1, 185, 0);
+}
+
+double FootY(const PageWriter& page) {
+  constexpr double Foot = 241;
+  return Foot + std::clamp(page.CurrentY() - Foot, 0.0, page.HeadGrowth());
 }
 
 void PrintPageFooter(PageWriter& page, const PageFoot& foot) {

@@ -74,9 +74,10 @@ void PrintSectionTitle(PageWriter& page, std::string_view title) {
   page.EndLine();
 }
 
-// The foot of a one-page section stands at the same height whatever the page holds.
+// The foot of a one-page section stands at the same height whatever the page holds, unless a
+// grown head pushed the body down past it.
 void EndFixedPage(PageWriter& page, const PageFoot& foot) {
-  page.SetCurrentY(241);
+  page.SetCurrentY(FootY(page));
   PrintPageFooter(page, foot);
 }
 

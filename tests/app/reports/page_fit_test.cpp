@@ -107,11 +107,11 @@ std::vector<MeasuredPage> Measure(const RecordingPageSurface& surface,
 // goes on in a second line of its row.
 constexpr char Description[] = "Scour valve chamber no 12";
 
-// Heads whose texts fill a line each, and heads whose texts need more.
-PageHead LongHead(int pageNumber) {
+// A head whose texts need more than a line each, with a description of `length` characters.
+PageHead LongHead(int pageNumber, std::size_t length = 250) {
   PageHead head = Head(pageNumber);
   head.projectName =
-      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 - RISING MAIN FROM PUMP STATION";
+      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 RISING MAIN FROM PUMP STATION";
   head.designer = "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer";
   head.fileName =
       "/home/engineer/Projects/Water supply schemes/2026/Northern region/Phase 2/"
@@ -119,7 +119,9 @@ PageHead LongHead(int pageNumber) {
   head.description =
       "Rising main from the river abstraction pump station over the northern ridge to the hill "
       "reservoir, with a village off-take, two scour valves in the stream crossings, an "
-      "isolating valve at the railway, and a non-return valve above the pump station.";
+      "isolating valve at the railway, and a non-return valve above the pump station. ";
+  while (head.description.size() < length) head.description += head.description;
+  head.description.resize(length);
   return head;
 }
 
@@ -146,12 +148,14 @@ TEST(FullPages, EndAboveTheFootAndTheFootOnThePaper) {
   deepWell.form.comInstallation = 1;
   deepWell.requiredValve = "050TDA16 Double Acting air valve";
 
-  for (const bool longHead : {false, true}) {
-    SCOPED_TRACE(longHead ? "long head" : "short head");
+  // The head as short as it comes, with a description of 250 characters, and with one of 500.
+  for (const std::size_t description : {0U, 250U, 500U}) {
+    SCOPED_TRACE("description of " + std::to_string(description));
+    const bool longHead = description > 0;
     const PageTextMetrics metrics;
     RecordingPageSurface surface(metrics);
     PageWriter page(surface);
-    PageHead head = longHead ? LongHead(1) : Head(1);
+    PageHead head = longHead ? LongHead(1, description) : Head(1);
     PrintGeneralData(page, head, Foot, *state);
     PrintEconomicData(page, head, Foot, *state);
     PrintProfileData(page, head, Foot, *state);
@@ -285,8 +289,8 @@ void ExpectWhole(const std::vector<std::string>& lines, const std::string& text,
 // moved down by the lines added, and a head that fits as it always was.
 TEST(PageHeadFit, EveryTextStaysInsideTheFrameAndWhole) {
   const std::string eighty =
-      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 - RISING MAIN FROM PUMP STATION";
-  ASSERT_EQ(eighty.size(), 82U);
+      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 RISING MAIN FROM PUMP STATION";
+  ASSERT_EQ(eighty.size(), 80U);
   struct Case {
     const char* what;
     std::string name;
@@ -294,30 +298,33 @@ TEST(PageHeadFit, EveryTextStaysInsideTheFrameAndWhole) {
     std::string file;
     std::string description;
     std::size_t descriptionLines;  // 0: more than one, however many
+    bool grows;                    // the head needs more lines than one a text
   };
   const PageHead shortHead = Head(1);
   const Case cases[] = {
       {"short", shortHead.projectName, shortHead.designer, shortHead.fileName,
-       shortHead.description, 1},
-      {"80-character name", eighty.substr(0, 80), "J. Doe", "north.qla", "", 1},
+       shortHead.description, 1, false},
+      {"80-character name", eighty, "J. Doe", "north.qla", "", 1, true},
       {"wide letters", std::string(24, 'W') + " " + std::string(30, 'M'), "J. Doe", "north.qla", "",
-       1},
-      {"wide letters, no blank", std::string(60, 'W'), "J. Doe", "north.qla", "", 1},
-      {"70-character description", "North", "J. Doe", "north.qla", Sentences(70), 1},
-      {"71-character description", "North", "J. Doe", "north.qla", Sentences(71), 2},
-      {"250-character description", "North", "J. Doe", "north.qla", Sentences(250), 0},
-      {"500-character description", "North", "J. Doe", "north.qla", Sentences(500), 0},
+       1, true},
+      {"wide letters, no blank", std::string(60, 'W'), "J. Doe", "north.qla", "", 1, true},
+      {"70-character description", "North", "J. Doe", "north.qla", Sentences(70), 1, false},
+      {"71-character description", "North", "J. Doe", "north.qla", Sentences(71), 2, false},
+      {"250-character description", "North", "J. Doe", "north.qla", Sentences(250), 0, true},
+      {"500-character description", "North", "J. Doe", "north.qla", Sentences(500), 0, true},
       {"long designer", "North",
        "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer",
-       "north.qla", "", 1},
+       "north.qla", "", 1, true},
       {"long path", "North", "J. Doe",
        "/home/engineer/Projects/Water supply schemes/2026/Northern region/Phase 2/"
-       "Hill reservoir rising main (revision 3).qla",
-       "", 1},
+       "Rising mains/Hill reservoir rising main from the river abstraction pump station over "
+       "the northern ridge (revision 3).qla",
+       "", 1, true},
       {"long path, no blank", "North", "J. Doe",
        "C:\\Projects\\WaterSupplySchemes\\2026\\NorthernRegion\\Phase2\\"
-       "HillReservoirRisingMainFromTheRiverPumpStation\\Revision3\\RisingMain.qla",
-       "", 1},
+       "HillReservoirRisingMainFromTheRiverPumpStation\\Revision3\\"
+       "HillReservoirRisingMainFromTheRiverAbstractionPumpStation.qla",
+       "", 1, true},
   };
   const PageTextMetrics metrics;
   double shortRule = 0;
@@ -347,6 +354,7 @@ TEST(PageHeadFit, EveryTextStaysInsideTheFrameAndWhole) {
     }
     ASSERT_EQ(printed.date.size(), 1U);
 
+    EXPECT_EQ(growth > 0, c.grows) << growth;
     if (shortRule == 0) {
       shortRule = printed.rule;
       EXPECT_EQ(growth, 0);
