@@ -15,6 +15,7 @@
 #include "app/pictures/picture_catalogue.h"
 #include "app/reports/print_host.h"
 #include "core/analysis/analysis_session.h"
+#include "core/graphs/curve_graphs.h"
 #include "core/model/project_state.h"
 #include "core/reports/print_sources.h"
 #include "core/results/printed_rows.h"
@@ -170,10 +171,25 @@ void frmPrint::sscPrint_Click() {
   const ProjectState& state = host_.state();
   const AnalysisSession& analysis = host_.analysis();
   PrintedRows rows = PrintedRowsOf(state, analysis);
-  const reports::PrintSources sources = reports::PipelinePrintSources(
+  reports::PrintSources sources = reports::PipelinePrintSources(
       state, analysis, std::move(rows.newResults), std::move(rows.optimizedResults),
       std::move(rows.economicGrid), rows.escalationTexts);
   const std::unique_ptr<PrintJobSurface> document = printing.Surface(*job);
+  // The economic comparison prints drawn anew at the size of its place on the page.
+  if (analysis.economic) {
+    sources.economicResults.drawCostGraph =
+        [&state, presentValue = analysis.economic->assessment.PresentValue](
+            double width, double height, const draw::TextMetrics& metrics) {
+          const EconomicGraphInput input{presentValue,
+                                         state.DiscountRate,
+                                         state.EscalationRate,
+                                         state.SystemType,
+                                         state.CurrencyDollar,
+                                         width,
+                                         height};
+          return DrawEconomicComparison(input, metrics).list;
+        };
+  }
   const std::optional<Notice> failure = reports::RunPrintJob(
       {*document, job->choice().copies, pageNumber,
        reports::PipelinePageHead(state, printing.FileLabel(), 0, text::Today()), printing.Foot()},

@@ -447,19 +447,34 @@ EconomicGraphResult DrawEconomicComparison(const EconomicGraphInput& in,
   std::int16_t w = 0;
   std::int16_t h = 0;
   CostGraphFrame f;
-  f.CostGraphLeft = 1200;
   f.CostGraphTop = 570;
   if (!twip.Edge(in.width, w) || !twip.Edge(in.height, h) ||
       !twip.Edge(static_cast<double>(w) - 600, f.CostGraphRight) ||
       !twip.Edge(static_cast<double>(h) - 470, f.CostGraphBottom)) {
     return outOfRange();
   }
-  const int left = f.CostGraphLeft;
   const int right = f.CostGraphRight;
   const int top = f.CostGraphTop;
   const int bottom = f.CostGraphBottom;
-  f.CostGraphScaleX = static_cast<float>(right - left) / 4.0F;
   f.CostGraphScaleY = Scale(bottom - top, *axis);
+  canvas.SetFontSize(8);
+  // The value labels, every `every` division from the origin.
+  const int every = LabelStride(static_cast<double>(axis->step) * f.CostGraphScaleY,
+                                metrics.LineHeight(canvas.pen().font), axis->divisions);
+  const auto valueLabel = [&](int i) {
+    return AxisLabel(axis->origin + (i - 1) * static_cast<double>(axis->step), axis->step);
+  };
+  // The axis stands at 1200 twips, or further right where the widest label would reach it.
+  constexpr double LabelX = 300;
+  constexpr double LabelGap = 60;
+  double widest = 0;
+  for (int i = 1; i <= axis->divisions + 1; i += every) {
+    widest = std::max(widest, canvas.TextWidth(valueLabel(i)));
+  }
+  f.CostGraphLeft = static_cast<std::int16_t>(
+      std::max(1200.0, std::min(std::ceil(LabelX + widest + LabelGap), right - 400.0)));
+  const int left = f.CostGraphLeft;
+  f.CostGraphScaleX = static_cast<float>(right - left) / 4.0F;
   out.frame = f;
   const float xmin = in.DiscountRate - 2;
   const auto x = [&](double rate) { return twip(left + (rate - xmin) * f.CostGraphScaleX); };
@@ -472,7 +487,6 @@ EconomicGraphResult DrawEconomicComparison(const EconomicGraphInput& in,
   };
 
   canvas.SetDrawWidth(1);
-  canvas.SetFontSize(8);
   canvas.SetDrawStyle(LineStyle::Dashed);
   canvas.SetForeColor(Grid);
   for (int i = 1; i <= axis->divisions; ++i) canvas.Line(left, gridY(i), right, gridY(i));
@@ -499,14 +513,9 @@ EconomicGraphResult DrawEconomicComparison(const EconomicGraphInput& in,
   canvas.SetDrawStyle(LineStyle::Solid);
   canvas.Line(left, top, left, bottom);
   canvas.LineTo(right, bottom);
-  const int every = LabelStride(static_cast<double>(axis->step) * f.CostGraphScaleY,
-                                metrics.LineHeight(canvas.pen().font), axis->divisions);
   for (int i = 1; i <= axis->divisions + 1; ++i) {
     const double yi = gridY(i);
-    if ((i - 1) % every == 0) {
-      Text(canvas, 300, twip(yi - 85),
-           AxisLabel(axis->origin + (i - 1) * static_cast<double>(axis->step), axis->step));
-    }
+    if ((i - 1) % every == 0) Text(canvas, LabelX, twip(yi - 85), valueLabel(i));
     canvas.Line(left, yi, left + 40, yi);
   }
   for (int i = 1; i <= 5; ++i) canvas.Line(gridX(i), bottom, gridX(i), bottom - 40);

@@ -87,9 +87,18 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
   page.SetFontSize(12);
   page.EndLine();
 
-  page.Drawing(results.costGraph, {8, 122, 105, 75});
+  // The legend beside the graph moves down with it; the table below keeps its place.
+  const double growth = page.HeadGrowth();
+  const PageRect graph = BelowHead(page, CostGraphRect);
+  if (results.drawCostGraph) {
+    page.Drawing(results.drawCostGraph(graph.width * TwipsPerMillimetre,
+                                       graph.height * TwipsPerMillimetre, page.metrics()),
+                 graph);
+  } else {
+    page.Drawing(results.costGraph, graph);
+  }
   page.SetFontSize(9);
-  page.SetCurrentY(125);
+  page.SetCurrentY(125 + growth);
   PrintLegendHeading(page, "Legend:");
   page.EndLine();
   for (const CostLegendEntry& entry : CostLegend) {
@@ -102,7 +111,7 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
     draw::Pen pen;
     pen.colour = entry.colour;
     pen.style = entry.style;
-    PaintStroke(page, pen, 106, 112, entry.y);
+    PaintStroke(page, pen, 106, 112, entry.y + growth);
   }
 
   page.SetUnderline(true);
@@ -130,7 +139,7 @@ void PrintPumpCurve(PageWriter& page, const PageHead& head, const PageFoot& foot
   PrintTitle(page, {"PUMP CURVE:"});
   page.SetFontSize(11);
   page.EndLine();
-  page.Drawing(graph, {16, 90, 160, 100});
+  page.Drawing(graph, BelowHead(page, {16, 90, 160, 100}));
 
   page.SetFontSize(9);
   page.SetCurrentY(200);

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/draw/display_list.h"
+#include "core/draw/text_metrics.h"
 #include "core/reports/page_frame.h"
 
 namespace qkiro::reports {
@@ -16,12 +18,22 @@ namespace qkiro::reports {
 // padded with blanks.
 inline constexpr std::size_t ComparisonCellWidth = 19;
 
+// Where the economic comparison prints, millimetres, under a head of one line a text.
+inline constexpr PageRect CostGraphRect{8, 122, 105, 75};
+
+// The economic comparison drawn anew for a rectangle of the given size in twips with the page's
+// text metrics: the page paints texts at their own size, so a drawing squeezed from the
+// window's picture would put its value labels over the axis.
+using CostGraphDrawing =
+    std::function<draw::DisplayList(double width, double height, const draw::TextMetrics& metrics)>;
+
 struct EconomicResultsPage {
   std::int16_t systemType = 0;  // only a pumping system (0) has the page
   std::int16_t economicPeriod = 0;
   float escalationRate = 0;  // percent
   float discountRate = 0;
   draw::DisplayList costGraph;                 // the economic comparison as last drawn
+  CostGraphDrawing drawCostGraph;              // when set, printed in place of costGraph
   std::array<std::string, 4> escalationTexts;  // lblEscalationRates 0 to 3
   std::string savingCaption;                   // lblSaving
   std::vector<std::vector<std::string>> grid;  // the economic grid, row 0 its titles

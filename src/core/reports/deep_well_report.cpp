@@ -83,12 +83,15 @@ void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const P
     PrintAtColumns(page, {{8, "Collector dimensions - "}, {40, text::Trim(dimension)}});
   }
 
-  constexpr PageRect Drawing{130, 140, 55, 90};
-  if (f.comInstallation == 0) page.Picture(PagePicture::TurbineInstallation, Drawing);
-  if (f.comInstallation == 1) page.Picture(PagePicture::SubmersibleInstallation, Drawing);
+  // Under a grown head the drawing moves down and keeps its proportions in the height left.
+  constexpr PageRect Full{130, 140, 55, 90};
+  const PageRect below = BelowHead(page, Full);
+  const PageRect drawing{below.x, below.y, Full.width * below.height / Full.height, below.height};
+  if (f.comInstallation == 0) page.Picture(PagePicture::TurbineInstallation, drawing);
+  if (f.comInstallation == 1) page.Picture(PagePicture::SubmersibleInstallation, drawing);
 
   page.SetCurrentX(0);
-  page.SetCurrentY(241);
+  page.SetCurrentY(FootY(page));
   PrintPageFooter(page, foot);
 }
 

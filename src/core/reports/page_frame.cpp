@@ -1,7 +1,9 @@
 #include "core/reports/page_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <vector>
 
 #include "core/draw/colours.h"
 #include "core/model/project_state.h"
@@ -24,27 +26,40 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// A label and a text at column 21: a text beyond 70 characters continues alone on the next
-// line, and only the short form is followed by a blank line.
-void PrintLongField(PageWriter& page, std::string_view shortLabel, std::string_view longLabel,
-                    std::string_view value) {
+// Column stops of the head's labels and texts.
+constexpr int LabelColumn = 7;
+constexpr int TextColumn = 21;
+
+// The text's lines from the column on, each broken at the frame; returns the lines added to
+// the one it takes when it fits.
+int PrintBrokenLines(PageWriter& page, int column, std::string_view text) {
+  const std::vector<std::string_view> lines = page.Broken(text, FrameRight - page.ColumnX(column));
+  for (const std::string_view line : lines) {
+    page.Tab(column);
+    page.Print(line);
+    page.EndLine();
+  }
+  return static_cast<int>(lines.size()) - 1;
+}
+
+// A label and a text at column 21: a text beyond 70 characters continues on the next line, and
+// only the short form is followed by a blank line. Each part breaks at the frame where it would
+// run past it; returns the lines added.
+int PrintLongField(PageWriter& page, std::string_view shortLabel, std::string_view longLabel,
+                   std::string_view value) {
   constexpr std::size_t Limit = 70;
-  page.Tab(7);
-  if (value.size() <= Limit) {
+  page.Tab(LabelColumn);
+  if (text::CharacterCount(value) <= Limit) {
     page.Print(shortLabel);
-    page.Tab(21);
-    page.Print(value);
+    const int added = PrintBrokenLines(page, TextColumn, value);
     page.EndLine();
-    page.EndLine();
-    return;
+    return added;
   }
   page.Print(longLabel);
-  page.Tab(21);
-  page.Print(value.substr(0, Limit));
-  page.EndLine();
-  page.Tab(21);
-  page.Print(value.substr(Limit));
-  page.EndLine();
+  // The first 70 characters: a cut never splits a character.
+  const std::size_t split = text::FixedWidth(value, Limit).size();
+  return PrintBrokenLines(page, TextColumn, value.substr(0, split)) +
+         PrintBrokenLines(page, TextColumn, value.substr(split));
 }
 
 void PrintLine(PageWriter& page, int column, std::string_view text) {
@@ -98,23 +113,22 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
 
   page.SetFontSize(13);
   page.EndLine();
-  PrintLine(page, 7, Upper(text::Trim(head.projectName)));
+  int added = PrintBrokenLines(page, LabelColumn, Upper(text::Trim(head.projectName)));
   page.SetUnderline(false);
 
   page.EndLine();
-  page.Tab(7);
+  page.Tab(LabelColumn);
   page.Print("Designer : ");
-  page.Tab(21);
-  page.Print(text::Trim(head.designer));
-  page.EndLine();
+  added += PrintBrokenLines(page, TextColumn, text::Trim(head.designer));
 
-  PrintLongField(page, "Filename :", "Filename :", text::Trim(head.fileName));
-  page.Tab(7);
+  added += PrintLongField(page, "Filename :", "Filename :", text::Trim(head.fileName));
+  page.Tab(LabelColumn);
   page.Print("Date : ");
-  page.Tab(21);
+  page.Tab(TextColumn);
   page.Print(LongDateText(head.projectDate));
   page.EndLine();
-  PrintLongField(page, "Description : ", "Description :", text::Trim(head.description));
+  added += PrintLongField(page, "Description : ", "Description :", text::Trim(head.description));
+  page.SetHeadGrowth(added * page.LineHeight());
 
   page.SetFontSize(8);
   page.Tab(10);
@@ -123,6 +137,11 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
   page.Print("Page " + std::to_string(head.pageNumber));
   page.EndLine();
   page.Rule(8, 1, 185, 0);
+}
+
+double FootY(const PageWriter& page) {
+  constexpr double Foot = 241;
+  return Foot + std::clamp(page.CurrentY() - Foot, 0.0, page.HeadGrowth());
 }
 
 void PrintPageFooter(PageWriter& page, const PageFoot& foot) {

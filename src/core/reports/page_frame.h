@@ -40,8 +40,15 @@ struct PageFoot {
   int revision = 0;
 };
 
+// A name, designer or file name too wide for the frame goes on in further lines, and so does
+// the description after its first line of 70 characters; the writer's HeadGrowth tells the
+// page's body how far they moved it down.
 void PrintPageHeader(PageWriter& page, const PageHead& head);
 void PrintPageFooter(PageWriter& page, const PageFoot& foot);
+
+// Where the foot of a page whose body flows from the head goes, the cursor at the body's end:
+// 241 mm, or as much lower as the body runs past it, up to the head's growth.
+[[nodiscard]] double FootY(const PageWriter& page);
 
 // "Tuesday, 3 March 2026" for the stored short date; the text itself when it is no date.
 [[nodiscard]] std::string LongDateText(std::string_view stored);

@@ -1,5 +1,7 @@
 #include "core/reports/page_writer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/draw/twips_per_pixel.h"
@@ -27,7 +29,8 @@ double PageWriter::ColumnX(int column) const {
 
 void PageWriter::Tab(int column) {
   const double x = ColumnX(column);
-  if (x_ > x) EndLine();
+  // A text that ends right at the stop leaves the cursor there, whatever the rounding.
+  if (x_ > x + 1e-9) EndLine();
   x_ = x;
 }
 
@@ -37,24 +40,47 @@ void PageWriter::Print(std::string_view text) {
   x_ += surface_.metrics().TextWidth(text, MetricsFont(font_)) / TwipsPerMillimetre;
 }
 
-void PageWriter::PrintCell(std::string_view text, int nextColumn) {
-  const double stop = (nextColumn - 1) * AverageWidth();
-  const auto width = [this](std::string_view part) {
-    return surface_.metrics().TextWidth(part, MetricsFont(font_)) / TwipsPerMillimetre;
+std::vector<std::string_view> PageWriter::Broken(std::string_view text, double room) const {
+  const auto fits = [&](std::string_view part) {
+    return surface_.metrics().TextWidth(part, MetricsFont(font_)) / TwipsPerMillimetre <= room;
   };
-  while (!text.empty() && x_ + width(text) > stop) {
-    // Whole characters only: a multi-byte character goes with all its bytes.
-    std::size_t end = text.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text = text.substr(0, end);
+  std::vector<std::string_view> pieces;
+  while (!fits(text)) {
+    // The longest start that fits, in whole characters: a multi-byte character goes with all
+    // its bytes; at least one character, so that a room too narrow for any still ends.
+    std::size_t end = text.size();
+    while (end > 0 && !fits(text.substr(0, end))) {
+      --end;
+      while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    }
+    if (end == 0) {
+      end = 1;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    // The last blank that ends a word: a break there keeps the words whole.
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t blank =
+        end < text.size() ? text.substr(0, end + 1).find_last_of(' ') : std::string_view::npos;
+    const std::size_t cut =
+        blank != std::string_view::npos && first != std::string_view::npos && blank > first ? blank
+                                                                                            : end;
+    std::string_view piece = text.substr(0, cut);
+    piece = piece.substr(0, piece.find_last_not_of(' ') + 1);
+    pieces.push_back(piece);
+    text.remove_prefix(cut);
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.empty()) return pieces;
   }
-  Print(text);
+  pieces.push_back(text);
+  return pieces;
 }
 
-void PageWriter::PrintNumber(float value) {
+std::string NumberText(float value) {
   const std::string digits = text::GeneralText(value);
-  Print((value < 0 ? digits : " " + digits) + " ");
+  return (value < 0 ? digits : " " + digits) + " ";
 }
+
+void PageWriter::PrintNumber(float value) { Print(NumberText(value)); }
 
 void PageWriter::EndLine() {
   x_ = 0;
@@ -83,6 +109,7 @@ void PageWriter::Drawing(const draw::DisplayList& drawing, const PageRect& rect)
 
 void PageWriter::EndPage() {
   pageOpen_ = false;
+  headGrowth_ = 0;
   x_ = 0;
   y_ = 0;
 }
@@ -90,6 +117,7 @@ void PageWriter::EndPage() {
 void PageWriter::EndDocument() {
   surface_.EndDocument();
   pageOpen_ = false;
+  headGrowth_ = 0;
   x_ = 0;
   y_ = 0;
 }
@@ -119,6 +147,64 @@ void PaintStroke(PageWriter& page, const draw::Pen& pen, double x1, double x2, d
   item.pen = pen;
   list.items.push_back(item);
   page.Drawing(list, {x1, y - Height / 2, x2 - x1, Height});
+}
+
+namespace {
+
+// Each cell's pieces in its room.
+std::vector<std::vector<std::string_view>> RowPieces(const PageWriter& page,
+                                                     const std::vector<RowCell>& cells,
+                                                     double right) {
+  std::vector<std::vector<std::string_view>> pieces;
+  pieces.reserve(cells.size());
+  // A blank between a cell and the next: a text that ended right at the next stop would read
+  // as one with the next cell's.
+  const double blank = page.metrics().TextWidth(" ", MetricsFont(page.font())) / TwipsPerMillimetre;
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const double stop = c + 1 < cells.size() ? page.ColumnX(cells[c + 1].column) - blank : right;
+    pieces.push_back(page.Broken(cells[c].text, stop - page.ColumnX(cells[c].column)));
+  }
+  return pieces;
+}
+
+std::size_t LineCount(const std::vector<std::vector<std::string_view>>& pieces) {
+  std::size_t lines = 1;
+  for (const auto& cell : pieces) lines = std::max(lines, cell.size());
+  return lines;
+}
+
+}  // namespace
+
+int PrintRow(PageWriter& page, const std::vector<RowCell>& cells, double right) {
+  const std::vector<std::vector<std::string_view>> pieces = RowPieces(page, cells, right);
+  const std::size_t lines = LineCount(pieces);
+  for (std::size_t line = 0; line < lines; ++line) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      // Every cell prints on the row's first line, empty or not; only its own pieces go on.
+      if (line > 0 && line >= pieces[c].size()) continue;
+      page.Tab(cells[c].column);
+      page.Print(line < pieces[c].size() ? pieces[c][line] : std::string_view());
+    }
+    page.EndLine();
+  }
+  return static_cast<int>(lines);
+}
+
+int RowLines(const PageWriter& page, const std::vector<RowCell>& cells, double right) {
+  return static_cast<int>(LineCount(RowPieces(page, cells, right)));
+}
+
+int HeadLines(const PageWriter& page) {
+  const double growth = page.HeadGrowth();
+  const double line = page.LineHeight();
+  if (growth <= 0 || line <= 0) return 0;
+  return static_cast<int>(std::ceil(growth / line - 1e-9));
+}
+
+PageRect BelowHead(const PageWriter& page, const PageRect& rect) {
+  const double growth = page.HeadGrowth();
+  if (growth <= 0) return rect;
+  return {rect.x, rect.y + growth, rect.width, std::max(rect.height - growth, rect.height / 4)};
 }
 
 void PrintAtColumns(PageWriter& page,

@@ -5,9 +5,12 @@
 // next output, so that ending the document right after it adds no blank page.
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/reports/page_surface.h"
 
@@ -39,9 +42,10 @@ class PageWriter {
   [[nodiscard]] double ColumnX(int column) const;
   // Text from the cursor on; the cursor stands after it.
   void Print(std::string_view text);
-  // A table cell: the text cut at the right where it would run past the stop of the next
-  // column, so that a long cell never sends the rest of its row onto a line of its own.
-  void PrintCell(std::string_view text, int nextColumn);
+  // The text in pieces that each fit `room` millimetres in the current font: broken after its
+  // last blank that fits, or after the last whole character that fits when none does; the
+  // blanks at a break are dropped. A text that fits is one piece, as it is.
+  [[nodiscard]] std::vector<std::string_view> Broken(std::string_view text, double room) const;
   // A number printed as a number: its general text between a blank (or its minus sign) and a
   // blank.
   void PrintNumber(float value);
@@ -59,6 +63,11 @@ class PageWriter {
   // Releases the document; nothing more is written on its pages.
   void EndDocument();
 
+  // How far the page's head reaches below where it ends with each text on one line: the body
+  // moves down by it. Set by the head, cleared at the end of the page.
+  [[nodiscard]] double HeadGrowth() const { return headGrowth_; }
+  void SetHeadGrowth(double mm) { headGrowth_ = mm; }
+
   [[nodiscard]] double LineHeight() const;
   [[nodiscard]] const draw::TextMetrics& metrics() const { return surface_.metrics(); }
   [[nodiscard]] double AverageWidth() const;
@@ -73,11 +82,39 @@ class PageWriter {
   double x_ = 0;
   double y_ = 0;
   bool pageOpen_ = false;
+  double headGrowth_ = 0;
 };
 
 // Texts at their column stops, then the end of the line: one print statement of a table.
 void PrintAtColumns(PageWriter& page,
                     std::initializer_list<std::pair<int, std::string_view>> cells);
+
+// A cell of a table row: its text from its column stop on.
+struct RowCell {
+  int column;
+  std::string_view text;
+};
+
+// No limit for a row's last cell.
+inline constexpr double NoRightEdge = std::numeric_limits<double>::infinity();
+
+// One row of a table: each cell has the room up to a blank before the next cell's stop, the last
+// up to `right` (millimetres); a text wider than its room goes on in further lines of the row under
+// itself, so that no cell runs into its neighbour and none loses a character. Ends the row's last
+// line and returns how many lines it took.
+int PrintRow(PageWriter& page, const std::vector<RowCell>& cells, double right = NoRightEdge);
+// How many lines PrintRow would take for the row in the current font.
+[[nodiscard]] int RowLines(const PageWriter& page, const std::vector<RowCell>& cells,
+                           double right = NoRightEdge);
+// The lines of the current font a grown head takes from a page's body.
+[[nodiscard]] int HeadLines(const PageWriter& page);
+// A number's text as PrintNumber prints it.
+[[nodiscard]] std::string NumberText(float value);
+
+// A rectangle of the page's body at its place under a head of one line a text: a grown head
+// pushes its top down and takes the height it needs from it, so that what stands below it
+// keeps its place above the foot (down to a quarter of its height).
+[[nodiscard]] PageRect BelowHead(const PageWriter& page, const PageRect& rect);
 
 // A graph picture at its own size, 15 twips a pixel, its top-left corner at (x, y).
 void PaintGraphPicture(PageWriter& page, draw::PictureId picture, double x, double y);

@@ -194,7 +194,7 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
     page.Print(text::Trim(view.flowCaption));
     page.EndLine();
   }
-  page.Drawing(view.graph, {16, 110, 170, 90});
+  page.Drawing(view.graph, BelowHead(page, {16, 110, 170, 90}));
 
   StartLegend(page, Emphasis::Bold);
   const bool s = view.sewage;
@@ -233,7 +233,7 @@ void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& f
              text::Trim(results.analysesText));
   page.EndLine();
   page.EndLine();
-  page.Drawing(results.graph, {15, 110, 175, 90});
+  page.Drawing(results.graph, BelowHead(page, {15, 110, 175, 90}));
 
   StartLegend(page, Emphasis::Underline);
   const bool s = results.sewage;

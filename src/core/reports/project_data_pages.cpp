@@ -1,8 +1,10 @@
 #include "core/reports/project_data_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/model/control_kind_captions.h"
 #include "core/model/general_form.h"
@@ -72,9 +74,10 @@ void PrintSectionTitle(PageWriter& page, std::string_view title) {
   page.EndLine();
 }
 
-// The foot of a one-page section stands at the same height whatever the page holds.
+// The foot of a one-page section stands at the same height whatever the page holds, unless a
+// grown head pushed the body down past it.
 void EndFixedPage(PageWriter& page, const PageFoot& foot) {
-  page.SetCurrentY(241);
+  page.SetCurrentY(FootY(page));
   PrintPageFooter(page, foot);
 }
 
@@ -116,21 +119,28 @@ void PrintProfileHeadings(PageWriter& page, const ProjectState& s) {
   PrintAtColumns(page, {{27, distance}, {42, level}, {55, diameter}});
 }
 
-void PrintProfileRow(PageWriter& page, const ProjectState& s, int point) {
+// The texts of a point's row, kept while the row prints.
+struct ProfileRowTexts {
+  std::string description;
+  std::string length;
+  std::string level;
+  std::string diameter;
+  std::string kind;
+  std::string value;
+
+  [[nodiscard]] std::vector<RowCell> Cells() const {
+    return {{8, description}, {28, length}, {44, level}, {58, diameter}, {72, kind}, {95, value}};
+  }
+};
+
+ProfileRowTexts ProfileRow(const ProjectState& s, int point) {
   const auto i = static_cast<std::size_t>(point);
-  page.Tab(8);
-  page.PrintCell(text::Trim(s.PointDescription[i]), 28);
-  page.Tab(28);
-  page.PrintCell(text::Format(s.AccumulatedLength[i], "###0.000"), 44);
-  page.Tab(44);
-  page.PrintCell(text::Format(s.InvertLevel[i], "###0.000"), 58);
-  page.Tab(58);
-  page.PrintNumber(s.PipeDiameter[i]);
-  page.Tab(72);
-  page.PrintCell(ControlKindCaption(s.ControlPointKind[i], KindSpelling::Listed), 95);
-  page.Tab(95);
-  page.Print(text::Trim(ControlValueText(s, point)));
-  page.EndLine();
+  return {text::Trim(s.PointDescription[i]),
+          text::Format(s.AccumulatedLength[i], "###0.000"),
+          text::Format(s.InvertLevel[i], "###0.000"),
+          NumberText(s.PipeDiameter[i]),
+          std::string(ControlKindCaption(s.ControlPointKind[i], KindSpelling::Listed)),
+          text::Trim(ControlValueText(s, point))};
 }
 
 }  // namespace
@@ -193,8 +203,7 @@ void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& fo
 void PrintProfileData(PageWriter& page, PageHead& head, const PageFoot& foot,
                       const ProjectState& s) {
   const int count = std::min<int>(s.PointCount, MaxProfilePoints);
-  for (int first = 1; first <= count; first += ProfilePointsPerPage) {
-    const int last = std::min(count, first + ProfilePointsPerPage - 1);
+  for (int point = 1; point <= count;) {
     ++head.pageNumber;
     PrintPageHeader(page, head);
     PrintSectionTitle(page, "PIPELINE PROFILE DATA:");
@@ -205,9 +214,17 @@ void PrintProfileData(PageWriter& page, PageHead& head, const PageFoot& foot,
     page.Rule(8, 1, 185, 0);
     page.EndLine();
     page.SetBold(false);
-    for (int point = first; point <= last; ++point) PrintProfileRow(page, s, point);
-    // Blank rows keep the foot of a short last page at the height of a full one.
-    for (int blank = last - first + 1; blank < ProfilePointsPerPage; ++blank) page.EndLine();
+    // A full page holds a line a point; a grown head and rows of two lines leave fewer points.
+    const int lines = std::max(1, ProfilePointsPerPage - HeadLines(page));
+    int used = 0;
+    for (; point <= count; ++point) {
+      const ProfileRowTexts row = ProfileRow(s, point);
+      const std::vector<RowCell> cells = row.Cells();
+      if (used > 0 && used + RowLines(page, cells) > lines) break;
+      used += PrintRow(page, cells);
+    }
+    // Blank lines keep the foot of a short page at the height of a full one.
+    for (; used < lines; ++used) page.EndLine();
     page.EndLine();
     PrintPageFooter(page, foot);
   }

@@ -13,7 +13,8 @@ struct ProjectState;
 
 namespace qkiro::reports {
 
-// Points of the profile table on one page.
+// Points of the profile table on a page, a line each, under a head of one line a text; a grown
+// head and a description broken onto a second line leave room for fewer.
 inline constexpr int ProfilePointsPerPage = 23;
 
 // One page each, from the head to the foot, which ends it; the caller numbers the page.

@@ -49,14 +49,30 @@ std::string PrintedCell(const std::vector<std::string>& row, std::size_t column)
                                      ResultColumns[column].width));
 }
 
-// Page after page of items under one heading block each, the foot at 241 mm.
-template <typename Heading, typename Item>
+// A row's printed cells at their columns.
+std::vector<RowCell> ResultCells(const std::vector<std::string>& printed) {
+  std::vector<RowCell> cells;
+  cells.reserve(printed.size());
+  for (std::size_t c = 0; c < printed.size(); ++c) {
+    cells.push_back({ResultColumns[c].column, printed[c]});
+  }
+  return cells;
+}
+
+// Page after page of items under one heading block each, the foot at 241 mm: `perPage` lines of
+// the font the heading leaves set, less those a grown head takes.
+template <typename Heading, typename Lines, typename Item>
 void PrintPaged(PageWriter& page, const PageFoot& foot, int count, int perPage, Heading heading,
-                Item item) {
-  for (int first = 0; first < count; first += perPage) {
+                Lines lines, Item item) {
+  for (int i = 0; i < count;) {
     heading();
-    const int end = std::min(count, first + perPage);
-    for (int i = first; i < end; ++i) item(i);
+    const int room = std::max(1, perPage - HeadLines(page));
+    for (int used = 0; i < count; ++i) {
+      const int need = lines(i);
+      if (used > 0 && used + need > room) break;
+      item(i);
+      used += need;
+    }
     EndSectionPage(page, foot);
   }
 }
@@ -193,6 +209,12 @@ std::vector<std::string> FitCommentLines(const std::vector<std::string>& lines,
 void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
                        std::string_view title, const ResultRows& rows,
                        std::string_view analysesText) {
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.size());
+  for (const std::vector<std::string>& row : rows) {
+    std::vector<std::string>& printed = cells.emplace_back();
+    for (std::size_t c = 0; c < ResultColumns.size(); ++c) printed.push_back(PrintedCell(row, c));
+  }
   PrintPaged(
       page, foot, static_cast<int>(rows.size()), ResultRowsPerPage,
       [&] {
@@ -211,18 +233,8 @@ void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
         PrintAtColumns(page, {{37, "length"}, {53, "level"}, {108, "class"}, {120, "number"}});
         page.Rule(8, 1, 185, 0);
       },
-      [&](int i) {
-        for (std::size_t c = 0; c < ResultColumns.size(); ++c) {
-          page.Tab(ResultColumns[c].column);
-          const std::string cell = PrintedCell(rows[static_cast<std::size_t>(i)], c);
-          if (c + 1 < ResultColumns.size()) {
-            page.PrintCell(cell, ResultColumns[c + 1].column);
-          } else {
-            page.Print(cell);
-          }
-        }
-        page.EndLine();
-      });
+      [&](int i) { return RowLines(page, ResultCells(cells[static_cast<std::size_t>(i)])); },
+      [&](int i) { PrintRow(page, ResultCells(cells[static_cast<std::size_t>(i)])); });
 }
 
 void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::string_view title,
@@ -239,7 +251,12 @@ void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::
   });
   PrintPaged(
       page, foot, static_cast<int>(printed.size()), CommentLinesPerPage,
-      [&] { BeginSectionPage(page, head, title); },
+      [&] {
+        BeginSectionPage(page, head, title);
+        page.SetFontName(font.name);
+        page.SetFontSize(font.size);
+      },
+      [](int) { return 1; },
       [&](int i) {
         // The head and foot set their own font, so every line sets it again.
         page.SetFontName(font.name);

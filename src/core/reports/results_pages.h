@@ -12,6 +12,7 @@
 
 namespace qkiro::reports {
 
+// Lines of a page under a head of one line a text; a grown head leaves fewer.
 inline constexpr int ResultRowsPerPage = 29;
 inline constexpr int CommentLinesPerPage = 36;
 
@@ -26,8 +27,9 @@ inline constexpr std::string_view OptimizedCommentsTitle =
 // (its title row is not printed).
 using ResultRows = std::vector<std::vector<std::string>>;
 
-// The rows, 29 to a page, under the analyses the new pipeline was run with; each page adds 1
-// to head.pageNumber before it is printed.
+// The rows, 29 lines to a page, under the analyses the new pipeline was run with; a cell wider
+// than its column goes on in a second line of its row. Each page adds 1 to head.pageNumber
+// before it is printed.
 void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
                        std::string_view title, const ResultRows& rows,
                        std::string_view analysesText);

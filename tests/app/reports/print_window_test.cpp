@@ -286,6 +286,40 @@ TEST_F(PrintWindowTest, AJobOfManySectionsPrintsAPdfFileWithEveryPage) {
   EXPECT_EQ(files, 1);
 }
 
+// A head whose name, designer and description need more than a line each: every page of the
+// PDF file holds each of them whole, word for word.
+TEST_F(PrintWindowTest, ALongHeadPrintsWholeOnEveryPage) {
+  Open();
+  AnalyseAndContinue(true, true, /*economic=*/true);
+  state_.ProjectName =
+      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 RISING MAIN FROM PUMP STATION";
+  state_.Designer =
+      "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer";
+  // 250 characters, its first 70 ending with a word.
+  state_.ProjectDescription =
+      "Rising main from the river abstraction pump station over the northern ridge to the hill "
+      "reservoir, with a village off-take, two scour valves in the stream crossings, an "
+      "isolating valve at the railway, and a non-return valve above the pump station 12.";
+  ASSERT_EQ(state_.ProjectDescription.size(), 250U);
+  ASSERT_EQ(state_.ProjectDescription[69], ' ');
+  const std::filesystem::path pdf = Path("long.pdf");
+  scripted_.QueuePrint(PrintOutcome::ToPdfFile(pdf.string()));
+  PrintWith([](frmPrint& print) {
+    for (QCheckBox* box : print.Boxes()) box->setChecked(box->isEnabled());
+    print.sscPrint->click();
+  });
+  const QStringList pages = PdfText(pdf).split(QChar('\f'), Qt::SkipEmptyParts);
+  ASSERT_GT(pages.size(), 6);
+  for (const QString& page : pages) {
+    const QString words = page.simplified();
+    for (const std::string& text :
+         {state_.ProjectName, state_.Designer, state_.ProjectDescription}) {
+      EXPECT_TRUE(words.contains(QString::fromStdString(text))) << text << "\n"
+                                                                << words.left(600).toStdString();
+    }
+  }
+}
+
 // A job into a PDF file that cannot be written: the disk fills while its last page is written,
 // or the file is read-only (refused before the first page, whoever prints). The old file stays
 // byte for byte with nothing beside it, the window goes as after any failure, and the job's

@@ -372,12 +372,20 @@ TEST(EconomicComparison, ValueLabelsKeepALabelsHeightApart) {
     for (std::size_t k = 1; k < labels.size(); ++k) {
       EXPECT_GE(labels[k - 1].y - labels[k].y, labelHeight) << c.axis.divisions << " " << k;
     }
+    // The labels end clear of the axis, which moves right of 1200 twips only for labels that
+    // would reach it (eleven digits here).
+    const int left = r.frame->CostGraphLeft;
+    EXPECT_EQ(left, c.labels.back().size() > 10 ? 300 + 11 * 80 + 60 : 1200);
+    for (const ValueLabel& l : labels) {
+      EXPECT_LE(300 + Metrics.TextWidth(l.text, {"Times New Roman", 8, false}), left - 60)
+          << l.text;
+    }
     int ticks = 0;
     int gridLines = 0;
     for (const draw::Primitive& p : r.list.items) {
       if (p.kind != PrimitiveKind::Line) continue;
-      ticks += p.x1 == 1200 && p.x2 == 1240 && p.y1 == p.y2;
-      gridLines += p.pen.style == LineStyle::Dashed && p.x1 == 1200 && p.x2 == 8235;
+      ticks += p.x1 == left && p.x2 == left + 40 && p.y1 == p.y2;
+      gridLines += p.pen.style == LineStyle::Dashed && p.x1 == left && p.x2 == 8235;
     }
     EXPECT_EQ(ticks, c.axis.divisions + 1) << c.axis.divisions;
     EXPECT_EQ(gridLines, c.axis.divisions + 1) << "every division and the top edge";

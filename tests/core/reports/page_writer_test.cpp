@@ -126,6 +126,43 @@ namespace qkiro::reports {
 namespace {
 
 // The recorded millimetres read as the "0.0" pattern writes them, halves away from zero.
+// Every character 2 mm wide: a room of 20 mm holds ten.
+TEST_F(PageWriterTest, ATextTooWideForItsRoomBreaksAfterItsLastBlankThatFits) {
+  const struct {
+    const char* text;
+    double room;
+    std::vector<std::string_view> pieces;
+  } cases[] = {
+      {"  fits as it is ", 40, {"  fits as it is "}},
+      {"", 20, {""}},
+      {"Scour valve chamber", 20, {"Scour", "valve", "chamber"}},
+      {"Scour  valve chamber", 20, {"Scour", "valve", "chamber"}},  // the blanks at a break go
+      {"ABCDEFGHIJKLMNOPQRSTUVWXY", 20, {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXY"}},
+      {"ab\u00e9\u00e9\u00e9", 8, {"ab\u00e9", "\u00e9\u00e9"}},  // 2 mm a byte, whole characters
+      {"abc", 1, {"a", "b", "c"}},  // a room too narrow still takes a character a line
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(page_.Broken(c.text, c.room), c.pieces) << c.text;
+  }
+}
+
+// Each cell in its room, a blank before the next stop; a long one goes on under itself while
+// the others print on the row's first line only, empty cells included.
+TEST_F(PageWriterTest, ARowBreaksACellTooWideForItsColumnOntoMoreLinesOfTheRow) {
+  const std::vector<RowCell> cells{{1, "Scour valve chamber"}, {9, "4700.000"}, {18, ""}};
+  EXPECT_EQ(RowLines(page_, cells), 3);
+  EXPECT_EQ(PrintRow(page_, cells), 3);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{
+                         "page 1",
+                         "text 0.0 0.0 | Times New Roman 12 | &H0 | Scour",
+                         "text 16.0 0.0 | Times New Roman 12 | &H0 | 4700.000",
+                         "text 34.0 0.0 | Times New Roman 12 | &H0 | ",
+                         "text 0.0 6.0 | Times New Roman 12 | &H0 | valve",
+                         "text 0.0 12.0 | Times New Roman 12 | &H0 | chamber",
+                     }));
+  EXPECT_DOUBLE_EQ(page_.CurrentY(), 18);
+}
+
 TEST(RecordedMillimetres, ReadAsTheOneDecimalPattern) {
   std::vector<double> values{0,   0.04,  0.05,  0.25,   0.75,   12.25, 12.75,
                              193, -0.25, -1.75, 1e-300, 999.95, 1e12,  0.1 + 0.2};

@@ -17,6 +17,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -142,8 +143,8 @@ TEST_F(DataPageTest, EveryProfilePageHasItsRowsAndItsFootAtOneHeight) {
     state_.PointDescription[static_cast<std::size_t>(i)] = "P" + std::to_string(i) + "   ";
     state_.AccumulatedLength[static_cast<std::size_t>(i)] = 100.0F * static_cast<float>(i - 1);
   }
-  // A description of the full 25 characters is cut at the next column, not wrapped onto a line
-  // of its own that would push the foot down.
+  // A description of the full 25 characters, wider than its column, goes on in a second line of
+  // its row: that page holds one point fewer and its foot stays where a full page puts it.
   state_.PointDescription[5] = "P5 scour valve chamber 12";
   PageHead head = Head(0);
   PrintProfileData(page_, head, Foot, state_);
@@ -156,10 +157,11 @@ TEST_F(DataPageTest, EveryProfilePageHasItsRowsAndItsFootAtOneHeight) {
     }
     return found;
   };
-  EXPECT_EQ(rows(pages[0]).size(), 23U);
-  EXPECT_EQ(rows(pages[0]).back(), "P23");
-  EXPECT_EQ(rows(pages[0])[4], "P5 scour valve chamb");
-  EXPECT_THAT(rows(pages[1]), ElementsAre("P24"));
+  EXPECT_EQ(rows(pages[0]).size(), 22U);
+  EXPECT_EQ(rows(pages[0]).back(), "P22");
+  EXPECT_EQ(rows(pages[0])[4], "P5 scour valve");
+  EXPECT_THAT(pages[0], Contains(EndsWith("| chamber 12")));
+  EXPECT_THAT(rows(pages[1]), ElementsAre("P23", "P24"));
   EXPECT_THAT(pages[1], Contains(HasSubstr("| 2300.000")));
   EXPECT_THAT(pages[0], Contains(HasSubstr("| NEW PIPLINE DATA")));
   EXPECT_THAT(pages[1], Contains(HasSubstr("| Page 2")));

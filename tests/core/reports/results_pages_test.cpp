@@ -102,23 +102,30 @@ TEST_F(ResultsPagesTest, CellsAreCutToTheirWidthsAndTrimmed) {
   PageHead head = Head(0);
   PrintResultsTable(page_, head, Foot, NewResultsTitle, rows, "");
   std::vector<std::string> row;
-  std::set<std::string> heights;  // "text x y": the row's y
+  std::vector<std::string> heights;  // each text's y
+  std::vector<std::string> xs;
   bool inRow = false;
   for (const std::string& call : TextCalls()) {
     if (TextOf(call) == "12") inRow = true;
-    if (inRow && row.size() < 8) {
+    if (inRow && row.size() < 9) {
       row.push_back(TextOf(call));
       std::istringstream position(call);
       std::string word, x, y;
       position >> word >> x >> y;
-      heights.insert(y);
+      heights.push_back(y);
+      xs.push_back(x);
     }
   }
-  // The description keeps 30 characters, and of those what fits before the next column: on
-  // a page every character is as wide as the average one, so 21.
-  EXPECT_THAT(row, ElementsAre("12", "A description of more", "1234.567", "98.25", "Double orifice",
-                               "", "PN16", "QA-123-456-"));
-  EXPECT_EQ(heights.size(), 1U) << "a long cell keeps its row on one line";
+  // The description keeps 30 characters; wider than its column (on a page every character is
+  // as wide as the average one: 21 before the next column, less a blank), it goes on in a
+  // second line of its row under itself, broken at a blank.
+  ASSERT_EQ(row.size(), 9U);
+  EXPECT_THAT(row, ElementsAre("12", "A description of", "1234.567", "98.25", "Double orifice", "",
+                               "PN16", "QA-123-456-", "more than thi"));
+  EXPECT_EQ(std::set<std::string>(heights.begin(), heights.begin() + 8).size(), 1U)
+      << "the row's cells begin on one line";
+  EXPECT_NE(heights[8], heights[0]);
+  EXPECT_EQ(xs[8], xs[1]);
   EXPECT_THAT(TextCalls(), ::testing::Not(Contains(::testing::HasSubstr("16 Bar"))));
 }
 
