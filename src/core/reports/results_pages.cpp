@@ -12,16 +12,8 @@ namespace qkiro::reports {
 
 namespace {
 
-struct PrintedColumn {
-  int column;  // the column stop
-  std::size_t width;
-};
-
-// Grid columns 0 to 7; the pressure rating is left out of the page.
-constexpr std::array<PrintedColumn, 8> ResultColumns{
-    {{8, 5}, {14, 30}, {35, 14}, {50, 14}, {64, 30}, {97, 10}, {108, 10}, {120, 11}}};
-// Columns 0 to 2 lose their blanks before the cut as well.
-constexpr std::size_t TrimmedBeforeCut = 3;
+// The column stops of grid columns 0 to 7; the pressure rating is left out of the page.
+constexpr std::array<int, 8> ResultColumns{8, 14, 35, 50, 64, 97, 108, 120};
 
 // The head, the section's title in bold underlined between blank lines, and bold off.
 void BeginSectionPage(PageWriter& page, PageHead& head, std::string_view title) {
@@ -42,11 +34,10 @@ void EndSectionPage(PageWriter& page, const PageFoot& foot) {
   PrintPageFooter(page, foot);
 }
 
-// A row short of a column prints that cell empty.
+// A row short of a column prints that cell empty. A cell is never cut: what its column cannot
+// hold goes on in the next line of the row.
 std::string PrintedCell(const std::vector<std::string>& row, std::size_t column) {
-  const std::string_view text = column < row.size() ? std::string_view(row[column]) : "";
-  return text::Trim(text::FixedWidth(column < TrimmedBeforeCut ? text::TrimView(text) : text,
-                                     ResultColumns[column].width));
+  return column < row.size() ? text::Trim(row[column]) : std::string();
 }
 
 // A row's printed cells at their columns.
@@ -54,7 +45,7 @@ std::vector<RowCell> ResultCells(const std::vector<std::string>& printed) {
   std::vector<RowCell> cells;
   cells.reserve(printed.size());
   for (std::size_t c = 0; c < printed.size(); ++c) {
-    cells.push_back({ResultColumns[c].column, printed[c]});
+    cells.push_back({ResultColumns[c], printed[c]});
   }
   return cells;
 }

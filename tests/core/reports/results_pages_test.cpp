@@ -87,16 +87,16 @@ TEST_F(ResultsPagesTest, EveryResultsPageCarriesTheHeadingsAndTheRowsOfItsPage) 
   EXPECT_THAT(surface_.calls(), Contains("line 8.0 242.0 193.0 242.0 | &H0"));
 }
 
-TEST_F(ResultsPagesTest, CellsAreCutToTheirWidthsAndTrimmed) {
+TEST_F(ResultsPagesTest, CellsAreTrimmedAndNeverCut) {
   const ResultRows rows{{
-      "     12",  // trimmed before its cut of 5
+      "     12",
       "  A description of more than thirty characters",
       "   1234.567   ",
-      "      98.25",  // its blanks count towards 14, then go
+      "      98.25",
       "Double orifice",
-      "           50",  // all ten characters blank: an empty cell
+      "           50",  // more blanks than its column's characters: the size still prints
       "PN16",
-      "QA-123-456-789",
+      "QA-123-456-789",  // longer than ten characters, whole
       "16 Bar",
   }};
   PageHead head = Head(0);
@@ -116,12 +116,13 @@ TEST_F(ResultsPagesTest, CellsAreCutToTheirWidthsAndTrimmed) {
       xs.push_back(x);
     }
   }
-  // The description keeps 30 characters; wider than its column (on a page every character is
-  // as wide as the average one: 21 before the next column, less a blank), it goes on in a
-  // second line of its row under itself, broken at a blank.
+  // The description is wider than its column (on a page every character is as wide as the
+  // average one: 21 before the next column, less a blank): it goes on in the next lines of its
+  // row under itself, broken at blanks, and loses nothing.
   ASSERT_EQ(row.size(), 9U);
-  EXPECT_THAT(row, ElementsAre("12", "A description of", "1234.567", "98.25", "Double orifice", "",
-                               "PN16", "QA-123-456-", "more than thi"));
+  EXPECT_THAT(row, ElementsAre("12", "A description of", "1234.567", "98.25", "Double orifice",
+                               "50", "PN16", "QA-123-456-789", "more than thirty"));
+  EXPECT_THAT(TextCalls(), Contains(::testing::HasSubstr("characters")));
   EXPECT_EQ(std::set<std::string>(heights.begin(), heights.begin() + 8).size(), 1U)
       << "the row's cells begin on one line";
   EXPECT_NE(heights[8], heights[0]);
