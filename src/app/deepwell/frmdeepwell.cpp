@@ -243,6 +243,10 @@ reports::DeepWellReport frmDeepWell::ReportSnapshot() const {
 
 bool frmDeepWell::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
+QWidget* frmDeepWell::FirstBox() const {
+  return txtProject;
+}
+
 // ---- Handlers
 
 void frmDeepWell::ResetDeepWellResults() {

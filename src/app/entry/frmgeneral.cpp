@@ -385,6 +385,10 @@ GeneralFormData frmGeneral::Snapshot() const {
 
 bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
+QWidget* frmGeneral::FirstBox() const {
+  return txtProject;
+}
+
 void frmGeneral::Invalidate() { host_.InvalidateResults(); }
 
 bool frmGeneral::eventFilter(QObject* watched, QEvent* event) {

@@ -112,6 +112,8 @@ class frmGeneral : public ProjectForm {
  protected:
   // A fill step for a control of this window.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
+  // The project name.
+  [[nodiscard]] QWidget* FirstBox() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -293,6 +293,10 @@ bool frmPG::ApplyControlStep(const FillStep& step) {
   return ApplyStepToControl(*this, step);
 }
 
+QWidget* frmPG::FirstBox() const {
+  return optNo->isChecked() ? optNo : optYes;
+}
+
 int frmPG::PeriodValue() const { return -vscPeriod->value(); }
 
 void frmPG::SetPeriodValue(int years) { vscPeriod->setValue(-years); }

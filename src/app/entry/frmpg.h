@@ -108,6 +108,8 @@ class frmPG : public ProjectForm {
 
  protected:
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
+  // The choice whether to assess the economics, on the option that holds it.
+  [[nodiscard]] QWidget* FirstBox() const override;
 
  private:
   void CreateUnitsFrame();

@@ -231,6 +231,10 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
   return ApplyStepToControl(*this, step);
 }
 
+QWidget* frmProfile::FirstBox() const {
+  return msgProfile;
+}
+
 void frmProfile::Invalidate() { host_.InvalidateResults(); }
 
 void frmProfile::MarkEdited() { qkiro::MarkEdited(host_.state(), ProjectKind::Pipeline); }

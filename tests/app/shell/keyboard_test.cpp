@@ -1,4 +1,6 @@
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -81,6 +83,49 @@ TEST_F(ShellTest, TabVisitsEveryControlOfEachWindowAsTheWindowReads) {
     form.ShowForm();
     EXPECT_EQ(TabChain(form), c.chain) << form.objectName().toStdString();
   }
+}
+
+// A data window opens with the focus where its work starts: in its first box, whichever control
+// had the focus when it was last shown, also when it opens while a dialog over the main window
+// is still the active window (the system-type window just answered).
+TEST_F(ShellTest, EachDataWindowOpensWithTheFocusInItsFirstBox) {
+  struct Case {
+    const char* how;
+    std::function<void()> open;
+    std::string focus;
+  };
+  const Case cases[] = {
+      {"a new pumping project", [this] { NewProject(); }, "txtProject"},
+      {"Profile Data", [this] { window_.General().sscProfile->click(); }, "msgProfile"},
+      {"Economic Data", [this] { window_.Profile().sscEconomic->click(); }, "optYes"},
+      {"Project Data after a box of the general data had the focus",
+       [this] {
+         window_.PG().sscProject->click();
+         window_.General().txtFlowrate->setFocus(Qt::TabFocusReason);
+         window_.General().sscProfile->click();
+         window_.Profile().sscProject->click();
+       },
+       "txtProject"},
+      {"a new deep-well project",
+       [this] {
+         scripted_.QueueAnswer(MessageAnswer::No);
+         NewProject(SystemKind::DeepWell);
+       },
+       "txtProject"},
+  };
+  Activate(window_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QDialog over(&window_);
+    over.show();
+    QApplication::setActiveWindow(&over);
+    c.open();
+    over.close();
+    Activate(window_);
+    EXPECT_EQ(FocusName(), c.focus);
+  }
+  EXPECT_EQ(window_.Profile().msgProfile->Row(), 1);
+  EXPECT_EQ(window_.Profile().msgProfile->Col(), 1) << "the grid's first cell";
 }
 
 TEST_F(ShellTest, TabLeavesADescriptionAndTypesNoTab) {
