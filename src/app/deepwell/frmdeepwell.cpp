@@ -243,9 +243,7 @@ reports::DeepWellReport frmDeepWell::ReportSnapshot() const {
 
 bool frmDeepWell::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
-QWidget* frmDeepWell::FirstBox() const {
-  return txtProject;
-}
+QWidget* frmDeepWell::FirstBox() const { return txtProject; }
 
 // ---- Handlers
 

@@ -385,9 +385,7 @@ GeneralFormData frmGeneral::Snapshot() const {
 
 bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
-QWidget* frmGeneral::FirstBox() const {
-  return txtProject;
-}
+QWidget* frmGeneral::FirstBox() const { return txtProject; }
 
 void frmGeneral::Invalidate() { host_.InvalidateResults(); }
 

@@ -293,9 +293,7 @@ bool frmPG::ApplyControlStep(const FillStep& step) {
   return ApplyStepToControl(*this, step);
 }
 
-QWidget* frmPG::FirstBox() const {
-  return optNo->isChecked() ? optNo : optYes;
-}
+QWidget* frmPG::FirstBox() const { return optNo->isChecked() ? optNo : optYes; }
 
 int frmPG::PeriodValue() const { return -vscPeriod->value(); }
 

@@ -231,9 +231,7 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
   return ApplyStepToControl(*this, step);
 }
 
-QWidget* frmProfile::FirstBox() const {
-  return msgProfile;
-}
+QWidget* frmProfile::FirstBox() const { return msgProfile; }
 
 void frmProfile::Invalidate() { host_.InvalidateResults(); }
 

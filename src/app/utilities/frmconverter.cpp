@@ -69,12 +69,11 @@ frmConverter::frmConverter(QWidget* parent, Platform& platform,
   sscExit = Bold(
       Button(this, "sscExit", "E&xit", "Exit the unit converter program", 4320, 2280, 1275, 375));
 
-  setTabOrder(sscConvert, sscExit);
-  setTabOrder(sscExit, lstUnit);
-  setTabOrder(lstUnit, comUnit[0]);
-  setTabOrder(comUnit[0], sscHelp);
-  setTabOrder(sscHelp, txtConvert);
-  setTabOrder(txtConvert, comUnit[1]);
+  // Tab goes as the window reads: the group on the left, then the value with Help beside it,
+  // the units from and to, and the buttons below them.
+  const std::array<QWidget*, 7> order = {lstUnit,    txtConvert, sscHelp, comUnit[0],
+                                         comUnit[1], sscConvert, sscExit};
+  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 
   connect(lstUnit, &QListWidget::currentRowChanged, this, &frmConverter::lstUnit_Click);
   for (ListBox* list : comUnit) connect(list, &ListBox::Click, this, &frmConverter::comUnit_Click);
