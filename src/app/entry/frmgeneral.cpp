@@ -17,6 +17,7 @@
 #include "app/common/command_button.h"
 #include "app/common/covering_panel.h"
 #include "app/common/fill_apply.h"
+#include "app/common/focus_mark.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
@@ -144,6 +145,7 @@ void frmGeneral::CreatePipeFrame() {
   vscRupture->setPageStep(10);
   // Reached by Tab like every other input; the arrow keys then step it.
   vscRupture->setFocusPolicy(Qt::StrongFocus);
+  MarkFocus(*vscRupture);
   lblRupture =
       Control(new QLabel(frame), "lblRupture",
               QStringLiteral("Scroll to the estimated pipe rupture size"), 2850, 945, 750, 300);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/common/fill_apply.h"
+#include "app/common/focus_mark.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -48,6 +49,7 @@ frmConverter::frmConverter(QWidget* parent, Platform& platform,
   Label1 = BlueLabel(this, "Label1", "Unit group", 120, 120, 1935, 375);
   lstUnit = Control(new QListWidget(this), "lstUnit", QString(), 120, 480, 2175, 2010);
   lstUnit->setSelectionMode(QAbstractItemView::SingleSelection);
+  MarkFocus(*lstUnit);
   Label3 = BlueLabel(this, "Label3", "Convert:", 2640, 120, 975, 255);
   txtConvert = TextBox(this, "txtConvert", QString(), 3600, 120, 1335, 330);
   txtConvert->setText(QStringLiteral("0"));

@@ -128,6 +128,28 @@ TEST_F(ShellTest, EachDataWindowOpensWithTheFocusInItsFirstBox) {
   EXPECT_EQ(window_.Profile().msgProfile->Col(), 1) << "the grid's first cell";
 }
 
+// Whatever has the focus shows it, the rupture and period bars and the description boxes too.
+TEST_F(ShellTest, EveryControlThatTabReachesShowsTheFocus) {
+  struct Case {
+    SystemKind system;
+    std::function<ProjectForm&(MDIProject&)> form;
+  };
+  const Case cases[] = {
+      {SystemKind::Pumping, [](MDIProject& w) -> ProjectForm& { return w.General(); }},
+      {SystemKind::Pumping, [](MDIProject& w) -> ProjectForm& { return w.Profile(); }},
+      {SystemKind::Pumping, [](MDIProject& w) -> ProjectForm& { return w.PG(); }},
+      {SystemKind::DeepWell, [](MDIProject& w) -> ProjectForm& { return w.DeepWell(); }},
+  };
+  for (const Case& c : cases) {
+    if (state_.PipelineProjectOpen == 1 || state_.DeepWellProjectOpen == 1)
+      scripted_.QueueAnswer(MessageAnswer::No);
+    NewProject(c.system);
+    ProjectForm& form = c.form(window_);
+    form.ShowForm();
+    EXPECT_EQ(ControlsWithoutFocusMark(form), Names{}) << form.objectName().toStdString();
+  }
+}
+
 TEST_F(ShellTest, TabLeavesADescriptionAndTypesNoTab) {
   NewProject();
   frmGeneral& general = window_.General();

@@ -93,6 +93,17 @@ TEST_F(UtilityWindowsTest, TabFollowsTheReadingOrder) {
   });
 }
 
+TEST_F(UtilityWindowsTest, EveryControlThatTabReachesShowsTheFocus) {
+  Converter([](frmConverter& c) {
+    EXPECT_EQ(ControlsWithoutFocusMark(c), std::vector<std::string>{}) << "the unit list too";
+    c.sscExit->click();
+  });
+  Calculator([](frmCalculator& calc) {
+    EXPECT_EQ(ControlsWithoutFocusMark(calc), std::vector<std::string>{});
+    calc.mnuExit->trigger();
+  });
+}
+
 TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {
   scripted_.QueueAnswer(MessageAnswer::Ok);
   scripted_.QueueAnswer(MessageAnswer::Ok);
