@@ -39,8 +39,8 @@ void ProjectForm::ShowForm() {
   if (FrameState() != state) frame_->setWindowState(state);
   frame_->raise();
   area_.setActiveSubWindow(frame_);
-  // While the main window is not the active one (a dialog over it has just closed), the box
-  // keeps the focus for the moment it is.
+  // Also while a dialog over the main window is still the active window: the box has the focus
+  // once the main window is active again.
   QWidget* box = wasHidden ? FirstBox() : nullptr;
   if (box != nullptr && box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
 }
