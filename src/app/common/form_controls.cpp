@@ -13,6 +13,7 @@
 
 #include "app/common/command_button.h"
 #include "app/common/display_list_painter.h"
+#include "app/common/focus_mark.h"
 #include "app/common/list_box.h"
 #include "app/common/text_room.h"
 
@@ -31,6 +32,7 @@ QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, const QString& h
                              int top, int width, int height) {
   auto* box = Control(new QPlainTextEdit(parent), name, hint, left, top, width, height);
   box->setTabChangesFocus(true);
+  MarkFocus(*box);
   return box;
 }
 

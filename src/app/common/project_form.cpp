@@ -86,6 +86,10 @@ void ProjectForm::ShowForm() {
   if (FrameState() != state) frame_->setWindowState(state);
   frame_->raise();
   area_.setActiveSubWindow(frame_);
+  // Also while a dialog over the main window is still the active window: the box has the focus
+  // once the main window is active again.
+  QWidget* box = wasHidden ? FirstBox() : nullptr;
+  if (box != nullptr && box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
 }
 
 void ProjectForm::HideForm() {

@@ -33,7 +33,8 @@ class ProjectForm : public QWidget {
   // restored when it was minimised.
   void ShowAtTopLeft();
   // Visible where it stands, in front of the others, and restored when it was minimised; a
-  // maximised window stays maximised.
+  // maximised window stays maximised. A window that was hidden opens with the focus in its
+  // first box, where its work starts.
   void ShowForm();
   void HideForm();
   // Hides the window and deletes it with its frame once control returns to the event loop;
@@ -78,6 +79,8 @@ class ProjectForm : public QWidget {
   // A fill step for a control of the window; false when the window has no such control or the
   // control does not take the step.
   [[nodiscard]] virtual bool ApplyControlStep(const FillStep& step);
+  // The control that takes the focus when the window opens; none leaves the focus to the area.
+  [[nodiscard]] virtual QWidget* FirstBox() const { return nullptr; }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -215,8 +215,9 @@ void GrowWindow(QWidget& window, int d) {
   }
 }
 
-// Widens the control to width: into the free room to its right, then by opening its window.
-int WidenTo(QWidget* control, int width) {
+// Widens the control to width: into the free room to its right where it may take it, then by
+// opening its window.
+int WidenTo(QWidget* control, int width, bool intoFreeRoom = true) {
   QWidget* parent = control->parentWidget();
   QWidget* window = LayoutWindow(control);
   if (parent == nullptr || window == nullptr || window == control || parent->layout() != nullptr) {
@@ -224,7 +225,7 @@ int WidenTo(QWidget* control, int width) {
   }
   int missing = width - control->width();
   if (missing <= 0) return 0;
-  const int free = std::min(missing, FreeRoom(*control));
+  const int free = intoFreeRoom ? std::min(missing, FreeRoom(*control)) : 0;
   control->resize(control->width() + free, control->height());
   missing -= free;
   if (missing <= 0) return 0;
@@ -346,6 +347,8 @@ int WidthForTexts(const QWidget& control) {
 }
 
 int WidenToTexts(QWidget* control) { return WidenTo(control, WidthForTexts(*control)); }
+
+int OpenToTexts(QWidget* control) { return WidenTo(control, WidthForTexts(*control), false); }
 
 int WidenAllToTexts(QWidget& window) {
   int grown = 0;

@@ -25,6 +25,11 @@ void SetLongestText(QWidget* control, const QString& text);
 // the window grows by as much. Returns the pixels the window grew by.
 int WidenToTexts(QWidget* control);
 
+// WidenToTexts without the free room to the right: the window opens along the control's right
+// edge at once, so the controls beside it keep their places next to it (a heading box over a
+// grid column, whose neighbours head the next columns). Returns the pixels the window grew by.
+int OpenToTexts(QWidget* control);
+
 // WidenToTexts for every drop-down list, list, one-line label, check box and option button
 // inside the window.
 int WidenAllToTexts(QWidget& window);

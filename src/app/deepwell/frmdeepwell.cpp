@@ -249,6 +249,8 @@ reports::DeepWellReport frmDeepWell::ReportSnapshot() const {
 
 bool frmDeepWell::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
+QWidget* frmDeepWell::FirstBox() const { return txtProject; }
+
 // ---- Handlers
 
 void frmDeepWell::ResetDeepWellResults() {

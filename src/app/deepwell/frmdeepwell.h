@@ -96,6 +96,8 @@ class frmDeepWell : public ProjectForm {
 
  protected:
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
+  // The project name.
+  [[nodiscard]] QWidget* FirstBox() const override;
 
  private:
   void CreateHeader();

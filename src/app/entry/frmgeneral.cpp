@@ -18,6 +18,7 @@
 #include "app/common/covering_panel.h"
 #include "app/common/file_text_box.h"
 #include "app/common/fill_apply.h"
+#include "app/common/focus_mark.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
@@ -149,6 +150,7 @@ void frmGeneral::CreatePipeFrame() {
   vscRupture->setPageStep(10);
   // Reached by Tab like every other input; the arrow keys then step it.
   vscRupture->setFocusPolicy(Qt::StrongFocus);
+  MarkFocus(*vscRupture);
   lblRupture =
       Control(new QLabel(frame), "lblRupture",
               QStringLiteral("Scroll to the estimated pipe rupture size"), 2850, 945, 750, 300);
@@ -397,6 +399,8 @@ GeneralFormData frmGeneral::Snapshot() const {
 bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
 bool frmGeneral::ChangeMayGo() { return host_.ValveEditsMayGo(); }
+
+QWidget* frmGeneral::FirstBox() const { return txtProject; }
 
 bool frmGeneral::eventFilter(QObject* watched, QEvent* event) {
   // A window being hidden takes the focus away without the user leaving the box.

@@ -114,6 +114,8 @@ class frmGeneral : public ProjectForm {
   [[nodiscard]] bool ChangeMayGo() override;
   // A fill step for a control of this window.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
+  // The project name.
+  [[nodiscard]] QWidget* FirstBox() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

@@ -9,6 +9,7 @@
 #include <QStylePainter>
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
 
 #include "app/common/form_controls.h"
 #include "app/common/text_room.h"
@@ -95,6 +96,7 @@ frmImport::frmImport(QWidget& parent, EntryHost& host) : QDialog(&parent), host_
   CreateStep4();
   CreateButtons();
   Form_Load();
+  FitHeadingBoxes();
 }
 
 void frmImport::CreateStep1() {
@@ -210,6 +212,26 @@ void frmImport::CreateButtons() {
   connect(sscNext, &QPushButton::clicked, this, &frmImport::sscNext_Click);
   connect(sscHelp, &QPushButton::clicked, this, &frmImport::sscHelp_Click);
   connect(sscPaste, &QPushButton::clicked, this, &frmImport::sscPaste_Click);
+}
+
+// Each heading box shows its longest heading whole: a box too narrow for it opens the wizard
+// along its right edge, which moves the boxes to its right along, and its column widens by as
+// much in both grids, so each box stays over its column. The buttons keep their row.
+void frmImport::FitHeadingBoxes() {
+  const std::array<QPushButton*, 4> buttons = {sscCancel, sscPrevious, sscNext, sscHelp};
+  std::array<int, 4> lefts{};
+  for (std::size_t b = 0; b < buttons.size(); ++b) lefts[b] = buttons[b]->x();
+  int opened = 0;
+  for (int c = 0; c < ImportColumnCount; ++c) {
+    const int grown = OpenToTexts(comCol[static_cast<std::size_t>(c)]);
+    for (QTableWidget* grid : {msgImport, msgFImport}) {
+      grid->setColumnWidth(c, grid->columnWidth(c) + grown);
+    }
+    opened += grown;
+  }
+  for (std::size_t b = 0; b < buttons.size(); ++b) {
+    buttons[b]->move(lefts[b] + opened, buttons[b]->y());
+  }
 }
 
 void frmImport::Form_Load() {

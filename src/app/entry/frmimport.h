@@ -75,6 +75,7 @@ class frmImport : public QDialog {
   void CreateStep3();
   void CreateStep4();
   void CreateButtons();
+  void FitHeadingBoxes();
   void ShowStep(int step);
   // A table's trimmed cells into the grid's rows, centred.
   static void FillGrid(QTableWidget& grid, const ImportTable& table);

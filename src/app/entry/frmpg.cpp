@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "app/common/fill_apply.h"
+#include "app/common/focus_mark.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
@@ -101,6 +102,7 @@ void frmPG::CreateUnitsFrame() {
   vscPeriod->setPageStep(PeriodLargeStep);
   vscPeriod->setValue(-PeriodAtLoad);
   vscPeriod->setFocusPolicy(Qt::StrongFocus);
+  MarkFocus(*vscPeriod);
 
   Label10 = Add(WordWrapped(
       Named(Label(frmUnits, QStringLiteral("Discount rate"), 240, 1380, 1455, 255), "Label10")));
@@ -294,6 +296,8 @@ bool frmPG::ApplyControlStep(const FillStep& step) {
   }
   return ApplyStepToControl(*this, step);
 }
+
+QWidget* frmPG::FirstBox() const { return optNo->isChecked() ? optNo : optYes; }
 
 int frmPG::PeriodValue() const { return -vscPeriod->value(); }
 

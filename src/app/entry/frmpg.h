@@ -109,6 +109,8 @@ class frmPG : public ProjectForm {
   // water-sales profit, the three unit lists, the options and the period), drops the results:
   // edits made on them go only when the user agrees.
   [[nodiscard]] bool ChangeMayGo() override;
+  // The choice whether to assess the economics, on the option that holds it.
+  [[nodiscard]] QWidget* FirstBox() const override;
 
  private:
   void CreateUnitsFrame();

@@ -243,6 +243,8 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
 
 bool frmProfile::ChangeMayGo() { return host_.ValveEditsMayGo(); }
 
+QWidget* frmProfile::FirstBox() const { return msgProfile; }
+
 void frmProfile::SetProfilePictures() {
   const bool sewage = host_.state().FluidType != 0;
   ShowControlPointPictures(imgCP, sewage, LegendFit::OwnSize);

@@ -153,6 +153,8 @@ class frmProfile : public ProjectForm, private CellGridListener {
   [[nodiscard]] bool ChangeMayGo() override;
   // A fill step for a control of this window: control writes, the grid, SetProfilePictures.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
+  // The grid, on its current cell: the first cell of a new or opened project.
+  [[nodiscard]] QWidget* FirstBox() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

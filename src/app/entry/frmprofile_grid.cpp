@@ -282,13 +282,10 @@ void frmProfile::msgProfile_DblClick() {
 void frmProfile::msgProfile_MouseDown(Qt::MouseButton button, int row, int column,
                                       const QPoint& screenPosition) {
   CloseCellEditor();
-  if (button == Qt::RightButton && column == 0) {
+  // Below the last row there is no row for the menu to act on.
+  if (button == Qt::RightButton && column == 0 && row >= 1) {
     // Insert and Delete act on the current row: the row whose number was clicked.
-    if (row >= 1) {
-      msgProfile->SetCell(row, 1);
-    } else {
-      msgProfile->SetCol(1);
-    }
+    msgProfile->SetCell(row, 1);
     host_.PopUpGridRowsMenu(screenPosition);
   }
 }

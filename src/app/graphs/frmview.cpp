@@ -118,9 +118,8 @@ void frmView::CreateLegend() {
   fraNew = Frame(this, "fraNew", "Legend", 3450, 5430, 7485, 1395);
   const bool sewage = host_.state().FluidType != 0;
   constexpr int CaptionWidth = 1920;
-  // Four rows below the title's line in the window's larger font; the samples fill their
-  // holders, so each caption keeps a gap from its sample.
-  constexpr LegendSpacing Spacing{.pictureHeight = 270, .captionLeft = 480};
+  // Four rows below the title's line in the window's larger font.
+  constexpr LegendSpacing Spacing{.pictureHeight = 270};
   const auto holder = [this](const char* name, int left, int top, const char* caption) {
     const LegendEntry entry =
         AddLegendEntry(*fraNew, QString::fromLatin1(name), QString::fromUtf8(caption));

@@ -25,11 +25,15 @@ struct LegendEntry {
 [[nodiscard]] LegendEntry AddLegendEntry(QWidget& frame, const QString& name,
                                          const QString& caption);
 
+// The clear room between a legend picture's holder and its caption, in twips: the samples fill
+// their holders, so a caption any closer touches its sample.
+inline constexpr int LegendCaptionGap = 75;
+
 // How an entry is laid out in twips: its picture's height, and how far right of the picture's
 // left edge its caption starts.
 struct LegendSpacing {
   int pictureHeight = 285;
-  int captionLeft = 420;
+  int captionLeft = 405 + LegendCaptionGap;
 };
 
 // Places an entry by twips: the picture 405 wide at (left, top), its caption 255 high, to the

@@ -59,16 +59,16 @@ void frmResults::CreatePlotTab(QWidget* page) {
 
   fraNew = Frame(fraPlot, "fraNew", "Legend", 3720, 5250, 6135, 1395);
   // Each caption beside the picture of its control-point kind: the place of a kind's entry,
-  // left and top, and its caption's width.
+  // left and top, and its caption's width. The third column stays clear of Optimize.
   constexpr std::array<std::array<int, 3>, ControlKindCount> places{{
       {0, 0, 0},
       {90, 990, 1500},
-      {2115, 270, 990},
+      {2115, 270, 930},
       {90, 270, 1500},
-      {2115, 990, 990},
-      {3630, 270, 1230},
+      {2115, 990, 930},
+      {3570, 270, 1230},
       {90, 630, 1500},
-      {2115, 630, 990},
+      {2115, 630, 930},
   }};
   const ControlPointLegend legend = AddControlPointLegend(*fraNew, KindSpelling::ResultsLegend);
   for (int kind = 1; kind < ControlKindCount; ++kind) {
@@ -76,14 +76,16 @@ void frmResults::CreatePlotTab(QWidget* page) {
     PlaceLegendEntry(legend[k], places[k][0], places[k][1], places[k][2]);
   }
   imgCP = LegendPictures(legend);
-  Label(fraNew, "Primary air valve function", 3630, 660, 2430, 255);
-  imgAirvalve = Control(new QLabel(fraNew), "imgAirvalve", QString(), 3630, 930, 225, 360);
+  Label(fraNew, "Primary air valve function", 3570, 660, 2430, 255);
+  // The valve pictures keep the legend's gap before their captions.
+  constexpr int valveWidth = 225;
+  imgAirvalve = Control(new QLabel(fraNew), "imgAirvalve", QString(), 3570, 930, valveWidth, 360);
   imgAirvalve->setAlignment(Qt::AlignCenter);
-  Label(fraNew, "Combination", 3870, 1020, 960, 255);
+  Label(fraNew, "Combination", 3570 + valveWidth + LegendCaptionGap, 1020, 960, 255);
   imgAirValveSmallOrifice =
-      Control(new QLabel(fraNew), "imgAirValveSmallOrifice", QString(), 4860, 930, 225, 360);
+      Control(new QLabel(fraNew), "imgAirValveSmallOrifice", QString(), 4845, 930, valveWidth, 360);
   imgAirValveSmallOrifice->setAlignment(Qt::AlignCenter);
-  Label(fraNew, "Air release", 5100, 1020, 960, 255);
+  Label(fraNew, "Air release", 4845 + valveWidth + LegendCaptionGap, 1020, 900, 255);
   // Below the frame's title line, clear of the caption under it.
   sscOptimize = Coloured(Button(fraNew, "sscOptimize", "&Optimize",
                                 "Click to optimize air valve location and positioning", 5310, 285,

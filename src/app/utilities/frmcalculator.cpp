@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <utility>
+#include <vector>
 
 #include "app/common/fill_apply.h"
 #include "app/common/fonts.h"
@@ -99,6 +100,22 @@ frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
         Named(Button(client, "Number", QString::number(digit), QString(), left, top, 480, 360),
               ControlName("Number", digit));
     keys[Number[e]->text()] = Number[e];
+  }
+  // Tab goes as the keys read: row by row, each from the left.
+  const std::vector<std::vector<const char*>> keyRows = {
+      {"Backspace", "CE", "C"},            //
+      {"MC", "7", "8", "9", "/", "sqrt"},  //
+      {"MR", "4", "5", "6", "*", "%"},     //
+      {"MS", "1", "2", "3", "-", "1/x"},   //
+      {"M+", "0", "+/-", ".", "+", "="},
+  };
+  QWidget* previous = nullptr;
+  for (const auto& row : keyRows) {
+    for (const char* caption : row) {
+      QWidget* key = keys.at(QString::fromLatin1(caption));
+      if (previous != nullptr) setTabOrder(previous, key);
+      previous = key;
+    }
   }
   for (const auto& [caption, key] : keys) {
     connect(key, &QPushButton::clicked, this, [this, caption = caption] { Press(caption); });

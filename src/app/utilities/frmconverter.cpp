@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/common/fill_apply.h"
+#include "app/common/focus_mark.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -48,6 +49,7 @@ frmConverter::frmConverter(QWidget* parent, Platform& platform,
   Label1 = BlueLabel(this, "Label1", "Unit group", 120, 120, 1935, 375);
   lstUnit = Control(new QListWidget(this), "lstUnit", QString(), 120, 480, 2175, 2010);
   lstUnit->setSelectionMode(QAbstractItemView::SingleSelection);
+  MarkFocus(*lstUnit);
   Label3 = BlueLabel(this, "Label3", "Convert:", 2640, 120, 975, 255);
   txtConvert = TextBox(this, "txtConvert", QString(), 3600, 120, 1335, 330);
   txtConvert->setText(QStringLiteral("0"));
@@ -69,12 +71,11 @@ frmConverter::frmConverter(QWidget* parent, Platform& platform,
   sscExit = Bold(
       Button(this, "sscExit", "E&xit", "Exit the unit converter program", 4320, 2280, 1275, 375));
 
-  setTabOrder(sscConvert, sscExit);
-  setTabOrder(sscExit, lstUnit);
-  setTabOrder(lstUnit, comUnit[0]);
-  setTabOrder(comUnit[0], sscHelp);
-  setTabOrder(sscHelp, txtConvert);
-  setTabOrder(txtConvert, comUnit[1]);
+  // Tab goes as the window reads: the group on the left, then the value with Help beside it,
+  // the units from and to, and the buttons below them.
+  const std::array<QWidget*, 7> order = {lstUnit,    txtConvert, sscHelp, comUnit[0],
+                                         comUnit[1], sscConvert, sscExit};
+  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 
   connect(lstUnit, &QListWidget::currentRowChanged, this, &frmConverter::lstUnit_Click);
   for (ListBox* list : comUnit) connect(list, &ListBox::Click, this, &frmConverter::comUnit_Click);

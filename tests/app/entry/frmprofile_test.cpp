@@ -571,6 +571,29 @@ TEST_F(ProfileTest, ARightClickOnThePointNumbersPopsUpTheRowMenu) {
   EXPECT_EQ(host.scripted.pop_ups().size(), 1u);
 }
 
+// Below the last row the point-number column names no row: no menu, so that Insert cannot act
+// on the row that happens to be current; the click still closes the editor.
+TEST_F(ProfileTest, ARightClickBelowTheLastRowShowsNoRowMenu) {
+  LoadFive();
+  ShowActive();
+  profile.msgProfile->SetCell(2, 3);
+  Key(Qt::Key_F2);
+  const QPoint lastNumber = CellCentre(5, 0);
+  const QPoint below(lastNumber.x(), lastNumber.y() + 3 * profile.msgProfile->rowHeight(4));
+  ASSERT_EQ(profile.msgProfile->rowAt(below.y()), -1) << "the grid has room below its rows";
+  host.scripted.QueuePopUpChoice("mnuFGridInsRow");
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::RightButton, Qt::NoModifier, below);
+  EXPECT_TRUE(host.scripted.pop_ups().empty());
+  EXPECT_TRUE(profile.txtCell->isHidden());
+  EXPECT_EQ(profile.msgProfile->Rows(), 6) << "no row inserted";
+  EXPECT_EQ(Current(), std::make_pair(2, 3));
+
+  // On a row it still shows.
+  QTest::mouseClick(profile.msgProfile->viewport(), Qt::RightButton, Qt::NoModifier, lastNumber);
+  EXPECT_EQ(host.scripted.pop_ups().size(), 1u);
+  EXPECT_EQ(profile.msgProfile->Rows(), 7);
+}
+
 // The row menu's Insert and Delete act on the row whose number was right-clicked, whichever
 // row was current before.
 TEST_F(ProfileTest, TheRowMenuActsOnTheRowRightClicked) {

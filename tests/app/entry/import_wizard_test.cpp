@@ -6,11 +6,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "app/common/text_room.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmprofile.h"
@@ -113,6 +115,26 @@ TEST_F(ImportWizardTest, OpensAtStepOneWithThePresetHeadings) {
   EXPECT_TRUE(scripted_.messages().empty());
 }
 
+// Step 3's heading boxes show every heading whole ("Accumulated length", not cut short), each
+// over its column of the pasted table.
+TEST_F(ImportWizardTest, TheHeadingBoxesShowTheirHeadingsWholeOverTheirColumns) {
+  ToStep3(kThreeRows);
+  frmImport& wizard = Wizard();
+  wizard.show();
+  const QTableWidget& grid = *wizard.msgImport;
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(c + 1);
+    const QComboBox& box = *wizard.comCol[static_cast<std::size_t>(c)];
+    EXPECT_LE(WidthForTexts(box), box.width());
+    // Within a pixel of its column: the places in twips round to pixels.
+    const int left = grid.x() + grid.frameWidth() + grid.columnViewportPosition(c);
+    EXPECT_GE(box.x(), left - 1);
+    EXPECT_LE(box.x() + box.width(), left + grid.columnWidth(c) + 1);
+    EXPECT_EQ(wizard.msgFImport->columnWidth(c), grid.columnWidth(c)) << "step 4 alike";
+  }
+  EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "the four columns show whole";
+}
+
 TEST_F(ImportWizardTest, AMissingPictureIsReportedAndTheSetUpCompletes) {
   scripted_.set_program_folder("/nowhere");
   scripted_.ExpectMessage("Could not load the intro graphics. Please check the graphics folder.");
@@ -137,7 +159,7 @@ TEST_F(ImportWizardTest, StepsMoveOneAtATimeBothWays) {
   wizard.sscNext->click();
   EXPECT_EQ(wizard.VisibleStep(), 3);
   EXPECT_EQ(wizard.msgImport->rowCount(), 8);
-  EXPECT_EQ(wizard.msgImport->columnWidth(0), 117);
+  EXPECT_EQ(wizard.msgImport->columnWidth(0), 127) << "as wide as its heading box needs";
   EXPECT_EQ(Row(*wizard.msgImport, 1), (QStringList{"Ridge", "500", "112.5", "200"}));
   EXPECT_EQ(Row(*wizard.msgImport, 3), (QStringList{"", "", "", ""}));
 

@@ -62,11 +62,12 @@ TEST(ControlPointLegend, PlacesTheCaptionBesideThePictureInTwips) {
   QWidget frame;
   const LegendEntry entry =
       AddLegendEntry(frame, QStringLiteral("imgPipeline"), QStringLiteral("Profile"));
+  // The caption clear of the holder, which the samples fill.
   PlaceLegendEntry(entry, 90, 240, 1980);
   EXPECT_EQ(entry.picture->geometry(), QRect(6, 16, 27, 19));
-  EXPECT_EQ(entry.caption->geometry(), QRect(34, 17, 132, 17));
-  // A lower picture, and the caption further right where the samples fill their holders.
-  PlaceLegendEntry(entry, 90, 285, 1920, {.pictureHeight = 270, .captionLeft = 480});
+  EXPECT_EQ(entry.caption->geometry(), QRect(38, 17, 132, 17));
+  // A lower picture.
+  PlaceLegendEntry(entry, 90, 285, 1920, {.pictureHeight = 270});
   EXPECT_EQ(entry.picture->geometry(), QRect(6, 19, 27, 18));
   EXPECT_EQ(entry.caption->geometry(), QRect(38, 20, 128, 17));
 }

@@ -1,5 +1,7 @@
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -80,6 +82,71 @@ TEST_F(ShellTest, TabVisitsEveryControlOfEachWindowAsTheWindowReads) {
     ProjectForm& form = c.form(window_);
     form.ShowForm();
     EXPECT_EQ(TabChain(form), c.chain) << form.objectName().toStdString();
+  }
+}
+
+// A data window opens with the focus where its work starts: in its first box, whichever control
+// had the focus when it was last shown, also when it opens while a dialog over the main window
+// is still the active window (the system-type window just answered).
+TEST_F(ShellTest, EachDataWindowOpensWithTheFocusInItsFirstBox) {
+  struct Case {
+    const char* how;
+    std::function<void()> open;
+    std::string focus;
+  };
+  const Case cases[] = {
+      {"a new pumping project", [this] { NewProject(); }, "txtProject"},
+      {"Profile Data", [this] { window_.General().sscProfile->click(); }, "msgProfile"},
+      {"Economic Data", [this] { window_.Profile().sscEconomic->click(); }, "optYes"},
+      {"Project Data after a box of the general data had the focus",
+       [this] {
+         window_.PG().sscProject->click();
+         window_.General().txtFlowrate->setFocus(Qt::TabFocusReason);
+         window_.General().sscProfile->click();
+         window_.Profile().sscProject->click();
+       },
+       "txtProject"},
+      {"a new deep-well project",
+       [this] {
+         scripted_.QueueAnswer(MessageAnswer::No);
+         NewProject(SystemKind::DeepWell);
+       },
+       "txtProject"},
+  };
+  Activate(window_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QDialog over(&window_);
+    over.show();
+    QApplication::setActiveWindow(&over);
+    c.open();
+    over.close();
+    Activate(window_);
+    EXPECT_EQ(FocusName(), c.focus);
+  }
+  EXPECT_EQ(window_.Profile().msgProfile->Row(), 1);
+  EXPECT_EQ(window_.Profile().msgProfile->Col(), 1) << "the grid's first cell";
+}
+
+// Whatever has the focus shows it, the rupture and period bars and the description boxes too.
+TEST_F(ShellTest, EveryControlThatTabReachesShowsTheFocus) {
+  struct Case {
+    SystemKind system;
+    std::function<ProjectForm&(MDIProject&)> form;
+  };
+  const Case cases[] = {
+      {SystemKind::Pumping, [](MDIProject& w) -> ProjectForm& { return w.General(); }},
+      {SystemKind::Pumping, [](MDIProject& w) -> ProjectForm& { return w.Profile(); }},
+      {SystemKind::Pumping, [](MDIProject& w) -> ProjectForm& { return w.PG(); }},
+      {SystemKind::DeepWell, [](MDIProject& w) -> ProjectForm& { return w.DeepWell(); }},
+  };
+  for (const Case& c : cases) {
+    if (state_.PipelineProjectOpen == 1 || state_.DeepWellProjectOpen == 1)
+      scripted_.QueueAnswer(MessageAnswer::No);
+    NewProject(c.system);
+    ProjectForm& form = c.form(window_);
+    form.ShowForm();
+    EXPECT_EQ(ControlsWithoutFocusMark(form), Names{}) << form.objectName().toStdString();
   }
 }
 

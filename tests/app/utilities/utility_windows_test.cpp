@@ -9,6 +9,7 @@
 #include "app/shell/shell_fixture.h"
 #include "app/utilities/frmcalculator.h"
 #include "app/utilities/frmconverter.h"
+#include "support/app/key_presses.h"
 
 namespace qkiro::testing {
 namespace {
@@ -67,6 +68,40 @@ TEST_F(UtilityWindowsTest, ConverterOpensOnAreaAndConverts) {
   });
   EXPECT_EQ(scripted_.help_topics(), std::vector<int>{3000});
   EXPECT_TRUE(Shown(ProjectWindow::General)) << "Exit shows the project window again";
+}
+
+// Tab goes round each window as it reads: the converter's group list on the left, then its
+// right-hand column from the top; the calculator's keys row by row.
+TEST_F(UtilityWindowsTest, TabFollowsTheReadingOrder) {
+  using Names = std::vector<std::string>;
+  Converter([](frmConverter& c) {
+    EXPECT_EQ(TabChain(*c.lstUnit, c), (Names{"lstUnit", "txtConvert", "sscHelp", "comUnit(0)",
+                                              "comUnit(1)", "sscConvert", "sscExit"}));
+    c.sscExit->click();
+  });
+  Calculator([](frmCalculator& calc) {
+    EXPECT_EQ(
+        TabChain(*calc.keys.at(QStringLiteral("Backspace")), calc),
+        (Names{
+            "BackSpace", "CancelEntry", "Cancel",                                                //
+            "mc",        "Number(7)",   "Number(8)",     "Number(9)", "division", "SquareRoot",  //
+            "mr",        "Number(4)",   "Number(5)",     "Number(6)", "multiply", "Percent",     //
+            "ms",        "Number(1)",   "Number(2)",     "Number(3)", "minus",    "DividedByX",  //
+            "mPlus",     "Number(0)",   "PlusOverMinus", "Decimal",   "plus",     "equal",
+        }));
+    calc.mnuExit->trigger();
+  });
+}
+
+TEST_F(UtilityWindowsTest, EveryControlThatTabReachesShowsTheFocus) {
+  Converter([](frmConverter& c) {
+    EXPECT_EQ(ControlsWithoutFocusMark(c), std::vector<std::string>{}) << "the unit list too";
+    c.sscExit->click();
+  });
+  Calculator([](frmCalculator& calc) {
+    EXPECT_EQ(ControlsWithoutFocusMark(calc), std::vector<std::string>{});
+    calc.mnuExit->trigger();
+  });
 }
 
 TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {

@@ -1,10 +1,14 @@
 #pragma once
 // Keys pressed as a user presses them, on a window that has the keyboard: the Tab chain through
-// a window's controls as it reads.
+// a window's controls as it reads, and the mark each control shows while it has the focus.
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,52 @@ inline std::vector<std::string> TabChain(QWidget& window) {
   QWidget* first = FirstTabStop(window);
   if (first == nullptr) return {};
   return TabChain(*first, window);
+}
+
+// The pixels that differ clearly (by more than a fifth of the range in a colour) between two
+// pictures of one control.
+inline int ClearlyChangedPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int changed = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                              std::abs(p.blue() - q.blue())});
+      if (d > 51) ++changed;
+    }
+  }
+  return changed;
+}
+
+// The controls that Tab reaches in the window but that look the same with the focus as without
+// it: a mark is at least 40 pixels that change clearly (a text box's caret alone is not one).
+// Each control is reached by the Tab key, as the user reaches it.
+inline std::vector<std::string> ControlsWithoutFocusMark(QWidget& window) {
+  constexpr int kMark = 40;
+  std::vector<std::string> unmarked;
+  Activate(window);
+  QWidget* first = FirstTabStop(window);
+  if (first == nullptr) return {"no control takes the focus"};
+  first->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(first, Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QWidget* control = QApplication::focusWidget();
+  for (int press = 0; press < 200 && control != nullptr; ++press) {
+    const std::string name = FocusName();
+    const QImage focused = control->grab().toImage();
+    // A control that takes Tab within itself (the date box's fields) is left as a whole.
+    QWidget* next = control;
+    for (int within = 0; within < 10 && next == control; ++within) {
+      QTest::keyClick(next, Qt::Key_Tab);
+      next = QApplication::focusWidget();
+    }
+    if (ClearlyChangedPixels(focused, control->grab().toImage()) < kMark) unmarked.push_back(name);
+    if (next == nullptr || next == first || !window.isAncestorOf(next)) break;
+    control = next;
+  }
+  return unmarked;
 }
 
 }  // namespace qkiro::testing
