@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/common/covering_panel.h"
+#include "app/common/focus_mark.h"
 #include "app/common/form_controls.h"
 #include "app/common/twips.h"
 #include "app/pictures/picture_catalogue.h"
@@ -108,6 +109,9 @@ void frmResults::CreateDetailsPanel() {
   lblSelected = Named(Label(sspDetails, "Nr: 1", 120, 120, 1800, 255), "lblSelected");
   optUP = OptionButton(sspDetails, "optUP", "Upstream", QString(), 120, 420, 1500, 255);
   optDown = OptionButton(sspDetails, "optDown", "Downstream", QString(), 1680, 420, 1500, 255);
+  // The panel gives them the focus as it opens, where the style marks only a Tab's.
+  MarkFocus(*optUP);
+  MarkFocus(*optDown);
   Label(sspDetails, "Distance :", 120, 780, 960, 225);
   lblDetailX = Named(Label(sspDetails, "", 1140, 780, 2340, 225), "lblDetailX");
   Label(sspDetails, "Elevation :", 120, 1020, 960, 225);
@@ -137,6 +141,7 @@ void frmResults::CreateDetailsPanel() {
   hscMoveDistance->setValue(NoShiftValue);
   hscMoveDistance->setSingleStep(1);
   hscMoveDistance->setPageStep(100);
+  MarkFocus(*hscMoveDistance);
   // Tab and a click give it the focus, for the arrow and page keys.
   hscMoveDistance->setFocusPolicy(Qt::StrongFocus);
   hscMoveDistance->installEventFilter(new SliderKeys(*hscMoveDistance));

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+#include "app/common/focus_mark.h"
 #include "app/common/fonts.h"
 #include "app/common/text_room.h"
 #include "app/common/twips.h"
@@ -86,6 +87,9 @@ TextGridView::TextGridView(QWidget* parent) : QTableView(parent) {
   setModel(&model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  MarkFocus(*this);
+  // Tab goes on to the next control; the arrows move among the cells.
+  setTabKeyNavigation(false);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
   setCornerButtonEnabled(false);

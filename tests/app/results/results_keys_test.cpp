@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/results/text_grid_view.h"
 #include "core/editing/valve_edit.h"
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
@@ -114,6 +115,29 @@ TEST_F(ResultsKeysTest, TheSliderTakesTheFocusOnAClickAndAnswersTheArrowAndPageK
     EXPECT_EQ(results_->details().slider.value, slider.value());
   }
   EXPECT_EQ(results_->comBegin->currentIndex(), begin) << "the list behind took no key";
+}
+
+// Each control of the details panel and the results grid looks otherwise with the focus than
+// without.
+TEST_F(ResultsKeysTest, EveryControlTheKeysReachShowsTheFocus) {
+  const auto marked = [](QWidget& control, const std::function<void()>& leave) {
+    control.setFocus(Qt::TabFocusReason);
+    const QImage focused = control.grab().toImage();
+    leave();
+    EXPECT_NE(QApplication::focusWidget(), &control);
+    return ClearlyChangedPixels(focused, control.grab().toImage()) >= 40;
+  };
+  OpenDetails();
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           results_->optUP, results_->sscDelete, results_->sscMove, results_->sscPrevious,
+           results_->sscNext, results_->sscCancel, results_->hscMoveDistance}) {
+    EXPECT_TRUE(marked(*control, [] { Press(Qt::Key_Tab); }))
+        << control->objectName().toStdString();
+  }
+  results_->sscCancel_Click();
+  results_->sstResults->setCurrentIndex(1);
+  results_->sstCalculatedResults->setCurrentIndex(0);
+  EXPECT_TRUE(marked(*results_->msgResultsNew, [] { Press(Qt::Key_Tab); }));
 }
 
 TEST_F(ResultsKeysTest, EscIsCancelAndGivesTheFocusBack) {
