@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@
 #include "app/shell/shell_fixture.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
+#include "support/app/text_box_checks.h"
 #include "support/core/pipeline_forms_builder.h"
 #include "support/core/temp_folder.h"
 
@@ -241,6 +243,33 @@ TEST_F(MainWindowEntryTest, ADescriptionTypedOrPastedShowsWhatTheFileKeeps) {
     EXPECT_EQ(state_.ExistingValveDescription[point], kept.toStdString()) << point;
     EXPECT_EQ(window_.Profile().msgProfile->TextMatrix(static_cast<int>(point), 1), kept);
   }
+}
+
+// A file's kept description widens its column as the grid is built on opening, before the
+// profile window was ever shown: the window widens with it, every column stays inside.
+TEST_F(MainWindowEntryTest, AnOpenedDescriptionWidensTheProfileWindowNotPastIt) {
+  const TempFolder folder;
+  const std::string file = (folder / "described.qla").string();
+  ProjectState state = StateFor(SystemKind::Pumping, file);
+  RecordImages images;
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+  forms.profile.rows[1][1] = "Second valve chamber MMMM";
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
+  window_.resize(1280, 900);
+  window_.show();
+  window_.procedures().OpenProjectFile(file);
+  window_.mnuProfile_Click();
+  QApplication::processEvents();
+
+  frmProfile& profile = window_.Profile();
+  const CellGrid& grid = *profile.msgProfile;
+  EXPECT_TRUE(ShowsWhole(grid, 1, 1));
+  int columns = grid.verticalHeader()->isHidden() ? 0 : grid.verticalHeader()->width();
+  for (int c = 0; c < grid.model()->columnCount(); ++c) {
+    if (!grid.isColumnHidden(c)) columns += grid.columnWidth(c);
+  }
+  EXPECT_LE(columns + 2 * grid.frameWidth(), grid.width());
+  EXPECT_LE(grid.geometry().right(), profile.contentsRect().right());
 }
 
 TEST_F(MainWindowEntryTest, HelpOpensTheTopicsOfTheDataWindows) {
