@@ -159,8 +159,8 @@ TEST_F(MainWindowEntryTest, ViewOfAProfileThatFailsTheCheckShowsTheGridToCorrect
   EXPECT_EQ(profile.msgProfile->Row(), 2);
 }
 
-// Whichever road refuses a point, the user lands on it: its row current, the grid holding the
-// keyboard focus, so that the next key edits it.
+// Whichever road refuses a point, the user lands on it: the refused cell current, the grid
+// holding the keyboard focus, so that the next key edits it.
 TEST_F(MainWindowEntryTest, ARefusedPointIsCurrentWithTheGridFocused) {
   struct Road {
     const char* name;
@@ -174,6 +174,10 @@ TEST_F(MainWindowEntryTest, ARefusedPointIsCurrentWithTheGridFocused) {
       {"the analysis run's check", 3, 4, "0",
        "There is an error in the profile data at point 3. The diameter must be larger than 0",
        [](MDIProject& window) { (void)window.procedures().ValidateAnalysisInput(); }},
+      {"the analysis run's check of the lengths", 2, 2, "99999",
+       "There is an error in the profile data at point 2. The accumulated length of point 2, is "
+       "larger than the next point, point 3",
+       [](MDIProject& window) { (void)window.procedures().ValidateAnalysisInput(); }},
       {"a save", 2, 3, "1.2.3",
        "There is an error in the profile data at point 2. \"1.2.3\" is not a number.",
        [](MDIProject& window) { (void)window.procedures().SaveProject(); }},
@@ -185,12 +189,13 @@ TEST_F(MainWindowEntryTest, ARefusedPointIsCurrentWithTheGridFocused) {
     window_.mnuProfile_Click();
     frmProfile& profile = window_.Profile();
     profile.msgProfile->SetTextMatrix(road.row, road.column, QString::fromLatin1(road.cell));
-    profile.msgProfile->SetCell(1, 2);
+    profile.msgProfile->SetCell(1, 1);
     window_.General().txtProject->setFocus();
     scripted_.ExpectMessage(road.message);
     road.run(window_);
     EXPECT_TRUE(Shown(ProjectWindow::Profile));
     EXPECT_EQ(profile.msgProfile->Row(), road.row);
+    EXPECT_EQ(profile.msgProfile->Col(), road.column) << "the refused value's column";
     EXPECT_EQ(profile.focusWidget(), profile.msgProfile);
   }
 }
