@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -64,9 +65,18 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
   frame_ = area.addSubWindow(this);
   frame_->setObjectName(name + QStringLiteral("Frame"));
   frame_->setWindowTitle(caption);
-  frame_->resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
   frame_->installEventFilter(this);
   frame_->hide();
+  ResizeFrame(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+void ProjectForm::ResizeFrame(int width, int height) {
+  frame_->resize(width, height);
+  // A shown frame lays its window out as it takes the new size.
+  if (!frame_->isHidden() || frame_->layout() == nullptr) return;
+  frame_->ensurePolished();
+  frame_->layout()->invalidate();
+  frame_->layout()->activate();
 }
 
 bool ProjectForm::IsShown() const { return frame_ != nullptr && !frame_->isHidden(); }
@@ -104,17 +114,15 @@ void ProjectForm::Unload() {
   frame_->deleteLater();
 }
 
-void ProjectForm::SetHeightTwips(int twips) {
-  frame_->resize(frame_->width(), TwipsToPixels(twips));
-}
+void ProjectForm::SetHeightTwips(int twips) { ResizeFrame(frame_->width(), TwipsToPixels(twips)); }
 
 void ProjectForm::SetWidthTwips(int twips) {
-  frame_->resize(TwipsToPixels(twips) + extraWidth_, frame_->height());
+  ResizeFrame(TwipsToPixels(twips) + extraWidth_, frame_->height());
 }
 
 void ProjectForm::GrowWidth(int pixels) {
   extraWidth_ += pixels;
-  frame_->resize(frame_->width() + pixels, frame_->height());
+  ResizeFrame(frame_->width() + pixels, frame_->height());
 }
 
 Qt::WindowStates ProjectForm::FrameState() const {

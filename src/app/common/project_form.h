@@ -84,6 +84,10 @@ class ProjectForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Resizes the frame; a hidden frame lays the window out at once, so that the room a control
+  // widens into before the first show is the room the window will have.
+  void ResizeFrame(int width, int height);
+
   QMdiArea& area_;
   QMdiSubWindow* frame_ = nullptr;
   // The state a hidden frame takes when it is shown: a sub-window would show itself on a state

@@ -235,8 +235,13 @@ bool frmProfile::TakeControlPointEntry() {
   if (sspControlPoint->isHidden()) return true;
   sscOK_Click();
   if (sspControlPoint->isHidden()) return true;
-  // The refused entry is where the user can see and correct it.
+  // The refused entry is where the user can see and correct it, its box taking what is typed
+  // next.
   if (!IsShown()) host_.ShowAtTopLeft(ProjectWindow::Profile);
+  if (QLineEdit* box = ValueBox(SelectedKind())) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+  }
   return false;
 }
 

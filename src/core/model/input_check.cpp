@@ -89,16 +89,18 @@ Refusal CheckEconomic(const EconomicFormData& e, std::int16_t systemType) {
 }
 
 Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
-  // The point the message names, made current when the grid is shown (0: none).
-  auto refuse = [](int point, std::string message) {
+  // The point the message names and the column of its refused value, made current when the
+  // grid is shown (0: none).
+  auto refuse = [](int point, int column, std::string message) {
     Refusal refusal = Refuse(kProfile, "msgProfile", std::move(message));
     refusal->point = point;
+    refusal->column = column;
     return refusal;
   };
   const int n = p.PointCount;
   if (n < 2) {
     return refuse(
-        0, "There is an error in the profile data.  The profile must have at least 2 points.");
+        0, 0, "There is an error in the profile data.  The profile must have at least 2 points.");
   }
   const auto L = [&](int i) { return p.AccumulatedLength[static_cast<std::size_t>(i)]; };
   const auto Z = [&](int i) { return p.InvertLevel[static_cast<std::size_t>(i)]; };
@@ -111,23 +113,24 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
     const std::string at = text::IntegerText(i);
     const std::string next = text::IntegerText(i + 1);
     if (L(i) > L(i + 1)) {
-      return refuse(i, PointError(i) + " The accumulated length of point " + at +
-                           ", is larger than the next point, point " + next);
+      return refuse(i, 2,
+                    PointError(i) + " The accumulated length of point " + at +
+                        ", is larger than the next point, point " + next);
     }
     if (L(i) == L(i + 1) && Z(i) == Z(i + 1)) {
-      return refuse(i,
+      return refuse(i, 2,
                     "There is an error in the profile data at points " + at + " and " + next +
                         ". The two points have exactly the same accumulated length and pipe invert "
                         "levels.");
     }
   }
   for (int i = 1; i <= n; ++i) {
-    if (!(D(i) > 0)) return refuse(i, PointError(i) + " The diameter must be larger than 0");
+    if (!(D(i) > 0)) return refuse(i, 4, PointError(i) + " The diameter must be larger than 0");
   }
   if (Is(systemType, SystemKind::Pumping)) {
     for (int i = 2; i <= n; ++i) {
       if (K(i) == ControlKind::Pumpstation) {
-        return refuse(i,
+        return refuse(i, 5,
                       PointError(i) +
                           "  There cannot be a pump in the middle of the pipeline.  Only the first "
                           "point can be a pumpstation.");
@@ -136,8 +139,9 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
   } else {
     for (int i = 1; i <= n; ++i) {
       if (K(i) == ControlKind::Pumpstation) {
-        return refuse(i, PointError(i) +
-                             "  This is a gravity system and thus a pump station is not allowed.");
+        return refuse(
+            i, 5,
+            PointError(i) + "  This is a gravity system and thus a pump station is not allowed.");
       }
     }
   }
@@ -145,7 +149,7 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
   if (first != ControlKind::Isolating && first != ControlKind::IsolatingDrainage &&
       first != ControlKind::Reservoir && first != ControlKind::Pumpstation) {
     return refuse(
-        1,
+        1, 5,
         "There is an error in the profile data.  The first point should be an isolating valve, "
         "a pumpstation or a reservoir.");
   }
@@ -153,7 +157,7 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
   if (last != ControlKind::Isolating && last != ControlKind::IsolatingDrainage &&
       last != ControlKind::Reservoir) {
     return refuse(
-        n,
+        n, 5,
         "There is an error in the profile data.  The last point should be an isolating valve or "
         "a reservoir.");
   }
@@ -162,25 +166,26 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
     const std::string start =
         "There is an error in the profile data.  The drainage valve diameter at point " +
         text::IntegerText(i);
-    if (V(i) > D(i)) return refuse(i, start + " is larger than the pipeline diameter.");
+    if (V(i) > D(i)) return refuse(i, 6, start + " is larger than the pipeline diameter.");
     if (V(i) == 0) {
-      return refuse(i, start + " is zero (the diameter should be greater than zero).");
+      return refuse(i, 6, start + " is zero (the diameter should be greater than zero).");
     }
   }
   if (first == ControlKind::Reservoir && V(1) < Z(1)) {
     return refuse(
-        1,
+        1, 6,
         "There is an error in the profile data.  The reservoir water level at point 1 is lower "
         "than the ground elevation at point 1.");
   }
   if (last == ControlKind::Reservoir && V(n) < Z(n)) {
-    return refuse(n, "There is an error in the profile data.  The reservoir water level at point " +
-                         N + " is lower than the ground elevation at point " + N);
+    return refuse(n, 6,
+                  "There is an error in the profile data.  The reservoir water level at point " +
+                      N + " is lower than the ground elevation at point " + N);
   }
   if (!Is(systemType, SystemKind::Pumping) && first == ControlKind::Reservoir &&
       last == ControlKind::Reservoir && !(V(n) < V(1))) {
     return refuse(
-        n,
+        n, 6,
         "There is an error in the profile data.  The reservoir water level at the beginning of "
         "the pipeline should have a higher water level than the reservoir at point " +
             N + ".");
@@ -188,7 +193,7 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
   // An empty supply/demand cell holds a marker, which must never count as a flow.
   for (int i = 1; i <= n; ++i) {
     if (K(i) == ControlKind::SupplyDemand && V(i) == EmptyControlValue) {
-      return refuse(i,
+      return refuse(i, 6,
                     PointError(i) +
                         "  The supply or demand of the off-take is empty: enter it as a percentage "
                         "of the operating flow rate.");
@@ -200,15 +205,16 @@ Refusal CheckProfile(const ProfileReading& p, std::int16_t systemType) {
     total = static_cast<float>(static_cast<double>(total) + static_cast<double>(V(i)));
     if (total < 0 && -total >= 100) {
       return refuse(
-          i,
+          i, 6,
           "There is an error in the profile data. The total demand at offtakes is greater than "
           "the flow rate plus any supply flows.");
     }
   }
   for (int i = 1; i <= n; ++i) {
     if (K(i) == ControlKind::SupplyDemand && V(i) < 0 && -V(i) >= 100) {
-      return refuse(i, PointError(i) +
-                           "  The offtake is larger than the operating flow rate in the pipeline.");
+      return refuse(
+          i, 6,
+          PointError(i) + "  The offtake is larger than the operating flow rate in the pipeline.");
     }
   }
   return std::nullopt;

@@ -110,6 +110,7 @@ TEST_P(PanelEntryTest, ARoadThatReadsTheDataTakesThePanelsEntryOrItsRefusal) {
     EXPECT_EQ(scripted_.dialogs().size(), dialogs) << "no analysis window";
     EXPECT_FALSE(profile.sspControlPoint->isHidden());
     EXPECT_TRUE(Shown(ProjectWindow::Profile));
+    EXPECT_EQ(profile.focusWidget(), profile.txtDrainage) << "the next keys go into the entry";
     EXPECT_EQ(state_.PipelineProjectOpen, 1);
     EXPECT_TRUE(HoldsUnsavedChanges(state_));
   }

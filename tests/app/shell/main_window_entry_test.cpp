@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@
 #include "app/shell/shell_fixture.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
+#include "support/app/text_box_checks.h"
 #include "support/core/pipeline_forms_builder.h"
 #include "support/core/temp_folder.h"
 
@@ -157,8 +159,8 @@ TEST_F(MainWindowEntryTest, ViewOfAProfileThatFailsTheCheckShowsTheGridToCorrect
   EXPECT_EQ(profile.msgProfile->Row(), 2);
 }
 
-// Whichever road refuses a point, the user lands on it: its row current, the grid holding the
-// keyboard focus, so that the next key edits it.
+// Whichever road refuses a point, the user lands on it: the refused cell current, the grid
+// holding the keyboard focus, so that the next key edits it.
 TEST_F(MainWindowEntryTest, ARefusedPointIsCurrentWithTheGridFocused) {
   struct Road {
     const char* name;
@@ -172,6 +174,10 @@ TEST_F(MainWindowEntryTest, ARefusedPointIsCurrentWithTheGridFocused) {
       {"the analysis run's check", 3, 4, "0",
        "There is an error in the profile data at point 3. The diameter must be larger than 0",
        [](MDIProject& window) { (void)window.procedures().ValidateAnalysisInput(); }},
+      {"the analysis run's check of the lengths", 2, 2, "99999",
+       "There is an error in the profile data at point 2. The accumulated length of point 2, is "
+       "larger than the next point, point 3",
+       [](MDIProject& window) { (void)window.procedures().ValidateAnalysisInput(); }},
       {"a save", 2, 3, "1.2.3",
        "There is an error in the profile data at point 2. \"1.2.3\" is not a number.",
        [](MDIProject& window) { (void)window.procedures().SaveProject(); }},
@@ -183,12 +189,13 @@ TEST_F(MainWindowEntryTest, ARefusedPointIsCurrentWithTheGridFocused) {
     window_.mnuProfile_Click();
     frmProfile& profile = window_.Profile();
     profile.msgProfile->SetTextMatrix(road.row, road.column, QString::fromLatin1(road.cell));
-    profile.msgProfile->SetCell(1, 2);
+    profile.msgProfile->SetCell(1, 1);
     window_.General().txtProject->setFocus();
     scripted_.ExpectMessage(road.message);
     road.run(window_);
     EXPECT_TRUE(Shown(ProjectWindow::Profile));
     EXPECT_EQ(profile.msgProfile->Row(), road.row);
+    EXPECT_EQ(profile.msgProfile->Col(), road.column) << "the refused value's column";
     EXPECT_EQ(profile.focusWidget(), profile.msgProfile);
   }
 }
@@ -241,6 +248,33 @@ TEST_F(MainWindowEntryTest, ADescriptionTypedOrPastedShowsWhatTheFileKeeps) {
     EXPECT_EQ(state_.ExistingValveDescription[point], kept.toStdString()) << point;
     EXPECT_EQ(window_.Profile().msgProfile->TextMatrix(static_cast<int>(point), 1), kept);
   }
+}
+
+// A file's kept description widens its column as the grid is built on opening, before the
+// profile window was ever shown: the window widens with it, every column stays inside.
+TEST_F(MainWindowEntryTest, AnOpenedDescriptionWidensTheProfileWindowNotPastIt) {
+  const TempFolder folder;
+  const std::string file = (folder / "described.qla").string();
+  ProjectState state = StateFor(SystemKind::Pumping, file);
+  RecordImages images;
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+  forms.profile.rows[1][1] = "Second valve chamber MMMM";
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
+  window_.resize(1280, 900);
+  window_.show();
+  window_.procedures().OpenProjectFile(file);
+  window_.mnuProfile_Click();
+  QApplication::processEvents();
+
+  frmProfile& profile = window_.Profile();
+  const CellGrid& grid = *profile.msgProfile;
+  EXPECT_TRUE(ShowsWhole(grid, 1, 1));
+  int columns = grid.verticalHeader()->isHidden() ? 0 : grid.verticalHeader()->width();
+  for (int c = 0; c < grid.model()->columnCount(); ++c) {
+    if (!grid.isColumnHidden(c)) columns += grid.columnWidth(c);
+  }
+  EXPECT_LE(columns + 2 * grid.frameWidth(), grid.width());
+  EXPECT_LE(grid.geometry().right(), profile.contentsRect().right());
 }
 
 TEST_F(MainWindowEntryTest, HelpOpensTheTopicsOfTheDataWindows) {

@@ -242,31 +242,43 @@ TEST_F(InputCheckTest, ReportsTheFirstFailureOfEachStageOfAPumpingProject) {
   RunCases(SystemKind::Pumping, cases);
 }
 
-// The point a profile refusal names goes with it, so that the grid can make its row current.
+// The point a profile refusal names goes with it, and the column of the value to correct, so
+// that the grid can make that cell current.
 TEST_F(InputCheckTest, AProfileRefusalCarriesThePointItNames) {
   struct PointCase {
     const char* name;
     std::vector<ProfileGridRow> rows;
     int point;
+    int column;
   };
   const PointCase cases[] = {
-      {"one point", {GridRow("a", "0", "1", "100", "Pumpstation")}, 0},
+      {"one point", {GridRow("a", "0", "1", "100", "Pumpstation")}, 0, 0},
       {"length going back",
        {GridRow("a", "0", "1", "100", "Pumpstation"), GridRow("b", "10", "1", "100", "Nothing"),
         GridRow("c", "9", "2", "100", "Isolating")},
+       2,
        2},
       {"no diameter",
        {GridRow("a", "0", "1", "100", "Pumpstation"), GridRow("b", "5", "1", "100", "Nothing"),
         GridRow("c", "9", "2", "0", "Isolating")},
-       3},
+       3,
+       4},
       {"last point no valve",
        {GridRow("a", "0", "1", "100", "Pumpstation"), GridRow("b", "5", "1", "100", "Nothing"),
         GridRow("c", "9", "2", "100", "Nothing")},
-       3},
+       3,
+       5},
+      {"drainage valve wider than the pipe",
+       {GridRow("a", "0", "1", "100", "Pumpstation"),
+        GridRow("b", "5", "1", "100", "Drainage", "150"),
+        GridRow("c", "9", "2", "100", "Isolating")},
+       2,
+       6},
       {"a negative level passes",
        {GridRow("a", "0", "-12.55", "100", "Pumpstation"),
         GridRow("b", "9", "-7", "100", "Isolating")},
-       -1},
+       -1,
+       0},
   };
   for (const PointCase& c : cases) {
     Prepare(SystemKind::Pumping);
@@ -279,6 +291,7 @@ TEST_F(InputCheckTest, AProfileRefusalCarriesThePointItNames) {
     ASSERT_TRUE(outcome.failure) << c.name;
     EXPECT_EQ(outcome.failure->window, ProjectWindow::Profile) << c.name;
     EXPECT_EQ(outcome.failure->point, c.point) << c.name;
+    EXPECT_EQ(outcome.failure->column, c.column) << c.name;
   }
   // A refusal of another window names no point.
   Prepare(SystemKind::Pumping);
