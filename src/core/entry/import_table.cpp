@@ -205,14 +205,16 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
       return check;
     }
   }
-  // A number column is read as a number; text that is none would silently become 0.
+  // A number column is read as a number; an empty cell or text that is none would silently
+  // become 0.
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (const Field& field : fields) {
       if (!field.number || *field.column == 0) continue;
       const std::string& cell = table.rows[r][static_cast<std::size_t>(*field.column - 1)];
-      if (cell.empty() || ReadSingle(cell)) continue;
+      if (!cell.empty() && ReadSingle(cell)) continue;
       check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
-                              text::IntegerText(*field.column) + " is not a number (" +
+                              text::IntegerText(*field.column) +
+                              (cell.empty() ? " is empty (" : " is not a number (") +
                               std::string(ImportHeadingText(field.heading)) + ").");
       check.columns = {};
       return check;

@@ -209,9 +209,9 @@ TEST(CheckImportHeadings, RecordsTheColumnOfEachField) {
   }
 }
 
-TEST(CheckImportHeadings, RefusesTheFirstNumberCellThatIsNoNumber) {
+TEST(CheckImportHeadings, RefusesTheFirstNumberCellThatIsNoNumberOrEmpty) {
   const ImportTable table =
-      Table({{"A", "0", "100", "200"}, {"B", "", "abc", "12,5"}, {"C", "1.2.3", "", ""}});
+      Table({{"A", "0", "100", "200"}, {"B", "5", "abc", "12,5"}, {"C", "1.2.3", "", ""}});
   const std::array<H, 4> all = {H::PointDescription, H::AccumulatedLength, H::PipeInvertLevel,
                                 H::Diameter};
   ImportHeadingCheck check = CheckImportHeadings(all, table);
@@ -219,6 +219,11 @@ TEST(CheckImportHeadings, RefusesTheFirstNumberCellThatIsNoNumber) {
   EXPECT_EQ(check.refusal->text,
             "The cell in row 2, column 3 is not a number (Pipe invert level).");
   EXPECT_EQ(check.refusal->title, "Error !");
+
+  // An empty number cell would be kept as 0: it is named as well.
+  check = CheckImportHeadings(all, Table({{"A", "0", "100", "200"}, {"B", "5", "", "200"}}));
+  ASSERT_TRUE(check.refusal.has_value());
+  EXPECT_EQ(check.refusal->text, "The cell in row 2, column 3 is empty (Pipe invert level).");
 
   // Columns taken as descriptions or not taken are not read as numbers.
   check = CheckImportHeadings({H::PointDescription, H::AccumulatedLength, H::Nothing, H::Nothing},
