@@ -170,7 +170,7 @@ bool ProjectForm::InputChanged(QWidget& input) {
       option != nullptr && input.parentWidget() != nullptr
           ? input.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)
           : QList<QRadioButton*>{};
-  if (!ChangeMayGo()) {
+  if (!ChangeMayGo(input)) {
     puttingBack_ = true;
     if (option != nullptr) {
       // The option that was on comes back on, which turns this one off.

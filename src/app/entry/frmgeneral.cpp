@@ -396,7 +396,7 @@ GeneralFormData frmGeneral::Snapshot() const {
 
 bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
-bool frmGeneral::ChangeMayGo() { return host_.ValveEditsMayGo(); }
+bool frmGeneral::ChangeMayGo(QWidget& input) { return host_.ValveEditsMayGo(&input); }
 
 bool frmGeneral::eventFilter(QObject* watched, QEvent* event) {
   // A window being hidden takes the focus away without the user leaving the box.

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +272,34 @@ TEST_F(DiscardValveEditsTest, CommentsAfterAnEditSayTheyDescribeTheAnalysisBefor
       QString::fromUtf8(EditedCommentsLine.data(), EditedCommentsLine.size()) + u'\n'));
   EXPECT_EQ(window_.analysis().newComments.size(), static_cast<std::size_t>(before))
       << "the run's own comments are unchanged";
+}
+
+// A click held on a scroll arrow of a data window asks once: the question takes the button's
+// release, and the arrow steps no further behind it or after it, whatever the answer.
+TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuGeneral_Click();
+  QScrollBar& bar = *window_.General().vscRupture;
+  // Past the arrow's first repeat, as a modal question's own event loop would run.
+  const auto wait = [] { QTest::qWait(800); };
+  const QPoint lowerArrow(bar.width() / 2, bar.height() - 3);
+  const int was = bar.value();
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No, wait);
+  QTest::mousePress(&bar, Qt::LeftButton, {}, lowerArrow);
+  wait();
+  EXPECT_EQ(bar.value(), was) << "taken back, and no further step";
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes, wait);
+  QTest::mousePress(&bar, Qt::LeftButton, {}, lowerArrow);
+  wait();
+  EXPECT_EQ(bar.value(), was + bar.singleStep()) << "one step only";
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+  QTest::mouseRelease(&bar, Qt::LeftButton, {}, lowerArrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
