@@ -91,6 +91,10 @@ class ProjectForm : public QWidget {
   QHash<const QWidget*, QVariant> inputValues_;
   // An input being put back: its own change signal is no change of the user's.
   bool puttingBack_ = false;
+  // The input whose change the user declined last, and the value declined, until their next
+  // press of a key or a button.
+  const QWidget* declined_ = nullptr;
+  QVariant declinedValue_;
 };
 
 }  // namespace qkiro

@@ -5,6 +5,8 @@
 // When the user has edited valves on the results plot, they first ask; No keeps the results,
 // the edits and the file as they were, takes the character or the list back, and opens no
 // view and no next window.
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -300,6 +302,39 @@ TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
   EXPECT_EQ(bar.value(), was + bar.singleStep()) << "one step only";
   EXPECT_EQ(state_.ResultsAvailable, 0);
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, lowerArrow);
+}
+
+// A day clicked in the date's calendar asks once: the press chooses the day and asks, and the
+// click's release chooses it again after the answer. A No takes both back; the next click asks
+// again.
+TEST_F(DiscardValveEditsTest, ADayClickedInTheCalendarAsksOnce) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuGeneral_Click();
+  QDateEdit& date = *window_.General().dtpDate;
+  QCalendarWidget& calendar = *date.calendarWidget();
+  const QDate was = date.date();
+  const QDate day = was.addDays(7);
+  // The press selects the day, the release clicks it.
+  const auto click = [&] {
+    calendar.setSelectedDate(day);
+    emit calendar.clicked(day);
+  };
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No);
+  click();
+  EXPECT_EQ(date.date(), was);
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+
+  // The user's next press starts a new click, which asks again.
+  QTest::mouseClick(window_.General().txtDesigner, Qt::LeftButton);
+  calendar.setSelectedDate(was);
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
+  click();
+  EXPECT_EQ(date.date(), day);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
