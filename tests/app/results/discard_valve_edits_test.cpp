@@ -6,6 +6,7 @@
 // the edits and the file as they were, takes the character or the list back, and opens no
 // view and no next window.
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -334,6 +335,31 @@ TEST_F(DiscardValveEditsTest, ADayClickedInTheCalendarAsksOnce) {
   scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
   click();
   EXPECT_EQ(date.date(), day);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+}
+
+// An item chosen in a list asks once, also when the question runs the event loop (as a modal
+// question does) before the list reports the user's choice.
+TEST_F(DiscardValveEditsTest, AnItemChosenInAListAsksOnce) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuGeneral_Click();
+  ListBox& list = *window_.General().comFlowrate;
+  const int was = list.currentIndex();
+  const auto loop = [] { QCoreApplication::processEvents(); };
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No, loop);
+  QTest::keyClick(&list, was == 0 ? Qt::Key_Down : Qt::Key_Up);
+  loop();
+  EXPECT_EQ(list.currentIndex(), was);
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes, loop);
+  QTest::keyClick(&list, was == 0 ? Qt::Key_Down : Qt::Key_Up);
+  loop();
+  EXPECT_NE(list.currentIndex(), was);
   EXPECT_EQ(state_.ResultsAvailable, 0);
 }
 
