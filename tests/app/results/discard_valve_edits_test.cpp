@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/common/list_box.h"
+#include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
@@ -361,6 +362,38 @@ TEST_F(DiscardValveEditsTest, AnItemChosenInAListAsksOnce) {
   loop();
   EXPECT_NE(list.currentIndex(), was);
   EXPECT_EQ(state_.ResultsAvailable, 0);
+}
+
+// A click on an empty cell of the profile grid moves the current cell and asks, as a click on
+// any other cell does: giving the empty cell its colour is no edit of the profile that would
+// drop the results and mark the project before the question.
+TEST_F(DiscardValveEditsTest, AnEmptyCellEnteredAsksBeforeItDropsValveEdits) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuProfile_Click();
+  CellGrid& grid = *window_.Profile().msgProfile;
+  int row = 0;
+  int col = 0;
+  for (int r = 1; r <= grid.LastRow() && row == 0; ++r) {
+    for (int c = 1; c < grid.columnCount() && row == 0; ++c) {
+      if (grid.item(r - 1, c) == nullptr && (r != grid.Row() || c != grid.Col())) {
+        row = r;
+        col = c;
+      }
+    }
+  }
+  ASSERT_NE(row, 0) << "an empty cell";
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                    grid.visualRect(grid.model()->index(row - 1, col)).center());
+  EXPECT_EQ(grid.Row(), row);
+  EXPECT_EQ(grid.Col(), col);
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+  EXPECT_TRUE(window_.analysis().table->ValvesEdited);
+  EXPECT_FALSE(HoldsUnsavedChanges(state_));
 }
 
 INSTANTIATE_TEST_SUITE_P(
