@@ -10,9 +10,11 @@ namespace qkiro {
 ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    emit Click();
+    // Marked after the Click: a question that Click asks runs the event loop, and the mark
+    // must still stand for the activation that follows once it is answered.
     clickRan_ = true;
     QTimer::singleShot(0, this, [this] { clickRan_ = false; });
-    emit Click();
   });
   connect(this, &QComboBox::activated, this, [this] {
     if (!clickRan_) emit Click();

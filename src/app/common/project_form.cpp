@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLayout>
@@ -182,7 +183,18 @@ bool ProjectForm::InputChanged(QWidget& input) {
       option != nullptr && input.parentWidget() != nullptr
           ? input.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)
           : QList<QRadioButton*>{};
-  if (!ChangeMayGo()) {
+  // The change the user has just declined, brought back by the release of the click that made
+  // it (a calendar chooses its day as it is pressed and again as it is released): it goes back
+  // without a second question.
+  const bool declinedAgain =
+      option == nullptr && declined_ == &input && InputValue(input) == declinedValue_;
+  if (declinedAgain || !ChangeMayGo(input)) {
+    if (!declinedAgain && option == nullptr) {
+      // Until the user's next press of a key or a button.
+      declined_ = &input;
+      declinedValue_ = InputValue(input);
+      QCoreApplication::instance()->installEventFilter(this);
+    }
     puttingBack_ = true;
     if (option != nullptr) {
       // The option that was on comes back on, which turns this one off.
@@ -210,6 +222,12 @@ bool ProjectForm::InputChanged(QWidget& input) {
 }
 
 bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (declined_ != nullptr && (type == QEvent::MouseButtonPress ||
+                               type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress)) {
+    declined_ = nullptr;
+    QCoreApplication::instance()->removeEventFilter(this);
+  }
   if (watched == frame_ && event->type() == QEvent::Close) {
     event->ignore();
     HideForm();

@@ -74,8 +74,8 @@ class ProjectForm : public QWidget {
   // Remembers the inputs' present values: what a declined change puts back. Option buttons of
   // one group are remembered together.
   void RememberInputs(std::initializer_list<QWidget*> inputs);
-  // Whether a change of the window's inputs may go on: false keeps what the change would drop.
-  [[nodiscard]] virtual bool ChangeMayGo() { return true; }
+  // Whether a change of the window's input may go on: false keeps what the change would drop.
+  [[nodiscard]] virtual bool ChangeMayGo(QWidget& /*input*/) { return true; }
   // A fill step for a control of the window; false when the window has no such control or the
   // control does not take the step.
   [[nodiscard]] virtual bool ApplyControlStep(const FillStep& step);
@@ -98,6 +98,10 @@ class ProjectForm : public QWidget {
   QHash<const QWidget*, QVariant> inputValues_;
   // An input being put back: its own change signal is no change of the user's.
   bool puttingBack_ = false;
+  // The input whose change the user declined last, and the value declined, until their next
+  // press of a key or a button.
+  const QWidget* declined_ = nullptr;
+  QVariant declinedValue_;
 };
 
 }  // namespace qkiro

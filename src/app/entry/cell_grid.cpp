@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "app/common/text_room.h"
@@ -66,7 +67,13 @@ QTableWidgetItem* CellGrid::Item(int row, int col) {
     } else {
       cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
-    setItem(row - 1, col, cell);
+    {
+      // An empty cell given its item, to be coloured or written, changes no text: the model
+      // does not report it as an edit of the profile.
+      const QSignalBlocker blocker(model());
+      setItem(row - 1, col, cell);
+    }
+    update(model()->index(row - 1, col));
   }
   return cell;
 }

@@ -1,5 +1,9 @@
 #include "app/entry/entry_host.h"
 
+#include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include "app/entry/frmprofile.h"
 #include "core/model/message_titles.h"
 #include "core/model/project_state.h"
@@ -7,8 +11,15 @@
 
 namespace qkiro {
 
-bool EntryHost::ValveEditsMayGo() {
+bool EntryHost::ValveEditsMayGo(QWidget* changing) {
   if (state().ResultsAvailable != 1 || !ResultsHoldValveEdits()) return true;
+  // The question takes the release of the pointer's button: a scroll arrow held down would
+  // step on behind it and ask again, so it is let go first.
+  if (auto* bar = qobject_cast<QAbstractSlider*>(changing)) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+  }
   return platform().messages.Ask(ProgramTitle,
                                  "The analysis results and your valve edits will be discarded. "
                                  "Continue ?");

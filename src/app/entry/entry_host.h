@@ -35,8 +35,8 @@ class EntryHost {
   // Whether the analysis tables hold valves the user removed, moved or combined.
   [[nodiscard]] virtual bool ResultsHoldValveEdits() = 0;
   // Before a command that discards the results: true when there are no valve edits to lose,
-  // else the user's answer to whether they may go.
-  [[nodiscard]] bool ValveEditsMayGo();
+  // else the user's answer to whether they may go. `changing` is the input whose change asks.
+  [[nodiscard]] bool ValveEditsMayGo(QWidget* changing = nullptr);
 
   // The hint panel of the main window's status bar.
   // Focus on the control writes its tool tip (that of tipSource when given).

@@ -398,7 +398,7 @@ GeneralFormData frmGeneral::Snapshot() const {
 
 bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
-bool frmGeneral::ChangeMayGo() { return host_.ValveEditsMayGo(); }
+bool frmGeneral::ChangeMayGo(QWidget& input) { return host_.ValveEditsMayGo(&input); }
 
 QWidget* frmGeneral::FirstBox() const { return txtProject; }
 

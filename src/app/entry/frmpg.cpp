@@ -332,7 +332,7 @@ void frmPG::EnableEconomicInput() {
   if (change.EconomicDataActive) state.EconomicDataActive = *change.EconomicDataActive;
 }
 
-bool frmPG::ChangeMayGo() { return host_.ValveEditsMayGo(); }
+bool frmPG::ChangeMayGo(QWidget& input) { return host_.ValveEditsMayGo(&input); }
 
 void frmPG::optYes_Click() {
   if (!InputChanged(*optYes)) return;

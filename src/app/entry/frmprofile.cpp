@@ -241,7 +241,7 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
   return ApplyStepToControl(*this, step);
 }
 
-bool frmProfile::ChangeMayGo() { return host_.ValveEditsMayGo(); }
+bool frmProfile::ChangeMayGo(QWidget& input) { return host_.ValveEditsMayGo(&input); }
 
 QWidget* frmProfile::FirstBox() const { return msgProfile; }
 

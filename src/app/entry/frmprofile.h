@@ -150,7 +150,7 @@ class frmProfile : public ProjectForm, private CellGridListener {
 
  protected:
   // A change of the data drops the results: edits made on them go only when the user agrees.
-  [[nodiscard]] bool ChangeMayGo() override;
+  [[nodiscard]] bool ChangeMayGo(QWidget& input) override;
   // A fill step for a control of this window: control writes, the grid, SetProfilePictures.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   // The grid, on its current cell: the first cell of a new or opened project.

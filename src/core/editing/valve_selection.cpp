@@ -23,9 +23,12 @@ float Gap(float from, float to, float distanceFactor) {
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-// Whole slider steps of a reach, rounded toward the point: no step lies beyond it.
+// Whole slider steps of a reach, rounded toward the point: no step lies beyond it. A reach of
+// a whole number of steps, 3.6 km say, keeps its last step though single precision holds it a
+// hair short; the window's own check still has the last word on that step.
 int StepsWithin(float reach) {
-  const double steps = std::floor(100.0 * static_cast<double>(reach));
+  const double exact = 100.0 * static_cast<double>(reach);
+  const double steps = std::floor(exact + std::fabs(exact) * 1E-6);
   if (!(steps > 0)) return 0;
   return steps < 1E9 ? static_cast<int>(steps) : 1000000000;
 }

@@ -5,11 +5,15 @@
 // When the user has edited valves on the results plot, they first ask; No keeps the results,
 // the edits and the file as they were, takes the character or the list back, and opens no
 // view and no next window.
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 #include <string>
 
 #include "app/common/list_box.h"
+#include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
@@ -271,6 +276,124 @@ TEST_F(DiscardValveEditsTest, CommentsAfterAnEditSayTheyDescribeTheAnalysisBefor
       QString::fromUtf8(EditedCommentsLine.data(), EditedCommentsLine.size()) + u'\n'));
   EXPECT_EQ(window_.analysis().newComments.size(), static_cast<std::size_t>(before))
       << "the run's own comments are unchanged";
+}
+
+// A click held on a scroll arrow of a data window asks once: the question takes the button's
+// release, and the arrow steps no further behind it or after it, whatever the answer.
+TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuGeneral_Click();
+  QScrollBar& bar = *window_.General().vscRupture;
+  // Past the arrow's first repeat, as a modal question's own event loop would run.
+  const auto wait = [] { QTest::qWait(800); };
+  const QPoint lowerArrow(bar.width() / 2, bar.height() - 3);
+  const int was = bar.value();
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No, wait);
+  QTest::mousePress(&bar, Qt::LeftButton, {}, lowerArrow);
+  wait();
+  EXPECT_EQ(bar.value(), was) << "taken back, and no further step";
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes, wait);
+  QTest::mousePress(&bar, Qt::LeftButton, {}, lowerArrow);
+  wait();
+  EXPECT_EQ(bar.value(), was + bar.singleStep()) << "one step only";
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+  QTest::mouseRelease(&bar, Qt::LeftButton, {}, lowerArrow);
+}
+
+// A day clicked in the date's calendar asks once: the press chooses the day and asks, and the
+// click's release chooses it again after the answer. A No takes both back; the next click asks
+// again.
+TEST_F(DiscardValveEditsTest, ADayClickedInTheCalendarAsksOnce) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuGeneral_Click();
+  QDateEdit& date = *window_.General().dtpDate;
+  QCalendarWidget& calendar = *date.calendarWidget();
+  const QDate was = date.date();
+  const QDate day = was.addDays(7);
+  // The press selects the day, the release clicks it.
+  const auto click = [&] {
+    calendar.setSelectedDate(day);
+    emit calendar.clicked(day);
+  };
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No);
+  click();
+  EXPECT_EQ(date.date(), was);
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+
+  // The user's next press starts a new click, which asks again.
+  QTest::mouseClick(window_.General().txtDesigner, Qt::LeftButton);
+  calendar.setSelectedDate(was);
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
+  click();
+  EXPECT_EQ(date.date(), day);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+}
+
+// An item chosen in a list asks once, also when the question runs the event loop (as a modal
+// question does) before the list reports the user's choice.
+TEST_F(DiscardValveEditsTest, AnItemChosenInAListAsksOnce) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuGeneral_Click();
+  ListBox& list = *window_.General().comFlowrate;
+  const int was = list.currentIndex();
+  const auto loop = [] { QCoreApplication::processEvents(); };
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No, loop);
+  QTest::keyClick(&list, was == 0 ? Qt::Key_Down : Qt::Key_Up);
+  loop();
+  EXPECT_EQ(list.currentIndex(), was);
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes, loop);
+  QTest::keyClick(&list, was == 0 ? Qt::Key_Down : Qt::Key_Up);
+  loop();
+  EXPECT_NE(list.currentIndex(), was);
+  EXPECT_EQ(state_.ResultsAvailable, 0);
+}
+
+// A click on an empty cell of the profile grid moves the current cell and asks, as a click on
+// any other cell does: giving the empty cell its colour is no edit of the profile that would
+// drop the results and mark the project before the question.
+TEST_F(DiscardValveEditsTest, AnEmptyCellEnteredAsksBeforeItDropsValveEdits) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuProfile_Click();
+  CellGrid& grid = *window_.Profile().msgProfile;
+  int row = 0;
+  int col = 0;
+  for (int r = 1; r <= grid.LastRow() && row == 0; ++r) {
+    for (int c = 1; c < grid.columnCount() && row == 0; ++c) {
+      if (grid.item(r - 1, c) == nullptr && (r != grid.Row() || c != grid.Col())) {
+        row = r;
+        col = c;
+      }
+    }
+  }
+  ASSERT_NE(row, 0) << "an empty cell";
+
+  scripted_.ExpectMessage(kDiscard, MessageAnswer::No);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                    grid.visualRect(grid.model()->index(row - 1, col)).center());
+  EXPECT_EQ(grid.Row(), row);
+  EXPECT_EQ(grid.Col(), col);
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+  EXPECT_TRUE(window_.analysis().table->ValvesEdited);
+  EXPECT_FALSE(HoldsUnsavedChanges(state_));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -299,6 +299,19 @@ TEST(MoveReach, NoOfferedShiftPassesTheNextControlPoint) {
        "km",
        0,
        2100},
+      // Reaches of whole steps that single precision holds a hair short keep their last step.
+      {"isolating 3.6 km upstream, the end 1.3 km downstream",
+       {{0, 0, kIsolating}, {3600, 0, 0, 1}, {4900}},
+       1000,
+       "km",
+       2000 - 360,
+       2000 + 130},
+      {"isolating 0.7 km upstream",
+       {{2200, 0, kIsolating}, {2900, 0, 0, 1}, {4000}},
+       1000,
+       "km",
+       2000 - 70,
+       2000 + 110},
   };
   for (const Case& c : cases) {
     MoveSetup m;

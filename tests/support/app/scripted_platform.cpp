@@ -411,6 +411,11 @@ void ScriptedPlatform::ExpectMessage(std::string text, std::function<void()> whi
   answers_.push_back({std::move(text), MessageAnswer::Ok, std::move(whileShown)});
 }
 
+void ScriptedPlatform::ExpectMessage(std::string text, MessageAnswer answer,
+                                     std::function<void()> whileShown) {
+  answers_.push_back({std::move(text), answer, std::move(whileShown)});
+}
+
 void ScriptedPlatform::QueueOpenFile(std::string path) { open_files_.push_back(std::move(path)); }
 
 void ScriptedPlatform::QueueSaveFile(std::string path) { save_files_.push_back(std::move(path)); }

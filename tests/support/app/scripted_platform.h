@@ -89,6 +89,7 @@ class ScriptedPlatform {
   void ExpectMessage(std::string text, MessageAnswer answer = MessageAnswer::Ok);
   // The same, with a look at the program while the message is on show (what it has shown yet).
   void ExpectMessage(std::string text, std::function<void()> whileShown);
+  void ExpectMessage(std::string text, MessageAnswer answer, std::function<void()> whileShown);
   const std::vector<Message>& messages() const { return messages_; }
 
   // File dialogs: each one takes the next file name; an empty name is a cancel.
