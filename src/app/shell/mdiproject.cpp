@@ -96,6 +96,9 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
 // The project windows go first: the data windows use the state and the link to this window.
 MDIProject::~MDIProject() {
   for (QPointer<ProjectForm>& form : forms_) delete form.data();
+  // A window unloaded but not yet deleted goes too, while the hosts its handlers reach live.
+  delete mdiArea_;
+  mdiArea_ = nullptr;
 }
 
 EntryHost& MDIProject::entryHost() const { return *entryHost_; }
