@@ -179,6 +179,9 @@ class frmProfile : public ProjectForm, private CellGridListener {
   // Before a row operation changes the rows: false when the user keeps valve edits that the
   // change would drop; else the results are gone.
   [[nodiscard]] bool RowsMayChange();
+  // Before the rows are read into the working variables and shown again: false, with the
+  // message and the refused cell current, where a cell would not read back as typed.
+  [[nodiscard]] bool CellsReadWhole();
   // The grid's rows as texts, changed by a row operation, put back.
   void PutRows(const std::vector<ProfileGridRow>& rows);
   [[nodiscard]] QLineEdit* ValueBox(int kind) const;

@@ -12,6 +12,7 @@
 #include "core/entry/grid_moves.h"
 #include "core/entry/grid_rows.h"
 #include "core/entry/key_filters.h"
+#include "core/model/pipeline_project.h"
 #include "core/model/profile_grid.h"
 #include "core/model/project_state.h"
 #include "core/shell/record_images.h"
@@ -117,13 +118,22 @@ bool frmProfile::RowsMayChange() {
   return true;
 }
 
+bool frmProfile::CellsReadWhole() {
+  const std::optional<InputFailure> refused = CheckProfileCells(msgProfile->DataRows());
+  if (!refused) return true;
+  host_.platform().messages.Show(Message{refused->title, refused->text, MessageIcon::Warning});
+  ShowRefusedPoint(refused->point, refused->column);
+  return false;
+}
+
 void frmProfile::AddProfileRow() {
   std::vector<ProfileGridRow> grid = msgProfile->Content();
   if (!AppendProfileRow(grid)) {
     host_.platform().messages.Show(ProfileFullNotice());
     return;
   }
-  if (!RowsMayChange()) return;
+  // The rows go through the working variables: a cell that is no number would come back as 0.
+  if (!CellsReadWhole() || !RowsMayChange()) return;
   PutRows(grid);
   msgProfile->SetRow(msgProfile->LastRow());
   QueryProfileGrid();
@@ -139,7 +149,7 @@ void frmProfile::InsertProfileRow() {
     return;
   }
   if (!qkiro::InsertProfileRow(grid, msgProfile->Row(), host_.state().SystemType)) return;
-  if (!RowsMayChange()) return;
+  if (!CellsReadWhole() || !RowsMayChange()) return;
   PutRows(grid);
   CloseCellEditor();
   ReadProfileGrid();

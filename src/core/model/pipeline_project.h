@@ -51,6 +51,12 @@ struct SaveCheck {
 // data needs its length, level and diameter. A refused cell names its point and column.
 [[nodiscard]] SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType);
 
+// The profile grid's part of that check, also run before the grid's rows are read into the
+// working variables and shown again (a row added or inserted): a number cell may be empty,
+// but not hold another text, and a point that holds data needs its length, level and diameter.
+[[nodiscard]] std::optional<InputFailure> CheckProfileCells(
+    const std::vector<ProfileGridRow>& rows);
+
 // Copies the windows into the working variables in order. At the first box whose text is not
 // a number (the checks before a save refuse those) it stops and returns false: what was copied
 // before stays.

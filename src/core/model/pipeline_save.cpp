@@ -69,6 +69,33 @@ Notice CantSaveProjectNotice(std::string_view reason) {
   return Notice{ProgramTitle, std::move(text), NoticeIcon::Warning};
 }
 
+std::optional<InputFailure> CheckProfileCells(const std::vector<ProfileGridRow>& rows) {
+  // A number cell holding a text that is no number would be stored as 0 or as an empty cell;
+  // so would an empty length, level or diameter of a point that holds data.
+  for (std::size_t row = 0; row < rows.size() && row < MaxProfilePoints; ++row) {
+    const bool holdsData = RowHoldsPointData(rows[row]);
+    for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
+      const std::string& cell = rows[row][column];
+      std::string problem;
+      if (BlankAfterTrim(cell)) {
+        if (!holdsData || column > 4) continue;
+        problem = "The " + std::string(NeededColumnName(column)) + " is empty.";
+      } else if (NoNumber(cell)) {
+        problem = "\"" + text::Trim(cell) + "\" is not a number.";
+      } else {
+        continue;
+      }
+      InputFailure failure = Refusal(ProjectWindow::Profile, "msgProfile",
+                                     "There is an error in the profile data at point " +
+                                         text::IntegerText(row + 1) + ". " + problem);
+      failure.point = static_cast<int>(row + 1);
+      failure.column = static_cast<int>(column);
+      return failure;
+    }
+  }
+  return std::nullopt;
+}
+
 SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
   const GeneralFormData& g = forms.general;
   const EconomicFormData& e = forms.economic;
@@ -143,30 +170,7 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     return refuse(kEconomic, "txtWaterCost", "Enter the average profit on water sales !");
   }
 
-  // A number cell holding a text that is no number would be stored as 0 or as an empty cell;
-  // so would an empty length, level or diameter of a point that holds data.
-  const std::vector<ProfileGridRow>& rows = forms.profile.rows;
-  for (std::size_t row = 0; row < rows.size() && row < MaxProfilePoints; ++row) {
-    const bool holdsData = RowHoldsPointData(rows[row]);
-    for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
-      const std::string& cell = rows[row][column];
-      std::string problem;
-      if (BlankAfterTrim(cell)) {
-        if (!holdsData || column > 4) continue;
-        problem = "The " + std::string(NeededColumnName(column)) + " is empty.";
-      } else if (NoNumber(cell)) {
-        problem = "\"" + text::Trim(cell) + "\" is not a number.";
-      } else {
-        continue;
-      }
-      check.failure = Refusal(ProjectWindow::Profile, "msgProfile",
-                              "There is an error in the profile data at point " +
-                                  text::IntegerText(row + 1) + ". " + problem);
-      check.failure->point = static_cast<int>(row + 1);
-      check.failure->column = static_cast<int>(column);
-      return check;
-    }
-  }
+  check.failure = CheckProfileCells(forms.profile.rows);
   return check;
 }
 

@@ -656,6 +656,51 @@ TEST_F(ProfileTest, InsertingAtTheFirstRowStartsThePipelineBySystemType) {
   }
 }
 
+// A row added or inserted reads the rows into the working variables and shows them again; a
+// cell that would come back as another number stops it, with the message a save gives.
+TEST_F(ProfileTest, ARowOperationKeepsACellThatIsNoNumberAndSaysWhy) {
+  struct Road {
+    const char* name;
+    std::function<void(frmProfile&)> run;
+  };
+  const Road roads[] = {
+      {"Add row", [](frmProfile& p) { p.sscAdd->click(); }},
+      {"Insert row", [](frmProfile& p) { p.InsertProfileRow(); }},
+      {"Enter on the last row",
+       [](frmProfile& p) {
+         p.msgProfile->SetCell(5, 3);
+         QTest::keyPress(p.msgProfile, Qt::Key_Return);
+         QTest::keyRelease(p.msgProfile, Qt::Key_Return);
+       }},
+  };
+  struct Typed {
+    int col;
+    const char* text;
+    const char* message;
+  };
+  const Typed cells[] = {
+      {3, "-", "There is an error in the profile data at point 2. \"-\" is not a number."},
+      {2, "12abc", "There is an error in the profile data at point 2. \"12abc\" is not a number."},
+      {3, "", "There is an error in the profile data at point 2. The pipe invert level is empty."},
+  };
+  for (const Road& road : roads) {
+    for (const Typed& c : cells) {
+      SCOPED_TRACE(std::string(road.name) + ": \"" + c.text + "\"");
+      LoadFive();
+      ShowActive();
+      profile.msgProfile->SetTextMatrix(2, c.col, QString::fromLatin1(c.text));
+      profile.msgProfile->SetCell(4, 1);
+      const std::size_t messages = host.scripted.messages().size();
+      host.scripted.ExpectMessage(c.message);
+      road.run(profile);
+      EXPECT_EQ(host.scripted.messages().size(), messages + 1);
+      EXPECT_EQ(profile.msgProfile->Rows(), 6) << "no row added";
+      EXPECT_EQ(Cell(2, c.col), c.text) << "the cell as typed";
+      EXPECT_EQ(Current(), std::make_pair(2, c.col)) << "the refused cell current";
+    }
+  }
+}
+
 TEST_F(ProfileTest, DeletingARowWithDataAsksFirst) {
   LoadFive();
   profile.msgProfile->SetCell(2, 3);
