@@ -1,12 +1,15 @@
 #include "core/deepwell/deep_well_project.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string_view>
 
 #include "core/deepwell/deep_well_sizing.h"
 #include "core/model/general_form.h"
 #include "core/model/message_titles.h"
+#include "core/model/project_record_check.h"
 #include "core/model/record_file.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
@@ -175,9 +178,8 @@ std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
       {"description", r.DeepWellDescription, true},
   };
   for (const Text& t : texts) {
-    if (const std::optional<unsigned char> byte = text::ForeignTextByte(t.bytes, t.lines)) {
-      return std::string("the ") + t.field + " holds the byte " + text::IntegerText(*byte) +
-             ", no character of a text";
+    if (auto problem = ForeignTextProblem(std::string("the ") + t.field, t.bytes, t.lines)) {
+      return problem;
     }
   }
   struct Index {
@@ -403,25 +405,13 @@ SaveCheck CheckDeepWellForm(const DeepWellFormData& form) {
   }
   check.blankDescription = emptyTrimmed(form.txtDescription);
 
-  struct Rule {
-    const std::string& box;
-    bool trimmed;  // empty after trimming, or plain empty (no characters)
-    const char* field;
-    const char* message;
-  };
-  const Rule rules[] = {
-      {form.txtFlowrate, true, "txtFlowrate",
-       "Enter the maximum pump flow rate (must be greater than zero) !"},
-      {form.txtHead, true, "txtHead",
-       "Enter the pump operating head (must be greater than zero) !"},
-      {form.txtGroundLevel, false, "txtGroundLevel", "Enter the ground level elevation!"},
-      {form.txtWaterRestLevel, false, "txtWaterRestLevel", "Enter the water rest level elevation!"},
-      {form.txtOperatingLevel, false, "txtOperatingLevel", "Enter the operating level elevation!"},
-      {form.txtPumpLevel, false, "txtPumpLevel", "Enter the pump installation level!"},
-  };
-  for (const Rule& rule : rules) {
-    if (rule.trimmed ? emptyTrimmed(rule.box) : rule.box.empty()) {
-      check.failure = Refusal(rule.field, rule.message);
+  // The first six number boxes may not be empty: the flow and the head not even of blanks, a
+  // level not of no character at all. The diameter is refused below when it holds no number.
+  const std::array<DeepWellNumberBox, 7> boxes = DeepWellNumberBoxes(form);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const DeepWellNumberBox& box = boxes[i];
+    if (i < 2 ? emptyTrimmed(box.text) : box.text.empty()) {
+      check.failure = Refusal(box.field, box.message);
       return check;
     }
   }

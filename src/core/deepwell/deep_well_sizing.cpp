@@ -1,6 +1,5 @@
 #include "core/deepwell/deep_well_sizing.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -155,14 +154,8 @@ std::optional<std::string_view> FirstRefusal(const ProjectState& s, float headFa
 
 }  // namespace
 
-std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData& form,
-                                                          bool emptyReadsZero) {
-  struct Box {
-    const std::string& text;
-    const char* field;
-    const char* message;
-  };
-  const Box boxes[] = {
+std::array<DeepWellNumberBox, 7> DeepWellNumberBoxes(const DeepWellFormData& form) {
+  return {{
       {form.txtFlowrate, "txtFlowrate",
        "Enter the maximum pump flow rate (must be greater than zero) !"},
       {form.txtHead, "txtHead", "Enter the pump operating head (must be greater than zero) !"},
@@ -172,8 +165,12 @@ std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData
       {form.txtPumpLevel, "txtPumpLevel", "Enter the pump installation level!"},
       {form.txtDiameterDW, "txtDiameterDW",
        "Enter the diameter of the deep well (must be greater than zero) !"},
-  };
-  for (const Box& box : boxes) {
+  }};
+}
+
+std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData& form,
+                                                          bool emptyReadsZero) {
+  for (const DeepWellNumberBox& box : DeepWellNumberBoxes(form)) {
     if (text::ParseNumber(box.text)) continue;
     if (emptyReadsZero && text::Trim(box.text).empty()) continue;
     return InputFailure{ProjectWindow::DeepWell, box.field, box.message,

@@ -3,7 +3,9 @@
 // holds: the checks of its inputs, the valve ladder of the fluid and the collector's three
 // dimensions A, B and C, shown in the window's results panel.
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/deepwell/deep_well_form.h"
@@ -31,6 +33,15 @@ struct [[nodiscard]] DeepWellSizing {
   // width DeepWellResultsWidth.
   FormFill fill;
 };
+
+// The window's seven number boxes in its order, each with its field and the message that
+// refuses it: the save's rules for empty boxes and the number check share them.
+struct DeepWellNumberBox {
+  const std::string& text;
+  const char* field;
+  const char* message;
+};
+[[nodiscard]] std::array<DeepWellNumberBox, 7> DeepWellNumberBoxes(const DeepWellFormData& form);
 
 // The first of the seven number boxes, in the window's order, whose whole text is no number
 // ("-", "1e", "12abc", "1,5" ...), with that box's own refusal; nothing when each holds a

@@ -36,13 +36,9 @@ bool GridColumnTakes(int column, int character, std::string_view kept, std::size
 
 bool TypeableGridText(int column, std::string_view text) {
   if (!IsNumericGridColumn(column)) return true;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto character = static_cast<unsigned char>(text[i]);
-    if (character < SpaceChar || !GridColumnTakes(column, character, text.substr(0, i), i)) {
-      return false;
-    }
-  }
-  return true;
+  return TypeableText(text, [column](int character, std::string_view before) {
+    return GridColumnTakes(column, character, before, before.size());
+  });
 }
 
 int GridColumnMaxLength(int column) { return IsPaddedTextColumn(column) ? PointTextWidth : 0; }

@@ -28,11 +28,7 @@ class Checker {
   // A text whose bytes are all characters of the code page (or blanks a short file left zero);
   // a description of several lines also holds its line breaks.
   void Text(std::string_view field, std::string_view bytes, bool lines = false) {
-    if (problem_) return;
-    if (const std::optional<unsigned char> byte = text::ForeignTextByte(bytes, lines)) {
-      problem_ = std::string(field) + " holds the byte " + text::IntegerText(*byte) +
-                 ", no character of a text";
-    }
+    if (!problem_) problem_ = ForeignTextProblem(field, bytes, lines);
   }
   [[nodiscard]] std::optional<std::string> Problem() const { return problem_; }
 
@@ -48,6 +44,14 @@ std::string PointField(const char* name, int point) {
 }
 
 }  // namespace
+
+std::optional<std::string> ForeignTextProblem(std::string_view field, std::string_view bytes,
+                                              bool lines) {
+  const std::optional<unsigned char> byte = text::ForeignTextByte(bytes, lines);
+  if (!byte) return std::nullopt;
+  return std::string(field) + " holds the byte " + text::IntegerText(*byte) +
+         ", no character of a text";
+}
 
 std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointCount) {
   Checker c;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/model/project_record.h"
 
@@ -14,5 +15,11 @@ namespace qkiro {
 // record can be opened. Points 1 to pointCount are looked at.
 [[nodiscard]] std::optional<std::string> CheckProjectRecord(const ProjectRecord& record,
                                                             int pointCount);
+
+// Why a text field read from a file cannot be a text: the first byte that is no character of the
+// code page (a description of several lines may hold its line breaks); nothing when it can.
+[[nodiscard]] std::optional<std::string> ForeignTextProblem(std::string_view field,
+                                                            std::string_view bytes,
+                                                            bool lines = false);
 
 }  // namespace qkiro

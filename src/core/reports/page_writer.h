@@ -4,6 +4,7 @@
 // cursor, pictures and drawings into rectangles, and an end of page that takes effect at the
 // next output, so that ending the document right after it adds no blank page.
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -110,6 +111,26 @@ int PrintRow(PageWriter& page, const std::vector<RowCell>& cells, double right =
 [[nodiscard]] int HeadLines(const PageWriter& page);
 // A number's text as PrintNumber prints it.
 [[nodiscard]] std::string NumberText(float value);
+
+// Page after page of `count` items: each page begins with `begin`, takes the items that fit its
+// `perPage` lines of the font `begin` leaves set, less those a grown head takes (one item at
+// least), `lines(i)` lines for item i printed by `item(i)`, and ends with `end(used, room)`.
+template <typename Begin, typename Lines, typename Item, typename End>
+void PrintPaged(PageWriter& page, int count, int perPage, Begin begin, Lines lines, Item item,
+                End end) {
+  for (int i = 0; i < count;) {
+    begin();
+    const int room = std::max(1, perPage - HeadLines(page));
+    int used = 0;
+    for (; i < count; ++i) {
+      const int need = lines(i);
+      if (used > 0 && used + need > room) break;
+      item(i);
+      used += need;
+    }
+    end(used, room);
+  }
+}
 
 // A rectangle of the page's body at its place under a head of one line a text: a grown head
 // pushes its top down and takes the height it needs from it, so that what stands below it

@@ -203,31 +203,31 @@ void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& fo
 void PrintProfileData(PageWriter& page, PageHead& head, const PageFoot& foot,
                       const ProjectState& s) {
   const int count = std::min<int>(s.PointCount, MaxProfilePoints);
-  for (int point = 1; point <= count;) {
-    ++head.pageNumber;
-    PrintPageHeader(page, head);
-    PrintSectionTitle(page, "PIPELINE PROFILE DATA:");
-    PrintLine(page, 7, "NEW PIPLINE DATA");
-    page.SetFontSize(12);
-    page.Rule(8, 1, 185, 0);
-    PrintProfileHeadings(page, s);
-    page.Rule(8, 1, 185, 0);
-    page.EndLine();
-    page.SetBold(false);
-    // A full page holds a line a point; a grown head and rows of two lines leave fewer points.
-    const int lines = std::max(1, ProfilePointsPerPage - HeadLines(page));
-    int used = 0;
-    for (; point <= count; ++point) {
-      const ProfileRowTexts row = ProfileRow(s, point);
-      const std::vector<RowCell> cells = row.Cells();
-      if (used > 0 && used + RowLines(page, cells) > lines) break;
-      used += PrintRow(page, cells);
-    }
-    // Blank lines keep the foot of a short page at the height of a full one.
-    for (; used < lines; ++used) page.EndLine();
-    page.EndLine();
-    PrintPageFooter(page, foot);
-  }
+  // Point i + 1's row; a full page holds a line a point, a grown head and rows of two lines
+  // leave room for fewer.
+  const auto row = [&s](int i) { return ProfileRow(s, i + 1); };
+  PrintPaged(
+      page, count, ProfilePointsPerPage,
+      [&] {
+        ++head.pageNumber;
+        PrintPageHeader(page, head);
+        PrintSectionTitle(page, "PIPELINE PROFILE DATA:");
+        PrintLine(page, 7, "NEW PIPLINE DATA");
+        page.SetFontSize(12);
+        page.Rule(8, 1, 185, 0);
+        PrintProfileHeadings(page, s);
+        page.Rule(8, 1, 185, 0);
+        page.EndLine();
+        page.SetBold(false);
+      },
+      [&](int i) { return RowLines(page, row(i).Cells()); },
+      [&](int i) { PrintRow(page, row(i).Cells()); },
+      [&](int used, int room) {
+        // Blank lines keep the foot of a short page at the height of a full one.
+        for (; used < room; ++used) page.EndLine();
+        page.EndLine();
+        PrintPageFooter(page, foot);
+      });
 }
 
 void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& foot,

@@ -50,24 +50,6 @@ std::vector<RowCell> ResultCells(const std::vector<std::string>& printed) {
   return cells;
 }
 
-// Page after page of items under one heading block each, the foot at 241 mm: `perPage` lines of
-// the font the heading leaves set, less those a grown head takes.
-template <typename Heading, typename Lines, typename Item>
-void PrintPaged(PageWriter& page, const PageFoot& foot, int count, int perPage, Heading heading,
-                Lines lines, Item item) {
-  for (int i = 0; i < count;) {
-    heading();
-    const int room = std::max(1, perPage - HeadLines(page));
-    for (int used = 0; i < count; ++i) {
-      const int need = lines(i);
-      if (used > 0 && used + need > room) break;
-      item(i);
-      used += need;
-    }
-    EndSectionPage(page, foot);
-  }
-}
-
 constexpr std::string_view CellSeparator = " | ";
 
 bool IsTableLine(std::string_view line) { return line.find(CellSeparator) != std::string::npos; }
@@ -207,7 +189,7 @@ void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
     for (std::size_t c = 0; c < ResultColumns.size(); ++c) printed.push_back(PrintedCell(row, c));
   }
   PrintPaged(
-      page, foot, static_cast<int>(rows.size()), ResultRowsPerPage,
+      page, static_cast<int>(rows.size()), ResultRowsPerPage,
       [&] {
         BeginSectionPage(page, head, title);
         page.SetFontSize(10);
@@ -225,7 +207,8 @@ void PrintResultsTable(PageWriter& page, PageHead& head, const PageFoot& foot,
         page.Rule(8, 1, 185, 0);
       },
       [&](int i) { return RowLines(page, ResultCells(cells[static_cast<std::size_t>(i)])); },
-      [&](int i) { PrintRow(page, ResultCells(cells[static_cast<std::size_t>(i)])); });
+      [&](int i) { PrintRow(page, ResultCells(cells[static_cast<std::size_t>(i)])); },
+      [&](int, int) { EndSectionPage(page, foot); });
 }
 
 void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::string_view title,
@@ -241,7 +224,7 @@ void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::
     return page.metrics().TextWidth(line, measured) <= room;
   });
   PrintPaged(
-      page, foot, static_cast<int>(printed.size()), CommentLinesPerPage,
+      page, static_cast<int>(printed.size()), CommentLinesPerPage,
       [&] {
         BeginSectionPage(page, head, title);
         page.SetFontName(font.name);
@@ -253,7 +236,8 @@ void PrintComments(PageWriter& page, PageHead& head, const PageFoot& foot, std::
         page.SetFontName(font.name);
         page.SetFontSize(font.size);
         PrintAtColumns(page, {{Column, printed[static_cast<std::size_t>(i)]}});
-      });
+      },
+      [&](int, int) { EndSectionPage(page, foot); });
 }
 
 }  // namespace qkiro::reports

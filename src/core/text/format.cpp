@@ -403,26 +403,25 @@ bool ReadsBack(const std::string& text, double value) {
   return read && *read == value;
 }
 
-// `shown` where it reads back, otherwise the first of the general text and 8 and 9 significant
-// digits that does (9 always does for a single).
-std::string SingleText(float value, std::string shown) {
+// `shown` where it reads back, otherwise the first of the general text and the `most` - 1 and
+// `most` significant digits that does (`most` always does: 9 for a single, 17 for a double).
+template <typename Value>
+std::string ShortestOf(Value value, std::string shown, int most, int exponentFrom) {
   if (!std::isfinite(value) || ReadsBack(shown, value)) return shown;
   if (std::string general = GeneralText(value); ReadsBack(general, value)) return general;
-  for (const int digits : {8, 9}) {
-    std::string text = General(value, digits, 9);
-    if (digits == 9 || ReadsBack(text, value)) return text;
+  for (const int digits : {most - 1, most}) {
+    std::string text = General(value, digits, exponentFrom);
+    if (digits == most || ReadsBack(text, value)) return text;
   }
   return shown;
 }
 
+std::string SingleText(float value, std::string shown) {
+  return ShortestOf(value, std::move(shown), 9, 9);
+}
+
 std::string DoubleText(double value, std::string shown) {
-  if (!std::isfinite(value) || ReadsBack(shown, value)) return shown;
-  if (std::string general = GeneralText(value); ReadsBack(general, value)) return general;
-  for (const int digits : {16, 17}) {
-    std::string text = General(value, digits, 15);
-    if (digits == 17 || ReadsBack(text, value)) return text;
-  }
-  return shown;
+  return ShortestOf(value, std::move(shown), 17, 15);
 }
 
 bool HeldBySingle(double value) {

@@ -16,7 +16,7 @@ bool IsEditShortcut(int character) {
          character == ctrl('X') || character == ctrl('Z');
 }
 
-bool TypeableText(std::string_view text, TypedCharacterFilter takes) {
+bool TypeableText(std::string_view text, const std::function<bool(int, std::string_view)>& takes) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto character = static_cast<unsigned char>(text[i]);
     // A control character types no text of its own.

@@ -3,6 +3,7 @@
 // unit converter's. A character is its code (8 Backspace, 13 Enter, 27 Esc, 32 space, 46 ".");
 // keys that type no character (arrows, Delete, function keys) never reach these filters.
 
+#include <functional>
 #include <string_view>
 
 namespace qkiro {
@@ -26,6 +27,7 @@ using TypedCharacterFilter = bool (*)(int character, std::string_view kept);
 
 // Whether the text could have been typed into a box with that filter, character by character
 // from the left: what a paste may put into the box.
-[[nodiscard]] bool TypeableText(std::string_view text, TypedCharacterFilter takes);
+[[nodiscard]] bool TypeableText(std::string_view text,
+                                const std::function<bool(int, std::string_view)>& takes);
 
 }  // namespace qkiro
