@@ -2,8 +2,10 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QRegularExpression>
 #include <QValidator>
 #include <algorithm>
 
@@ -94,7 +96,45 @@ class DescriptionKeeper : public QObject {
   bool busy_ = false;
 };
 
+// The box's property holding the text it was given.
+constexpr const char* kGivenText = "qkiroGivenText";
+
+// The text with every line end (CR LF, CR, or the document's own separators) as LF.
+QString WithLineFeeds(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+// The first line end of a text; LF where it has none.
+QString LineEnd(const QString& text) {
+  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  if (at < 0 || text.at(at) == QLatin1Char('\n')) return QStringLiteral("\n");
+  return at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n') ? QStringLiteral("\r\n")
+                                                                       : QStringLiteral("\r");
+}
+
 }  // namespace
+
+void SetFileText(QPlainTextEdit& box, const QString& text) {
+  box.setProperty(kGivenText, text);
+  box.setPlainText(text);
+}
+
+QString FileText(const QPlainTextEdit& box) {
+  // The blocks' own characters: the plain text would turn no-break spaces into blanks.
+  QStringList lines;
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+    lines.append(block.text());
+  }
+  const QString shown = WithLineFeeds(lines.join(QLatin1Char('\n')));
+  const QString given = box.property(kGivenText).toString();
+  if (shown == WithLineFeeds(given)) return given;
+  QString text = shown;
+  return text.replace(QLatin1Char('\n'), LineEnd(given));
+}
 
 QValidator* FileTextValidator(QObject* parent) { return new CodePageValidator(parent); }
 

@@ -7,6 +7,7 @@
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
+class QString;
 class QValidator;
 
 namespace qkiro {
@@ -17,5 +18,11 @@ void KeepFileText(QLineEdit& box, int width);
 [[nodiscard]] QValidator* FileTextValidator(QObject* parent);
 // The same for a description: line breaks and tabs are taken too, one character each.
 void KeepFileText(QPlainTextEdit& box, int width);
+
+// A description box's text, given and taken as its field holds it: the text comes back as it
+// went in, line ends (CR LF, LF or CR) and no-break spaces alike, while the user has not changed
+// it; a changed text keeps its no-break spaces and ends its lines as the text given did.
+void SetFileText(QPlainTextEdit& box, const QString& text);
+[[nodiscard]] QString FileText(const QPlainTextEdit& box);
 
 }  // namespace qkiro

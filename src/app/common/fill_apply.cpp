@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "app/common/date_box.h"
+#include "app/common/file_text_box.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
 #include "core/model/form_fill.h"
@@ -35,7 +37,7 @@ bool ApplyStepToControl(QWidget& window, const FillStep& step) {
       if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setText(text);
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
-        if (edit->toPlainText() != text) edit->setPlainText(text);
+        if (FileText(*edit) != text) SetFileText(*edit, text);
       } else if (auto* path = qobject_cast<PathLabel*>(control)) {
         path->SetPath(text);
       } else if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -67,6 +69,11 @@ bool ApplyStepToControl(QWidget& window, const FillStep& step) {
       }
       return false;
     case FillAction::Date:
+      if (auto* box = qobject_cast<DateBox*>(control)) {
+        box->ShowStored(QString::fromStdString(step.text), step.value != 0,
+                        QDate(step.date.year, step.date.month, step.date.day));
+        return true;
+      }
       if (auto* picker = qobject_cast<QDateEdit*>(control)) {
         picker->setDate(QDate(step.date.year, step.date.month, step.date.day));
         return true;

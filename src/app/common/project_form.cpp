@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/common/date_box.h"
+#include "app/common/file_text_box.h"
 #include "app/common/text_room.h"
 #include "app/common/twips.h"
 #include "core/model/form_fill.h"
@@ -24,8 +26,9 @@ namespace {
 // What an input holds, as a value that puts it back.
 QVariant InputValue(const QWidget& input) {
   if (const auto* box = qobject_cast<const QLineEdit*>(&input)) return box->text();
-  if (const auto* text = qobject_cast<const QPlainTextEdit*>(&input)) return text->toPlainText();
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(&input)) return FileText(*text);
   if (const auto* list = qobject_cast<const QComboBox*>(&input)) return list->currentIndex();
+  if (const auto* date = qobject_cast<const DateBox*>(&input)) return date->State();
   if (const auto* date = qobject_cast<const QDateTimeEdit*>(&input)) return date->date();
   if (const auto* slider = qobject_cast<const QAbstractSlider*>(&input)) return slider->value();
   if (const auto* button = qobject_cast<const QAbstractButton*>(&input)) return button->isChecked();
@@ -43,10 +46,12 @@ void SetInputValue(QWidget& input, const QVariant& value) {
     box->setText(old);
     box->setCursorPosition(static_cast<int>(caret));
   } else if (auto* text = qobject_cast<QPlainTextEdit*>(&input)) {
-    text->setPlainText(value.toString());
+    SetFileText(*text, value.toString());
     text->moveCursor(QTextCursor::End);
   } else if (auto* list = qobject_cast<QComboBox*>(&input)) {
     list->setCurrentIndex(value.toInt());
+  } else if (auto* box = qobject_cast<DateBox*>(&input)) {
+    box->SetState(value);
   } else if (auto* date = qobject_cast<QDateTimeEdit*>(&input)) {
     date->setDate(value.toDate());
   } else if (auto* slider = qobject_cast<QAbstractSlider*>(&input)) {

@@ -1,7 +1,6 @@
 #include "app/deepwell/frmdeepwell.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,9 +72,8 @@ void frmDeepWell::CreateHeader() {
   txtDesigner = TextBox(this, "txtDesigner", "Enter the designer's name", 1700, 1185, 2985, 315);
   WordWrapped(Named(Label(this, "Date", 5340, 1230, 750, 225), ControlName("Label3", 0)));
   // Its style set before it is placed, so that its edit field takes the room the place leaves.
-  auto* date = new QDateEdit(QDate::currentDate(), this);
-  date->setCalendarPopup(true);
-  date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+  auto* date = new DateBox(this);
+  date->setDate(QDate::currentDate());
   dtpDate = Control(date, "dtpDate", "Enter/select the date", 6000, 1185, 2235, 315);
   WordWrapped(Named(Label(this, "Description", 105, 1680, 1290, 255), ControlName("Label3", 2)));
   txtDescription = MultiLineBox(this, "txtDescription", "Enter a description of the project", 1695,
@@ -222,7 +220,8 @@ DeepWellFormData frmDeepWell::Snapshot() const {
   data.txtDesigner = txtDesigner->text().toStdString();
   const QDate date = dtpDate->date();
   data.dtpDate = text::Date{date.year(), date.month(), date.day()};
-  data.txtDescription = txtDescription->toPlainText().toStdString();
+  if (const std::optional<QString> held = dtpDate->Held()) data.dtpDateHeld = held->toStdString();
+  data.txtDescription = FileText(*txtDescription).toStdString();
   data.txtFlowrate = txtFlowrate->text().toStdString();
   data.txtHead = txtHead->text().toStdString();
   data.txtGroundLevel = txtGroundLevel->text().toStdString();

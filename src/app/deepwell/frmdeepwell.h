@@ -8,12 +8,12 @@
 #include <map>
 #include <string>
 
+#include "app/common/date_box.h"
 #include "app/common/path_label.h"
 #include "app/common/project_form.h"
 #include "core/deepwell/deep_well_form.h"
 #include "core/reports/deep_well_report.h"
 
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -63,7 +63,7 @@ class frmDeepWell : public ProjectForm {
   QLabel* Label3_1 = nullptr;
   QLineEdit* txtDesigner = nullptr;
   QLabel* Label3_0 = nullptr;
-  QDateEdit* dtpDate = nullptr;
+  DateBox* dtpDate = nullptr;
   QLabel* Label3_2 = nullptr;
   QPlainTextEdit* txtDescription = nullptr;
   QLineEdit* txtFlowrate = nullptr;

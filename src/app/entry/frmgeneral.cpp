@@ -1,7 +1,6 @@
 #include "app/entry/frmgeneral.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -92,9 +91,7 @@ void frmGeneral::CreateHeading() {
                         3150, 315);
   Label(this, QStringLiteral("Date"), 4890, 840, 480, 300);
   // Its pop-up and format set before it is placed, for its edit field to follow the place.
-  auto* date = new QDateEdit(this);
-  date->setCalendarPopup(true);
-  date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+  auto* date = new DateBox(this);
   dtpDate = Control(date, "dtpDate", QStringLiteral("Enter/select the date"), 5400, 825, 1650, 315);
   Label(this, QStringLiteral("Description"), 120, 1200, 1350, 300);
   txtDescription =
@@ -371,7 +368,7 @@ GeneralFormData frmGeneral::Snapshot() const {
   GeneralFormData g;
   g.txtProject = txtProject->text().toStdString();
   g.txtDesigner = txtDesigner->text().toStdString();
-  g.txtDescription = txtDescription->toPlainText().toStdString();
+  g.txtDescription = FileText(*txtDescription).toStdString();
   g.txtKValue = txtKValue->text().toStdString();
   g.txtFlowrate = txtFlowrate->text().toStdString();
   g.txtFillrate = txtFillrate->text().toStdString();
@@ -381,6 +378,7 @@ GeneralFormData frmGeneral::Snapshot() const {
   g.txtElevation = txtElevation->text().toStdString();
   const QDate date = dtpDate->date();
   g.dtpDate = text::Date{date.year(), date.month(), date.day()};
+  if (const std::optional<QString> held = dtpDate->Held()) g.dtpDateHeld = held->toStdString();
   g.comFluidType = comFluidType->currentIndex();
   g.comPipeMaterial = comPipeMaterial->currentIndex();
   g.comKValueUnit = comKValueUnit->currentIndex();

@@ -8,12 +8,12 @@
 #include <array>
 #include <optional>
 
+#include "app/common/date_box.h"
 #include "app/common/path_label.h"
 #include "app/common/project_form.h"
 #include "core/model/general_form.h"
 #include "core/model/notice.h"
 
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -64,7 +64,7 @@ class frmGeneral : public ProjectForm {
   PathLabel* lblFileName = nullptr;
   QLineEdit* txtProject = nullptr;
   QLineEdit* txtDesigner = nullptr;
-  QDateEdit* dtpDate = nullptr;
+  DateBox* dtpDate = nullptr;
   QPlainTextEdit* txtDescription = nullptr;
   QToolButton* sscHelp = nullptr;
   // Flow characteristics.

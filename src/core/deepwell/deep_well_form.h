@@ -4,6 +4,7 @@
 // through a FormFill (form_fill.h).
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ struct DeepWellFormData {
   std::string txtProject;
   std::string txtDesigner;
   text::Date dtpDate;
+  // The date field as the file held it, while the user has not changed the date since.
+  std::optional<std::string> dtpDateHeld;
   std::string txtDescription;
   std::string txtFlowrate;
   std::string txtHead;

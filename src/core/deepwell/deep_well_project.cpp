@@ -70,7 +70,7 @@ InputsOrFailure ReadInputs(const DeepWellFormData& form, bool blankDescription) 
   DeepWellInputs in;
   in.name = text::FixedWidth(text::Trim(form.txtProject), ProjectNameWidth);
   in.designer = text::FixedWidth(text::Trim(form.txtDesigner), DesignerWidth);
-  in.date = text::FixedWidth(text::ShortDateText(form.dtpDate), ProjectDateWidth);
+  in.date = DateFieldText(form.dtpDate, form.dtpDateHeld);
   in.description =
       text::FixedWidth(text::Trim(blankDescription ? " " : form.txtDescription), DescriptionWidth);
 
@@ -263,13 +263,12 @@ void FillMainWindow(FillBuilder& b, const ProjectState& s) {
   b.Caption(kMain, "lblSystem", "DEEP WELL SYSTEM");
 }
 
-// frmDeepWell from its file label to its installation list, in that order. A date the picker
-// cannot take is left out.
+// frmDeepWell from its file label to its installation list, in that order.
 void FillDeepWellWindow(FillBuilder& b, const ProjectState& s) {
   b.Caption(kDeepWell, "lblFileName", s.DeepWellFileLabel);
   b.Text(kDeepWell, "txtProject", text::Trim(s.DeepWellProjectName));
   b.Text(kDeepWell, "txtDesigner", text::Trim(s.DeepWellDesigner));
-  if (const auto date = text::ParseShortDate(s.DeepWellDate)) b.Date(kDeepWell, "dtpDate", *date);
+  b.Date(kDeepWell, "dtpDate", s.DeepWellDate, text::Today());
   b.Text(kDeepWell, "txtDescription", text::Trim(s.DeepWellDescription));
   b.ListIndex(kDeepWell, "comFluidType", s.DeepWellFluidType);
   b.Text(kDeepWell, "txtFlowrate", text::ShortestText(s.DeepWellFlowRate));

@@ -221,7 +221,7 @@ bool Complete(const ProfileGraphData& data) {
 GradelineCaptions HydraulicCaptions(float roughness, std::int16_t roughnessUnit, float flow,
                                     float flowFactor, const std::string& flowUnitText) {
   return {
-      "Absolute roughness: " + text::GeneralText(roughness) + (roughnessUnit == 0 ? " mm" : "''"),
+      "Absolute roughness: " + text::ShortestText(roughness) + (roughnessUnit == 0 ? " mm" : "''"),
       "Flow rate: " + text::Format(flow / flowFactor, "#0.000") + " " + text::Trim(flowUnitText)};
 }
 

@@ -79,8 +79,13 @@ void FillBuilder::ScrollValue(ProjectWindow window, std::string_view control, in
   Add(window, control, FillAction::ScrollValue).value = value;
 }
 
-void FillBuilder::Date(ProjectWindow window, std::string_view control, const text::Date& date) {
-  Add(window, control, FillAction::Date).date = date;
+void FillBuilder::Date(ProjectWindow window, std::string_view control, std::string_view stored,
+                       const text::Date& otherwise) {
+  const std::optional<text::Date> date = text::ParseShortDate(stored);
+  FillStep& step = Add(window, control, FillAction::Date);
+  step.text = std::string(stored);
+  step.date = date.value_or(otherwise);
+  step.value = date ? 1 : 0;
 }
 
 void FillBuilder::Select(ProjectWindow window, std::string_view control, bool selected) {

@@ -25,7 +25,7 @@ enum class FillAction {
   ListIndex,        // a list box's selected entry (value)
   ListItems,        // a list box cleared and given items
   ScrollValue,      // a scroll bar's value
-  Date,             // a date picker's date
+  Date,             // a date picker's date; see FillBuilder::StoredDate
   Select,           // an option button: value 1 selected, 0 cleared
   Visible,          // a window, frame, panel or label: value 1 shown, 0 hidden
   Top,              // twips (value)
@@ -63,7 +63,8 @@ struct FillStep {
   int value = 0;                   // ListIndex, ScrollValue, Select, Visible, Top, Left, Height,
                                    // ProgressValue
   std::vector<std::string> items;  // ListItems (UTF-8)
-  text::Date date;                 // Date
+  text::Date date;                 // Date: the date shown, or where value is 0 the date a
+                                   // change begins from
   ProfileGridContent grid;         // ShowProfileGrid
   FlagWrites flags;                // Flags
   friend bool operator==(const FillStep&, const FillStep&) = default;
@@ -95,7 +96,12 @@ class FillBuilder {
   void ListIndex(ProjectWindow window, std::string_view control, int index);
   void ListItems(ProjectWindow window, std::string_view control, std::vector<std::string> items);
   void ScrollValue(ProjectWindow window, std::string_view control, int value);
-  void Date(ProjectWindow window, std::string_view control, const text::Date& date);
+  // A date picker given a date field as the file holds it: text is the field's text, value 1
+  // and date when it reads as a date the picker shows; value 0 when the picker can only show
+  // the text itself, a change beginning from `otherwise`. The picker keeps the text for the
+  // file until the user changes the date.
+  void Date(ProjectWindow window, std::string_view control, std::string_view stored,
+            const text::Date& otherwise);
   void Select(ProjectWindow window, std::string_view control, bool selected);
   void Visible(ProjectWindow window, std::string_view control, bool visible);
   void Top(ProjectWindow window, std::string_view control, int twips);

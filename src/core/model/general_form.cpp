@@ -12,10 +12,14 @@ std::vector<std::string> PipeMaterialItems() {
           "New steel", "Ductile iron", "Cast iron", "Medium steel", "Corroded steel"};
 }
 
+std::string DateFieldText(const text::Date& date, const std::optional<std::string>& held) {
+  return text::FixedWidth(held ? *held : text::ShortDateText(date), ProjectDateWidth);
+}
+
 void CopyProjectTexts(const GeneralFormData& g, ProjectState& s) {
   s.ProjectName = text::FixedWidth(text::Trim(g.txtProject), ProjectNameWidth);
   s.Designer = text::FixedWidth(text::Trim(g.txtDesigner), DesignerWidth);
-  s.ProjectDate = text::FixedWidth(text::ShortDateText(g.dtpDate), ProjectDateWidth);
+  s.ProjectDate = DateFieldText(g.dtpDate, g.dtpDateHeld);
   s.ProjectDescription = text::FixedWidth(text::Trim(g.txtDescription), DescriptionWidth);
 }
 

@@ -3,6 +3,7 @@
 // rupture scroll value and the picker's date. Also the window's own lists. The file label is the
 // project's GeneralFileLabel, which the window only shows.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ namespace qkiro {
 // while the label reads it.
 inline constexpr std::string_view NewProjectFileLabel = "Quellair (New project file)";
 
+// The date field a save writes: the text the file held while the picker keeps it, otherwise the
+// picker's date as a short date.
+[[nodiscard]] std::string DateFieldText(const text::Date& date,
+                                        const std::optional<std::string>& held);
+
 struct GeneralFormData {
   std::string txtProject;
   std::string txtDesigner;
@@ -31,6 +37,8 @@ struct GeneralFormData {
   std::string txtTemperature;
   std::string txtElevation;
   text::Date dtpDate;
+  // The date field as the file held it, while the user has not changed the date since.
+  std::optional<std::string> dtpDateHeld;
   int comFluidType = 0;
   int comPipeMaterial = 0;
   int comKValueUnit = 0;

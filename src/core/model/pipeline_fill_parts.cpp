@@ -33,13 +33,13 @@ void FileLabel(FillBuilder& fill, const ProjectState& s) {
   fill.Caption(kGeneral, "lblFileName", s.GeneralFileLabel);
 }
 
-void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s,
-                         const std::optional<text::Date>& date, bool valveSizeAsDiameter) {
+void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s, const text::Date& today,
+                         bool valveSizeAsDiameter) {
   auto number = [](float value) { return text::ShortestText(value); };
   FileLabel(fill, s);
   fill.Text(kGeneral, "txtProject", text::Trim(s.ProjectName));
   fill.Text(kGeneral, "txtDesigner", text::Trim(s.Designer));
-  if (date) fill.Date(kGeneral, "dtpDate", *date);
+  fill.Date(kGeneral, "dtpDate", s.ProjectDate, today);
   fill.Text(kGeneral, "txtDescription", text::Trim(s.ProjectDescription));
   fill.ListIndex(kGeneral, "comFluidType", s.FluidType);
   fill.ListIndex(kGeneral, "comPipeMaterial", s.PipeMaterial);

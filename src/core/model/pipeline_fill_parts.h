@@ -34,8 +34,8 @@ void FileLabel(FillBuilder& fill, const ProjectState& s);
 
 // The general window from the file label (the state's) to the filling velocity, then the
 // profile window's units and the existing-valve units, in the order the windows take them.
-// Without a date the date box is not written.
-void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s,
-                         const std::optional<text::Date>& date, bool valveSizeAsDiameter);
+// The date box shows the stored date text; where it holds no date a change begins from today.
+void GeneralDataAndUnits(FillBuilder& fill, const ProjectState& s, const text::Date& today,
+                         bool valveSizeAsDiameter);
 
 }  // namespace qkiro::pipeline_fill

@@ -65,15 +65,14 @@ void ResetRecord(ProjectRecord& r, const ProjectState& s, const text::Date& toda
   r.ExistingValveSizeUnit = us ? 1 : 0;  // in², mm²
 }
 
-FormFill NewFill(const ProjectState& s) {
+FormFill NewFill(const ProjectState& s, const text::Date& today) {
   FormFill fill;
   FillBuilder b(fill);
   auto number = [](float value) { return text::ShortestText(value); };
 
   b.Caption(kMain, "", ProjectCaption(s.ProjectName));
   SystemLayout(b, s.SystemType);
-  // A date text that does not read leaves the date box as it is.
-  GeneralDataAndUnits(b, s, text::ParseShortDate(s.ProjectDate), false);
+  GeneralDataAndUnits(b, s, today, false);
 
   b.Text(kGeneral, "txtDPressure", number(s.AllowableDifferentialPressure));
   b.ListIndex(kGeneral, "comDPressure", s.DifferentialPressureUnit);
@@ -159,7 +158,7 @@ FormFill NewPipelineProject(ProjectState& state, ProjectRecord& image, const tex
                                                        : ControlKind::Reservoir);
   state.PointCount = 2;
   state.GeneralFileLabel = NewProjectFileLabel;
-  return NewFill(state);
+  return NewFill(state, today);
 }
 
 }  // namespace qkiro

@@ -34,8 +34,7 @@ FormFill OpenFill(const ProjectState& s, const text::Date& today) {
   SystemLayout(b, s.SystemType);
   b.Progress(60);
 
-  GeneralDataAndUnits(b, s, text::ParseShortDate(s.ProjectDate).value_or(today),
-                      s.ExistingValveSizeAsDiameter != 0);
+  GeneralDataAndUnits(b, s, today, s.ExistingValveSizeAsDiameter != 0);
 
   // The pressure box is emptied first, so that choosing its unit cannot cap the old value.
   b.Text(kGeneral, "txtDPressure", "");

@@ -107,7 +107,7 @@ struct [[nodiscard]] OpenOutcome {
 // Reads the record of ProjectFileName and checks that its fields hold values they can take;
 // a file refused here changes nothing. Otherwise it becomes the record image, the working
 // variables (the preferences included) and the profile, and the fill shows it. A date text
-// that is no date shows as today.
+// that is no date shows as it is, and a change of it begins from today.
 OpenOutcome OpenProject(ProjectState& state, ProjectRecord& image, const text::Date& today);
 
 // The same for a record already read from ProjectFileName.

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/model/general_form.h"
 #include "core/model/units.h"
 #include "core/text/fixed_text.h"
 
@@ -39,7 +40,7 @@ void PrintHeading(PageWriter& page, std::string_view text) {
 PageHead DeepWellPageHead(const DeepWellReport& report, int pageNumber, const text::Date& today) {
   const DeepWellFormData& form = report.form;
   return {form.txtProject,     form.txtDesigner,
-          report.fileLabel,    text::ShortDateText(form.dtpDate),
+          report.fileLabel,    DateFieldText(form.dtpDate, form.dtpDateHeld),
           form.txtDescription, today,
           pageNumber};
 }

@@ -181,13 +181,13 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
                       const ProfileViewPage& view) {
   const std::string unit = DistanceUnitText(view.distanceUnit);
   StartPlotPage(page, head, Emphasis::Bold);
-  PrintDistances(page, {8, 25, 40, 57}, text::GeneralText(view.begin) + " " + unit,
-                 text::GeneralText(view.end) + " " + unit);
+  PrintDistances(page, {8, 25, 40, 57}, text::ShortestText(view.begin) + " " + unit,
+                 text::ShortestText(view.end) + " " + unit);
   if (view.hideHGL) {
     page.EndLine();
   } else {
     page.Tab(8);
-    page.Print("Absolute roughness: " + text::GeneralText(view.roughness) +
+    page.Print("Absolute roughness: " + text::ShortestText(view.roughness) +
                (view.roughnessUnit == 0 ? " mm" : "''"));
     page.EndLine();
     page.Tab(8);

@@ -40,9 +40,9 @@ std::string Respelled(std::string item, std::string_view shown, std::string_view
   return item;
 }
 
-// A number's general text, a blank and its unit.
+// An input as its box shows it, a blank and its unit.
 std::string Measure(float value, std::string_view unit) {
-  return text::Trim(text::GeneralText(value) + " " + std::string(unit));
+  return text::Trim(text::ShortestText(value) + " " + std::string(unit));
 }
 
 void PrintLine(PageWriter& page, int column, std::string_view text) {
@@ -90,11 +90,11 @@ std::string ControlValueText(const ProjectState& s, int point) {
   switch (KindOf(s.ControlPointKind[static_cast<std::size_t>(point)])) {
     case ControlKind::Drainage:
     case ControlKind::IsolatingDrainage:
-      return text::GeneralText(value) + " " + std::string(DiameterUnits().Text(s.DiameterUnit));
+      return Measure(value, DiameterUnits().Text(s.DiameterUnit));
     case ControlKind::SupplyDemand:
-      return (value > 0 ? "+" : "-") + text::GeneralText(std::fabs(value)) + " %";
+      return (value > 0 ? "+" : "-") + Measure(std::fabs(value), "%");
     case ControlKind::Reservoir:
-      return text::GeneralText(value) + " " + std::string(ProfileLengthUnits().Text(s.LevelUnit));
+      return Measure(value, ProfileLengthUnits().Text(s.LevelUnit));
     default:
       return {};
   }
@@ -136,9 +136,9 @@ struct ProfileRowTexts {
 ProfileRowTexts ProfileRow(const ProjectState& s, int point) {
   const auto i = static_cast<std::size_t>(point);
   return {text::Trim(s.PointDescription[i]),
-          text::Format(s.AccumulatedLength[i], "###0.000"),
-          text::Format(s.InvertLevel[i], "###0.000"),
-          NumberText(s.PipeDiameter[i]),
+          text::ShortestText(s.AccumulatedLength[i]),
+          text::ShortestText(s.InvertLevel[i]),
+          text::ShortestText(s.PipeDiameter[i]),
           std::string(ControlKindCaption(s.ControlPointKind[i], KindSpelling::Listed)),
           text::Trim(ControlValueText(s, point))};
 }
@@ -257,8 +257,7 @@ void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& f
   if (s.SystemType != Stored(SystemKind::Pumping)) {
     page.SetBold(false);
     value(40, "Average profit on water sales - ",
-          currency + " " + text::Format(s.WaterSalesProfit, "#0.00") + " " +
-              std::string(VolumeUnits().Text(s.WaterVolumeUnit)));
+          currency + " " + Measure(s.WaterSalesProfit, VolumeUnits().Text(s.WaterVolumeUnit)));
     EndFixedPage(page, foot);
     return;
   }
@@ -273,13 +272,13 @@ void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& f
   page.Rule(8, 1, 120, 0);
   page.EndLine();
   for (std::size_t i = 1; i <= PumpPointCount; ++i) {
-    PrintAtColumns(page, {{8, text::Format(s.PumpHead[i], "#0.00")},
-                          {36, text::Format(s.PumpFlow[i], "#0.00")},
-                          {63, text::Format(s.PumpEfficiency[i], "#0.0")}});
+    PrintAtColumns(page, {{8, text::ShortestText(s.PumpHead[i])},
+                          {36, text::ShortestText(s.PumpFlow[i])},
+                          {63, text::ShortestText(s.PumpEfficiency[i])}});
   }
   page.EndLine();
-  value(42, "Pumping hours per day -", text::GeneralText(s.PumpingHours) + " hours");
-  value(42, "Average energy cost per hour -", currency + " " + text::Format(s.EnergyCost, "#0.00"));
+  value(42, "Pumping hours per day -", Measure(s.PumpingHours, "hours"));
+  value(42, "Average energy cost per hour -", currency + " " + text::ShortestText(s.EnergyCost));
   EndFixedPage(page, foot);
 }
 

@@ -91,9 +91,10 @@ Notice DutyPointComment() {
 }
 
 std::array<std::string, 4> EscalationRateLabels(float escalationRate) {
-  // The rates the run used: the entered one and the same 2 % higher, in double.
+  // The rates the run used: the entered one and the same 2 % higher, in double, each in the
+  // escalation box's own text.
   const auto label = [](double rate) {
-    return "(" + text::ShortestText(rate, "#0.00") + " % escalation)";
+    return "(" + text::ShortestText(rate, "#0.0") + " % escalation)";
   };
   const std::string entered = label(escalationRate);
   const std::string higher = label(static_cast<double>(escalationRate) + 2);

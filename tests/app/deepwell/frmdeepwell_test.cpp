@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,8 +20,10 @@
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
 #include "app/shell/shell_fixture.h"
+#include "core/text/fixed_text.h"
 #include "support/app/deep_well_pictures.h"
 #include "support/app/print_view_cases.h"
+#include "support/app/stored_dates.h"
 #include "support/app/text_box_checks.h"
 
 namespace qkiro::testing {
@@ -351,6 +354,34 @@ TEST_F(DeepWellTest, SaveAsSaveAndOpenRunThroughTheWindow) {
   EXPECT_TRUE(scripted.print_jobs().back().ended);
   EXPECT_TRUE(scripted.messages().empty());
   EXPECT_TRUE(opened.IsShown());
+}
+
+// The file's date field, in whatever form it was stored, and its description's line ends and
+// no-break spaces come back byte for byte from Analyse and Save.
+TEST_F(DeepWellTest, AStoredDateAndDescriptionAreWrittenBackAsTheFileHoldsThem) {
+  const std::string file = folder_.filePath(QStringLiteral("well.qdw")).toStdString();
+  TypeWorkedExample(NewWell());
+  scripted_.QueueSaveFile(file);
+  MenuEntry(window_, "mnuSave").trigger();
+  const auto read = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string saved = read();
+  ASSERT_EQ(saved.size(), 720u);
+  for (const StoredDate& c : StoredDates) {
+    std::string bytes = saved;
+    bytes.replace(160, 20, text::FixedWidth(c.stored, 20));
+    bytes.replace(180, 500, text::FixedWidth("Borehole\r\nnext\xA0to the road", 500));
+    std::ofstream(file, std::ios::binary) << bytes;
+    scripted_.QueueOpenFile(file);
+    MenuEntry(window_, "mnuOpen").trigger();
+    frmDeepWell& well = window_.DeepWell();
+    EXPECT_EQ(well.dtpDate->text().toStdString(), c.shown);
+    MenuEntry(window_, "mnuAnalyse").trigger();
+    MenuEntry(window_, "mnuSave").trigger();
+    EXPECT_EQ(read(), bytes) << c.stored;
+  }
 }
 
 // One page per copy, each numbered 1; a cancel says nothing; a printer failure drops the job.

@@ -164,10 +164,10 @@ TEST_F(ResultsTest, AnEconomicRunDrawsBothCurveGraphsAndKeepsTheCostGraphForPrin
   EXPECT_TRUE(Shows(results->picCost->displayList(), "Economic comparison"));
   EXPECT_TRUE(Shows(results->picSystemCurve->displayList(), "Pump and system curves"));
   EXPECT_EQ(session.picCost, results->picCost->displayList());
-  EXPECT_EQ(results->lblEscalationRates[0]->text(), QStringLiteral("(6.00 % escalation)"));
-  EXPECT_EQ(results->lblEscalationRates[1]->text(), QStringLiteral("(8.00 % escalation)"));
-  EXPECT_EQ(results->lblEscalationRates[2]->text(), QStringLiteral("(6.00 % escalation)"));
-  EXPECT_EQ(results->lblEscalationRates[3]->text(), QStringLiteral("(8.00 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[0]->text(), QStringLiteral("(6.0 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[1]->text(), QStringLiteral("(8.0 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[2]->text(), QStringLiteral("(6.0 % escalation)"));
+  EXPECT_EQ(results->lblEscalationRates[3]->text(), QStringLiteral("(8.0 % escalation)"));
   EXPECT_EQ(results->lblEscalationRates[0]->x(), TwipsToPixels(1140));
 
   // The readout over the drawn curves: inside, then twice above and below the data area.

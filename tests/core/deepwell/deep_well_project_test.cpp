@@ -500,8 +500,10 @@ TEST_F(DeepWellProjectTest, ShortFileReadsItsMissingBytesAsBlanksAndZeros) {
   EXPECT_EQ(fill.Step(ProjectWindow::Main, "", FillAction::Caption)->text,
             "  QUELLAIR KIRO PROGRAM (Old well)");
   EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtDescription", FillAction::Text)->text, "");
-  EXPECT_EQ(fill.Find(ProjectWindow::DeepWell, "dtpDate", FillAction::Date),
-            FormFill::npos);  // blank
+  const FillStep* date = fill.Step(ProjectWindow::DeepWell, "dtpDate", FillAction::Date);
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->text, std::string(20, ' '));  // blank, shown as blank
+  EXPECT_EQ(date->value, 0);
   EXPECT_EQ(fill.Step(ProjectWindow::DeepWell, "txtFlowrate", FillAction::Text)->text, "0");
   EXPECT_EQ(state_.DeepWellProjectName, text::FixedWidth("Old well", ProjectNameWidth));
   EXPECT_EQ(state_.DeepWellDescription, std::string(DescriptionWidth, ' '));
@@ -768,17 +770,40 @@ TEST_F(DeepWellProjectTest, DateWrittenReadsBackAsTheSameDate) {
   }
 }
 
-TEST_F(DeepWellProjectTest, StoredTextThatIsNoDateIsSkippedAndTheRestFilled) {
-  DeepWellRecord record = SampleRecord();
-  record.DeepWellDate = text::FixedWidth("15 March", ProjectDateWidth);
-  WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
-  const DeepWellOpenOutcome outcome = OpenDeepWellProject(state_, images_.deepWell);
-  ASSERT_TRUE(outcome.opened);
-  EXPECT_EQ(outcome.fill.Find(ProjectWindow::DeepWell, "dtpDate", FillAction::Date),
-            FormFill::npos);
-  EXPECT_NE(outcome.fill.Find(ProjectWindow::DeepWell, "comInstallation", FillAction::ListIndex),
-            FormFill::npos);
-  EXPECT_EQ(state_.DeepWellDate, text::FixedWidth("15 March", ProjectDateWidth));
+// The date box shows the date field as the file holds it, and a save writes that text back
+// byte for byte until the user changes the date; then the picker's date is written.
+TEST_F(DeepWellProjectTest, AStoredDateIsKeptUntilTheUserChangesIt) {
+  const struct {
+    const char* stored;
+    bool readsAsDate;
+  } cases[] = {{"15 March", false},   {"03/06/2024", false}, {"2024/02/30", false},
+               {"", false},           {"2024/3/9", true},    {"2024-03-09", true},
+               {"2024/03/09", true}};
+  for (const auto& c : cases) {
+    DeepWellRecord record = SampleRecord();
+    record.DeepWellDate = text::FixedWidth(c.stored, ProjectDateWidth);
+    WriteFileBytes(state_.ProjectFileName, RecordBytes(record));
+    const DeepWellOpenOutcome opened = OpenDeepWellProject(state_, images_.deepWell);
+    ASSERT_TRUE(opened.opened) << c.stored;
+    const FillStep* shown = opened.fill.Step(ProjectWindow::DeepWell, "dtpDate", FillAction::Date);
+    ASSERT_NE(shown, nullptr) << c.stored;
+    EXPECT_EQ(shown->value != 0, c.readsAsDate) << c.stored;
+    EXPECT_NE(opened.fill.Find(ProjectWindow::DeepWell, "comInstallation", FillAction::ListIndex),
+              FormFill::npos);
+
+    DeepWellFormData form = FormFromFill(opened.fill);
+    ASSERT_EQ(Save(form).status, SaveStatus::Written) << c.stored;
+    EXPECT_EQ(TextAt(ReadFileBytes(state_.ProjectFileName), 160, 20),
+              text::FixedWidth(c.stored, 20))
+        << c.stored;
+
+    form.dtpDate = text::Date{2025, 1, 2};  // the user's change
+    form.dtpDateHeld.reset();
+    ASSERT_EQ(Save(form).status, SaveStatus::Written) << c.stored;
+    EXPECT_EQ(TextAt(ReadFileBytes(state_.ProjectFileName), 160, 20),
+              text::FixedWidth("2025/01/02", 20))
+        << c.stored;
+  }
 }
 
 }  // namespace

@@ -407,8 +407,8 @@ TEST(EconomicComparison, CaptionAndEscalationTexts) {
   EXPECT_EQ(EconomicCaption(2, 1), PictureId::CaptionIncomeDollar);
   EXPECT_EQ(EconomicCaption(0, 2), std::nullopt);
   EXPECT_EQ(EscalationRateLabels(6),
-            (std::array<std::string, 4>{"(6.00 % escalation)", "(8.00 % escalation)",
-                                        "(6.00 % escalation)", "(8.00 % escalation)"}));
+            (std::array<std::string, 4>{"(6.0 % escalation)", "(8.0 % escalation)",
+                                        "(6.0 % escalation)", "(8.0 % escalation)"}));
 }
 
 }  // namespace

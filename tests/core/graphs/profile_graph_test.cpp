@@ -444,6 +444,20 @@ TEST(ProfileGraph, PlottedPointsOfTheStretchAndTheirStore) {
   EXPECT_TRUE(Draw(Request(ProfileMember::View), Four()).drawing.plotted.empty());
 }
 
+// The roughness caption gives the roughness as its box shows it.
+TEST(ProfileGraph, TheRoughnessCaptionReadsAsItsBox) {
+  const struct {
+    float roughness;
+    std::int16_t unit;
+    const char* caption;
+  } cases[] = {{1234.5678F, 0, "Absolute roughness: 1234.5677 mm"},
+               {23999.999F, 1, "Absolute roughness: 23999.998''"},
+               {0.1F, 0, "Absolute roughness: 0.1 mm"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HydraulicCaptions(c.roughness, c.unit, 1, 1, "m³/s").kValue, c.caption);
+  }
+}
+
 TEST(ProfileGraph, GradelinesAndTheirCaptionsByMember) {
   ProfileGraphRequest request = Request(ProfileMember::New);
   request.hydraulic = true;

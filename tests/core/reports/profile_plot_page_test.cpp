@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "text 112.0 109.5 | Times New Roman 11 | &H0 | 1250.5 ft"}}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
+// The stretch's distances and the roughness are inputs: they print as their boxes show them.
+TEST_F(PlotPageTest, TheViewPagePrintsItsInputsAsTheirBoxesShowThem) {
+  ProfileViewPage view = View();
+  view.begin = 1234.5678F;
+  view.end = 23999.999F;
+  view.roughness = 1234.5678F;
+  PrintProfileView(page_, Head(), Foot, view);
+  const std::vector<std::string> texts = Texts();
+  for (const char* shown : {"| 1234.5677 m", "| 23999.998 m", "| Absolute roughness: 1234.5677 mm"}) {
+    EXPECT_THAT(texts, Contains(::testing::EndsWith(shown))) << shown;
+  }
+}
+
 TEST_F(PlotPageTest, TheViewPageHasItsBoldHeadingLegendAndFoot) {
   PrintProfileView(page_, Head(), Foot, View());
   const std::vector<std::string> texts = Texts();

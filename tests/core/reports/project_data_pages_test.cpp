@@ -9,6 +9,7 @@
 
 #include "core/model/general_form.h"
 #include "core/model/project_state.h"
+#include "core/text/format.h"
 #include "support/core/millimetre_metrics.h"
 #include "support/core/sample_page.h"
 
@@ -162,7 +163,7 @@ TEST_F(DataPageTest, EveryProfilePageHasItsRowsAndItsFootAtOneHeight) {
   EXPECT_EQ(rows(pages[0])[4], "P5 scour valve");
   EXPECT_THAT(pages[0], Contains(EndsWith("| chamber 12")));
   EXPECT_THAT(rows(pages[1]), ElementsAre("P23", "P24"));
-  EXPECT_THAT(pages[1], Contains(HasSubstr("| 2300.000")));
+  EXPECT_THAT(pages[1], Contains(EndsWith("| 2300")));
   EXPECT_THAT(pages[0], Contains(HasSubstr("| NEW PIPLINE DATA")));
   EXPECT_THAT(pages[1], Contains(HasSubstr("| Page 2")));
   // The foot's first rule, the fourth rule of a page, stands where a full page puts it.
@@ -202,11 +203,63 @@ TEST_F(DataPageTest, ProfileRowsPrintTheControlPointAndItsValue) {
     bool inRow = false;
     for (const std::string& call : surface.calls()) {
       if (!call.starts_with("text ")) continue;
-      if (TextOf(call) == "0.000") inRow = true;
+      if (TextOf(call) == "0") inRow = true;
       if (inRow && row.size() < 6) row.push_back(TextOf(call));
     }
-    EXPECT_THAT(row, ElementsAre("0.000", "12.500", " 300 ", c.kindText, c.valueText, ::testing::_))
+    EXPECT_THAT(row, ElementsAre("0", "12.5", "300", c.kindText, c.valueText, ::testing::_))
         << c.kindText;
+  }
+}
+
+// An input prints as its box shows it: the shortest text that reads back to the stored single,
+// however many digits that takes, where seven would print another number.
+TEST_F(DataPageTest, InputsPrintAsTheirBoxesShowThem) {
+  const struct {
+    float value;
+    const char* box;
+  } cases[] = {{23999.999F, "23999.998"},
+               {1234.5678F, "1234.5677"},
+               {12345678.0F, "12345678"},
+               {123456789.0F, "123456790"},
+               {0.1F, "0.1"}};
+  for (const auto& c : cases) {
+    const std::string box = c.box;
+    ASSERT_EQ(text::ShortestText(c.value), box);  // what the boxes are filled with
+    RecordingPageSurface surface(metrics_);
+    PageWriter page(surface);
+    ProjectState s;
+    s.OperatingFlowRate = s.Elevation = s.Roughness = s.FillingVelocity = c.value;
+    s.FluidTemperature = s.AllowableDifferentialPressure = s.ReleaseDistance = c.value;
+    s.PointCount = 1;
+    s.AccumulatedLength[1] = s.InvertLevel[1] = s.PipeDiameter[1] = c.value;
+    s.ControlPointKind[1] = Stored(ControlKind::Reservoir);
+    s.ControlPointValue[1] = c.value;
+    s.EconomicDataActive = 1;
+    s.SystemType = Stored(SystemKind::Pumping);
+    s.PumpHead[1] = s.PumpFlow[1] = s.PumpEfficiency[1] = c.value;
+    s.PumpingHours = s.EnergyCost = c.value;
+    PageHead head = Head(2);
+    PrintGeneralData(page, head, Foot, s);
+    PrintProfileData(page, head, Foot, s);
+    PrintEconomicData(page, head, Foot, s);
+
+    std::vector<std::string> texts;
+    for (const std::string& call : surface.calls()) {
+      if (call.starts_with("text ")) texts.push_back(TextOf(call));
+    }
+    const auto count = [&texts](const std::string& text) {
+      return std::count(texts.begin(), texts.end(), text);
+    };
+    // Flow rate, filling velocity, temperature, elevation, roughness, pressure, spacing.
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [&](const std::string& t) { return t.starts_with(box + " "); }),
+              9)
+        << box;  // with the reservoir level and the pumping hours
+    EXPECT_EQ(count(box + " m"), 3) << box;  // elevation, spacing, reservoir level
+    EXPECT_EQ(count(box + " hours"), 1) << box;
+    EXPECT_EQ(count("R " + box), 1) << box;  // the energy cost
+    // The profile row's length, level and diameter, and the pump point's three values.
+    EXPECT_EQ(count(box), 6) << box;
   }
 }
 
@@ -228,7 +281,7 @@ TEST_F(DataPageTest, AGravitationSystemPrintsItsProfitOnWaterSales) {
   state_.WaterSalesProfit = 0.5F;
   state_.WaterVolumeUnit = 1;
   PrintEconomicData(page_, Head(4), Foot, state_);
-  EXPECT_THAT(TextsAt("78.0"), ElementsAre("1 year", "6.0 %", "12.25 %", "$ 0.50 per m³"));
+  EXPECT_THAT(TextsAt("78.0"), ElementsAre("1 year", "6.0 %", "12.25 %", "$ 0.5 per m³"));
   EXPECT_THAT(Texts(), Not(Contains("Pump curve:")));
   EXPECT_THAT(surface_.calls(), Contains("line 8.0 242.0 193.0 242.0 | &H0"));
 }
@@ -249,11 +302,11 @@ TEST_F(DataPageTest, APumpingSystemPrintsAllSixPumpPointsAndItsRunningCosts) {
   EXPECT_THAT(TextsAt("16.0"), Contains("(ft)"));
   EXPECT_THAT(TextsAt("66.0"), ElementsAre("(ft³/h)"));
   const std::vector<std::string> heads = TextsAt("14.0");
-  EXPECT_THAT(heads, Contains("55.50"));
-  EXPECT_EQ(std::count(heads.begin(), heads.end(), "0.00"), 5);
-  EXPECT_THAT(TextsAt("70.0"), ElementsAre("120.00", "0.00", "0.00", "0.00", "0.00", "0.00"));
-  EXPECT_THAT(TextsAt("124.0"), ElementsAre("72.3", "0.0", "0.0", "0.0", "0.0", "0.0"));
-  EXPECT_THAT(TextsAt("82.0"), ElementsAre("16.5 hours", "R 3.00"));
+  EXPECT_THAT(heads, Contains("55.5"));
+  EXPECT_EQ(std::count(heads.begin(), heads.end(), "0"), 5);
+  EXPECT_THAT(TextsAt("70.0"), ElementsAre("120", "0", "0", "0", "0", "0"));
+  EXPECT_THAT(TextsAt("124.0"), ElementsAre("72.25", "0", "0", "0", "0", "0"));
+  EXPECT_THAT(TextsAt("82.0"), ElementsAre("16.5 hours", "R 3"));
 }
 
 }  // namespace

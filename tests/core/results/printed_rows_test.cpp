@@ -18,8 +18,8 @@ TEST(PrintedRowsTest, TheEconomicRowsAreTheShownGridAndCaptions) {
   analysis.economic = stage;
 
   const PrintedRows rows = PrintedRowsOf(state, analysis);
-  EXPECT_EQ(rows.escalationTexts[0], "(6.00 % escalation)");
-  EXPECT_EQ(rows.escalationTexts[1], "(8.00 % escalation)");
+  EXPECT_EQ(rows.escalationTexts[0], "(6.0 % escalation)");
+  EXPECT_EQ(rows.escalationTexts[1], "(8.0 % escalation)");
   ASSERT_EQ(rows.economicGrid.size(), 6u);
   ASSERT_EQ(rows.economicGrid[0].size(), 5u);
   EXPECT_EQ(rows.economicGrid[0][0], "Discount rate");

@@ -57,17 +57,23 @@ TEST(ResultPanelsTest, UnitTextsByCode) {
   EXPECT_EQ(grid.cell(1, 1), "0.000");
 }
 
+// The criteria box and the cost legend give one rate one text: the escalation box's.
 TEST(ResultPanelsTest, EconomicCriteriaLabels) {
   struct Case {
     std::int16_t period;
     float escalation;
     float discount;
     EconomicParameterTexts shown;
+    const char* legend;        // the entered rate's
+    const char* higherLegend;  // the rate 2 % higher
   };
   const Case cases[] = {
-      {1, 6, 12.5f, {"1 Year", "6.0 %", "12.5 %"}},
-      {20, 0, 5, {"20 Years", "0.0 %", "5.0 %"}},
-      {0, 10.25f, 0.04f, {"0 Years", "10.25 %", "0.04 %"}},  // the decimals they hold
+      {1, 6, 12.5f, {"1 Year", "6.0 %", "12.5 %"}, "(6.0 % escalation)", "(8.0 % escalation)"},
+      {20, 0, 5, {"20 Years", "0.0 %", "5.0 %"}, "(0.0 % escalation)", "(2.0 % escalation)"},
+      {0, 10.25f, 0.04f, {"0 Years", "10.25 %", "0.04 %"},  // the decimals they hold
+       "(10.25 % escalation)", "(12.25 % escalation)"},
+      {3, 1234.5678f, 5, {"3 Years", "1234.5677 %", "5.0 %"}, "(1234.5677 % escalation)",
+       "(1236.5677 % escalation)"},
   };
   for (const Case& c : cases) {
     ProjectState state;
@@ -75,6 +81,9 @@ TEST(ResultPanelsTest, EconomicCriteriaLabels) {
     state.EscalationRate = c.escalation;
     state.DiscountRate = c.discount;
     EXPECT_EQ(EconomicParameterLabels(state), c.shown) << c.period;
+    const std::array<std::string, 4> legend = EscalationRateLabels(c.escalation);
+    EXPECT_EQ(legend[0], c.legend);
+    EXPECT_EQ(legend[1], c.higherLegend);
   }
 }
 

@@ -42,7 +42,7 @@ std::string FillLine(const FillStep& step) {
     case FillAction::Caption:
       return line + " \"" + step.text + "\"";
     case FillAction::Date:
-      return line + " " + text::ShortDateText(step.date);
+      return line + " " + (step.value != 0 ? text::ShortDateText(step.date) : "\"" + step.text + "\"");
     case FillAction::ListItems:
       for (const std::string& item : step.items) line += " \"" + item + "\"";
       return line;

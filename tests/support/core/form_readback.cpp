@@ -99,7 +99,10 @@ void ApplyStep(const FillStep& step, PipelineForms& f) {
       }
       return;
     case FillAction::Date:
-      if (step.window == W::General && step.control == "dtpDate") g.dtpDate = step.date;
+      if (step.window == W::General && step.control == "dtpDate") {
+        g.dtpDate = step.date;
+        g.dtpDateHeld = step.text;
+      }
       return;
     case FillAction::Select:
       for (const OptionGroup& group : options) {
@@ -137,7 +140,10 @@ DeepWellFormData ApplyDeepWellFill(const FormFill& fill, DeepWellFormData form) 
   for (const FillStep& step : fill.steps) {
     if (step.window != ProjectWindow::DeepWell) continue;
     const std::string& c = step.control;
-    if (step.action == FillAction::Date) form.dtpDate = step.date;
+    if (step.action == FillAction::Date) {
+      form.dtpDate = step.date;
+      form.dtpDateHeld = step.text;
+    }
     if (step.action == FillAction::Text) {
       for (auto [name, box] : {std::pair{"txtProject", &form.txtProject},
                                {"txtDesigner", &form.txtDesigner},
