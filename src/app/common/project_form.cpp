@@ -9,15 +9,17 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <algorithm>
+#include <vector>
 
 #include "app/common/date_box.h"
 #include "app/common/file_text_box.h"
 #include "app/common/text_room.h"
 #include "app/common/twips.h"
+#include "app/common/typed_keys.h"
 #include "core/model/form_fill.h"
 
 namespace qkiro {
@@ -39,12 +41,7 @@ QVariant InputValue(const QWidget& input) {
 void SetInputValue(QWidget& input, const QVariant& value) {
   const QSignalBlocker blocker(&input);
   if (auto* box = qobject_cast<QLineEdit*>(&input)) {
-    // The caret stays where the declined text left it, as near as the old text allows.
-    const QString old = value.toString();
-    const auto shift = box->text().size() - old.size();
-    const auto caret = std::clamp<qsizetype>(box->cursorPosition() - shift, 0, old.size());
-    box->setText(old);
-    box->setCursorPosition(static_cast<int>(caret));
+    PutBoxText(*box, value.toString());
   } else if (auto* text = qobject_cast<QPlainTextEdit*>(&input)) {
     SetFileText(*text, value.toString());
     text->moveCursor(QTextCursor::End);
@@ -182,24 +179,19 @@ void ProjectForm::RememberInputs(std::initializer_list<QWidget*> inputs) {
 
 bool ProjectForm::InputChanged(QWidget& input) {
   if (puttingBack_) return false;
+  const QVariant value = InputValue(input);
+  // The item chosen again, or a value come back to where it was, changes no data.
+  if (const auto was = inputValues_.constFind(&input);
+      was != inputValues_.constEnd() && *was == value) {
+    return true;
+  }
   // An option turned on turns the others of its group off: they are remembered with it.
-  const auto* option = qobject_cast<const QRadioButton*>(&input);
+  auto* option = qobject_cast<QRadioButton*>(&input);
   const QList<QRadioButton*> group =
       option != nullptr && input.parentWidget() != nullptr
           ? input.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)
           : QList<QRadioButton*>{};
-  // The change the user has just declined, brought back by the release of the click that made
-  // it (a calendar chooses its day as it is pressed and again as it is released): it goes back
-  // without a second question.
-  const bool declinedAgain =
-      option == nullptr && declined_ == &input && InputValue(input) == declinedValue_;
-  if (declinedAgain || !ChangeMayGo(input)) {
-    if (!declinedAgain && option == nullptr) {
-      // Until the user's next press of a key or a button.
-      declined_ = &input;
-      declinedValue_ = InputValue(input);
-      QCoreApplication::instance()->installEventFilter(this);
-    }
+  const auto putBack = [&] {
     puttingBack_ = true;
     if (option != nullptr) {
       // The option that was on comes back on, which turns this one off.
@@ -214,14 +206,49 @@ bool ProjectForm::InputChanged(QWidget& input) {
       SetInputValue(input, *was);
     }
     puttingBack_ = false;
+  };
+  bool takenBack = false;
+  const auto takeBack = [&] {
+    // The question takes the release of the pointer's button: a scroll arrow held down would
+    // step on behind it and ask again, so it is let go first.
+    if (auto* bar = qobject_cast<QAbstractSlider*>(&input)) {
+      QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(bar, &release);
+    }
+    putBack();
+    takenBack = true;
+  };
+  // The change the user has just declined, brought back by the release of the click that made
+  // it (a calendar chooses its day as it is pressed and again as it is released): it goes back
+  // without a second question.
+  const bool declinedAgain =
+      option == nullptr && declined_ == &input && value == declinedValue_;
+  if (declinedAgain || !ChangeMayGo(input, takeBack)) {
+    if (!declinedAgain && option == nullptr) {
+      // Until the user's next press of a key or a button.
+      declined_ = &input;
+      declinedValue_ = value;
+      QCoreApplication::instance()->installEventFilter(this);
+    }
+    if (!takenBack) putBack();
     return false;
+  }
+  if (takenBack) {
+    // The change goes on: the input takes the value the user gave it again.
+    puttingBack_ = true;
+    std::vector<QSignalBlocker> blockers;
+    blockers.reserve(static_cast<std::size_t>(group.size()));
+    for (QRadioButton* other : group) blockers.emplace_back(other);
+    SetInputValue(input, value);
+    puttingBack_ = false;
   }
   if (option != nullptr) {
     for (QRadioButton* other : group) {
       if (inputValues_.contains(other)) inputValues_.insert(other, other->isChecked());
     }
   }
-  if (inputValues_.contains(&input)) inputValues_.insert(&input, InputValue(input));
+  if (inputValues_.contains(&input)) inputValues_.insert(&input, value);
   emit InputEdited();
   return true;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -67,15 +68,21 @@ class ProjectForm : public QWidget {
   void InputEdited();
 
  protected:
-  // A change of one of the window's inputs, by the user or by a fill, before it goes on: when
-  // the window's ChangeMayGo declines, the input is put back as it was and false is answered;
-  // otherwise the input's value is remembered and InputEdited goes out.
+  // A change of one of the window's inputs, by the user or by a fill, before it goes on. A value
+  // the input held already is no change: true, and nothing more. When the window's ChangeMayGo
+  // declines, the input is put back as it was and false is answered; otherwise the input's value
+  // is remembered and InputEdited goes out.
   bool InputChanged(QWidget& input);
   // Remembers the inputs' present values: what a declined change puts back. Option buttons of
   // one group are remembered together.
   void RememberInputs(std::initializer_list<QWidget*> inputs);
   // Whether a change of the window's input may go on: false keeps what the change would drop.
-  [[nodiscard]] virtual bool ChangeMayGo(QWidget& /*input*/) { return true; }
+  // A window that asks first runs takeBack just before its question: the input shows its former
+  // value while the question is up, and takes the new one again if the change goes on.
+  [[nodiscard]] virtual bool ChangeMayGo(QWidget& /*input*/,
+                                         const std::function<void()>& /*takeBack*/) {
+    return true;
+  }
   // A fill step for a control of the window; false when the window has no such control or the
   // control does not take the step.
   [[nodiscard]] virtual bool ApplyControlStep(const FillStep& step);

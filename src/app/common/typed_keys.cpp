@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QValidator>
+#include <algorithm>
 #include <utility>
 
 namespace qkiro {
@@ -67,6 +69,14 @@ std::string KeptText(const QLineEdit& box) {
   QString kept = box.text();
   if (box.hasSelectedText()) kept.remove(box.selectionStart(), box.selectedText().size());
   return kept.toStdString();
+}
+
+void PutBoxText(QLineEdit& box, const QString& text) {
+  const QSignalBlocker blocker(&box);
+  const auto shift = box.text().size() - text.size();
+  const auto caret = std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size());
+  box.setText(text);
+  box.setCursorPosition(static_cast<int>(caret));
 }
 
 void CheckUserEdits(QLineEdit& box, BoxTakes takes) {

@@ -11,6 +11,7 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QString;
 
 namespace qkiro {
 
@@ -24,6 +25,10 @@ using BoxTakes = TypedCharacterFilter;
 
 // The text of a box that stays when a character is typed: without its selection.
 [[nodiscard]] std::string KeptText(const QLineEdit& box);
+
+// Sets a box's text from code without its change signal (a change taken back, or given again),
+// the caret staying where the edit left it, as near as the text allows.
+void PutBoxText(QLineEdit& box, const QString& text);
 
 // Lets every change the user makes to the box (typed, pasted, cut, undone) in only when the
 // box's whole text could have been typed (TypeableText); otherwise the box keeps its text.

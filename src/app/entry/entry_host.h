@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "core/model/project_window.h"
 
@@ -27,16 +28,19 @@ class EntryHost {
 
   // A change to the pipeline project's data made outside the windows' inputs (the import): the
   // project holds changes not yet saved and the results go, as after any input edit. The
-  // windows' own inputs take the same road through their InputEdited.
+  // windows' own inputs take the same road through their InputEdited. The road has passed
+  // DiscardResults before the change.
   virtual void DataEdited() = 0;
-  // Discards the results for a command that changes no data (a view, a cell entered): the
-  // project's data stay as they were.
-  virtual void DiscardResults() = 0;
+  // The one road that drops the results and the valve edits made on them. When they hold valve
+  // edits the user is asked first: beforeQuestion runs just before the question, for the caller
+  // to take back a change not yet agreed; a No leaves everything as it was and answers false.
+  [[nodiscard]] virtual bool DiscardResults(const std::function<void()>& beforeQuestion = {}) = 0;
   // Whether the analysis tables hold valves the user removed, moved or combined.
   [[nodiscard]] virtual bool ResultsHoldValveEdits() = 0;
-  // Before a command that discards the results: true when there are no valve edits to lose,
-  // else the user's answer to whether they may go. `changing` is the input whose change asks.
-  [[nodiscard]] bool ValveEditsMayGo(QWidget* changing = nullptr);
+  // Before a road that drops the results once it goes through: results holding valve edits go
+  // now, on the user's word through DiscardResults; results without them stay until the road
+  // drops them. False on the user's No.
+  [[nodiscard]] bool DropValveEdits();
 
   // The hint panel of the main window's status bar.
   // Focus on the control writes its tool tip (that of tipSource when given).

@@ -396,7 +396,9 @@ GeneralFormData frmGeneral::Snapshot() const {
 
 bool frmGeneral::ApplyControlStep(const FillStep& step) { return ApplyStepToControl(*this, step); }
 
-bool frmGeneral::ChangeMayGo(QWidget& input) { return host_.ValveEditsMayGo(&input); }
+bool frmGeneral::ChangeMayGo(QWidget& /*input*/, const std::function<void()>& takeBack) {
+  return host_.DiscardResults(takeBack);
+}
 
 QWidget* frmGeneral::FirstBox() const { return txtProject; }
 

@@ -111,7 +111,7 @@ class frmGeneral : public ProjectForm {
 
  protected:
   // A change of an input drops the results: edits made on them go only when the user agrees.
-  [[nodiscard]] bool ChangeMayGo(QWidget& input) override;
+  [[nodiscard]] bool ChangeMayGo(QWidget& input, const std::function<void()>& takeBack) override;
   // A fill step for a control of this window.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   // The project name.

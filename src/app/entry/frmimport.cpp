@@ -382,7 +382,7 @@ bool frmImport::CheckImportHeadings() {
 bool frmImport::ApplyImportData() {
   // The import replaces the profile the results were computed on: valve edits made on them go
   // only when the user agrees; No leaves the wizard at its last step.
-  if (!host_.ValveEditsMayGo()) return false;
+  if (!host_.DiscardResults()) return false;
   if (!qkiro::ApplyImportData(ImportCells, ImportCols, host_.state())) return false;
   host_.Profile().ShowProfileGrid();
   // Results of the former profile never stay behind, and the project holds the import,

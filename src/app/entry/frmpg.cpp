@@ -332,7 +332,9 @@ void frmPG::EnableEconomicInput() {
   if (change.EconomicDataActive) state.EconomicDataActive = *change.EconomicDataActive;
 }
 
-bool frmPG::ChangeMayGo(QWidget& input) { return host_.ValveEditsMayGo(&input); }
+bool frmPG::ChangeMayGo(QWidget& /*input*/, const std::function<void()>& takeBack) {
+  return host_.DiscardResults(takeBack);
+}
 
 void frmPG::optYes_Click() {
   if (!InputChanged(*optYes)) return;
@@ -350,9 +352,8 @@ void frmPG::vscPeriod_Change() {
 }
 
 void frmPG::sscView_Click() {
-  if (!host_.ValveEditsMayGo()) return;
-  // The results go even when the table is refused.
-  host_.DiscardResults();
+  // The results go even when the table is refused; valve edits on them on the user's word.
+  if (!host_.DiscardResults()) return;
   const PumpCurveCheck check = CheckPumpCurve(Snapshot());
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);

@@ -108,7 +108,7 @@ class frmPG : public ProjectForm {
   // Every input edit, also one made by code (the rates, the pump table, hours, energy cost, the
   // water-sales profit, the three unit lists, the options and the period), drops the results:
   // edits made on them go only when the user agrees.
-  [[nodiscard]] bool ChangeMayGo(QWidget& input) override;
+  [[nodiscard]] bool ChangeMayGo(QWidget& input, const std::function<void()>& takeBack) override;
   // The choice whether to assess the economics, on the option that holds it.
   [[nodiscard]] QWidget* FirstBox() const override;
 

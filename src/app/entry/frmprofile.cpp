@@ -65,10 +65,7 @@ void frmProfile::CreateGrid() {
                  [this](std::string_view text) { return TypeableGridText(editCol_, text); });
   numberText_ = txtCell->validator();
   fileText_ = FileTextValidator(txtCell);
-  // The cell follows the editor: every change of its text, typed, deleted or pasted.
-  connect(txtCell, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (editing_) msgProfile->SetTextMatrix(editRow_, editCol_, text);
-  });
+  connect(txtCell, &QLineEdit::textChanged, this, &frmProfile::txtCell_Change);
 
   lblMessage = Named(Label(this, "Double click or press space bar to edit", 5640, 35, 3375, 195),
                      "lblMessage");
@@ -241,7 +238,9 @@ bool frmProfile::ApplyControlStep(const FillStep& step) {
   return ApplyStepToControl(*this, step);
 }
 
-bool frmProfile::ChangeMayGo(QWidget& input) { return host_.ValveEditsMayGo(&input); }
+bool frmProfile::ChangeMayGo(QWidget& /*input*/, const std::function<void()>& takeBack) {
+  return host_.DiscardResults(takeBack);
+}
 
 QWidget* frmProfile::FirstBox() const { return msgProfile; }
 
@@ -302,10 +301,10 @@ void frmProfile::sscDelete_Click() {
 }
 
 void frmProfile::sscView_Click() {
+  // The view ends with the results discarded; valve edits on them go first, on the user's word.
+  if (!host_.DropValveEdits()) return;
   // The view reads the data: the panel's open entry first, as its OK would take it.
   if (!TakeControlPointEntry()) return;
-  // The view ends with the results discarded; valve edits on them go only when the user agrees.
-  if (!host_.ValveEditsMayGo()) return;
   ProjectState& state = host_.state();
   state.ProfileViewReady = 0;
   auto neverSaved = [this] { return host_.state().GeneralFileLabel == NewProjectFileLabel; };
@@ -328,7 +327,8 @@ void frmProfile::sscView_Click() {
     // Without a view to look at, the profile stays in front.
     if (!opened) host_.ShowAtTopLeft(ProjectWindow::Profile);
   }
-  host_.DiscardResults();
+  // The valve edits went first: nothing is asked here.
+  (void)host_.DiscardResults();
 }
 
 void frmProfile::sscProject_Click() {

@@ -76,6 +76,7 @@ class frmProfile : public ProjectForm, private CellGridListener {
   // True when the key is done with and goes no further into the editor.
   bool txtCell_KeyDown(int keyCode);
   void txtCell_KeyPress(int& character);
+  void txtCell_Change(const QString& text);
   void tmrChange_Timer();
   void optNew_Click();
   void optExisting_Click();
@@ -150,7 +151,7 @@ class frmProfile : public ProjectForm, private CellGridListener {
 
  protected:
   // A change of the data drops the results: edits made on them go only when the user agrees.
-  [[nodiscard]] bool ChangeMayGo(QWidget& input) override;
+  [[nodiscard]] bool ChangeMayGo(QWidget& input, const std::function<void()>& takeBack) override;
   // A fill step for a control of this window: control writes, the grid, SetProfilePictures.
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   // The grid, on its current cell: the first cell of a new or opened project.
@@ -179,6 +180,9 @@ class frmProfile : public ProjectForm, private CellGridListener {
   // Before a row operation changes the rows: false when the user keeps valve edits that the
   // change would drop; else the results are gone.
   [[nodiscard]] bool RowsMayChange();
+  // Whether the current cell may take the text: at once when it holds it already, its padding
+  // aside, else on the user's word about valve edits, which drops the results.
+  [[nodiscard]] bool CellMayTake(const QString& text);
   // Before the rows are read into the working variables and shown again: false, with the
   // message and the refused cell current, where a cell would not read back as typed.
   [[nodiscard]] bool CellsReadWhole();
@@ -201,6 +205,8 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void GridScroll() override { msgProfile_Scroll(); }
 
   EntryHost& host_;
+  // The control-point panel takes the current row's kind and value: no entry of the user's.
+  bool fillingPanel_ = false;
   // The editor is open on this cell: every change of its text goes into the cell.
   bool editing_ = false;
   int editRow_ = 1;

@@ -112,10 +112,15 @@ void frmProfile::ShowRefusedPoint(int point, int column) {
 void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
 
 bool frmProfile::RowsMayChange() {
-  if (!host_.ValveEditsMayGo()) return false;
-  // Gone before the rows move, so that the moves of the current cell ask nothing more.
-  host_.DiscardResults();
-  return true;
+  // The results go before the rows move, on the user's word about valve edits.
+  return host_.DiscardResults();
+}
+
+bool frmProfile::CellMayTake(const QString& text) {
+  // A description the cell holds already, its padding aside, changes no data.
+  const int col = msgProfile->Col();
+  if (EditorText(col, msgProfile->Text()) == EditorText(col, text)) return true;
+  return host_.DiscardResults();
 }
 
 bool frmProfile::CellsReadWhole() {
@@ -204,8 +209,6 @@ void frmProfile::msgProfile_EnterCell() {
   if (const auto tip = CellEditorToolTip(msgProfile->Col(), host_.state().ExistingPipeline)) {
     txtCell->setToolTip(QString::fromStdString(*tip));
   }
-  // The results go with a move, valve edits on them only when the user agrees.
-  if (host_.ValveEditsMayGo()) host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_LeaveCell() {
@@ -220,7 +223,7 @@ void frmProfile::msgProfile_LostFocus() {
 }
 
 void frmProfile::msgProfile_KeyDown(int keyCode) {
-  if (keyCode == kF2 && host_.ValveEditsMayGo()) BeginCellEdit();
+  if (keyCode == kF2) BeginCellEdit();
   if (IsControlPointColumn(msgProfile->Col())) {
     lblMessage->show();
     tmrChange.start();
@@ -234,15 +237,16 @@ void frmProfile::msgProfile_KeyPress(int& character) {
     character = 0;
     return;
   }
-  // A character that edits the cell or opens the panel asks first about valve edits.
-  if (character != EnterChar && character != EscChar && !host_.ValveEditsMayGo()) {
-    character = 0;
-    return;
-  }
+  // A character that changes the cell's text asks about valve edits before the cell takes it;
+  // the others only move or open the editor or the panel, and drop nothing.
   if (character == BackspaceChar) {
     QString text = EditorText(msgProfile->Col(), msgProfile->Text());
     if (!text.isEmpty()) text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
-    msgProfile->SetText(text);
+    if (!CellMayTake(text)) {
+      character = 0;
+      return;
+    }
+    if (EditorText(col, msgProfile->Text()) != text) msgProfile->SetText(text);
     BeginCellEdit();
   } else if (character == EnterChar) {
     character = 0;
@@ -259,12 +263,13 @@ void frmProfile::msgProfile_KeyPress(int& character) {
   } else {
     const QString typed =
         typedText_.isEmpty() ? QString(QChar(static_cast<char16_t>(character))) : typedText_;
-    msgProfile->SetText(typed);
-    txtCell->setText(typed);
+    if (!CellMayTake(typed)) {
+      character = 0;
+      return;
+    }
+    if (EditorText(col, msgProfile->Text()) != typed) msgProfile->SetText(typed);
     BeginCellEdit();
   }
-  // What the key typed reaches the cell, an edit of its own.
-  host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_KeyUp(int keyCode) {
@@ -280,13 +285,12 @@ void frmProfile::msgProfile_KeyUp(int keyCode) {
 }
 
 void frmProfile::msgProfile_DblClick() {
-  if (!host_.ValveEditsMayGo()) return;
+  // Opening the panel changes nothing: its entry asks as it changes the row.
   if (IsControlPointColumn(msgProfile->Col())) {
     OpenControlPointPanel();
   } else {
     sspControlPoint->hide();
   }
-  host_.DiscardResults();
 }
 
 void frmProfile::msgProfile_MouseDown(Qt::MouseButton button, int row, int column,
@@ -346,8 +350,8 @@ void frmProfile::BeginCellEdit() {
   txtCell->setMaxLength(limit > 0 ? limit : kNoEditorLimit);
   // Nor a character the file's code page cannot hold; a number column what typing could give.
   txtCell->setValidator(limit > 0 ? static_cast<const QValidator*>(fileText_) : numberText_);
+  // The cell keeps its padding until the user edits it: padding is no edit of the profile.
   txtCell->setText(EditorText(msgProfile->Col(), msgProfile->Text()));
-  if (txtCell->text() != msgProfile->Text()) msgProfile->SetText(txtCell->text());
   editing_ = true;
   txtCell->show();
   txtCell->raise();
@@ -394,6 +398,22 @@ bool frmProfile::txtCell_KeyDown(int keyCode) {
   }
   QueryProfileGrid();
   return done;
+}
+
+void frmProfile::txtCell_Change(const QString& text) {
+  // The cell follows the editor: every change of its text, typed, deleted or pasted, on the
+  // user's word about valve edits. The editor shows the cell's text while the question is up.
+  if (!editing_) return;
+  const QString cell = EditorText(editCol_, msgProfile->TextMatrix(editRow_, editCol_));
+  if (cell == text) return;
+  bool takenBack = false;
+  const bool goes = host_.DiscardResults([&] {
+    PutBoxText(*txtCell, cell);
+    takenBack = true;
+  });
+  if (!goes) return;
+  if (takenBack) PutBoxText(*txtCell, text);
+  msgProfile->SetTextMatrix(editRow_, editCol_, text);
 }
 
 void frmProfile::txtCell_KeyPress(int& character) {

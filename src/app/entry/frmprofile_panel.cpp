@@ -51,9 +51,6 @@ void frmProfile::CreateControlPointPanel() {
     connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
       if (on) optCP_Click(kind);
     });
-    // What the user enters in the panel is an edit before its OK: a road that reads the data
-    // takes it (TakeControlPointEntry), and a project that holds it asks before it goes.
-    connect(button, &QRadioButton::clicked, this, &frmProfile::InputEdited);
   }
   // The rules are three pixels (45 twips) thick, centred on their line.
   Line2 = Control(new QFrame(sspControlPoint), "Line2", QString(), 1740 - 15, 60, 45, 3540 - 60);
@@ -116,7 +113,12 @@ void frmProfile::CreateControlPointPanel() {
   FilterTypedKeys(*txtIDrainage, NumericBoxTakes);
   FilterTypedKeys(*txtReservoir, NumericBoxTakes);
   FilterTypedKeys(*txtOfftake, SupplyDemandBoxTakes);
-  for (QLineEdit* box : boxes) connect(box, &QLineEdit::textEdited, this, &frmProfile::InputEdited);
+  // What the user enters in the panel is an edit before its OK: it asks about valve edits as it
+  // is made, a road that reads the data takes it (TakeControlPointEntry), and a project that
+  // holds it asks before it goes.
+  for (QLineEdit* box : boxes) {
+    connect(box, &QLineEdit::textEdited, this, [this, box] { (void)InputChanged(*box); });
+  }
   connect(sscOK, &QPushButton::clicked, this, &frmProfile::sscOK_Click);
   optCP[0]->setChecked(true);
 }
@@ -189,7 +191,11 @@ void frmProfile::ShowControlPointFields() {
   }
 }
 
-void frmProfile::optCP_Click(int /*index*/) { ShowControlPointFields(); }
+void frmProfile::optCP_Click(int index) {
+  // The row's own kind, put in as the panel opens, is no entry of the user's.
+  if (!fillingPanel_ && !InputChanged(*optCP[static_cast<std::size_t>(index)])) return;
+  ShowControlPointFields();
+}
 
 void frmProfile::OpenControlPointPanel() {
   CloseCellEditor();
@@ -197,6 +203,7 @@ void frmProfile::OpenControlPointPanel() {
   sspControlPoint->show();
   sspControlPoint->raise();
   const int row = msgProfile->Row();
+  fillingPanel_ = true;
   if (const auto kind = MatchControlKind(msgProfile->TextMatrix(row, 5).toStdString())) {
     optCP[static_cast<std::size_t>(*kind)]->setChecked(true);
     if (QLineEdit* box = ValueBox(*kind)) {
@@ -204,6 +211,9 @@ void frmProfile::OpenControlPointPanel() {
           QString::fromStdString(text::Trim(msgProfile->TextMatrix(row, 6).toStdString())));
     }
   }
+  fillingPanel_ = false;
+  RememberInputs({optCP[0], optCP[1], optCP[2], optCP[3], optCP[4], optCP[5], optCP[6], optCP[7],
+                  txtDrainage, txtIDrainage, txtOfftake, txtReservoir});
   ShowControlPointFields();
   optCP[static_cast<std::size_t>(SelectedKind())]->setFocus(Qt::OtherFocusReason);
 }
@@ -223,11 +233,23 @@ void frmProfile::sscOK_Click() {
     host_.platform().messages.Show(*check.refusal);
     return;
   }
+  const int row = msgProfile->Row();
+  // A text the cell holds already, its padding aside, is no edit of the row; another goes on
+  // the user's word about valve edits, and a No closes the panel with the row as it was.
+  const auto changes = [&](int col, const std::string& text) {
+    return text::Trim(msgProfile->TextMatrix(row, col).toStdString()) != text;
+  };
+  const bool kindChanges = changes(5, check.write.kindText);
+  const bool valueChanges = changes(6, check.write.valueText);
+  const bool goes = (!kindChanges && !valueChanges) || host_.DiscardResults();
   sspControlPoint->hide();
   msgProfile->setEnabled(true);
-  const int row = msgProfile->Row();
-  msgProfile->SetTextMatrix(row, 5, QString::fromStdString(check.write.kindText));
-  msgProfile->SetTextMatrix(row, 6, QString::fromStdString(check.write.valueText));
+  if (goes && kindChanges) {
+    msgProfile->SetTextMatrix(row, 5, QString::fromStdString(check.write.kindText));
+  }
+  if (goes && valueChanges) {
+    msgProfile->SetTextMatrix(row, 6, QString::fromStdString(check.write.valueText));
+  }
   msgProfile->setFocus(Qt::OtherFocusReason);
 }
 

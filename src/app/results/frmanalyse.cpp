@@ -113,7 +113,8 @@ AnalysisTicks frmAnalyse::Ticks() const {
 
 void frmAnalyse::Form_Load() {
   ProjectState& state = host_.state();
-  // Opening the window discards the results on show.
+  // Opening the window discards the results on show, which the run replaces; valve edits on
+  // them went first, on the user's word (the Analyse command).
   if (state.ResultsAvailable == 1) {
     host_.UnloadResultsWindow();
     state.ResultsAvailable = 0;

@@ -70,9 +70,6 @@ void frmPref::Form_Load() {
 void frmPref::imgSound_Click() { (optOn->isChecked() ? optOff : optOn)->setChecked(true); }
 
 void frmPref::sscOK_Click() {
-  // The OK drops the results: valve edits made on them go only when the user agrees; No leaves
-  // the window open with the choices as made and the preferences as they were.
-  if (!main_.ValveEditsMayGo()) return;
   ProjectState& state = main_.state();
   const std::int16_t us = optMetric->isChecked() ? 0 : 1;
   const std::int16_t dollar = optRand->isChecked() ? 0 : 1;
@@ -80,16 +77,15 @@ void frmPref::sscOK_Click() {
   // The pipeline project's file holds the three.
   const bool changed =
       us != state.USUnits || dollar != state.CurrencyDollar || soundOff != state.SoundOff;
+  // A change drops the results: valve edits made on them go only when the user agrees; No
+  // leaves the window open with the choices as made and the preferences as they were.
+  if (changed && !main_.DiscardResults()) return;
   state.USUnits = us;
   state.CurrencyDollar = dollar;
   state.SoundOff = soundOff;
   if (state.PipelineProjectOpen == 1) main_.PG().ShowCurrency();
   QDialog::accept();
-  if (changed) {
-    main_.DataEdited(ProjectKind::Pipeline);
-  } else {
-    main_.DiscardResults();
-  }
+  if (changed) main_.DataEdited(ProjectKind::Pipeline);
   main_.RestoreProjectForm();
 }
 

@@ -19,7 +19,9 @@ Platform& MainEntryHost::platform() { return main_.platform(); }
 ProjectState& MainEntryHost::state() { return main_.state(); }
 RecordImages& MainEntryHost::images() { return main_.images(); }
 void MainEntryHost::DataEdited() { main_.DataEdited(ProjectKind::Pipeline); }
-void MainEntryHost::DiscardResults() { main_.DiscardResults(); }
+bool MainEntryHost::DiscardResults(const std::function<void()>& beforeQuestion) {
+  return main_.DiscardResults(beforeQuestion);
+}
 bool MainEntryHost::ResultsHoldValveEdits() { return main_.analysis().table->ValvesEdited; }
 
 void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {

@@ -18,7 +18,7 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   ProjectState& state() override;
   RecordImages& images() override;
   void DataEdited() override;
-  void DiscardResults() override;
+  bool DiscardResults(const std::function<void()>& beforeQuestion) override;
   bool ResultsHoldValveEdits() override;
   void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
   void HintOnPointer(QWidget& control) override;

@@ -208,19 +208,27 @@ void MDIProject::RestoreProjectForm() {
   }
 }
 
-void MDIProject::DiscardResults() {
-  qkiro::InvalidateResults(state_, [this] { UnloadForm(ProjectWindow::Results); });
-  // The valve edits went with the results they were made on.
-  session_.analysis.table->ValvesEdited = false;
+bool MDIProject::DiscardResults(const std::function<void()>& beforeQuestion) {
+  return qkiro::DiscardResults(
+      state_, session_.analysis.table->ValvesEdited,
+      [&](const Notice& question) {
+        if (beforeQuestion) beforeQuestion();
+        return platform_.messages.Ask(question.title, question.text);
+      },
+      [this] { UnloadForm(ProjectWindow::Results); });
+}
+
+bool MDIProject::DropValveEdits() {
+  return !ResultsHoldValveEdits(state_, session_.analysis.table->ValvesEdited) ||
+         DiscardResults();
 }
 
 void MDIProject::DataEdited(ProjectKind kind) {
   MarkEdited(state_, kind);
-  // A deep well's inputs reset its own window's results.
-  if (kind == ProjectKind::Pipeline) DiscardResults();
+  // A deep well's inputs reset its own window's results. The change has passed the question
+  // already: the results hold no valve edits here.
+  if (kind == ProjectKind::Pipeline) (void)DiscardResults();
 }
-
-bool MDIProject::ValveEditsMayGo() { return entryHost_->ValveEditsMayGo(); }
 
 bool MDIProject::TakeOpenEntries() {
   // Only an open pipeline project's windows hold entries of its data.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,17 +94,21 @@ class MDIProject : public QMainWindow, public HintSink {
   void HideProjectForms();
   void RestoreProjectForm();
 
-  // Discards the results and the valve edits made on them, for a command that changes no data:
-  // closes the results window while results are shown, then clears the results and saved flags.
-  void DiscardResults();
+  // The one road that drops the results and the valve edits made on them (closing the results
+  // window while results are shown). When they hold valve edits the user is asked first:
+  // beforeQuestion runs just before the question, for the caller to take back a change the
+  // user has made but not yet had agreed; a No leaves everything as it was and answers false.
+  [[nodiscard]] bool DiscardResults(const std::function<void()>& beforeQuestion = {});
+  // Before a road that drops the results once it goes through (a file opened, a project saved
+  // or replaced): results holding valve edits go now, on the user's word through DiscardResults,
+  // so that nothing is asked midway; results without them stay until the road drops them.
+  // False on the user's No.
+  [[nodiscard]] bool DropValveEdits();
   // The one road of every change to what a project's file holds (every window's inputs, the
   // grid, the import, the preferences): the project of that kind, while it is the one open,
-  // holds unsaved changes, and a pipeline's results go. It asks nothing: a road that would drop
-  // results holding valve edits asks first (ValveEditsMayGo).
+  // holds unsaved changes, and a pipeline's results go. The road that changes the data passes
+  // DiscardResults before the change, so nothing is asked here.
   void DataEdited(ProjectKind kind);
-  // Before a road that drops the results: true when they hold no valve edits, else the user's
-  // answer to whether the edits may go.
-  [[nodiscard]] bool ValveEditsMayGo();
   // The entries the windows hold open, taken as their own OK would take them, before a road
   // that reads the data: false, after the window's own refusal, when one is refused.
   [[nodiscard]] bool TakeOpenEntries();
@@ -245,10 +250,11 @@ class MDIProject : public QMainWindow, public HintSink {
   // has none; none when no project is open or the dialog was cancelled.
   std::optional<SaveStatus> SaveOpenProject();
   void ShowAgainUnlessSaved(std::optional<SaveStatus> status);
-  // Whether the program may end. With unsaved changes the save question decides: Yes saves as
-  // Save does and agrees only once the project is stored, No agrees, Cancel keeps the program.
-  // Without them, Exit asks whether to quit and the close box asks nothing.
-  [[nodiscard]] bool QuitAgreed(bool askWithoutProject);
+  // Whether the program may end, by Exit or by the window's close. With unsaved changes the save
+  // question decides: Yes saves as Save does and agrees only once the project is stored, No
+  // agrees, Cancel keeps the program. Without them the user is asked whether to quit, told when
+  // valve edits on the results would be lost.
+  [[nodiscard]] bool QuitAgreed();
   void ShowViewWindow(ProjectWindow window);
   // The deep-well window's report as it now shows, one page per copy; no window is hidden.
   void PrintDeepWellReport();

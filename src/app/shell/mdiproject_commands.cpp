@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <optional>
+#include <string>
 
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmgeneral.h"
@@ -66,8 +67,8 @@ bool MDIProject::UnsavedChangesSettled(const char* question) {
 }
 
 void MDIProject::mnuNew_Click() {
-  // A new project drops the results: valve edits on them go only when the user agrees.
-  if (!ValveEditsMayGo()) return;
+  // A new project drops the results: valve edits on them go first, on the user's word.
+  if (!DropValveEdits()) return;
   if (!UnsavedChangesSettled(kSaveQuestion)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
@@ -82,8 +83,8 @@ void MDIProject::mnuNew_Click() {
 }
 
 void MDIProject::mnuOpen_Click() {
-  // Another project drops the results: valve edits on them go only when the user agrees.
-  if (!ValveEditsMayGo()) return;
+  // Another project drops the results: valve edits on them go first, on the user's word.
+  if (!DropValveEdits()) return;
   if (!UnsavedChangesSettled(kSaveQuestion)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
@@ -97,13 +98,12 @@ void MDIProject::mnuOpen_Click() {
   SetProjectControls();
 }
 
-void MDIProject::mnuSave_Click() {
-  // The save reads the project back, which drops the results and valve edits made on them.
-  if (!ValveEditsMayGo()) return;
-  (void)SaveOpenProject();
-}
+void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
 
 std::optional<SaveStatus> MDIProject::SaveOpenProject() {
+  // The save reads the project back, which drops the results: valve edits made on them go
+  // first, on the user's word; a No saves nothing.
+  if (!DropValveEdits()) return std::nullopt;
   // The windows' open entries first; a refused one stops the save where the user sees it.
   if (!TakeOpenEntries()) return SaveStatus::Refused;
   HideProjectForms();
@@ -132,7 +132,7 @@ void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
 }
 
 void MDIProject::mnuSaveAs_Click() {
-  if (!ValveEditsMayGo()) return;
+  if (!DropValveEdits()) return;
   if (!TakeOpenEntries()) return;
   HideProjectForms();
   if (!ProjectOpen()) {
@@ -247,8 +247,9 @@ void MDIProject::PrintDeepWellReport() {
 
 void MDIProject::mnuAnalyse_Click() {
   if (IsPipelineSystem(state_)) {
-    // The analysis window drops the results as it opens: edits made on them go only on a Yes.
-    if (state_.PipelineProjectOpen == 1 && !ValveEditsMayGo()) return;
+    // The analysis window drops the results as it opens: valve edits made on them go first,
+    // on the user's word.
+    if (state_.PipelineProjectOpen == 1 && !DropValveEdits()) return;
     // The analysis reads the data: the windows' open entries first.
     if (state_.PipelineProjectOpen == 1 && !TakeOpenEntries()) return;
     HideProjectForms();
@@ -306,16 +307,20 @@ void MDIProject::mnuAbout_Click() {
   platform_.modal.Exec(about);
 }
 
-bool MDIProject::QuitAgreed(bool askWithoutProject) {
+bool MDIProject::QuitAgreed() {
   if (!HoldsUnsavedChanges(state_)) {
-    return !askWithoutProject ||
-           platform_.messages.Ask(ProgramTitle, "Are you sure you want to quit ?");
+    std::string question = "Are you sure you want to quit ?";
+    // The valve edits live only in the results on show: the program's end loses them.
+    if (ResultsHoldValveEdits(state_, session_.analysis.table->ValvesEdited)) {
+      question += "\n\nYour valve edits on the analysis results will be lost.";
+    }
+    return platform_.messages.Ask(ProgramTitle, question);
   }
   return UnsavedChangesSettled(kSaveQuestion);
 }
 
 void MDIProject::mnuExit_Click() {
-  if (!QuitAgreed(true)) return;
+  if (!QuitAgreed()) return;
   quitAgreed_ = true;
   hide();
   RestoreStartPrinter();

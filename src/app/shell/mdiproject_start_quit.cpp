@@ -63,7 +63,8 @@ void MDIProject::MDIForm_Unload() {
 }
 
 void MDIProject::closeEvent(QCloseEvent* event) {
-  if (!quitAgreed_ && !QuitAgreed(false)) {
+  // The close box and Alt+F4 ask what Exit asks.
+  if (!quitAgreed_ && !QuitAgreed()) {
     event->ignore();
     return;
   }

@@ -102,8 +102,8 @@ void ProjectProcedures::CloseFormerProject() {
   ProjectState& state = main_.state();
   state.PipelineProjectOpen = 0;
   state.DeepWellProjectOpen = 0;
-  // None of its results may stay on show.
-  main_.DiscardResults();
+  // None of its results may stay on show; valve edits on them went before the road began.
+  (void)main_.DiscardResults();
 }
 
 void ProjectProcedures::NewPipelineProject() {
@@ -122,7 +122,8 @@ void ProjectProcedures::NewDeepWellProject() {
 OpenOutcome ProjectProcedures::OpenPipeline() {
   OpenOutcome outcome = qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
   // The project before is replaced only by a file that opens: then its results go.
-  if (outcome.opened) main_.DiscardResults();
+  // Valve edits on them went before the road began.
+  if (outcome.opened) (void)main_.DiscardResults();
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   // The windows hold the file's data: filling them was no edit.
@@ -208,7 +209,7 @@ bool ProjectProcedures::OpenProjectDialog() {
     } else if (step.action == DialogFlowAction::Load) {
       const bool loaded = Load(step.kind);
       // A deep-well project that opened replaces the pipeline project, and its results go too.
-      if (loaded && step.kind == ProjectKind::DeepWell) main_.DiscardResults();
+      if (loaded && step.kind == ProjectKind::DeepWell) (void)main_.DiscardResults();
       step = flow.LoadFinished(main_.state(), step.kind, loaded);
     } else {
       step = {};
@@ -276,7 +277,9 @@ void ProjectProcedures::DeleteProject() {
     main_.ShowNotice(*check.refusal);
     return;
   }
-  if (!main_.platform().messages.Ask(check.question.title, check.question.text)) {
+  // The project's results go with it: valve edits made on them only on the user's word.
+  if (!main_.platform().messages.Ask(check.question.title, check.question.text) ||
+      !main_.DropValveEdits()) {
     if (WindowAfterDeleteDeclined(state) == ProjectWindow::General) {
       main_.General().ShowForm();
     } else if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
@@ -290,7 +293,7 @@ void ProjectProcedures::DeleteProject() {
       if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
     }
     // The project is gone: none of its results, nor its name in the caption, may stay on show.
-    main_.DiscardResults();
+    (void)main_.DiscardResults();
     main_.setWindowTitle(
         QString::fromUtf8(ProgramCaption.data(), static_cast<qsizetype>(ProgramCaption.size())));
   }

@@ -1,6 +1,7 @@
 #include "core/model/project_state.h"
 
 #include "core/model/general_form.h"
+#include "core/model/message_titles.h"
 
 namespace qkiro {
 
@@ -22,11 +23,25 @@ bool HoldsUnsavedChanges(const ProjectState& state) {
   return label != nullptr && (state.UnsavedEdits || *label == NewProjectFileLabel);
 }
 
-void InvalidateResults(ProjectState& state, const std::function<void()>& closeResultsWindow) {
+bool ResultsHoldValveEdits(const ProjectState& state, bool valvesEdited) {
+  return state.ResultsAvailable == 1 && valvesEdited;
+}
+
+bool DiscardResults(ProjectState& state, bool& valvesEdited,
+                    const std::function<bool(const Notice& question)>& ask,
+                    const std::function<void()>& closeResultsWindow) {
+  if (ResultsHoldValveEdits(state, valvesEdited) &&
+      !ask(Notice{ProgramTitle,
+                  "The analysis results and your valve edits will be discarded. Continue ?",
+                  NoticeIcon::Question})) {
+    return false;
+  }
   if (state.ResultsAvailable == 1 && closeResultsWindow) closeResultsWindow();
   state.ResultsAvailable = 0;
   state.OptimizedResultsAvailable = 0;
   state.PipelineProjectSaved = 0;
+  valvesEdited = false;
+  return true;
 }
 
 }  // namespace qkiro

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/model/notice.h"
+
 namespace qkiro {
 
 // Profile capacity and sizes of the 1-based arrays (element 0 unused).
@@ -210,9 +212,16 @@ void MarkEdited(ProjectState& state, ProjectKind kind);
 // a new project that has no file yet. False while no project is open.
 [[nodiscard]] bool HoldsUnsavedChanges(const ProjectState& state);
 
-// Discards the results, after an input edit or for a command that drops them; the mark of
-// unsaved edits is MarkEdited's. closeResultsWindow is the program's step that closes the
+// Whether results on show hold valve edits the user made on them.
+[[nodiscard]] bool ResultsHoldValveEdits(const ProjectState& state, bool valvesEdited);
+
+// The one road that drops the results and the valve edits made on them (valvesEdited), for an
+// edit of the data or a command that replaces them; the mark of unsaved edits is MarkEdited's.
+// When the results hold valve edits, ask is put the question first: its No (false) leaves
+// everything as it was and is answered. closeResultsWindow is the program's step that closes the
 // results window; it runs only while results are shown.
-void InvalidateResults(ProjectState& state, const std::function<void()>& closeResultsWindow = {});
+[[nodiscard]] bool DiscardResults(ProjectState& state, bool& valvesEdited,
+                                  const std::function<bool(const Notice& question)>& ask,
+                                  const std::function<void()>& closeResultsWindow = {});
 
 }  // namespace qkiro

@@ -66,13 +66,18 @@ EntryHostDouble::~EntryHostDouble() {
 }
 
 void EntryHostDouble::DataEdited() {
-  DiscardResults();
+  (void)DiscardResults();
   projectState.UnsavedEdits = true;
 }
 
-void EntryHostDouble::DiscardResults() {
-  ++invalidations;
-  qkiro::InvalidateResults(projectState);
+bool EntryHostDouble::DiscardResults(const std::function<void()>& beforeQuestion) {
+  const bool shown = projectState.ResultsAvailable == 1;
+  const bool goes = qkiro::DiscardResults(projectState, valveEdits, [&](const Notice& question) {
+    if (beforeQuestion) beforeQuestion();
+    return scripted.platform().messages.Ask(question.title, question.text);
+  });
+  if (goes && shown) ++invalidations;
+  return goes;
 }
 
 void EntryHostDouble::HintOnFocus(QWidget& control, const QWidget* tipSource) {

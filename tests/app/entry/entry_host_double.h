@@ -31,7 +31,7 @@ class EntryHostDouble : public EntryHost {
   ProjectState& state() override { return projectState; }
   RecordImages& images() override { return recordImages; }
   void DataEdited() override;
-  void DiscardResults() override;
+  bool DiscardResults(const std::function<void()>& beforeQuestion = {}) override;
   bool ResultsHoldValveEdits() override { return valveEdits; }
   void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
   void HintOnPointer(QWidget& control) override;
@@ -63,7 +63,7 @@ class EntryHostDouble : public EntryHost {
   ScriptedPlatform scripted;
   ProjectState projectState;
   RecordImages recordImages;
-  int invalidations = 0;  // DataEdited and DiscardResults alike
+  int invalidations = 0;  // results on show dropped, by an edit or a command
   QString hint;
   std::vector<std::string> calls;  // windows shown and hidden, procedures run, in order
   // What the procedures do when run (the save-as may name a file, the check may pass).

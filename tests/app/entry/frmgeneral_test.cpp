@@ -279,7 +279,8 @@ TEST_F(GeneralTest, TheFluidRebuildsTheValveListsOnlyWhenItChanged) {
   EXPECT_EQ(general.comValveClass->currentIndex(), 0);
   EXPECT_EQ(general.comStandarized->currentIndex(), 0);
   EXPECT_EQ(host.projectState.FluidType, 1);
-  EXPECT_GE(host.invalidations, 2);
+  EXPECT_EQ(host.invalidations, 1) << "the results go once";
+  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
   // The profile window shows the sewage legend.
   EXPECT_EQ(host.Profile().imgCP[6]->pixmap().toImage(),
             Picture(WindowPicture::ControlPointLegend, 6, true).toImage());

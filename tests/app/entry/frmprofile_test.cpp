@@ -452,18 +452,21 @@ TEST_F(ProfileTest, ControlPointColumnsTakeOnlySpaceOrADoubleClick) {
   EXPECT_TRUE(profile.lblMessage->isHidden());
   EXPECT_FALSE(profile.tmrChange.isActive());
 
+  // Opening the panel and its OK with the row's own kind change nothing: the results stay.
   PretendResults();
+  host.projectState.UnsavedEdits = false;
   QTest::keyClick(profile.msgProfile, ' ');
   EXPECT_FALSE(profile.sspControlPoint->isHidden());
   EXPECT_FALSE(profile.msgProfile->isEnabled());
   EXPECT_TRUE(profile.optCP[0]->isChecked());
   EXPECT_EQ(profile.sspControlPoint->width(), TwipsToPixels(1755));
-  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
   profile.sscOK_Click();  // OK with the row's own kind leaves the row as it was
   EXPECT_TRUE(profile.sspControlPoint->isHidden());
   EXPECT_TRUE(profile.msgProfile->isEnabled());
-  EXPECT_EQ(Cell(4, 5), "Nothing");
-  EXPECT_EQ(Cell(4, 6), "");
+  EXPECT_EQ(Cell(4, 5), Pad("Nothing"));
+  EXPECT_EQ(Trimmed(4, 6), "");
+  EXPECT_EQ(host.projectState.ResultsAvailable, 1);
+  EXPECT_FALSE(host.projectState.UnsavedEdits);
 
   // A double click on column 6 of a supply/demand row takes its value into the panel.
   // The first click of a double click makes the cell current; QTest's double click alone
@@ -893,25 +896,24 @@ TEST_F(ProfileTest, ValveSizeOptionsRebuildTheirUnitListAndUnitsDiscardResults) 
   }
 }
 
-TEST_F(ProfileTest, MovingToACellByHandOrByCodeDiscardsTheResults) {
+// Moving through the grid changes no data: the results stay, and the project holds no edit.
+TEST_F(ProfileTest, MovingToACellByHandOrByCodeKeepsTheResults) {
   LoadFive();
   ShowActive();
   PretendResults();
+  host.projectState.UnsavedEdits = false;
   QTest::mouseClick(profile.msgProfile->viewport(), Qt::LeftButton, Qt::NoModifier,
                     CellCentre(3, 3));
   EXPECT_EQ(Current(), std::make_pair(3, 3));
-  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
   EXPECT_EQ(profile.msgProfile->CellBackColor(1, 1), profile.palette().color(QPalette::Base));
   EXPECT_EQ(profile.msgProfile->CellBackColor(3, 3), kLightRed);
 
-  PretendResults();
   profile.msgProfile->SetCell(3, 3);  // the same cell again
-  EXPECT_EQ(host.invalidations, 1);
-  PretendResults();
   Key(Qt::Key_Down);
   EXPECT_EQ(Current(), std::make_pair(4, 3));
-  EXPECT_EQ(host.projectState.ResultsAvailable, 0);
-  PretendResults();
+  EXPECT_EQ(host.invalidations, 0);
+  EXPECT_EQ(host.projectState.ResultsAvailable, 1);
+  EXPECT_FALSE(host.projectState.UnsavedEdits);
   Key(Qt::Key_Left);
   Key(Qt::Key_Left);
   Key(Qt::Key_Left);  // never into the point numbers

@@ -1,10 +1,12 @@
-// Every road that discards the results: the profile window's View, the pump data window's View
-// pump curve, the Analyse command (whose window drops the results as it opens), a character
-// typed in a data box, a list changed, Open of another project, New, the preferences' OK and
-// Save (which reads the project back).
-// When the user has edited valves on the results plot, they first ask; No keeps the results,
-// the edits and the file as they were, takes the character or the list back, and opens no
-// view and no next window.
+// Every road that drops the results goes through one question when the user has edited valves
+// on the results plot: each key and mouse road of the profile grid that changes a cell or the
+// rows, the control-point panel, the data windows' boxes, lists and options, the profile
+// window's View, the pump data window's View pump curve, the Analyse command, Open, New, the
+// preferences' OK, Save, Save As, the import's Finish and Delete Project. A No keeps the results,
+// the edits, the file, the typed or chosen value, the current cell and the windows as they were,
+// and the value does not show behind the question. Roads that only look (a click on a cell, the
+// arrows, Enter that moves, Esc, F2, a double click, the list item chosen again) drop nothing and
+// ask nothing.
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -15,16 +17,20 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/common/list_box.h"
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/frmpref.h"
@@ -44,6 +50,7 @@ std::string FileText(const std::filesystem::path& path) {
 }
 
 enum class Look {
+  // Roads that change the project's data.
   Profile,
   PumpCurve,
   Analyse,
@@ -51,21 +58,66 @@ enum class Look {
   List,
   Option,
   Grid,
+  Backspace,
+  Editor,
   Row,
+  InsertRow,
+  DeleteRow,
+  RowMenu,
+  Panel,
   Open,
   New,
   Preferences,
   Save,
+  SaveAs,
+  Import,
+  DeleteProject,
+  // Roads that only look.
+  CellClick,
+  Arrows,
+  EnterMoves,
+  Esc,
+  F2,
+  DoubleClick,
+  SameListItem,
 };
 
+bool OnlyLooks(Look look) { return look >= Look::CellClick; }
+
+// The profile grid's cells the roads act on: a length and a control point of a middle row.
+constexpr int kRow = 3;
+constexpr int kLengthCol = 2;
+constexpr int kKindCol = 5;
+
 struct Case {
-  const char* what;
+  std::string what;
   Look look;
   bool edited;                          // a valve removed on the results plot first
   std::optional<MessageAnswer> answer;  // to the question; none when it is not due
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+// What the user sees of the values the roads change.
+struct Seen {
+  QString designer;
+  int flowUnit = 0;
+  bool economicOn = false;
+  QString cell;
+  int rows = 0;
+  int row = 0;
+  int col = 0;
+  int kind = -1;  // the control-point panel's option on, -1 while it is closed
+  QString editor;
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+void PrintTo(const Seen& s, std::ostream* os) {
+  *os << "designer " << s.designer.toStdString() << ", flow unit " << s.flowUnit
+      << ", economic " << s.economicOn << ", cell " << s.cell.toStdString() << ", rows "
+      << s.rows << ", at " << s.row << "/" << s.col << ", kind " << s.kind << ", editor "
+      << s.editor.toStdString();
+}
 
 class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInterface<Case> {
  protected:
@@ -87,71 +139,224 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
     ADD_FAILURE() << "no editable valve";
   }
 
+  CellGrid& Grid() { return *window_.Profile().msgProfile; }
+
+  QPoint CellCentre(int row, int col) {
+    return Grid().visualRect(Grid().model()->index(row - 1, col)).center();
+  }
+
+  [[nodiscard]] Seen Now() {
+    frmProfile& profile = window_.Profile();
+    Seen seen{window_.General().txtDesigner->text(),
+              window_.General().comFlowrate->currentIndex(),
+              window_.PG().optYes->isChecked(),
+              Grid().TextMatrix(kRow, Grid().Col() == kKindCol ? kKindCol : kLengthCol),
+              Grid().LastRow(),
+              Grid().Row(),
+              Grid().Col(),
+              -1,
+              profile.txtCell->isHidden() ? QString() : profile.txtCell->text()};
+    if (!profile.sspControlPoint->isHidden()) {
+      for (int k = 0; k < 8; ++k) {
+        if (profile.optCP[static_cast<std::size_t>(k)]->isChecked()) seen.kind = k;
+      }
+    }
+    return seen;
+  }
+
+  // The window the road starts from, and its current cell.
+  void Prepare(Look look) {
+    switch (look) {
+      case Look::Grid:
+      case Look::Backspace:
+      case Look::Editor:
+      case Look::Row:
+      case Look::InsertRow:
+      case Look::DeleteRow:
+      case Look::RowMenu:
+      case Look::Panel:
+      case Look::CellClick:
+      case Look::Arrows:
+      case Look::EnterMoves:
+      case Look::Esc:
+      case Look::F2:
+      case Look::DoubleClick:
+        window_.mnuProfile_Click();
+        Grid().setFocus();
+        // The row menu's click makes the row's first cell current.
+        Grid().SetCell(kRow, look == Look::Panel || look == Look::DoubleClick ? kKindCol
+                             : look == Look::RowMenu                          ? 1
+                                                                              : kLengthCol);
+        ASSERT_FALSE(Grid().TextMatrix(kRow, kLengthCol).trimmed().isEmpty());
+        break;
+      case Look::Profile:
+        window_.mnuProfile_Click();
+        break;
+      case Look::PumpCurve:
+        window_.mnuEconomic_Click();
+        break;
+      case Look::Designer:
+      case Look::List:
+      case Look::SameListItem:
+        window_.mnuGeneral_Click();
+        break;
+      case Look::Option:
+        window_.mnuEconomic_Click();
+        break;
+      default:
+        break;
+    }
+    if (look == Look::Editor) QTest::keyClick(&Grid(), Qt::Key_F2);
+    if (look == Look::Panel) {
+      QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, CellCentre(kRow, kKindCol));
+      ASSERT_FALSE(window_.Profile().sspControlPoint->isHidden());
+    }
+  }
+
   void LookAt(Look look, bool goesOn) {
-    if (look == Look::Analyse) {
-      // The analysis window is only met when the question lets the command go on.
-      if (goesOn) {
-        Analyse([this](frmAnalyse& analysis) {
-          analysisOpened_ = true;
-          analysis.sscCancel->click();
+    frmProfile& profile = window_.Profile();
+    switch (look) {
+      case Look::Analyse:
+        // The analysis window is only met when the question lets the command go on.
+        if (goesOn) {
+          Analyse([this](frmAnalyse& analysis) {
+            analysisOpened_ = true;
+            analysis.sscCancel->click();
+          });
+        } else {
+          MenuEntry(window_, "mnuAnalyse").trigger();
+        }
+        break;
+      case Look::Profile:
+        profile.sscView->click();
+        break;
+      case Look::PumpCurve:
+        window_.PG().sscView->click();
+        break;
+      case Look::Designer:
+        QTest::keyClicks(window_.General().txtDesigner, "x");
+        break;
+      case Look::List:
+        window_.General().comFlowrate->SetListIndex(flowUnit_ == 0 ? 1 : 0);
+        break;
+      case Look::Option:
+        (economicOn_ ? window_.PG().optNo : window_.PG().optYes)->click();
+        break;
+      case Look::Grid:
+        QTest::keyClicks(&Grid(), "7");
+        break;
+      case Look::Backspace:
+        QTest::keyClick(&Grid(), Qt::Key_Backspace);
+        break;
+      case Look::Editor:
+        QTest::keyClicks(profile.txtCell, "5");
+        break;
+      case Look::Row:
+        window_.mnuFGridAddRow_Click();
+        break;
+      case Look::InsertRow:
+        window_.mnuFGridInsRow_Click();
+        break;
+      case Look::DeleteRow:
+        window_.mnuFGridExtrRow_Click();
+        break;
+      case Look::RowMenu:
+        scripted_.QueuePopUpChoice("mnuFGridAddRow");
+        QTest::mouseClick(Grid().viewport(), Qt::RightButton, {}, CellCentre(kRow, 0));
+        break;
+      case Look::Panel:
+        // Another kind than the row's.
+        profile.optCP[profile.optCP[2]->isChecked() ? 4 : 2]->click();
+        break;
+      case Look::Open:
+        // Another project, opened when the question lets the command go on.
+        if (goesOn) {
+          std::filesystem::copy_file(Path("project.qla"), Path("other.qla"));
+          scripted_.QueueOpenFile(Path("other.qla").string());
+        }
+        MenuEntry(window_, "mnuOpen").trigger();
+        break;
+      case Look::New:
+        if (goesOn) {
+          scripted_.QueueDialog("frmType", [](QDialog& dialog) {
+            auto& type = static_cast<frmType&>(dialog);
+            type.optGravitation->setChecked(true);
+            type.sscOK->click();
+          });
+        }
+        MenuEntry(window_, "mnuNew").trigger();
+        break;
+      case Look::Preferences:
+        scripted_.QueueDialog("frmPref", [this](QDialog& dialog) {
+          auto& preferences = static_cast<frmPref&>(dialog);
+          preferences.optDollars->setChecked(true);
+          preferences.sscOK->click();
+          // A No leaves the window open with the choice made; the user then cancels it.
+          preferencesLeftOpen_ = preferences.isVisible() || preferences.result() == 0;
+          if (preferencesLeftOpen_) preferences.sscCancel->click();
         });
-      } else {
-        MenuEntry(window_, "mnuAnalyse").trigger();
+        MenuEntry(window_, "mnuPreferences").trigger();
+        break;
+      case Look::Save:
+        MenuEntry(window_, "mnuSave").trigger();
+        break;
+      case Look::SaveAs:
+        if (goesOn) scripted_.QueueSaveFile(Path("saved-as.qla").string());
+        MenuEntry(window_, "mnuSaveAs").trigger();
+        break;
+      case Look::Import: {
+        scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
+        frmImport wizard(window_, window_.entryHost());
+        wizard.sscNext->click();
+        scripted_.platform().clipboard.SetText("Start\t0\t100\t200\r\nEnd\t1200\t90\t150\r\n");
+        wizard.sscPaste->click();
+        wizard.sscNext->click();
+        wizard.sscNext->click();
+        wizard.sscNext->click();  // Finish
+        importAccepted_ = wizard.result() == QDialog::Accepted;
+        break;
       }
-    } else if (look == Look::Profile) {
-      window_.mnuProfile_Click();
-      window_.Profile().sscView->click();
-    } else if (look == Look::PumpCurve) {
-      window_.mnuEconomic_Click();
-      window_.PG().sscView->click();
-    } else if (look == Look::Designer) {
-      QTest::keyClicks(window_.General().txtDesigner, "x");
-    } else if (look == Look::List) {
-      window_.General().comFlowrate->SetListIndex(flowUnit_ == 0 ? 1 : 0);
-    } else if (look == Look::Option) {
-      window_.mnuEconomic_Click();
-      (economicOn_ ? window_.PG().optNo : window_.PG().optYes)->click();
-    } else if (look == Look::Grid) {
-      // On the profile grid's current cell, as the window shows it.
-      window_.mnuProfile_Click();
-      QTest::keyClicks(window_.Profile().msgProfile, "7");
-    } else if (look == Look::Row) {
-      window_.mnuProfile_Click();
-      window_.mnuFGridAddRow_Click();
-    } else if (look == Look::Open) {
-      // Another project, opened when the question lets the command go on.
-      if (goesOn) {
-        std::filesystem::copy_file(Path("project.qla"), Path("other.qla"));
-        scripted_.QueueOpenFile(Path("other.qla").string());
+      case Look::DeleteProject:
+        if (goesOn) scripted_.QueueAnswer(MessageAnswer::Ok);  // it is deleted
+        MenuEntry(window_, "mnuDelete").trigger();
+        break;
+      case Look::CellClick:
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, CellCentre(kRow + 1, 3));
+        break;
+      case Look::Arrows:
+        QTest::keyClick(&Grid(), Qt::Key_Down);
+        QTest::keyClick(&Grid(), Qt::Key_Right);
+        QTest::keyClick(&Grid(), Qt::Key_Up);
+        break;
+      case Look::EnterMoves:
+        QTest::keyClick(&Grid(), Qt::Key_Return);
+        break;
+      case Look::Esc:
+        QTest::keyClick(&Grid(), Qt::Key_Escape);
+        break;
+      case Look::F2:
+        // The editor opens and closes again with the cell as it was.
+        QTest::keyClick(&Grid(), Qt::Key_F2);
+        QTest::keyClick(profile.txtCell, Qt::Key_Return);
+        break;
+      case Look::DoubleClick:
+        // The panel opens on the row's kind, and its OK takes the kind as it was.
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, CellCentre(kRow, kKindCol));
+        EXPECT_FALSE(profile.sspControlPoint->isHidden());
+        profile.sscOK->click();
+        break;
+      case Look::SameListItem: {
+        ListBox& list = *window_.General().comFlowrate;
+        emit list.activated(list.currentIndex());
+        break;
       }
-      MenuEntry(window_, "mnuOpen").trigger();
-    } else if (look == Look::New) {
-      if (goesOn) {
-        scripted_.QueueDialog("frmType", [](QDialog& dialog) {
-          auto& type = static_cast<frmType&>(dialog);
-          type.optGravitation->setChecked(true);
-          type.sscOK->click();
-        });
-      }
-      MenuEntry(window_, "mnuNew").trigger();
-    } else if (look == Look::Preferences) {
-      scripted_.QueueDialog("frmPref", [this](QDialog& dialog) {
-        auto& preferences = static_cast<frmPref&>(dialog);
-        preferences.optDollars->setChecked(true);
-        preferences.sscOK->click();
-        // A No leaves the window open with the choice made; the user then cancels it.
-        preferencesLeftOpen_ = preferences.isVisible() || preferences.result() == 0;
-        if (preferencesLeftOpen_) preferences.sscCancel->click();
-      });
-      MenuEntry(window_, "mnuPreferences").trigger();
-    } else {
-      MenuEntry(window_, "mnuSave").trigger();
     }
   }
 
   std::int16_t removed_ = 0;
   bool analysisOpened_ = false;
   bool preferencesLeftOpen_ = false;
+  bool importAccepted_ = false;
   int flowUnit_ = 0;
   bool economicOn_ = false;
 };
@@ -163,30 +368,58 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
   ASSERT_NE(Results(), nullptr);
   if (c.edited) RemoveAValve();
   ASSERT_EQ(window_.analysis().table->ValvesEdited, c.edited);
+  Prepare(c.look);
   const std::string file = FileText(Path("project.qla"));
-  const QString designer = window_.General().txtDesigner->text();
-  const QString cell = window_.Profile().msgProfile->Text();
-  const int rows = window_.Profile().msgProfile->LastRow();
-  economicOn_ = window_.PG().optYes->isChecked();
-  flowUnit_ = window_.General().comFlowrate->currentIndex();
+  const Seen before = Now();
+  const QString lengthCell = Grid().TextMatrix(kRow, kLengthCol);
+  const QString kindCell = Grid().TextMatrix(kRow, kKindCol);
+  economicOn_ = before.economicOn;
+  flowUnit_ = before.flowUnit;
+  const std::array<bool, 4> windows = {
+      Shown(ProjectWindow::General), Shown(ProjectWindow::Profile),
+      Shown(ProjectWindow::Economic), Shown(ProjectWindow::Results)};
   const std::size_t fileDialogs = scripted_.file_dialogs().size();
   const std::size_t dialogs = scripted_.dialogs().size();
   const std::size_t shown = scripted_.messages().size();
   const ProjectWindow view =
       c.look == Look::Profile ? ProjectWindow::ProfileView : ProjectWindow::PumpView;
 
-  if (c.answer) scripted_.ExpectMessage(kDiscard, *c.answer);
+  // Delete Project and Delete row ask their own question first.
+  const std::size_t ownQuestions =
+      c.look == Look::DeleteRow || c.look == Look::DeleteProject ? 1 : 0;
+  for (std::size_t q = 0; q < ownQuestions; ++q) scripted_.QueueAnswer(MessageAnswer::Yes);
+  if (c.answer) {
+    // Behind the question the window shows what it showed before the road.
+    scripted_.ExpectMessage(kDiscard, *c.answer, [&] {
+      EXPECT_EQ(Now(), before) << "the value does not show behind the question";
+    });
+  }
   LookAt(c.look, c.answer != MessageAnswer::No);
 
   if (c.answer) {
-    ASSERT_GT(scripted_.messages().size(), shown);
-    EXPECT_EQ(scripted_.messages()[shown], (Message{"QUELLAIR KIRO PROGRAM", kDiscard,
-                                                    MessageIcon::Question, MessageButtons::YesNo}));
-  } else {
-    EXPECT_EQ(scripted_.messages().size(), shown) << "no question";
+    ASSERT_GT(scripted_.messages().size(), shown + ownQuestions);
+    EXPECT_EQ(scripted_.messages()[shown + ownQuestions],
+              (Message{"QUELLAIR KIRO PROGRAM", kDiscard, MessageIcon::Question,
+                       MessageButtons::YesNo}));
   }
-  if (c.answer == MessageAnswer::No) {
-    // Everything as it was: the results, their edits, the file, and no view.
+  for (std::size_t m = shown; m < scripted_.messages().size(); ++m) {
+    if (!c.answer || m != shown + ownQuestions) {
+      EXPECT_NE(scripted_.messages()[m].text, kDiscard) << "asked once, and only when due";
+    }
+  }
+
+  if (OnlyLooks(c.look)) {
+    // Nothing of the project changed: the results and their edits stay, nothing is marked.
+    EXPECT_EQ(state_.ResultsAvailable, 1);
+    EXPECT_NE(Results(), nullptr);
+    EXPECT_EQ(window_.analysis().table->ValvesEdited, c.edited);
+    EXPECT_FALSE(HoldsUnsavedChanges(state_));
+    EXPECT_EQ(Grid().LastRow(), before.rows);
+    EXPECT_EQ(Grid().TextMatrix(kRow, kLengthCol), lengthCell);
+    EXPECT_EQ(Grid().TextMatrix(kRow, kKindCol), kindCell);
+  } else if (c.answer == MessageAnswer::No) {
+    // Everything as it was: the results, their edits, the file, the value, the current cell,
+    // the windows, and no view.
     EXPECT_EQ(state_.ResultsAvailable, 1);
     EXPECT_NE(Results(), nullptr);
     EXPECT_TRUE(window_.analysis().table->ValvesEdited);
@@ -194,67 +427,93 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
     EXPECT_EQ(FileText(Path("project.qla")), file);
     EXPECT_EQ(window_.FormIfLoaded(view), nullptr);
     EXPECT_FALSE(analysisOpened_);
-    if (c.look == Look::Analyse) {
-      EXPECT_TRUE(Shown(ProjectWindow::Results));
+    EXPECT_FALSE(importAccepted_) << "the wizard stays at its last step";
+    EXPECT_EQ(Now(), before);
+    // The preferences' window and Delete Project's question each hid the windows.
+    if (c.look != Look::Preferences && c.look != Look::DeleteProject) {
+      EXPECT_EQ((std::array<bool, 4>{Shown(ProjectWindow::General), Shown(ProjectWindow::Profile),
+                                     Shown(ProjectWindow::Economic),
+                                     Shown(ProjectWindow::Results)}),
+                windows);
     }
-    // The typed character and the changed list are taken back; no next window opens; the
-    // preferences are not applied.
-    EXPECT_EQ(window_.General().txtDesigner->text(), designer);
-    EXPECT_EQ(window_.General().comFlowrate->currentIndex(), flowUnit_);
-    EXPECT_EQ(window_.Profile().msgProfile->Text(), cell);
-    EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows);
-    EXPECT_EQ(window_.PG().optYes->isChecked(), economicOn_);
-    EXPECT_NE(window_.PG().optNo->isChecked(), economicOn_);
-    EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open dialog";
+    EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open or save dialog";
     EXPECT_EQ(scripted_.dialogs().size() - dialogs, c.look == Look::Preferences ? 1u : 0u)
         << "no analysis or system-type window";
     EXPECT_EQ(state_.CurrencyDollar, 0);
     EXPECT_EQ(preferencesLeftOpen_, c.look == Look::Preferences);
+    EXPECT_EQ(state_.PipelineProjectOpen, 1);
+    EXPECT_EQ(state_.ProjectFileName, Path("project.qla").string());
     EXPECT_FALSE(HoldsUnsavedChanges(state_));
-  } else if (c.look == Look::Designer || c.look == Look::List || c.look == Look::Grid ||
-             c.look == Look::Option || c.look == Look::Row ||
-             c.look == Look::Preferences || c.look == Look::Open || c.look == Look::New ||
-             c.look == Look::Save) {
-    // The road goes on as without edits, and the results go.
-    EXPECT_EQ(state_.ResultsAvailable, 0);
-    EXPECT_EQ(Results(), nullptr);
-    EXPECT_FALSE(window_.analysis().table->ValvesEdited);
-    if (c.look == Look::Designer) {
-      EXPECT_EQ(window_.General().txtDesigner->text(), designer + u'x');
-    }
-    if (c.look == Look::List) {
-      EXPECT_NE(window_.General().comFlowrate->currentIndex(), flowUnit_);
-    }
-    if (c.look == Look::Grid) {
-      EXPECT_EQ(window_.Profile().msgProfile->Text(), QStringLiteral("7"));
-    }
-    if (c.look == Look::Option) {
-      EXPECT_NE(window_.PG().optYes->isChecked(), economicOn_);
-    }
-    if (c.look == Look::Row) {
-      EXPECT_EQ(window_.Profile().msgProfile->LastRow(), rows + 1);
-    }
-    if (c.look == Look::Preferences) {
-      EXPECT_EQ(state_.CurrencyDollar, 1);
-      EXPECT_FALSE(preferencesLeftOpen_);
-    }
-    if (c.look == Look::Open) {
-      EXPECT_EQ(state_.ProjectFileName, Path("other.qla").string());
-    }
-    if (c.look == Look::New) {
-      EXPECT_TRUE(Is(state_.SystemType, SystemKind::Gravitation));
-    }
   } else if (c.look == Look::Analyse) {
     // The analysis window opens, and its Cancel leaves no results.
     EXPECT_TRUE(analysisOpened_);
     EXPECT_EQ(state_.ResultsAvailable, 0);
   } else {
-    // The look goes on as without edits: the view opens and the results are gone.
+    // The road goes on as without edits, and the results go.
     EXPECT_EQ(state_.ResultsAvailable, 0);
     EXPECT_EQ(Results(), nullptr);
     EXPECT_FALSE(window_.analysis().table->ValvesEdited);
-    ASSERT_NE(window_.FormIfLoaded(view), nullptr);
-    EXPECT_TRUE(Shown(view));
+    const Seen after = Now();
+    switch (c.look) {
+      case Look::Profile:
+      case Look::PumpCurve:
+        ASSERT_NE(window_.FormIfLoaded(view), nullptr);
+        EXPECT_TRUE(Shown(view));
+        break;
+      case Look::Designer:
+        EXPECT_EQ(after.designer, before.designer + u'x');
+        break;
+      case Look::List:
+        EXPECT_NE(after.flowUnit, before.flowUnit);
+        break;
+      case Look::Grid:
+        EXPECT_EQ(after.cell, QStringLiteral("7"));
+        break;
+      case Look::Backspace:
+        EXPECT_EQ(after.cell, before.cell.trimmed().chopped(1));
+        break;
+      case Look::Editor:
+        EXPECT_EQ(after.cell, before.cell.trimmed() + u'5');
+        EXPECT_EQ(after.editor, after.cell);
+        break;
+      case Look::Option:
+        EXPECT_NE(after.economicOn, before.economicOn);
+        break;
+      case Look::Row:
+      case Look::InsertRow:
+      case Look::RowMenu:
+        EXPECT_EQ(after.rows, before.rows + 1);
+        break;
+      case Look::DeleteRow:
+        EXPECT_EQ(after.rows, before.rows - 1);
+        break;
+      case Look::Panel:
+        EXPECT_NE(after.kind, before.kind);
+        EXPECT_TRUE(HoldsUnsavedChanges(state_));
+        break;
+      case Look::Preferences:
+        EXPECT_EQ(state_.CurrencyDollar, 1);
+        EXPECT_FALSE(preferencesLeftOpen_);
+        break;
+      case Look::Open:
+        EXPECT_EQ(state_.ProjectFileName, Path("other.qla").string());
+        break;
+      case Look::New:
+        EXPECT_TRUE(Is(state_.SystemType, SystemKind::Gravitation));
+        break;
+      case Look::SaveAs:
+        EXPECT_EQ(state_.ProjectFileName, Path("saved-as.qla").string());
+        break;
+      case Look::Import:
+        EXPECT_TRUE(importAccepted_);
+        break;
+      case Look::DeleteProject:
+        EXPECT_FALSE(std::filesystem::exists(Path("project.qla")));
+        EXPECT_EQ(state_.PipelineProjectOpen, 0);
+        break;
+      default:
+        break;
+    }
   }
 }
 
@@ -364,10 +623,9 @@ TEST_F(DiscardValveEditsTest, AnItemChosenInAListAsksOnce) {
   EXPECT_EQ(state_.ResultsAvailable, 0);
 }
 
-// A click on an empty cell of the profile grid moves the current cell and asks, as a click on
-// any other cell does: giving the empty cell its colour is no edit of the profile that would
-// drop the results and mark the project before the question.
-TEST_F(DiscardValveEditsTest, AnEmptyCellEnteredAsksBeforeItDropsValveEdits) {
+// A click on an empty cell of the profile grid moves the current cell and nothing more, as a
+// click on any other cell does: giving the empty cell its colour is no edit of the profile.
+TEST_F(DiscardValveEditsTest, AnEmptyCellEnteredKeepsTheResultsAndTheirEdits) {
   Open();
   AnalyseAndContinue();
   ASSERT_NE(Results(), nullptr);
@@ -386,55 +644,108 @@ TEST_F(DiscardValveEditsTest, AnEmptyCellEnteredAsksBeforeItDropsValveEdits) {
   }
   ASSERT_NE(row, 0) << "an empty cell";
 
-  scripted_.ExpectMessage(kDiscard, MessageAnswer::No);
+  const std::size_t shown = scripted_.messages().size();
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                     grid.visualRect(grid.model()->index(row - 1, col)).center());
   EXPECT_EQ(grid.Row(), row);
   EXPECT_EQ(grid.Col(), col);
+  EXPECT_EQ(scripted_.messages().size(), shown) << "no question";
   EXPECT_EQ(state_.ResultsAvailable, 1);
   EXPECT_TRUE(window_.analysis().table->ValvesEdited);
   EXPECT_FALSE(HoldsUnsavedChanges(state_));
 }
 
+// The close box and Alt+F4 ask what Exit asks; with valve edits on the results the quit
+// question says they will be lost, and a No keeps the program, the results and the edits.
+TEST_F(DiscardValveEditsTest, ClosingTheMainWindowAsksAsExitAndTellsOfValveEdits) {
+  struct Close {
+    const char* what;
+    bool edited;
+    MessageAnswer answer;
+  };
+  for (const Close c : {Close{"without edits, No", false, MessageAnswer::No},
+                        Close{"with edits, No", true, MessageAnswer::No},
+                        Close{"with edits, Yes", true, MessageAnswer::Yes},
+                        Close{"without edits, Yes", false, MessageAnswer::Yes}}) {
+    SCOPED_TRACE(c.what);
+    if (Results() == nullptr) {
+      Open();
+      AnalyseAndContinue();
+      ASSERT_NE(Results(), nullptr);
+    }
+    if (c.edited && !window_.analysis().table->ValvesEdited) RemoveAValve();
+    window_.show();
+    const std::size_t shown = scripted_.messages().size();
+    const std::string question =
+        c.edited ? "Are you sure you want to quit ?\n\nYour valve edits on the analysis results "
+                   "will be lost."
+                 : "Are you sure you want to quit ?";
+    scripted_.ExpectMessage(question, c.answer);
+    EXPECT_EQ(window_.close(), c.answer == MessageAnswer::Yes);
+    ASSERT_EQ(scripted_.messages().size(), shown + 1) << "one question";
+    EXPECT_EQ(scripted_.messages()[shown], (Message{"QUELLAIR KIRO PROGRAM", question,
+                                                    MessageIcon::Question, MessageButtons::YesNo}));
+    if (c.answer == MessageAnswer::No) {
+      EXPECT_TRUE(window_.isVisible());
+      EXPECT_EQ(state_.ResultsAvailable, 1);
+      EXPECT_EQ(window_.analysis().table->ValvesEdited, c.edited);
+    } else {
+      EXPECT_FALSE(window_.isVisible());
+      return;
+    }
+  }
+}
+
+// Each road that drops the results without valve edits, and after an edit answered Yes and No;
+// each road that only looks without valve edits and after an edit, asking nothing either way.
+std::vector<Case> AllCases() {
+  const std::pair<const char*, Look> drops[] = {
+      {"View", Look::Profile},
+      {"View pump curve", Look::PumpCurve},
+      {"Analyse", Look::Analyse},
+      {"A character typed", Look::Designer},
+      {"A list changed", Look::List},
+      {"An option switched", Look::Option},
+      {"A grid cell typed", Look::Grid},
+      {"Backspace on a grid cell", Look::Backspace},
+      {"A character typed in the cell's editor", Look::Editor},
+      {"A profile row added", Look::Row},
+      {"A profile row inserted", Look::InsertRow},
+      {"The current row deleted", Look::DeleteRow},
+      {"A row added from the row menu", Look::RowMenu},
+      {"Another kind in the control-point panel", Look::Panel},
+      {"Open", Look::Open},
+      {"New", Look::New},
+      {"Preferences' OK", Look::Preferences},
+      {"Save", Look::Save},
+      {"Save As", Look::SaveAs},
+      {"The import's Finish", Look::Import},
+      {"Delete Project", Look::DeleteProject},
+  };
+  const std::pair<const char*, Look> looks[] = {
+      {"A click on a cell", Look::CellClick},
+      {"The arrow keys", Look::Arrows},
+      {"Enter that moves", Look::EnterMoves},
+      {"Esc on the grid", Look::Esc},
+      {"F2 and Enter", Look::F2},
+      {"A double click and OK on the row's kind", Look::DoubleClick},
+      {"The list item chosen again", Look::SameListItem},
+  };
+  std::vector<Case> cases;
+  for (const auto& [what, look] : drops) {
+    cases.push_back({std::string(what) + " without valve edits", look, false, std::nullopt});
+    cases.push_back({std::string(what) + " after an edit, Yes", look, true, MessageAnswer::Yes});
+    cases.push_back({std::string(what) + " after an edit, No", look, true, MessageAnswer::No});
+  }
+  for (const auto& [what, look] : looks) {
+    cases.push_back({std::string(what) + " without valve edits", look, false, std::nullopt});
+    cases.push_back({std::string(what) + " after an edit", look, true, std::nullopt});
+  }
+  return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Looks, DiscardValveEditsTest,
-    ::testing::Values(
-        Case{"View without valve edits", Look::Profile, false, std::nullopt},
-        Case{"View after an edit, Yes", Look::Profile, true, MessageAnswer::Yes},
-        Case{"View after an edit, No", Look::Profile, true, MessageAnswer::No},
-        Case{"View pump curve without valve edits", Look::PumpCurve, false, std::nullopt},
-        Case{"View pump curve after an edit, Yes", Look::PumpCurve, true, MessageAnswer::Yes},
-        Case{"View pump curve after an edit, No", Look::PumpCurve, true, MessageAnswer::No},
-        Case{"Analyse without valve edits", Look::Analyse, false, std::nullopt},
-        Case{"Analyse after an edit, Yes", Look::Analyse, true, MessageAnswer::Yes},
-        Case{"Analyse after an edit, No", Look::Analyse, true, MessageAnswer::No},
-        Case{"A character typed without valve edits", Look::Designer, false, std::nullopt},
-        Case{"A character typed after an edit, Yes", Look::Designer, true, MessageAnswer::Yes},
-        Case{"A character typed after an edit, No", Look::Designer, true, MessageAnswer::No},
-        Case{"A list changed without valve edits", Look::List, false, std::nullopt},
-        Case{"A list changed after an edit, Yes", Look::List, true, MessageAnswer::Yes},
-        Case{"A list changed after an edit, No", Look::List, true, MessageAnswer::No},
-        Case{"An option switched without valve edits", Look::Option, false, std::nullopt},
-        Case{"An option switched after an edit, Yes", Look::Option, true, MessageAnswer::Yes},
-        Case{"An option switched after an edit, No", Look::Option, true, MessageAnswer::No},
-        Case{"A grid cell typed without valve edits", Look::Grid, false, std::nullopt},
-        Case{"A grid cell typed after an edit, Yes", Look::Grid, true, MessageAnswer::Yes},
-        Case{"A grid cell typed after an edit, No", Look::Grid, true, MessageAnswer::No},
-        Case{"A profile row added without valve edits", Look::Row, false, std::nullopt},
-        Case{"A profile row added after an edit, Yes", Look::Row, true, MessageAnswer::Yes},
-        Case{"A profile row added after an edit, No", Look::Row, true, MessageAnswer::No},
-        Case{"Open without valve edits", Look::Open, false, std::nullopt},
-        Case{"Open after an edit, Yes", Look::Open, true, MessageAnswer::Yes},
-        Case{"Open after an edit, No", Look::Open, true, MessageAnswer::No},
-        Case{"New without valve edits", Look::New, false, std::nullopt},
-        Case{"New after an edit, Yes", Look::New, true, MessageAnswer::Yes},
-        Case{"New after an edit, No", Look::New, true, MessageAnswer::No},
-        Case{"Preferences' OK without valve edits", Look::Preferences, false, std::nullopt},
-        Case{"Preferences' OK after an edit, Yes", Look::Preferences, true, MessageAnswer::Yes},
-        Case{"Preferences' OK after an edit, No", Look::Preferences, true, MessageAnswer::No},
-        Case{"Save without valve edits", Look::Save, false, std::nullopt},
-        Case{"Save after an edit, Yes", Look::Save, true, MessageAnswer::Yes},
-        Case{"Save after an edit, No", Look::Save, true, MessageAnswer::No}),
+    Looks, DiscardValveEditsTest, ::testing::ValuesIn(AllCases()),
     [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -342,7 +342,7 @@ TEST_F(ResultsTest, AnInputEditDiscardsTheResultsWindow) {
   Open();
   AnalyseAndContinue();
   const QPointer<frmResults> results(Results());
-  window_.DiscardResults();
+  EXPECT_TRUE(window_.DiscardResults());
   EXPECT_EQ(Results(), nullptr);
   EXPECT_EQ(state_.ResultsAvailable, 0);
   scripted_.ExpectMessage("Project has not been analysed.");

@@ -253,16 +253,17 @@ TEST_F(ShellTest, ExitPutsTheStartPrinterBackOnce) {
   EXPECT_EQ(scripted.platform().printers.CurrentName(), "Office");
 }
 
-TEST_F(ShellTest, ClosingTheWindowPutsTheStartPrinterBackWithoutAQuestion) {
+TEST_F(ShellTest, ClosingTheWindowOnTheUsersYesPutsTheStartPrinterBack) {
   ScriptedPlatform scripted;
   scripted.SetPrinters({"Office", "Plotter"}, "Plotter");
   Session session;
   MDIProject window(scripted, session);
   window.show();
   ASSERT_TRUE(scripted.platform().printers.Select("Office"));
+  scripted.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::Yes);
   window.close();
   EXPECT_EQ(scripted.platform().printers.CurrentName(), "Plotter");
-  EXPECT_TRUE(scripted.messages().empty());
+  EXPECT_EQ(scripted.messages().size(), 1U);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -217,10 +219,12 @@ TEST_F(MDIProjectTest, ExitAnsweredYesClosesTheWindowAndEndsTheProgram) {
   EXPECT_FALSE(window_.isVisible());
 }
 
-TEST_F(MDIProjectTest, ClosingTheWindowEndsTheProgramWithoutAQuestion) {
+// The close box and Alt+F4 ask what Exit asks.
+TEST_F(MDIProjectTest, ClosingTheWindowAsksAsExitAndEndsTheProgramOnYes) {
   window_.show();
+  scripted_.ExpectMessage("Are you sure you want to quit ?", MessageAnswer::Yes);
   EXPECT_EQ(RunUntilTheProgramEnds([this] { window_.close(); }), 0);
-  EXPECT_TRUE(scripted_.messages().empty());
+  EXPECT_FALSE(window_.isVisible());
 }
 
 TEST(MDIProject, AnOpenHelpWindowDoesNotKeepTheProgramAlive) {
@@ -231,6 +235,14 @@ TEST(MDIProject, AnOpenHelpWindowDoesNotKeepTheProgramAlive) {
   MDIProject window(qt.platform(), session);
   window.show();
   MenuEntry(window, "mnuContents").trigger();
+  // The quit question is answered Yes as it comes up.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->button(QMessageBox::Yes)->click();
+    }
+  });
+  answer.start(20);
   EXPECT_EQ(RunUntilTheProgramEnds([&] { window.close(); }), 0);
 }
 

@@ -1,6 +1,7 @@
-// Ending the program by Exit or by the main window's close box: with a project open the save
-// question decides, and a save that stores nothing keeps the program; without one, Exit asks
-// whether to quit and the close box asks nothing. The start printer goes back on every end.
+// Ending the program by Exit or by the main window's close box (or Alt+F4), which ask alike:
+// with changes the file does not hold the save question decides, and a save that stores nothing
+// keeps the program; without them, the user is asked whether to quit. The start printer goes
+// back on every end.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -195,14 +196,18 @@ const Case kCases[] = {
      true, false},
     {"Exit without a project, No", Road::Exit, Project::None, MessageAnswer::No, std::nullopt,
      false, false},
-    {"close box without a project: no question", Road::CloseBox, Project::None, std::nullopt,
+    {"close box without a project, Yes", Road::CloseBox, Project::None, MessageAnswer::Yes,
      std::nullopt, true, false},
+    {"close box without a project, No", Road::CloseBox, Project::None, MessageAnswer::No,
+     std::nullopt, false, false},
     {"Exit right after a save asks only whether to quit, Yes", Road::Exit, Project::JustSaved,
      MessageAnswer::Yes, std::nullopt, true, true},
     {"Exit right after a save, No: the program stays", Road::Exit, Project::JustSaved,
      MessageAnswer::No, std::nullopt, false, true},
-    {"close box right after a save: no question", Road::CloseBox, Project::JustSaved,
-     std::nullopt, std::nullopt, true, true},
+    {"close box right after a save asks only whether to quit, Yes", Road::CloseBox,
+     Project::JustSaved, MessageAnswer::Yes, std::nullopt, true, true},
+    {"close box right after a save, No: the program stays", Road::CloseBox, Project::JustSaved,
+     MessageAnswer::No, std::nullopt, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, QuitTest, ::testing::ValuesIn(kCases),

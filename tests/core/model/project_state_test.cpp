@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/model/general_form.h"
 
 namespace qkiro {
@@ -19,22 +21,60 @@ TEST(ProjectState, StartsWithNoProjectAndMetricRandSoundOn) {
   EXPECT_EQ(state.PointDescription[MaxProfilePoints], std::string(PointTextWidth, ' '));
 }
 
-TEST(InvalidateResults, ClosesTheResultsWindowOnlyWhileResultsAreShown) {
+// The one road that drops the results: it asks only when results on show hold valve edits, and
+// a No leaves the results, their edits and the window as they were.
+TEST(DiscardResults, AsksOnlyForValveEditsAndANoKeepsEverything) {
   struct Case {
+    const char* what;
     std::int16_t results;
-    bool expectClose;
+    bool valvesEdited;
+    bool answer;
+    bool expectAsked;
+    bool expectGone;
   };
-  for (const Case c : {Case{1, true}, Case{0, false}}) {
+  for (const Case c : {
+           Case{"results without edits", 1, false, true, false, true},
+           Case{"results with edits, Yes", 1, true, true, true, true},
+           Case{"results with edits, No", 1, true, false, true, false},
+           Case{"no results, edits of former ones", 0, true, false, false, true},
+           Case{"no results", 0, false, false, false, true},
+       }) {
+    SCOPED_TRACE(c.what);
     ProjectState state;
     state.ResultsAvailable = c.results;
     state.OptimizedResultsAvailable = 1;
     state.PipelineProjectSaved = 1;
+    bool edited = c.valvesEdited;
     bool closed = false;
-    InvalidateResults(state, [&] { closed = true; });
-    EXPECT_EQ(closed, c.expectClose);
-    EXPECT_EQ(state.ResultsAvailable, 0);
-    EXPECT_EQ(state.OptimizedResultsAvailable, 0);
-    EXPECT_EQ(state.PipelineProjectSaved, 0) << "an edit always ends the saved state";
+    std::vector<Notice> asked;
+    const bool gone = DiscardResults(
+        state, edited,
+        [&](const Notice& question) {
+          asked.push_back(question);
+          return c.answer;
+        },
+        [&] { closed = true; });
+    EXPECT_EQ(gone, c.expectGone);
+    ASSERT_EQ(asked.size(), c.expectAsked ? 1U : 0U);
+    if (c.expectAsked) {
+      EXPECT_EQ(asked[0], (Notice{"QUELLAIR KIRO PROGRAM",
+                                  "The analysis results and your valve edits will be discarded. "
+                                  "Continue ?",
+                                  NoticeIcon::Question}));
+    }
+    if (c.expectGone) {
+      EXPECT_EQ(closed, c.results == 1) << "the window closes only while results are shown";
+      EXPECT_EQ(state.ResultsAvailable, 0);
+      EXPECT_EQ(state.OptimizedResultsAvailable, 0);
+      EXPECT_EQ(state.PipelineProjectSaved, 0) << "an edit always ends the saved state";
+      EXPECT_FALSE(edited);
+    } else {
+      EXPECT_FALSE(closed);
+      EXPECT_EQ(state.ResultsAvailable, 1);
+      EXPECT_EQ(state.OptimizedResultsAvailable, 1);
+      EXPECT_EQ(state.PipelineProjectSaved, 1);
+      EXPECT_TRUE(edited);
+    }
   }
 }
 
