@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/common/correction_focus.h"
 #include "app/common/text_room.h"
 #include "app/common/twips.h"
 #include "core/model/form_fill.h"
@@ -139,7 +140,7 @@ void ProjectForm::SetFrameState(Qt::WindowStates state) {
 }
 
 void ProjectForm::FocusControl(const std::string& name) {
-  if (auto* control = findChild<QWidget*>(QString::fromStdString(name))) control->setFocus();
+  FocusForCorrection(findChild<QWidget*>(QString::fromStdString(name)));
 }
 
 bool ProjectForm::ApplyFillStep(const FillStep& step) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/common/correction_focus.h"
 #include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
@@ -106,7 +107,7 @@ void frmProfile::ShowRefusedPoint(int point, int column) {
     msgProfile->SetRow(point);
   }
   QueryProfileGrid();
-  msgProfile->setFocus(Qt::OtherFocusReason);
+  FocusForCorrection(msgProfile);
 }
 
 void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
@@ -232,6 +233,7 @@ void frmProfile::msgProfile_KeyPress(int& character) {
   // A character typed on the grid replaces the cell's whole text.
   if (!GridColumnTakes(col, character)) {
     character = 0;
+    KeyRefused(*msgProfile, col);
     return;
   }
   // A character that edits the cell or opens the panel asks first about valve edits.
@@ -265,6 +267,10 @@ void frmProfile::msgProfile_KeyPress(int& character) {
   }
   // What the key typed reaches the cell, an edit of its own.
   host_.DiscardResults();
+}
+
+void frmProfile::KeyRefused(QWidget& box, int column) {
+  host_.refusedKeys().KeyRefused(box, HintText(GridColumnHint(column)));
 }
 
 void frmProfile::msgProfile_KeyUp(int keyCode) {
@@ -408,6 +414,7 @@ void frmProfile::txtCell_KeyPress(int& character) {
   if (!GridColumnTakes(editCol_, character, kept.toStdString(),
                        static_cast<std::size_t>(position))) {
     character = 0;
+    KeyRefused(*txtCell, editCol_);
     return;
   }
   if (character == EnterChar) {

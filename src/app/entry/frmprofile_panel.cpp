@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/common/correction_focus.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -51,9 +52,11 @@ void frmProfile::CreateControlPointPanel() {
     connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
       if (on) optCP_Click(kind);
     });
-    // What the user enters in the panel is an edit before its OK: a road that reads the data
-    // takes it (TakeControlPointEntry), and a project that holds it asks before it goes.
-    connect(button, &QRadioButton::clicked, this, &frmProfile::InputEdited);
+    // The kind chosen, what is typed next goes into its value.
+    connect(button, &QRadioButton::clicked, this, [this, kind] {
+      if (QLineEdit* box = ValueBox(kind)) FocusForCorrection(box);
+      ControlPointEntryEdited();
+    });
   }
   // The rules are three pixels (45 twips) thick, centred on their line.
   Line2 = Control(new QFrame(sspControlPoint), "Line2", QString(), 1740 - 15, 60, 45, 3540 - 60);
@@ -112,11 +115,14 @@ void frmProfile::CreateControlPointPanel() {
   txtReservoir = boxes[3];
   lblReservoir = units[3];
 
-  FilterTypedKeys(*txtDrainage, NumericBoxTakes);
-  FilterTypedKeys(*txtIDrainage, NumericBoxTakes);
-  FilterTypedKeys(*txtReservoir, NumericBoxTakes);
-  FilterTypedKeys(*txtOfftake, SupplyDemandBoxTakes);
-  for (QLineEdit* box : boxes) connect(box, &QLineEdit::textEdited, this, &frmProfile::InputEdited);
+  RefusedKeySignal& refused = host_.refusedKeys();
+  for (QLineEdit* box : {txtDrainage, txtIDrainage, txtReservoir}) {
+    FilterTypedKeys(*box, NumericBoxTakes, refused, NumericBoxHint);
+  }
+  FilterTypedKeys(*txtOfftake, SupplyDemandBoxTakes, refused, SupplyDemandBoxHint);
+  for (QLineEdit* box : boxes) {
+    connect(box, &QLineEdit::textEdited, this, &frmProfile::ControlPointEntryEdited);
+  }
   connect(sscOK, &QPushButton::clicked, this, &frmProfile::sscOK_Click);
   optCP[0]->setChecked(true);
 }
@@ -191,17 +197,40 @@ void frmProfile::ShowControlPointFields() {
 
 void frmProfile::optCP_Click(int /*index*/) { ShowControlPointFields(); }
 
+ControlPointWrite frmProfile::RowControlPoint() const {
+  const int row = msgProfile->Row();
+  return {text::Trim(msgProfile->TextMatrix(row, 5).toStdString()),
+          text::Trim(msgProfile->TextMatrix(row, 6).toStdString())};
+}
+
+void frmProfile::ControlPointEntryEdited() {
+  // What the user enters in the panel is an edit before its OK: a road that reads the data
+  // takes it (TakeControlPointEntry), and a project that holds it asks before it goes. The
+  // row's own entry chosen again is none.
+  const int kind = SelectedKind();
+  const QLineEdit* box = ValueBox(kind);
+  const ControlPointCheck entry =
+      CheckControlPoint(kind, box != nullptr ? box->text().toStdString() : std::string());
+  const ControlPointWrite row = RowControlPoint();
+  const int rowKind = MatchControlKind(row.kindText).value_or(0);
+  if (entry.refusal || kind != rowKind || entry.write.valueText != row.valueText) {
+    emit InputEdited();
+  }
+}
+
 void frmProfile::OpenControlPointPanel() {
   CloseCellEditor();
   msgProfile->setEnabled(false);
   sspControlPoint->show();
   sspControlPoint->raise();
-  const int row = msgProfile->Row();
-  if (const auto kind = MatchControlKind(msgProfile->TextMatrix(row, 5).toStdString())) {
-    optCP[static_cast<std::size_t>(*kind)]->setChecked(true);
-    if (QLineEdit* box = ValueBox(*kind)) {
-      box->setText(
-          QString::fromStdString(text::Trim(msgProfile->TextMatrix(row, 6).toStdString())));
+  // The point's own kind (a text of no kind reads as none) and its own value; no value box keeps
+  // what was typed for another point.
+  const ControlPointWrite row = RowControlPoint();
+  const int kind = MatchControlKind(row.kindText).value_or(0);
+  optCP[static_cast<std::size_t>(kind)]->setChecked(true);
+  for (int k = 0; k < ControlKindCount; ++k) {
+    if (QLineEdit* box = ValueBox(k)) {
+      box->setText(k == kind ? QString::fromStdString(row.valueText) : QString());
     }
   }
   ShowControlPointFields();
@@ -221,13 +250,20 @@ void frmProfile::sscOK_Click() {
       CheckControlPoint(kind, box != nullptr ? box->text().toStdString() : std::string());
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);
+    FocusForCorrection(ValueBox(kind));
     return;
   }
   sspControlPoint->hide();
   msgProfile->setEnabled(true);
+  // The row's own entry is no edit: its cells keep their texts.
+  const ControlPointWrite before = RowControlPoint();
   const int row = msgProfile->Row();
-  msgProfile->SetTextMatrix(row, 5, QString::fromStdString(check.write.kindText));
-  msgProfile->SetTextMatrix(row, 6, QString::fromStdString(check.write.valueText));
+  if (check.write.kindText != before.kindText) {
+    msgProfile->SetTextMatrix(row, 5, QString::fromStdString(check.write.kindText));
+  }
+  if (check.write.valueText != before.valueText) {
+    msgProfile->SetTextMatrix(row, 6, QString::fromStdString(check.write.valueText));
+  }
   msgProfile->setFocus(Qt::OtherFocusReason);
 }
 
@@ -238,10 +274,7 @@ bool frmProfile::TakeControlPointEntry() {
   // The refused entry is where the user can see and correct it, its box taking what is typed
   // next.
   if (!IsShown()) host_.ShowAtTopLeft(ProjectWindow::Profile);
-  if (QLineEdit* box = ValueBox(SelectedKind())) {
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-  }
+  FocusForCorrection(ValueBox(SelectedKind()));
   return false;
 }
 
