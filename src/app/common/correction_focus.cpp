@@ -12,7 +12,7 @@ namespace {
 constexpr int kActivationWaitMs = 2000;
 
 void Focus(QWidget& box) {
-  if (!box.isVisible() || !box.isEnabled()) return;
+  if (!box.isVisibleTo(box.window()) || !box.isEnabled()) return;
   box.activateWindow();
   box.setFocus(Qt::OtherFocusReason);
   if (auto* text = qobject_cast<QLineEdit*>(&box)) text->selectAll();

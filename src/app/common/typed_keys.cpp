@@ -41,20 +41,28 @@ class StartShown : public QObject {
  public:
   explicit StartShown(QLineEdit& box) : QObject(&box) {
     box.installEventFilter(this);
-    connect(&box, &QLineEdit::textChanged, this, [&box] {
-      if (!box.hasFocus()) box.setCursorPosition(0);
+    // Text the program sets; what a key types stays where the caret is.
+    connect(&box, &QLineEdit::textChanged, this, [this, &box] {
+      if (!box.hasFocus() && !typing_) box.setCursorPosition(0);
     });
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent()) return false;
+    if (event->type() == QEvent::KeyPress) typing_ = true;
+    if (event->type() == QEvent::KeyRelease) typing_ = false;
     // A context menu opening is no leaving of the box.
-    if (watched == parent() && event->type() == QEvent::FocusOut &&
+    if (event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      typing_ = false;
       static_cast<QLineEdit*>(parent())->setCursorPosition(0);
     }
     return false;
   }
+
+ private:
+  bool typing_ = false;
 };
 
 // Accepted texts are Acceptable, so Enter and the end of an edit behave as in a box without a

@@ -462,7 +462,7 @@ TEST_F(ProfileTest, ControlPointColumnsTakeOnlySpaceOrADoubleClick) {
   profile.sscOK_Click();  // OK with the row's own kind leaves the row as it was
   EXPECT_TRUE(profile.sspControlPoint->isHidden());
   EXPECT_TRUE(profile.msgProfile->isEnabled());
-  EXPECT_EQ(Cell(4, 5), "Nothing");
+  EXPECT_EQ(Cell(4, 5), Pad("Nothing"));
   EXPECT_EQ(Cell(4, 6), "");
 
   // A double click on column 6 of a supply/demand row takes its value into the panel.
@@ -526,6 +526,8 @@ TEST_F(ProfileTest, ThePanelChecksItsValueBeforeItWritesTheRow) {
       "The supply/demand as a percentage of the operating flow rate should be entered (maximum "
       "100 %).");
   profile.sscOK_Click();
+  // The refused box has its text selected: the sign kept, the digits go after it.
+  QTest::keyClick(profile.txtOfftake, Qt::Key_End);
   QTest::keyClicks(profile.txtOfftake, QStringLiteral("2a5"));
   profile.sscOK_Click();
   EXPECT_EQ(Cell(4, 5), "Supply/demand");
