@@ -2,6 +2,7 @@
 // The services of the desktop the program runs on, passed around as one bundle. The program
 // uses the Qt ones (QtPlatform); the tests a scripted double.
 
+#include "platform/bell.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
 #include "platform/help.h"
@@ -28,6 +29,7 @@ struct Platform {
   Modal& modal;
   Pointer& pointer;
   Program& program;
+  Bell& bell;
 };
 
 }  // namespace qkiro

@@ -130,6 +130,8 @@ ProgramVersion QtProgram::Version() const {
   return {QKIRO_VERSION_MAJOR, QKIRO_VERSION_MINOR, QKIRO_VERSION_REVISION};
 }
 
+void QtBell::Ring() { QApplication::beep(); }
+
 QtPlatform::QtPlatform(PdfFileStore pdfFiles)
     : QtPlatform(QtProgram().Folder() + "/Help", std::move(pdfFiles)) {}
 
@@ -137,6 +139,6 @@ QtPlatform::QtPlatform(std::string help_folder, PdfFileStore pdfFiles)
     : printing_(printers_, std::move(pdfFiles)),
       help_(std::move(help_folder)),
       platform_{messages_, files_,  printing_, clipboard_, help_,   shell_,
-                printers_, screen_, modal_,    pointer_,   program_} {}
+                printers_, screen_, modal_,    pointer_,   program_, bell_} {}
 
 }  // namespace qkiro

@@ -57,6 +57,11 @@ class QtProgram : public Program {
   ProgramVersion Version() const override;
 };
 
+class QtBell : public Bell {
+ public:
+  void Ring() override;
+};
+
 class QtPlatform {
  public:
   // Help pages come from the folder "Help" beside the program. PDF files are written through
@@ -80,6 +85,7 @@ class QtPlatform {
   QtModal modal_;
   QtPointer pointer_;
   QtProgram program_;
+  QtBell bell_;
   Platform platform_;
 };
 

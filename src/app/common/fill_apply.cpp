@@ -15,6 +15,7 @@
 #include "app/common/file_text_box.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
+#include "app/common/text_room.h"
 #include "core/model/form_fill.h"
 
 namespace qkiro {
@@ -36,6 +37,8 @@ bool ApplyStepToControl(QWidget& window, const FillStep& step) {
     case FillAction::Caption:
       if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setText(text);
+        // A number box on show makes room for its number; a hidden window does as it opens.
+        if (box->isVisibleTo(box->window())) WidenToTexts(box);
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
         if (FileText(*edit) != text) SetFileText(*edit, text);
       } else if (auto* path = qobject_cast<PathLabel*>(control)) {

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <vector>
 
+#include "app/common/correction_focus.h"
 #include "app/common/date_box.h"
 #include "app/common/file_text_box.h"
 #include "app/common/text_room.h"
@@ -141,7 +142,7 @@ void ProjectForm::SetFrameState(Qt::WindowStates state) {
 }
 
 void ProjectForm::FocusControl(const std::string& name) {
-  if (auto* control = findChild<QWidget*>(QString::fromStdString(name))) control->setFocus();
+  FocusForCorrection(findChild<QWidget*>(QString::fromStdString(name)));
 }
 
 bool ProjectForm::ApplyFillStep(const FillStep& step) {

@@ -54,7 +54,8 @@ class ProjectForm : public QWidget {
   // such control or does not take the step.
   [[nodiscard]] bool ApplyFillStep(const FillStep& step);
 
-  // Focuses the window's control of that name, if it has one.
+  // Focuses the window's control of that name, if it has one, for the user to correct it
+  // (FocusForCorrection).
   void FocusControl(const std::string& name);
 
   // The frame's minimised, maximised or normal state; changing it does not show the window.

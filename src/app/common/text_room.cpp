@@ -8,12 +8,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -30,6 +32,10 @@ namespace {
 
 constexpr char kLongestText[] = "qkiroLongestText";
 constexpr char kCaptionWraps[] = "qkiroCaptionWraps";
+constexpr char kFitsText[] = "qkiroFitsText";
+// The pixels a line edit keeps on either side of its text, and the caret's.
+constexpr int kLineEditMargin = 2;
+constexpr int kCaretWidth = 1;
 // Pixels a widened control keeps from its right-hand neighbour or its container's edge.
 constexpr int kGap = 4;
 
@@ -120,6 +126,23 @@ int ButtonWidth(const QAbstractButton& button) {
                        ? WrappedWidth(metrics, button.text(), room.height())
                        : metrics.size(Qt::TextShowMnemonic, button.text()).width();
   return text + button.width() - room.width();
+}
+
+// The room a line edit leaves its text within its frame.
+int LineEditTextRoom(const QLineEdit& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.rect();
+  option.lineWidth =
+      box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+  const QMargins margins = box.textMargins();
+  return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin - kCaretWidth;
+}
+
+int LineEditWidth(const QLineEdit& box) {
+  if (!box.property(kFitsText).toBool() || box.text().isEmpty()) return 0;
+  return box.fontMetrics().horizontalAdvance(box.text()) + box.width() - LineEditTextRoom(box);
 }
 
 int LabelWidth(const QLabel& label) {
@@ -335,7 +358,10 @@ void SetLongestText(QWidget* control, const QString& text) {
   control->setProperty(kLongestText, text);
 }
 
+void FitToText(QWidget* box) { box->setProperty(kFitsText, true); }
+
 int WidthForTexts(const QWidget& control) {
+  if (const auto* box = qobject_cast<const QLineEdit*>(&control)) return LineEditWidth(*box);
   if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return ComboWidth(*combo);
   if (const auto* list = qobject_cast<const QListWidget*>(&control)) return ListWidth(*list);
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelWidth(*label);
@@ -357,7 +383,8 @@ int WidenAllToTexts(QWidget& window) {
     if (qobject_cast<QComboBox*>(control) != nullptr ||
         qobject_cast<QListWidget*>(control) != nullptr ||
         qobject_cast<QLabel*>(control) != nullptr || qobject_cast<QCheckBox*>(control) != nullptr ||
-        qobject_cast<QRadioButton*>(control) != nullptr) {
+        qobject_cast<QRadioButton*>(control) != nullptr ||
+        control->property(kFitsText).toBool()) {
       grown += WidenToTexts(control);
     }
   }

@@ -14,9 +14,13 @@ namespace qkiro {
 // it is sized for it before it holds it.
 void SetLongestText(QWidget* control, const QString& text);
 
+// Marks a number box that is given its texts by the program: it needs the width of its text.
+void FitToText(QWidget* box);
+
 // The width the control needs to show its widest text in full (the items of a drop-down list,
-// a one-line label's text, the longest text set above) in its own font, with its style's frame
-// and arrow; 0 for other controls and for a path label, which keeps its room.
+// a one-line label's text, the longest text set above, a marked number box's text) in its own
+// font, with its style's frame and arrow; 0 for other controls and for a path label, which
+// keeps its room.
 [[nodiscard]] int WidthForTexts(const QWidget& control);
 
 // Widens the control when it is narrower than WidthForTexts: first into the free room to its
@@ -30,8 +34,8 @@ int WidenToTexts(QWidget* control);
 // grid column, whose neighbours head the next columns). Returns the pixels the window grew by.
 int OpenToTexts(QWidget* control);
 
-// WidenToTexts for every drop-down list, list, one-line label, check box and option button
-// inside the window.
+// WidenToTexts for every drop-down list, list, one-line label, check box, option button and
+// marked number box inside the window.
 int WidenAllToTexts(QWidget& window);
 
 // Marks a control whose caption wraps onto further lines within its width: it needs the width

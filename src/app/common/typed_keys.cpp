@@ -1,6 +1,7 @@
 #include "app/common/typed_keys.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -8,12 +9,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/common/hints.h"
+#include "platform/bell.h"
+
 namespace qkiro {
 namespace {
 
 class KeyFilter : public QObject {
  public:
-  KeyFilter(QLineEdit& box, BoxTakes takes) : QObject(&box), takes_(takes) {
+  KeyFilter(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused, QString hint)
+      : QObject(&box), takes_(takes), refused_(refused), hint_(std::move(hint)) {
     box.installEventFilter(this);
   }
 
@@ -22,11 +27,44 @@ class KeyFilter : public QObject {
     if (watched != parent() || event->type() != QEvent::KeyPress) return false;
     const std::optional<int> character = TypedCharacter(*static_cast<QKeyEvent*>(event));
     if (!character || IsEditShortcut(*character)) return false;
-    return !takes_(*character, KeptText(*static_cast<QLineEdit*>(parent())));
+    auto& box = *static_cast<QLineEdit*>(parent());
+    if (takes_(*character, KeptText(box))) return false;
+    refused_.KeyRefused(box, hint_);
+    return true;
   }
 
  private:
   BoxTakes takes_;
+  RefusedKeySignal& refused_;
+  QString hint_;
+};
+
+class StartShown : public QObject {
+ public:
+  explicit StartShown(QLineEdit& box) : QObject(&box) {
+    box.installEventFilter(this);
+    // Text the program sets; what a key types stays where the caret is.
+    connect(&box, &QLineEdit::textChanged, this, [this, &box] {
+      if (!box.hasFocus() && !typing_) box.setCursorPosition(0);
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent()) return false;
+    if (event->type() == QEvent::KeyPress) typing_ = true;
+    if (event->type() == QEvent::KeyRelease) typing_ = false;
+    // A context menu opening is no leaving of the box.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      typing_ = false;
+      static_cast<QLineEdit*>(parent())->setCursorPosition(0);
+    }
+    return false;
+  }
+
+ private:
+  bool typing_ = false;
 };
 
 // Accepted texts are Acceptable, so Enter and the end of an edit behave as in a box without a
@@ -87,9 +125,26 @@ void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> t
   box.setValidator(new TypeableValidator(box, std::move(typeable)));
 }
 
-void FilterTypedKeys(QLineEdit& box, BoxTakes takes) {
-  new KeyFilter(box, takes);
-  CheckUserEdits(box, takes);
+void RefusedKeys::KeyRefused(QWidget& /*box*/, const QString& takes) {
+  if (soundOff_ == 0) bell_.Ring();
+  hints_.SetHint(takes);
 }
+
+QString HintText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
+                     std::string_view takesHint) {
+  const QString hint = HintText(takesHint);
+  new KeyFilter(box, takes, refused, hint);
+  CheckUserEdits(box, takes);
+  // A paste the box cannot take is refused whole, as a key is.
+  QObject::connect(&box, &QLineEdit::inputRejected, &box,
+                   [&box, &refused, hint] { refused.KeyRefused(box, hint); });
+  ShowFromStart(box);
+}
+
+void ShowFromStart(QLineEdit& box) { new StartShown(box); }
 
 }  // namespace qkiro

@@ -2,6 +2,8 @@
 // The character a key press types, as the key-press handlers of the data windows see it, and
 // the numeric key filters on text boxes.
 
+#include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,8 +14,38 @@
 class QKeyEvent;
 class QLineEdit;
 class QString;
+class QWidget;
 
 namespace qkiro {
+
+class Bell;
+class HintSink;
+
+// Where a number box shows a key it refuses, so that no key vanishes unseen: every number box's
+// filter (the data windows' boxes, the profile grid and its editor, the deep-well boxes) gives
+// this one signal. `takes` names what the box takes.
+class RefusedKeySignal {
+ public:
+  virtual void KeyRefused(QWidget& box, const QString& takes) = 0;
+
+ protected:
+  ~RefusedKeySignal() = default;
+};
+
+// The signal in the program: the warning sound while the sound preference is on, and the hint
+// panel naming what the box takes, written again at each refused key while the user goes on
+// typing in that box.
+class RefusedKeys final : public RefusedKeySignal {
+ public:
+  RefusedKeys(Bell& bell, const std::int16_t& soundOff, HintSink& hints)
+      : bell_(bell), soundOff_(soundOff), hints_(hints) {}
+  void KeyRefused(QWidget& box, const QString& takes) override;
+
+ private:
+  Bell& bell_;
+  const std::int16_t& soundOff_;
+  HintSink& hints_;
+};
 
 // The character code of a key press: nothing for keys that type none (arrows, Delete, Tab,
 // function keys); with Ctrl held, the control character of the letter (Ctrl+V is 22).
@@ -38,7 +70,17 @@ void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> t
 
 // Drops every typed character the box does not take before it reaches the box; keys that type
 // no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A paste, by key or by the
-// box's context menu, is checked whole (CheckUserEdits). Text set by code is not filtered.
-void FilterTypedKeys(QLineEdit& box, BoxTakes takes);
+// box's context menu, is checked whole (CheckUserEdits). Text set by code is not filtered. A
+// refused key or paste gives the signal with `takes`. The box shows its number from the start
+// (ShowFromStart).
+void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
+                     std::string_view takesHint);
+
+// A box narrower than its number shows its start, not its end, whenever the user is not editing
+// it: after the program sets its text and when the user leaves it.
+void ShowFromStart(QLineEdit& box);
+
+// The hint text of a core table as the hint panel takes it.
+[[nodiscard]] QString HintText(std::string_view text);
 
 }  // namespace qkiro

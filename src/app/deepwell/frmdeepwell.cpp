@@ -18,6 +18,8 @@
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
+#include "app/common/text_room.h"
+#include "app/common/typed_keys.h"
 #include "app/pictures/picture_catalogue.h"
 #include "core/deepwell/deep_well_project.h"
 #include "core/deepwell/deep_well_sizing.h"
@@ -41,11 +43,13 @@ QString Q(std::string_view text) {
 
 }  // namespace
 
-frmDeepWell::frmDeepWell(QMdiArea& area, Platform& platform, ProjectState& state)
+frmDeepWell::frmDeepWell(QMdiArea& area, Platform& platform, ProjectState& state,
+                         RefusedKeySignal& refusedKeys)
     : ProjectForm(area, QStringLiteral("frmDeepWell"), QStringLiteral(" DEEP WELL SYSTEM"),
                   DeepWellWindowWidth, DeepWellWindowHeight),
       platform_(platform),
-      state_(state) {
+      state_(state),
+      refusedKeys_(refusedKeys) {
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, 700));
   CreateHeader();
   CreateInputs();
@@ -181,6 +185,8 @@ void frmDeepWell::Connect() {
   for (QLineEdit* box : {txtFlowrate, txtHead, txtGroundLevel, txtWaterRestLevel, txtOperatingLevel,
                          txtPumpLevel, txtDiameterDW}) {
     lastValid_[box] = QString();
+    ShowFromStart(*box);
+    FitToText(box);
     connect(box, &QLineEdit::textChanged, this, [this, box] { NumericBox_Change(*box); });
   }
   for (QLineEdit* box : {txtProject, txtDesigner}) {
@@ -269,6 +275,7 @@ void frmDeepWell::AnalyseDeepWell() {
   const DeepWellSizing sizing = qkiro::AnalyseDeepWell(Snapshot(), state_);
   if (sizing.notice) platform_.messages.Show(*sizing.notice);
   for (const FillStep& step : sizing.fill.steps) (void)ApplyFillStep(step);
+  if (!sizing.field.empty()) FocusControl(sizing.field);
 }
 
 void frmDeepWell::NumericBox_Change(QLineEdit& box) {
@@ -281,6 +288,7 @@ void frmDeepWell::NumericBox_Change(QLineEdit& box) {
     // Its own last number comes back, the cursor after it; the change passes here once more.
     box.setText(last);
     box.setCursorPosition(static_cast<int>(last.size()));
+    refusedKeys_.KeyRefused(box, HintText(NumberStartHint));
     return;
   }
   Input_Change();

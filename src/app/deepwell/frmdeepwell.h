@@ -26,11 +26,14 @@ namespace qkiro {
 struct Platform;
 struct ProjectState;
 class ListBox;
+class RefusedKeySignal;
 
 class frmDeepWell : public ProjectForm {
   Q_OBJECT
  public:
-  frmDeepWell(QMdiArea& area, Platform& platform, ProjectState& state);
+  // A number box that refuses a key gives the refused-key signal.
+  frmDeepWell(QMdiArea& area, Platform& platform, ProjectState& state,
+              RefusedKeySignal& refusedKeys);
 
   // The controls as the user left them.
   [[nodiscard]] DeepWellFormData Snapshot() const;
@@ -50,7 +53,8 @@ class frmDeepWell : public ProjectForm {
   void sscNotes_Click();
   void sscOK_Click();
   void sscHelp_Click();
-  // A numeric box's change: its text stays a number (or empty), else its last one comes back.
+  // A numeric box's change: its text stays a number (or empty), else its last one comes back
+  // and the box signals the refusal.
   void NumericBox_Change(QLineEdit& box);
   // Any edit of the project's data: the results collapse and the project holds unsaved edits.
   void Input_Change();
@@ -110,6 +114,7 @@ class frmDeepWell : public ProjectForm {
 
   Platform& platform_;
   ProjectState& state_;
+  RefusedKeySignal& refusedKeys_;
   // The last text each numeric box held that reads as a number (or is empty).
   std::map<const QLineEdit*, QString> lastValid_;
 };

@@ -14,6 +14,7 @@ class QWidget;
 namespace qkiro {
 
 struct Platform;
+class RefusedKeySignal;
 struct ProjectState;
 struct RecordImages;
 class frmProfile;
@@ -49,6 +50,9 @@ class EntryHost {
   virtual void HintOnPointer(QWidget& control) = 0;
   // The pointer over the window's background writes the text.
   virtual void HintOnBackground(QWidget& window, const QString& text) = 0;
+
+  // What a number box of the data windows gives when it refuses a key.
+  virtual RefusedKeySignal& refusedKeys() = 0;
 
   // The main window's File menu and the grid's row menu, popped up at a screen position.
   virtual void PopUpFileMenu(const QPoint& screenPosition) = 0;

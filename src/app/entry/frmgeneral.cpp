@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "app/common/command_button.h"
+#include "app/common/correction_focus.h"
 #include "app/common/covering_panel.h"
 #include "app/common/file_text_box.h"
 #include "app/common/fill_apply.h"
@@ -21,6 +22,7 @@
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
+#include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -302,7 +304,8 @@ void frmGeneral::FillUnitLists() {
 void frmGeneral::WireEdits() {
   for (QLineEdit* box : {txtFlowrate, txtFillrate, txtTemperature, txtElevation, txtKValue,
                          txtDPressure, txtReleaseDistance}) {
-    FilterTypedKeys(*box, NumericBoxTakes);
+    FilterTypedKeys(*box, NumericBoxTakes, host_.refusedKeys(), NumericBoxHint);
+    FitToText(box);
   }
   for (QLineEdit* box : {txtProject, txtDesigner, txtFlowrate, txtFillrate, txtTemperature,
                          txtElevation, txtKValue, txtDPressure, txtReleaseDistance}) {
@@ -486,7 +489,7 @@ void frmGeneral::ShowPendingRefusal() {
   const Refusal refusal = *pending_;
   refocusing_ = true;
   host_.platform().messages.Show(refusal.notice);
-  if (refusal.box && isVisible()) refusal.box->setFocus(Qt::OtherFocusReason);
+  if (refusal.box && isVisible()) FocusForCorrection(refusal.box);
   pending_.reset();
   // Focus changes that the message box and the refocus cause are no leaving of a box.
   QTimer::singleShot(0, this, [this] { refocusing_ = false; });

@@ -15,6 +15,7 @@
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
+#include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -225,7 +226,8 @@ void frmPG::Connect() {
   }
   for (QLineEdit* box : numeric) {
     connect(box, &QLineEdit::textChanged, this, [this, box] { (void)InputChanged(*box); });
-    FilterTypedKeys(*box, NumericBoxTakes);
+    FilterTypedKeys(*box, NumericBoxTakes, host_.refusedKeys(), NumericBoxHint);
+    FitToText(box);
     RememberInputs({box});
   }
   for (ListBox* list : {comHeadUnits, comFlowUnits, comWaterVolumeUnit}) {

@@ -21,6 +21,8 @@ class QValidator;
 
 namespace qkiro {
 
+struct ControlPointWrite;
+
 class EntryHost;
 class ListBox;
 struct FillStep;
@@ -171,10 +173,14 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void AdvanceGridCell();
   // Hides the editor; the cell already holds the editor's text.
   void CloseCellEditor();
+  // A key the grid or its editor refused in the column: the signal of every number box.
+  void KeyRefused(QWidget& box, int column);
   // After a row went: an open editor at or below it no longer lies over the cell it writes, and
   // an open control-point panel closes.
   void CloseEditorAfterRemoving(int removedRow);
   void OpenControlPointPanel();
+  // The current row's control-point kind and value texts, trimmed.
+  [[nodiscard]] ControlPointWrite RowControlPoint() const;
   // The panel closed without writing, the grid enabled: its row changed under it.
   void DropControlPointPanel();
   // Before a row operation changes the rows: false when the user keeps valve edits that the

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/common/correction_focus.h"
 #include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
@@ -106,7 +107,7 @@ void frmProfile::ShowRefusedPoint(int point, int column) {
     msgProfile->SetRow(point);
   }
   QueryProfileGrid();
-  msgProfile->setFocus(Qt::OtherFocusReason);
+  FocusForCorrection(msgProfile);
 }
 
 void frmProfile::PutRows(const std::vector<ProfileGridRow>& rows) { msgProfile->SetContent(rows); }
@@ -235,6 +236,7 @@ void frmProfile::msgProfile_KeyPress(int& character) {
   // A character typed on the grid replaces the cell's whole text.
   if (!GridColumnTakes(col, character)) {
     character = 0;
+    KeyRefused(*msgProfile, col);
     return;
   }
   // A character that changes the cell's text asks about valve edits before the cell takes it;
@@ -270,6 +272,10 @@ void frmProfile::msgProfile_KeyPress(int& character) {
     if (EditorText(col, msgProfile->Text()) != typed) msgProfile->SetText(typed);
     BeginCellEdit();
   }
+}
+
+void frmProfile::KeyRefused(QWidget& box, int column) {
+  host_.refusedKeys().KeyRefused(box, HintText(GridColumnHint(column)));
 }
 
 void frmProfile::msgProfile_KeyUp(int keyCode) {
@@ -428,6 +434,7 @@ void frmProfile::txtCell_KeyPress(int& character) {
   if (!GridColumnTakes(editCol_, character, kept.toStdString(),
                        static_cast<std::size_t>(position))) {
     character = 0;
+    KeyRefused(*txtCell, editCol_);
     return;
   }
   if (character == EnterChar) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/common/correction_focus.h"
 #include "app/common/fill_apply.h"
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
@@ -50,6 +51,10 @@ void frmProfile::CreateControlPointPanel() {
     optCP[static_cast<std::size_t>(kind)] = button;
     connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
       if (on) optCP_Click(kind);
+    });
+    // The kind chosen, what is typed next goes into its value.
+    connect(button, &QRadioButton::clicked, this, [this, kind] {
+      if (QLineEdit* box = ValueBox(kind)) FocusForCorrection(box);
     });
   }
   // The rules are three pixels (45 twips) thick, centred on their line.
@@ -109,10 +114,11 @@ void frmProfile::CreateControlPointPanel() {
   txtReservoir = boxes[3];
   lblReservoir = units[3];
 
-  FilterTypedKeys(*txtDrainage, NumericBoxTakes);
-  FilterTypedKeys(*txtIDrainage, NumericBoxTakes);
-  FilterTypedKeys(*txtReservoir, NumericBoxTakes);
-  FilterTypedKeys(*txtOfftake, SupplyDemandBoxTakes);
+  RefusedKeySignal& refused = host_.refusedKeys();
+  for (QLineEdit* box : {txtDrainage, txtIDrainage, txtReservoir}) {
+    FilterTypedKeys(*box, NumericBoxTakes, refused, NumericBoxHint);
+  }
+  FilterTypedKeys(*txtOfftake, SupplyDemandBoxTakes, refused, SupplyDemandBoxHint);
   // What the user enters in the panel is an edit before its OK: it asks about valve edits as it
   // is made, a road that reads the data takes it (TakeControlPointEntry), and a project that
   // holds it asks before it goes.
@@ -197,18 +203,26 @@ void frmProfile::optCP_Click(int index) {
   ShowControlPointFields();
 }
 
+ControlPointWrite frmProfile::RowControlPoint() const {
+  const int row = msgProfile->Row();
+  return {text::Trim(msgProfile->TextMatrix(row, 5).toStdString()),
+          text::Trim(msgProfile->TextMatrix(row, 6).toStdString())};
+}
+
 void frmProfile::OpenControlPointPanel() {
   CloseCellEditor();
   msgProfile->setEnabled(false);
   sspControlPoint->show();
   sspControlPoint->raise();
-  const int row = msgProfile->Row();
+  // The point's own kind (a text of no kind reads as none) and its own value; no value box keeps
+  // what was typed for another point.
+  const ControlPointWrite row = RowControlPoint();
+  const int kind = MatchControlKind(row.kindText).value_or(0);
   fillingPanel_ = true;
-  if (const auto kind = MatchControlKind(msgProfile->TextMatrix(row, 5).toStdString())) {
-    optCP[static_cast<std::size_t>(*kind)]->setChecked(true);
-    if (QLineEdit* box = ValueBox(*kind)) {
-      box->setText(
-          QString::fromStdString(text::Trim(msgProfile->TextMatrix(row, 6).toStdString())));
+  optCP[static_cast<std::size_t>(kind)]->setChecked(true);
+  for (int k = 0; k < ControlKindCount; ++k) {
+    if (QLineEdit* box = ValueBox(k)) {
+      box->setText(k == kind ? QString::fromStdString(row.valueText) : QString());
     }
   }
   fillingPanel_ = false;
@@ -231,6 +245,7 @@ void frmProfile::sscOK_Click() {
       CheckControlPoint(kind, box != nullptr ? box->text().toStdString() : std::string());
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);
+    FocusForCorrection(ValueBox(kind));
     return;
   }
   const int row = msgProfile->Row();
@@ -260,10 +275,7 @@ bool frmProfile::TakeControlPointEntry() {
   // The refused entry is where the user can see and correct it, its box taking what is typed
   // next.
   if (!IsShown()) host_.ShowAtTopLeft(ProjectWindow::Profile);
-  if (QLineEdit* box = ValueBox(SelectedKind())) {
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-  }
+  FocusForCorrection(ValueBox(SelectedKind()));
   return false;
 }
 

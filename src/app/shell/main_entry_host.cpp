@@ -28,6 +28,8 @@ void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {
   qkiro::HintOnFocus(control, main_, tipSource);
 }
 
+RefusedKeySignal& MainEntryHost::refusedKeys() { return main_.refusedKeys(); }
+
 void MainEntryHost::HintOnPointer(QWidget& control) { qkiro::HintOnPointer(control, main_); }
 
 void MainEntryHost::HintOnBackground(QWidget& window, const QString& text) {
@@ -70,7 +72,7 @@ bool MainEntryHost::SaveProjectAs() {
 }
 // The View button leaves the user at the field to correct.
 void MainEntryHost::ValidateAnalysisInput() {
-  (void)main_.procedures().ValidateAnalysisInput(true);
+  (void)main_.procedures().ValidateAnalysisInput();
 }
 void MainEntryHost::CloseProfileView() { main_.UnloadForm(ProjectWindow::ProfileView); }
 

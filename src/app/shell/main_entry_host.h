@@ -21,6 +21,7 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   bool DiscardResults(const std::function<void()>& beforeQuestion) override;
   bool ResultsHoldValveEdits() override;
   void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
+  RefusedKeySignal& refusedKeys() override;
   void HintOnPointer(QWidget& control) override;
   void HintOnBackground(QWidget& window, const QString& text) override;
   void PopUpFileMenu(const QPoint& screenPosition) override;

@@ -44,6 +44,7 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
       platform_(platform),
       session_(session),
       state_(session.state),
+      refusedKeys_(platform.bell, session.state.SoundOff, *this),
       printing_(platform, session.state) {
   setObjectName(QStringLiteral("MDIProject"));
   setWindowTitle(QString());
@@ -116,8 +117,9 @@ Form& MDIProject::Load(ProjectWindow window) {
   if (slot == nullptr) {
     if constexpr (std::is_constructible_v<Form, QMdiArea&, EntryHost&>) {
       slot = new Form(*mdiArea_, *entryHost_);
-    } else if constexpr (std::is_constructible_v<Form, QMdiArea&, Platform&, ProjectState&>) {
-      slot = new Form(*mdiArea_, platform_, state_);
+    } else if constexpr (std::is_constructible_v<Form, QMdiArea&, Platform&, ProjectState&,
+                                                 RefusedKeySignal&>) {
+      slot = new Form(*mdiArea_, platform_, state_, refusedKeys_);
     } else {
       slot = new Form(*mdiArea_);
     }

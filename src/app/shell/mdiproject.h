@@ -16,6 +16,7 @@
 
 #include "app/common/hints.h"
 #include "app/common/project_form.h"
+#include "app/common/typed_keys.h"
 #include "app/reports/qt_print_service.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
@@ -72,6 +73,8 @@ class MDIProject : public QMainWindow, public HintSink {
 
   // Panel 3 of the status bar: the hint for the control in use.
   void SetHint(const QString& text) override;
+  // What every number box of the project windows gives when it refuses a key.
+  RefusedKeySignal& refusedKeys() { return refusedKeys_; }
   [[nodiscard]] QString Hint() const;
 
   // The project windows. A window is created on first use; FormIfLoaded never creates one.
@@ -265,6 +268,7 @@ class MDIProject : public QMainWindow, public HintSink {
   Platform& platform_;
   Session& session_;
   ProjectState& state_;
+  RefusedKeys refusedKeys_;
   QtPrintService printing_;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* timePanel_ = nullptr;

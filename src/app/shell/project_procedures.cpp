@@ -71,7 +71,7 @@ void ProjectProcedures::BlankDescription(ProjectWindow window) {
   main_.state().UnsavedEdits = edited;
 }
 
-void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus) {
+void ProjectProcedures::ShowInputFailure(const InputFailure& failure) {
   main_.platform().messages.Show(Message{failure.title, failure.text, MessageIcon::Warning});
   ProjectForm* form = nullptr;
   switch (failure.window) {
@@ -91,9 +91,10 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
       return;
   }
   form->ShowAtTopLeft();
-  if (focus) form->FocusControl(failure.field);
   if (failure.window == ProjectWindow::Profile && failure.point > 0) {
     main_.Profile().ShowRefusedPoint(failure.point, failure.column);
+  } else {
+    form->FocusControl(failure.field);
   }
 }
 
@@ -143,7 +144,7 @@ void ProjectProcedures::ShowSaveRefusal(SaveStatus status,
   if (status == SaveStatus::Written) return;
   main_.HideProgressLabel();
   if (status == SaveStatus::Refused) {
-    if (failure) ShowInputFailure(*failure, true);
+    if (failure) ShowInputFailure(*failure);
   } else {
     main_.ShowNotice(notice.value_or(CantSaveProjectNotice()));
   }
@@ -164,11 +165,11 @@ SaveStatus ProjectProcedures::SaveProject() {
   return outcome.status;
 }
 
-bool ProjectProcedures::ValidateAnalysisInput(bool focusField) {
+bool ProjectProcedures::ValidateAnalysisInput() {
   const InputCheckOutcome outcome =
       qkiro::ValidateAnalysisInput(Snapshot(), main_.state(), main_.images().project);
   if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
-  if (outcome.failure) ShowInputFailure(*outcome.failure, focusField);
+  if (outcome.failure) ShowInputFailure(*outcome.failure);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   return outcome.passed;
 }

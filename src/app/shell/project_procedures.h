@@ -53,8 +53,8 @@ class ProjectProcedures {
   // none, is refused.
   void DeleteProject();
   // The check of every input before an analysis; the first failure shows its message and the
-  // window of its group, with the failed field focused when asked.
-  [[nodiscard]] bool ValidateAnalysisInput(bool focusField = false);
+  // window of its group, with the failed field focused.
+  [[nodiscard]] bool ValidateAnalysisInput();
 
   // What the three data windows hold.
   [[nodiscard]] PipelineForms Snapshot();
@@ -66,7 +66,8 @@ class ProjectProcedures {
  private:
   // One step on its window; false when the window or the control does not exist.
   [[nodiscard]] bool ApplyFillStep(const FillStep& step);
-  void ShowInputFailure(const InputFailure& failure, bool focus);
+  // The refusal's message, then its window with the refused box or cell focused.
+  void ShowInputFailure(const InputFailure& failure);
   // What a save that wrote nothing shows: a refused box with its message, window and focus, or
   // the failure's message; the progress label goes either way.
   void ShowSaveRefusal(SaveStatus status, const std::optional<InputFailure>& failure,

@@ -115,41 +115,70 @@ Notice Refusal(std::string_view text) {
   return {std::string(InputErrorTitle), std::string(text), NoticeIcon::Warning};
 }
 
-DeepWellSizing Refused(std::string_view text) {
+DeepWellSizing Refused(std::string_view text, std::string field) {
   DeepWellSizing sizing;
   sizing.notice = Refusal(text);
+  sizing.field = std::move(field);
   FillBuilder(sizing.fill).Visible(kDeepWell, "", true);
   return sizing;
 }
 
 constexpr std::string_view kOutOfRange = "The input values are out of range.";
 
+// A refused input: its message and the box it names.
+struct InputRefusal {
+  std::string_view text;
+  const char* field;
+};
+
 // The first refused input, in the order of the checks; empty when all pass. Equal levels pass.
-std::optional<std::string_view> FirstRefusal(const ProjectState& s, float headFactor,
-                                             float levelFactor) {
-  if (s.DeepWellFlowRate == 0) return "The pump maximum flow rate cannot be zero.";
-  if (s.DeepWellFlowRate < 0) return "The pump maximum flow rate must be greater than zero.";
-  if (s.DeepWellPumpHead == 0) return "The pump head cannot be zero.";
-  if (s.DeepWellDiameter == 0) return "The diameter of the deep well cannot be zero.";
-  if (s.DeepWellDiameter < 0) return "The diameter of the deep well must be greater than zero.";
+std::optional<InputRefusal> FirstRefusal(const ProjectState& s, float headFactor,
+                                         float levelFactor) {
+  if (s.DeepWellFlowRate == 0) {
+    return InputRefusal{"The pump maximum flow rate cannot be zero.", "txtFlowrate"};
+  }
+  if (s.DeepWellFlowRate < 0) {
+    return InputRefusal{"The pump maximum flow rate must be greater than zero.", "txtFlowrate"};
+  }
+  if (s.DeepWellPumpHead == 0) return InputRefusal{"The pump head cannot be zero.", "txtHead"};
+  if (s.DeepWellDiameter == 0) {
+    return InputRefusal{"The diameter of the deep well cannot be zero.", "txtDiameterDW"};
+  }
+  if (s.DeepWellDiameter < 0) {
+    return InputRefusal{"The diameter of the deep well must be greater than zero.",
+                        "txtDiameterDW"};
+  }
   if (!(s.GroundLevel >= s.WaterRestLevel)) {
-    return "The ground level should be greater than the water rest level!";
+    return InputRefusal{"The ground level should be greater than the water rest level!",
+                        "txtGroundLevel"};
   }
   if (!(s.WaterRestLevel >= s.OperatingLevel)) {
-    return "The water rest level should be greater than the operating level!";
+    return InputRefusal{"The water rest level should be greater than the operating level!",
+                        "txtWaterRestLevel"};
   }
   if (!(s.OperatingLevel >= s.PumpLevel)) {
-    return "The operating level should be greater than the pump level!";
+    return InputRefusal{"The operating level should be greater than the pump level!",
+                        "txtOperatingLevel"};
   }
   // In metres, both sides single precision.
   const auto head = static_cast<float>(static_cast<double>(s.DeepWellPumpHead) * headFactor);
   const auto lift =
       static_cast<float>((static_cast<double>(s.GroundLevel) - s.OperatingLevel) * levelFactor);
   if (!(head >= lift)) {
-    return "The ground level minus the minimum operating level can not be greater than the "
-           "pumping head!";
+    return InputRefusal{"The ground level minus the minimum operating level can not be greater "
+                        "than the pumping head!",
+                        "txtHead"};
   }
   return std::nullopt;
+}
+
+// The first number box whose number a single cannot hold; empty when none.
+std::string FirstBoxOutOfRange(const DeepWellFormData& form) {
+  for (const DeepWellNumberBox& box : DeepWellNumberBoxes(form)) {
+    const double value = text::ParseNumber(box.text).value_or(0.0);
+    if (std::abs(value) > std::numeric_limits<float>::max()) return box.field;
+  }
+  return {};
 }
 
 }  // namespace
@@ -181,7 +210,7 @@ std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData
 
 DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state) {
   if (const auto failure = FirstDeepWellBoxWithoutNumber(form, /*emptyReadsZero=*/true)) {
-    return Refused(failure->text);
+    return Refused(failure->text, failure->field);
   }
   Singles single;
   state.DeepWellFluidType = static_cast<std::int16_t>(form.comFluidType);
@@ -206,11 +235,13 @@ DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state
   const bool fluidListed = form.comFluidType >= 0 && form.comFluidType < 2;
   if (single.outOfRange() || !headFactor || !levelFactor || !flowListed || !fluidListed ||
       !DiameterUnits().Contains(form.comDiameterUnits)) {
-    return Refused(kOutOfRange);
+    return Refused(kOutOfRange, FirstBoxOutOfRange(form));
   }
   const auto headUnit = static_cast<float>(*headFactor);
   const auto levelUnit = static_cast<float>(*levelFactor);
-  if (const auto refusal = FirstRefusal(state, headUnit, levelUnit)) return Refused(*refusal);
+  if (const auto refusal = FirstRefusal(state, headUnit, levelUnit)) {
+    return Refused(refusal->text, refusal->field);
+  }
 
   // SI values.
   const ProjectState& s = state;
@@ -264,7 +295,7 @@ DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state
       break;
     }
   }
-  if (single.outOfRange()) return Refused(kOutOfRange);
+  if (single.outOfRange()) return Refused(kOutOfRange, {});
 
   const auto unit = static_cast<std::size_t>(s.DeepWellDiameterUnit);
   const bool metric = unit <= 1;

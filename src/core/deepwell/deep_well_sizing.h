@@ -29,6 +29,8 @@ struct [[nodiscard]] DeepWellSizing {
   // A refused input: the message (title "Error !", warning icon); the fill then only makes
   // frmDeepWell visible, giving no box the focus.
   std::optional<Notice> notice;
+  // The number box the refusal names, where the user corrects it; empty when it names none.
+  std::string field;
   // Sized: lblConnectorA, lblConnectorB, lblConnectorC and lblRequiredValve, then frmDeepWell's
   // width DeepWellResultsWidth.
   FormFill fill;

@@ -34,6 +34,14 @@ bool GridColumnTakes(int column, int character, std::string_view kept, std::size
          kept.find('-') == std::string_view::npos;
 }
 
+std::string_view GridColumnHint(int column) {
+  if (IsPaddedTextColumn(column)) return "Type characters the project file can hold";
+  if (column == kInvertLevelColumn) {
+    return "Type digits, one decimal point and a minus sign in front";
+  }
+  return NumericBoxHint;
+}
+
 bool TypeableGridText(int column, std::string_view text) {
   if (!IsNumericGridColumn(column)) return true;
   return TypeableText(text, [column](int character, std::string_view before) {

@@ -12,6 +12,8 @@ namespace qkiro {
 // The supply/demand box of the control-point panel: the numeric box's characters and the
 // two signs.
 [[nodiscard]] bool SupplyDemandBoxTakes(int character, std::string_view kept = {});
+inline constexpr std::string_view SupplyDemandBoxHint =
+    "Type digits, one decimal point and a sign (+ or -)";
 
 // Columns 2, 3, 4, 8 and 9 of the profile grid hold numbers.
 [[nodiscard]] bool IsNumericGridColumn(int column);
@@ -28,6 +30,9 @@ namespace qkiro {
 // every other column takes every character.
 [[nodiscard]] bool GridColumnTakes(int column, int character, std::string_view kept = {},
                                    std::size_t position = 0);
+
+// What the status bar says a column of the profile grid takes when it refuses a key.
+[[nodiscard]] std::string_view GridColumnHint(int column);
 
 // Whether a text could have been typed into a cell of the column, key by key from the left
 // (GridColumnTakes): what a paste into the cell's editor may bring. Every text for a column

@@ -141,6 +141,12 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     return refuse(kGeneral, "txtTemperature", FluidTemperatureMessage);
   }
 
+  // With the economic data switched off their boxes are greyed: no refusal may lead the user to
+  // a box they cannot correct, and one that holds no number keeps its stored value.
+  if (e.optNo) {
+    check.failure = CheckProfileCells(forms.profile.rows);
+    return check;
+  }
   if (NoNumber(e.txtDiscountRate)) {
     return refuse(kEconomic, "txtDiscountRate", "Enter the discount rate !");
   }
@@ -213,25 +219,31 @@ bool CopyFormsToState(const PipelineForms& forms, ProjectState& s) {
   if (!number(g.txtTemperature, s.FluidTemperature)) return false;
   s.TemperatureUnit = Code(g.comTemperatureUnit);
 
+  // A greyed economic box (the economic data switched off) that holds no number keeps the
+  // value the project holds.
+  auto economic = [&](const std::string& box, float& into) {
+    return number(box, into) || e.optNo;
+  };
+
   // Only the group of the system type; the other keeps what it was last opened or made with.
   if (Is(s.SystemType, SystemKind::Pumping)) {
     for (std::size_t i = 1; i <= PumpPointCount; ++i) {
-      if (!number(e.txtH[i - 1], s.PumpHead[i])) return false;
-      if (!number(e.txtQ[i - 1], s.PumpFlow[i])) return false;
-      if (!number(e.txtEfficiency[i - 1], s.PumpEfficiency[i])) return false;
+      if (!economic(e.txtH[i - 1], s.PumpHead[i])) return false;
+      if (!economic(e.txtQ[i - 1], s.PumpFlow[i])) return false;
+      if (!economic(e.txtEfficiency[i - 1], s.PumpEfficiency[i])) return false;
     }
     s.PumpFlowUnit = Code(e.comFlowUnits);
     s.PumpHeadUnit = Code(e.comHeadUnits);
-    if (!number(e.txtPumphours, s.PumpingHours)) return false;
-    if (!number(e.txtEnergyCost, s.EnergyCost)) return false;
+    if (!economic(e.txtPumphours, s.PumpingHours)) return false;
+    if (!economic(e.txtEnergyCost, s.EnergyCost)) return false;
   } else {
-    if (!number(e.txtWaterCost, s.WaterSalesProfit)) return false;
+    if (!economic(e.txtWaterCost, s.WaterSalesProfit)) return false;
     s.WaterVolumeUnit = Code(e.comWaterVolumeUnit);
   }
   s.EconomicDataActive = e.optNo ? 0 : 1;
   s.EconomicPeriod = Code(e.vscPeriod);
-  if (!number(e.txtEscalation, s.EscalationRate)) return false;
-  return number(e.txtDiscountRate, s.DiscountRate);
+  if (!economic(e.txtEscalation, s.EscalationRate)) return false;
+  return economic(e.txtDiscountRate, s.DiscountRate);
 }
 
 bool StoreForms(const PipelineForms& forms, ProjectState& state, ProjectRecord& image) {

@@ -13,5 +13,8 @@ namespace qkiro {
 // Whether the text is a whole number (ParseNumber) or the start of one as it is typed: "-",
 // ".", "-.", "2.", "1e", "1e-" start one; "e", "1..", "12a", "- " do not.
 [[nodiscard]] bool StartsANumber(std::string_view text);
+// What the status bar says a box that keeps StartsANumber texts takes when it refuses a key.
+inline constexpr std::string_view NumberStartHint =
+    "Type a number: digits, one decimal point, a sign and an exponent (as 1.5E3)";
 
 }  // namespace qkiro

@@ -17,6 +17,8 @@ inline constexpr int SpaceChar = 32;
 // that stays around the character (the box's text without its selection): a second point is
 // not taken.
 [[nodiscard]] bool NumericBoxTakes(int character, std::string_view kept = {});
+// What the status bar says a box with NumericBoxTakes takes when it refuses a key.
+inline constexpr std::string_view NumericBoxHint = "Type digits and one decimal point";
 
 // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z as the control characters they type: a number box
 // lets them do their edit (what a paste brings is checked as a whole, TypeableText).

@@ -182,6 +182,7 @@ TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
   frmDeepWell& well = NewWell();
   well.txtHead->clear();
   QTest::keyClicks(well.txtHead, "12");
+  QTest::keyClick(well.txtFlowrate, Qt::Key_End);  // a filled box shows its start
   QTest::keyClicks(well.txtFlowrate, "7");
   QTest::keyClicks(well.txtHead, "a");
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("12")) << "its own, not the flow's";

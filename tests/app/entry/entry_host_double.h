@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/common/hints.h"
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
@@ -34,6 +36,7 @@ class EntryHostDouble : public EntryHost {
   bool DiscardResults(const std::function<void()>& beforeQuestion = {}) override;
   bool ResultsHoldValveEdits() override { return valveEdits; }
   void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
+  RefusedKeySignal& refusedKeys() override { return refusedKeys_; }
   void HintOnPointer(QWidget& control) override;
   void HintOnBackground(QWidget& window, const QString& text) override;
   void PopUpFileMenu(const QPoint& screenPosition) override;
@@ -64,7 +67,7 @@ class EntryHostDouble : public EntryHost {
   ProjectState projectState;
   RecordImages recordImages;
   int invalidations = 0;  // results on show dropped, by an edit or a command
-  QString hint;
+  QString hint;  // what the hint panel shows
   std::vector<std::string> calls;  // windows shown and hidden, procedures run, in order
   // What the procedures do when run (the save-as may name a file, the check may pass).
   std::function<void()> onSaveProjectAs;
@@ -80,6 +83,13 @@ class EntryHostDouble : public EntryHost {
   QMenu mnuFGridRows;
 
  private:
+  struct HintPanel : HintSink {
+    explicit HintPanel(QString& shown) : shown_(shown) {}
+    void SetHint(const QString& text) override { shown_ = text; }
+    QString& shown_;
+  };
+  HintPanel hintPanel_{hint};
+  RefusedKeys refusedKeys_{scripted.platform().bell, projectState.SoundOff, hintPanel_};
   std::unique_ptr<frmGeneral> general_;
   std::unique_ptr<frmProfile> profile_;
 };

@@ -529,6 +529,8 @@ TEST_F(ProfileTest, ThePanelChecksItsValueBeforeItWritesTheRow) {
       "The supply/demand as a percentage of the operating flow rate should be entered (maximum "
       "100 %).");
   profile.sscOK_Click();
+  // The refused box has its text selected: the sign kept, the digits go after it.
+  QTest::keyClick(profile.txtOfftake, Qt::Key_End);
   QTest::keyClicks(profile.txtOfftake, QStringLiteral("2a5"));
   profile.sscOK_Click();
   EXPECT_EQ(Cell(4, 5), "Supply/demand");

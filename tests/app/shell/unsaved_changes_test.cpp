@@ -319,6 +319,7 @@ class EditRoadsTest : public UnsavedChangesTest, public ::testing::WithParamInte
         profile.msgProfile->SetCell(1, 5);
         profile.msgProfile_DblClick();
         ASSERT_FALSE(profile.sspControlPoint->isHidden());
+        profile.optCP[6]->click();
         QTest::keyClicks(profile.txtReservoir, "5");
         break;
       }

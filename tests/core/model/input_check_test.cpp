@@ -372,7 +372,8 @@ TEST_F(InputCheckTest, RefusesSpacingsBelowTheMinimumOfTheirUnit) {
   EXPECT_FALSE(ReleaseDistanceMinimum(5));
 }
 
-// Switched off, the economic boxes still need numbers (the save's check) but no more.
+// Switched off, the economic boxes are greyed and checked no more: one emptied keeps the value
+// the project holds.
 TEST_F(InputCheckTest, SkipsTheEconomicDataWhenSwitchedOff) {
   state.EconomicDataActive = 0;
   forms.economic.optYes = false;
@@ -384,9 +385,9 @@ TEST_F(InputCheckTest, SkipsTheEconomicDataWhenSwitchedOff) {
   EXPECT_EQ(state.PumpingHours, 0.0f);
   EXPECT_EQ(state.EconomicDataActive, 0);
   forms.economic.txtPumphours = "";
-  const InputCheckOutcome refused = Check();
-  ASSERT_TRUE(refused.failure);
-  EXPECT_EQ(refused.failure->text, "Enter the pumping hours per day !");
+  const InputCheckOutcome emptied = Check();
+  EXPECT_TRUE(emptied.passed);
+  EXPECT_EQ(state.PumpingHours, 0.0f);
 }
 
 // What the run computes with is what the file holds: the analysis writes the whole record a

@@ -139,15 +139,21 @@ TEST(CheckBeforeSave, RefusesTheFirstEmptyEconomicBoxOfAGravitationProject) {
   EXPECT_FALSE(CheckBeforeSave(forms, 1).failure);
 }
 
-TEST(CheckBeforeSave, PumpDataAreNeededWithEconomicDataSwitchedOff) {
+// With the economic data switched off their boxes are greyed: none is refused, since the user
+// could not correct it there; the same box is refused once they are switched on.
+TEST(CheckBeforeSave, GreyedEconomicBoxesAreNotRefusedWithEconomicDataSwitchedOff) {
   PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
   forms.economic.optYes = false;
   forms.economic.optNo = true;
   forms.economic.txtQ[3] = "";
+  forms.economic.txtDiscountRate = ".";
+  EXPECT_FALSE(CheckBeforeSave(forms, 0).failure);
+  forms.economic.optYes = true;
+  forms.economic.optNo = false;
   const SaveCheck check = CheckBeforeSave(forms, 0);
   ASSERT_TRUE(check.failure);
-  EXPECT_EQ(check.failure->field, "txtQ(3)");
-  EXPECT_EQ(check.failure->text, "Enter the flow rate !");
+  EXPECT_EQ(check.failure->field, "txtDiscountRate");
+  EXPECT_EQ(check.failure->text, "Enter the discount rate !");
 }
 
 // A number box whose text is no number is refused as an empty one is, by its own message and
@@ -418,6 +424,25 @@ TEST_F(SaveProjectTest, KeepsTheOtherSystemTypesEconomicGroup) {
   EXPECT_EQ(images.project.PumpHead[2], 77.0f);
   EXPECT_EQ(images.project.PumpingHours, 9.0f);
   EXPECT_EQ(images.project.WaterSalesProfit, 0.01f);
+}
+
+// A greyed economic box that holds no number keeps the value the project holds, so the file
+// stays sound and opens again with it.
+TEST_F(SaveProjectTest, AGreyedEconomicBoxWithoutANumberKeepsItsStoredValue) {
+  state.DiscountRate = 8.5f;
+  state.PumpFlow[4] = 12.5f;
+  state.EnergyCost = 3.25f;
+  forms.economic.optYes = false;
+  forms.economic.optNo = true;
+  forms.economic.txtDiscountRate = ".";
+  forms.economic.txtQ[3] = "";
+  forms.economic.txtEnergyCost = "1.2.3";
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
+  EXPECT_EQ(state.DiscountRate, 8.5f);
+  EXPECT_EQ(state.PumpFlow[4], 12.5f);
+  EXPECT_EQ(state.EnergyCost, 3.25f);
+  EXPECT_EQ(images.project.DiscountRate, 8.5f);
+  EXPECT_EQ(images.project.PumpFlow[4], 12.5f);
 }
 
 TEST_F(SaveProjectTest, ReadsTheRatesWhole) {

@@ -370,6 +370,15 @@ class ScriptedPlatform::ProgramDouble : public Program {
   ScriptedPlatform& owner_;
 };
 
+class ScriptedPlatform::BellDouble : public Bell {
+ public:
+  explicit BellDouble(ScriptedPlatform& owner) : owner_(owner) {}
+  void Ring() override { ++owner_.bell_rings_; }
+
+ private:
+  ScriptedPlatform& owner_;
+};
+
 ScriptedPlatform::ScriptedPlatform()
     : messages_double_(std::make_unique<Messages>(*this)),
       files_double_(std::make_unique<Files>(*this)),
@@ -382,10 +391,11 @@ ScriptedPlatform::ScriptedPlatform()
       modal_double_(std::make_unique<ModalDouble>(*this)),
       pointer_double_(std::make_unique<PointerDouble>(*this)),
       program_double_(std::make_unique<ProgramDouble>(*this)),
+      bell_double_(std::make_unique<BellDouble>(*this)),
       platform_(std::make_unique<Platform>(
           Platform{*messages_double_, *files_double_, *printing_double_, *clipboard_double_,
                    *help_double_, *shell_double_, *printers_double_, *screen_double_,
-                   *modal_double_, *pointer_double_, *program_double_})) {}
+                   *modal_double_, *pointer_double_, *program_double_, *bell_double_})) {}
 
 ScriptedPlatform::~ScriptedPlatform() {
   auto unused = [](std::size_t count, const char* what) {

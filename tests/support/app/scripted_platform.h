@@ -132,6 +132,9 @@ class ScriptedPlatform {
   // Every pointer change, in order.
   const std::vector<PointerShape>& pointer_changes() const { return pointer_changes_; }
 
+  // The times the warning sound rang.
+  int bell_rings() const { return bell_rings_; }
+
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
   void set_version(ProgramVersion version) { version_ = version; }
 
@@ -148,6 +151,7 @@ class ScriptedPlatform {
   class ModalDouble;
   class PointerDouble;
   class ProgramDouble;
+  class BellDouble;
 
   struct QueuedAnswer {
     std::optional<std::string> text;
@@ -184,6 +188,7 @@ class ScriptedPlatform {
   std::vector<std::string> dialogs_;
   std::deque<std::string> pop_up_choices_;
   std::vector<PopUpCall> pop_ups_;
+  int bell_rings_ = 0;
   PointerShape pointer_ = PointerShape::Default;
   std::vector<PointerShape> pointer_changes_;
   std::string program_folder_ = "/opt/quellair";
@@ -200,6 +205,7 @@ class ScriptedPlatform {
   std::unique_ptr<ModalDouble> modal_double_;
   std::unique_ptr<PointerDouble> pointer_double_;
   std::unique_ptr<ProgramDouble> program_double_;
+  std::unique_ptr<BellDouble> bell_double_;
   std::unique_ptr<Platform> platform_;
 };
 

@@ -1,0 +1,171 @@
+// The number boxes of the project windows: a key a box refuses is signalled where the user looks,
+// and a box shows its number from its first digit.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app/deepwell/frmdeepwell.h"
+#include "app/entry/cell_grid.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/shell_fixture.h"
+#include "core/model/form_fill.h"
+#include "support/app/key_presses.h"
+#include "support/core/temp_folder.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kDigitsAndPoint[] = "Type digits and one decimal point";
+
+class NumberBoxesTest : public ShellTest {
+ public:
+  using ShellTest::window_;
+
+  // The box of a pumping project's window where the user types.
+  using Box = std::function<QLineEdit*(NumberBoxesTest&)>;
+
+  QLineEdit* GridEditorOn(int column) {
+    window_.mnuProfile_Click();
+    frmProfile& profile = window_.Profile();
+    profile.msgProfile->SetCell(1, column);
+    Activate(*profile.msgProfile);
+    profile.msgProfile->setFocus();
+    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
+    return profile.txtCell;
+  }
+
+  QLineEdit* PanelBox() {
+    window_.mnuProfile_Click();
+    frmProfile& profile = window_.Profile();
+    profile.msgProfile->SetCell(2, 5);
+    profile.msgProfile_DblClick();
+    profile.optCP[5]->click();
+    return profile.txtOfftake;
+  }
+
+  // Types the keys into the box as the user does; the number of bell rings they caused.
+  int Type(QLineEdit* box, const char* keys) {
+    Activate(*box);
+    box->setFocus();
+    const int before = scripted_.bell_rings();
+    QTest::keyClicks(box, QString::fromLatin1(keys));
+    return scripted_.bell_rings() - before;
+  }
+};
+
+// A refused key rings the bell (the sound preference on) and names what the box takes in the
+// status bar; the box keeps what it takes. One case per kind of box.
+TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
+  struct Case {
+    const char* name;
+    Box box;
+    const char* keys;
+    const char* shown;
+    int refused;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "1,5",
+       "15", 1, kDigitsAndPoint},
+      {"length of a general box", [](NumberBoxesTest& t) { return t.window_.General().txtElevation; },
+       "1.2e3", "1.23", 1, kDigitsAndPoint},
+      {"second point", [](NumberBoxesTest& t) { return t.window_.General().txtKValue; }, "12.5.3",
+       "12.53", 1, kDigitsAndPoint},
+      {"discount rate",
+       [](NumberBoxesTest& t) {
+         t.window_.mnuEconomic_Click();
+         return t.window_.PG().txtDiscountRate;
+       },
+       "-2", "2", 1, kDigitsAndPoint},
+      {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "-1,5", "-15", 1,
+       "Type digits, one decimal point and a sign (+ or -)"},
+      {"grid length cell", [](NumberBoxesTest& t) { return t.GridEditorOn(2); }, "e-", "", 2,
+       kDigitsAndPoint},
+      {"grid invert level cell", [](NumberBoxesTest& t) { return t.GridEditorOn(3); }, "-1-", "-1",
+       1, "Type digits, one decimal point and a minus sign in front"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The project before, changed by the case before, goes without a save.
+    if (state_.PipelineProjectOpen == 1) scripted_.QueueAnswer(MessageAnswer::No);
+    NewProject();
+    window_.SetHint(QString());
+    QLineEdit* box = c.box(*this);
+    ASSERT_NE(box, nullptr);
+    box->clear();
+    EXPECT_EQ(Type(box, c.keys), c.refused);
+    EXPECT_EQ(box->text().toStdString(), c.shown);
+    EXPECT_EQ(window_.Hint().toStdString(), c.hint);
+  }
+}
+
+TEST_F(NumberBoxesTest, TheBellRingsOnlyWhileTheSoundPreferenceIsOn) {
+  NewProject();
+  state_.SoundOff = 1;
+  QLineEdit* box = window_.General().txtFlowrate;
+  box->clear();
+  EXPECT_EQ(Type(box, "1,5"), 0);
+  EXPECT_EQ(window_.Hint().toStdString(), kDigitsAndPoint) << "the hint shows still";
+  state_.SoundOff = 0;
+  EXPECT_EQ(Type(box, "25"), 0) << "a key the box takes rings nothing";
+}
+
+// A deep-well box keeps a number as it is typed (a sign and an exponent too): a key that would
+// make it no number is refused, and said so.
+TEST_F(NumberBoxesTest, ADeepWellBoxSignalsTheKeyItRefuses) {
+  NewProject(SystemKind::DeepWell);
+  window_.SetHint(QString());
+  QLineEdit* box = window_.DeepWell().txtHead;
+  box->clear();
+  EXPECT_EQ(Type(box, "-1.5e3"), 0);
+  EXPECT_EQ(Type(box, ",x"), 2);
+  EXPECT_EQ(box->text(), QStringLiteral("-1.5e3"));
+  EXPECT_EQ(window_.Hint().toStdString(),
+            "Type a number: digits, one decimal point, a sign and an exponent (as 1.5E3)");
+}
+
+// A number longer than its box reads from its first digit once the window is filled and once
+// the user leaves the box, and the box is wide enough for it.
+TEST_F(NumberBoxesTest, ALongNumberShowsFromItsFirstDigitInABoxWideEnough) {
+  const TempFolder folder;
+  OpenValidProject(folder / "long.qla");
+  window_.mnuEconomic_Click();
+  frmPG& pg = window_.PG();
+  frmGeneral& general = window_.General();
+  // A fill as an open gives it, on a window on show.
+  const auto fill = [&pg](const char* box, int element, const char* text) {
+    FillStep step;
+    step.window = ProjectWindow::Economic;
+    step.control = box;
+    step.element = element;
+    step.action = FillAction::Text;
+    step.text = text;
+    ASSERT_TRUE(pg.ApplyFillStep(step));
+  };
+  fill("txtH", 0, "120.125");
+  fill("txtQ", 0, "2500.25");
+  fill("txtEnergyCost", -1, "1.2345679E+11");
+  for (QLineEdit* box : {pg.txtH[0], pg.txtQ[0], pg.txtEnergyCost}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 5);
+  }
+  // Typed at its end, then left: the box shows its start again.
+  window_.mnuGeneral_Click();
+  Activate(*general.txtFlowrate);
+  general.txtFlowrate->setFocus();
+  general.txtFlowrate->setText(QStringLiteral("2500.25"));
+  general.txtFlowrate->setCursorPosition(7);
+  general.txtProject->setFocus();
+  EXPECT_EQ(general.txtFlowrate->cursorPosition(), 0);
+}
+
+}  // namespace
+}  // namespace qkiro::testing
