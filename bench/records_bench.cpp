@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/model/project_record.h"
+#include "core/model/project_record_check.h"
 #include "core/model/record_file.h"
 
 namespace {
@@ -56,7 +57,8 @@ void BM_SaveProjectRecord(benchmark::State& state) {
   const qkiro::ProjectRecord record = FullRecord();
   for (auto _ : state) {
     const auto result =
-        qkiro::WriteRecord(file, qkiro::ProjectRecordLength, qkiro::EncodeProjectRecord(record));
+        qkiro::WriteRecord(file, qkiro::ProjectRecordLength, qkiro::EncodeProjectRecord(record),
+                           qkiro::ProjectRecordBytesRefusal);
     if (result.status != qkiro::RecordStatus::Ok) {
       state.SkipWithError(result.message.c_str());
       break;

@@ -1,9 +1,11 @@
 // A pasted profile on arbitrary bytes, through the whole import: the parse either refuses with
 // no rows or gives 1 to 400 rows of at most 30-character trimmed cells; the heading check and
-// the apply then keep the profile within its 400 points.
+// the apply then keep the profile within its 400 points, every description one the project file
+// takes back when it is opened.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/entry/import_table.h"
@@ -37,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ProjectState state;
   if (!ApplyImportData(parse.table, check.columns, state)) __builtin_trap();
   if (state.PointCount < 1 || state.PointCount > MaxProfilePoints) __builtin_trap();
+  (void)ImportDescriptionNotice(parse.table, check.columns);
+  for (int n = 1; n <= state.PointCount; ++n) {
+    const std::string& description = state.PointDescription[static_cast<std::size_t>(n)];
+    if (text::CharacterCount(description) != PointTextWidth) __builtin_trap();
+    if (text::ForeignTextByte(text::Utf8ToCp1252(description))) __builtin_trap();
+  }
   (void)ShowProfileGrid(state);
   return 0;
 }

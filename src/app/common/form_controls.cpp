@@ -16,6 +16,7 @@
 #include "app/common/focus_mark.h"
 #include "app/common/list_box.h"
 #include "app/common/text_room.h"
+#include "app/common/typed_keys.h"
 
 namespace qkiro {
 
@@ -25,7 +26,9 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width
 
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int left, int top,
                    int width, int height) {
-  return Control(new QLineEdit(parent), name, hint, left, top, width, height);
+  auto* box = Control(new QLineEdit(parent), name, hint, left, top, width, height);
+  GuardPaste(*box);
+  return box;
 }
 
 QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, const QString& hint, int left,
@@ -33,6 +36,7 @@ QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, const QString& h
   auto* box = Control(new QPlainTextEdit(parent), name, hint, left, top, width, height);
   box->setTabChangesFocus(true);
   MarkFocus(*box);
+  GuardPaste(*box);
   return box;
 }
 

@@ -1,9 +1,13 @@
 #include "app/common/typed_keys.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
@@ -67,6 +71,32 @@ class StartShown : public QObject {
   bool typing_ = false;
 };
 
+constexpr const char* kPasteGuardName = "pasteGuard";
+
+class PasteGuard : public QObject {
+ public:
+  explicit PasteGuard(QWidget& box) : QObject(&box) {
+    setObjectName(kPasteGuardName);
+    box.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent() || event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!key.matches(QKeySequence::Paste)) return false;
+    // Ctrl+Shift+Insert pastes the selection where the desktop keeps one, as the boxes do.
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const bool selection = clipboard.supportsSelection() && key.key() == Qt::Key_Insert &&
+                           key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data =
+        clipboard.mimeData(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (data != nullptr && data->hasText() && !data->text().isEmpty()) return false;
+    event->accept();
+    return true;
+  }
+};
+
 // Accepted texts are Acceptable, so Enter and the end of an edit behave as in a box without a
 // check; a text set by code is never refused.
 class TypeableValidator : public QValidator {
@@ -121,8 +151,14 @@ void CheckUserEdits(QLineEdit& box, BoxTakes takes) {
   CheckUserEdits(box, [takes](std::string_view text) { return TypeableText(text, takes); });
 }
 
+void GuardPaste(QWidget& box) {
+  if (box.findChild<QObject*>(kPasteGuardName, Qt::FindDirectChildrenOnly) != nullptr) return;
+  new PasteGuard(box);
+}
+
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable) {
   box.setValidator(new TypeableValidator(box, std::move(typeable)));
+  GuardPaste(box);
 }
 
 void RefusedKeys::KeyRefused(QWidget& /*box*/, const QString& takes) {

@@ -68,6 +68,13 @@ void CheckUserEdits(QLineEdit& box, BoxTakes takes);
 // The same with the rule of a box whose rule changes (a grid editor moving between columns).
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable);
 
+// A paste by key (Ctrl+V, Shift+Insert) into the box does nothing while the clipboard holds no
+// text: nothing copied since the desktop started, the program that copied gone, or only a
+// picture. The multi-line box of this Qt would end the program on such a paste, and a line box
+// would drop its selection. The context menu's Paste is disabled then by the boxes themselves.
+// Every text box gets it from its builder (form_controls.h) and CheckUserEdits; once per box.
+void GuardPaste(QWidget& box);
+
 // Drops every typed character the box does not take before it reaches the box; keys that type
 // no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A paste, by key or by the
 // box's context menu, is checked whole (CheckUserEdits). Text set by code is not filtered. A

@@ -368,6 +368,10 @@ bool frmImport::CheckImportHeadings() {
     return false;
   }
   ImportCols = check.columns;
+  // What the descriptions cannot keep is said before the table shows them without it.
+  if (const std::optional<Notice> left = ImportDescriptionNotice(ImportCells, ImportCols)) {
+    host_.platform().messages.Show(*left);
+  }
   QStringList titles;
   for (const QComboBox* box : comCol) titles << box->currentText();
   msgFImport->setHorizontalHeaderLabels(titles);

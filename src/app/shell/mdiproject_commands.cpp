@@ -234,8 +234,10 @@ void MDIProject::mnuPrint_Click() {
   platform_.modal.Exec(print);
 }
 
-// A cancel says nothing: the user chose not to print.
+// A cancel says nothing: the user chose not to print. The page shows the boxes' numbers as
+// Results and the save read them, so a box holding none is refused first.
 void MDIProject::PrintDeepWellReport() {
+  if (!procedures().DeepWellBoxesHoldNumbers()) return;
   const reports::DeepWellReport report = DeepWell().ReportSnapshot();
   const reports::PageFoot foot = printing_.Foot();
   const text::Date today = text::Today();

@@ -8,6 +8,7 @@
 #include "app/entry/frmprofile.h"
 #include "app/shell/mdiproject.h"
 #include "core/deepwell/deep_well_project.h"
+#include "core/deepwell/deep_well_sizing.h"
 #include "core/model/delete_project.h"
 #include "core/model/file_dialog.h"
 #include "core/model/form_fill.h"
@@ -269,6 +270,13 @@ SaveStatus ProjectProcedures::SaveDeepWell() {
 
 std::optional<SaveStatus> ProjectProcedures::SaveDeepWellAs() {
   return SaveAs(ProjectKind::DeepWell);
+}
+
+bool ProjectProcedures::DeepWellBoxesHoldNumbers() {
+  const std::optional<InputFailure> failure =
+      FirstDeepWellBoxWithoutNumber(main_.DeepWell().Snapshot());
+  if (failure) ShowInputFailure(*failure);
+  return !failure;
 }
 
 void ProjectProcedures::DeleteProject() {

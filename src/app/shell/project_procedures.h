@@ -49,6 +49,9 @@ class ProjectProcedures {
   // failure says why and puts the progress label away.
   SaveStatus SaveDeepWell();
   std::optional<SaveStatus> SaveDeepWellAs();
+  // Whether each number box of the deep-well window holds a number, read as the save reads it;
+  // the first that does not shows its message, the window and the box.
+  [[nodiscard]] bool DeepWellBoxesHoldNumbers();
   // Deletes the open project's file after the user confirmed; a project that is not saved, or
   // none, is refused.
   void DeleteProject();

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <string_view>
 
 #include "core/deepwell/deep_well_sizing.h"
@@ -12,6 +11,7 @@
 #include "core/model/project_record_check.h"
 #include "core/model/record_file.h"
 #include "core/model/units.h"
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -40,16 +40,6 @@ bool InList(std::int16_t index, int count) { return index >= 0 && index < count;
 
 Notice CantOpenNotice(const std::string& reason) {
   return {ProgramTitle, " Can't open the deep well project !\n" + reason, NoticeIcon::Warning};
-}
-
-// A box's text as a single-precision number; empty when it reads as none or does not fit.
-std::optional<float> SingleFromBox(const std::string& box) {
-  const std::optional<double> value = text::ParseNumber(box);
-  if (!value) return std::nullopt;
-  if (std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) {
-    return std::nullopt;
-  }
-  return static_cast<float>(*value);
 }
 
 // The deep-well working variables a save puts in place, all converted before any is.
@@ -113,7 +103,7 @@ InputsOrFailure ReadInputs(const DeepWellFormData& form, bool blankDescription) 
       {"txtDiameterDW", form.txtDiameterDW, in.diameter},
   };
   for (const Number& number : numbers) {
-    const std::optional<float> value = SingleFromBox(number.text);
+    const std::optional<float> value = ReadSingle(number.text);
     if (!value) {
       return {std::nullopt,
               std::string(number.box) + " does not hold a number: \"" + number.text + "\""};
@@ -217,6 +207,14 @@ std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& r) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> DeepWellRecordBytesRefusal(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != DeepWellRecordLength) {
+    return "a record of " + text::IntegerText(bytes.size()) + " bytes";
+  }
+  return ValidateDeepWellRecord(DecodeDeepWellRecord(
+      std::span<const std::uint8_t, DeepWellRecordLength>(bytes.data(), DeepWellRecordLength)));
 }
 
 namespace {
@@ -446,7 +444,8 @@ DeepWellSaveOutcome SaveDeepWellProject(ProjectState& state, DeepWellRecord& ima
   const DeepWellRecord record = DeepWellRecordFromState(staged);
   if (state.ProjectFileName.empty()) return fail("no file name is given");
   const RecordWriteResult written =
-      WriteRecord(state.ProjectFileName, DeepWellRecordLength, EncodeDeepWellRecord(record));
+      WriteRecord(state.ProjectFileName, DeepWellRecordLength, EncodeDeepWellRecord(record),
+                  DeepWellRecordBytesRefusal);
   if (written.status != RecordStatus::Ok) return fail(written.message);
 
   CopyInputsToState(*read.inputs, state);

@@ -3,7 +3,9 @@
 // variables, the record image and the "qdw" file. The program shows the messages these return
 // and applies their fills in order.
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/deepwell/deep_well_form.h"
@@ -25,6 +27,9 @@ namespace qkiro {
 // of the code page, a list index outside its list, a number that is not finite); empty when it
 // can.
 [[nodiscard]] std::optional<std::string> ValidateDeepWellRecord(const DeepWellRecord& record);
+// The same on a record's bytes, as the open would read them: what a write asks first.
+[[nodiscard]] std::optional<std::string> DeepWellRecordBytesRefusal(
+    std::span<const std::uint8_t> bytes);
 
 // Copies every field of the record into its working variable. Texts come from the file's
 // single-byte code page; a zero byte (a short file) reads as a blank.
@@ -70,9 +75,10 @@ DeepWellOpenOutcome OpenDeepWellRecord(const DeepWellRecord& record, ProjectStat
 [[nodiscard]] SaveCheck CheckDeepWellForm(const DeepWellFormData& form);
 
 struct [[nodiscard]] DeepWellSaveOutcome {
-  // Refused: an empty required box; Failed: a box that is not a number or a list without a
-  // valid entry (the save-as dialog then shows itself again), or the write failed; Written: then
-  // opened again. Nothing is changed or written unless Written.
+  // Refused: an empty required box or a box without a number; Failed: a list without a valid
+  // entry (the save-as dialog then shows itself again), or the write failed or was refused (a
+  // record the open would refuse); Written: then opened again. Nothing is changed or written
+  // unless Written.
   SaveStatus status = SaveStatus::Refused;
   // txtDescription is to read " ", before anything else is shown.
   bool blankDescription = false;

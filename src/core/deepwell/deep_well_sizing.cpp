@@ -8,6 +8,7 @@
 #include "core/model/message_titles.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/units.h"
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -198,10 +199,13 @@ std::array<DeepWellNumberBox, 7> DeepWellNumberBoxes(const DeepWellFormData& for
 }
 
 std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData& form,
-                                                          bool emptyReadsZero) {
+                                                          DeepWellBoxReading reading) {
+  const bool sized = reading == DeepWellBoxReading::Sized;
   for (const DeepWellNumberBox& box : DeepWellNumberBoxes(form)) {
-    if (text::ParseNumber(box.text)) continue;
-    if (emptyReadsZero && text::Trim(box.text).empty()) continue;
+    if (sized ? text::ParseNumber(box.text).has_value() : ReadSingle(box.text).has_value()) {
+      continue;
+    }
+    if (sized && text::Trim(box.text).empty()) continue;
     return InputFailure{ProjectWindow::DeepWell, box.field, box.message,
                         std::string(InputErrorTitle)};
   }
@@ -209,7 +213,7 @@ std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData
 }
 
 DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state) {
-  if (const auto failure = FirstDeepWellBoxWithoutNumber(form, /*emptyReadsZero=*/true)) {
+  if (const auto failure = FirstDeepWellBoxWithoutNumber(form, DeepWellBoxReading::Sized)) {
     return Refused(failure->text, failure->field);
   }
   Singles single;

@@ -45,14 +45,19 @@ struct DeepWellNumberBox {
 };
 [[nodiscard]] std::array<DeepWellNumberBox, 7> DeepWellNumberBoxes(const DeepWellFormData& form);
 
-// The first of the seven number boxes, in the window's order, whose whole text is no number
-// ("-", "1e", "12abc", "1,5" ...), with that box's own refusal; nothing when each holds a
-// number. An empty box (or one of blanks) is refused too unless `emptyReadsZero`.
-[[nodiscard]] std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(
-    const DeepWellFormData& form, bool emptyReadsZero = false);
+// How the boxes are read. Stored (the save, the print): each box holds a number a single holds,
+// as the pipeline windows' boxes are read (ReadSingle). Sized (Results): an empty box (or one
+// of blanks) reads 0, and a number beyond the single range is the sizing's own refusal.
+enum class DeepWellBoxReading { Stored, Sized };
 
-// Refuses a number box that holds text but no number (FirstDeepWellBoxWithoutNumber; an
-// empty box reads 0) with nothing stored. Otherwise stores the thirteen inputs in their
+// The first of the seven number boxes, in the window's order, whose whole text is no number
+// as `reading` reads it ("-", "1e", "12abc", "1,5" ...), with that box's own refusal; nothing
+// when each holds one.
+[[nodiscard]] std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(
+    const DeepWellFormData& form, DeepWellBoxReading reading = DeepWellBoxReading::Stored);
+
+// Refuses a number box that holds text but no number (FirstDeepWellBoxWithoutNumber, Sized)
+// with nothing stored. Otherwise stores the thirteen inputs in their
 // deep-well working variables (also when a check then refuses them), checks them in order and
 // sizes the valve and the collector.
 DeepWellSizing AnalyseDeepWell(const DeepWellFormData& form, ProjectState& state);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/entry/key_filters.h"
 #include "core/model/message_titles.h"
 #include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
@@ -21,6 +22,13 @@ constexpr std::array<ImportHeading, 5> kOtherColumnChoices = {
 constexpr std::array<ImportHeading, ImportColumnCount> kPresets = {
     ImportHeading::PointDescription, ImportHeading::AccumulatedLength,
     ImportHeading::PipeInvertLevel, ImportHeading::Diameter};
+
+// The grid column whose cells the description column becomes.
+constexpr int kDescriptionGridColumn = 1;
+// The rows the notice of left-out characters names; it counts the others.
+constexpr std::size_t kNamedRows = 10;
+
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 std::string Cell(std::string_view raw) {
   return text::Trim(text::FixedWidth(raw, static_cast<std::size_t>(ImportCellWidth)));
@@ -227,12 +235,41 @@ ImportTable ImportTableAsKept(const ImportTable& table, const ImportColumns& col
   ImportTable kept = table;
   if (columns.description < 1 || columns.description > ImportColumnCount) return kept;
   const auto c = static_cast<std::size_t>(columns.description - 1);
-  for (ImportRow& row : kept.rows) {
-    if (text::CharacterCount(row[c]) > static_cast<std::size_t>(PointTextWidth)) {
-      row[c] = text::FixedWidth(row[c], PointTextWidth);
-    }
-  }
+  for (ImportRow& row : kept.rows) row[c] = KeptGridText(kDescriptionGridColumn, row[c]).text;
   return kept;
+}
+
+std::optional<Notice> ImportDescriptionNotice(const ImportTable& table,
+                                              const ImportColumns& columns) {
+  if (columns.description < 1 || columns.description > ImportColumnCount) return std::nullopt;
+  const auto c = static_cast<std::size_t>(columns.description - 1);
+  std::string lines;
+  std::size_t rows = 0;
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const KeptCellText kept = KeptGridText(kDescriptionGridColumn, table.rows[r][c]);
+    if (kept.left.empty()) continue;
+    if (++rows > kNamedRows) continue;
+    std::vector<char32_t> named;
+    std::string line = "\nRow " + text::IntegerText(r + 1) + ": ";
+    for (const char32_t left : kept.left) {
+      if (std::ranges::find(named, left) != named.end()) continue;
+      if (!named.empty()) line += ", ";
+      named.push_back(left);
+      line += IsControlCharacter(left)
+                  ? "control character " + text::IntegerText(static_cast<long long>(left))
+                  : "\"" + text::Utf8Character(left) + "\"";
+    }
+    lines += line;
+  }
+  if (rows == 0) return std::nullopt;
+  if (rows > kNamedRows) {
+    lines += "\n... and " + text::IntegerText(rows - kNamedRows) + " more rows.";
+  }
+  return Notice{KiroTitle,
+                "A point description keeps only the characters a project file holds, no "
+                "control character. The import leaves out:" +
+                    lines,
+                NoticeIcon::Information};
 }
 
 bool ApplyImportData(const ImportTable& table, const ImportColumns& columns, ProjectState& state) {
@@ -262,7 +299,9 @@ bool ApplyImportData(const ImportTable& table, const ImportColumns& columns, Pro
   const auto firstKind =
       Is(state.SystemType, SystemKind::Pumping) ? ControlKind::Pumpstation : ControlKind::Reservoir;
   for (std::size_t i = 1; i <= count; ++i) {
-    state.PointDescription[i] = text::FixedWidth(cell(i - 1, columns.description), PointTextWidth);
+    state.PointDescription[i] = text::FixedWidth(
+        KeptGridText(kDescriptionGridColumn, cell(i - 1, columns.description)).text,
+        PointTextWidth);
     state.AccumulatedLength[i] = number(i - 1, columns.length);
     state.InvertLevel[i] = number(i - 1, columns.level);
     state.PipeDiameter[i] = number(i - 1, columns.diameter);

@@ -85,13 +85,20 @@ struct ImportHeadingCheck {
 [[nodiscard]] ImportHeadingCheck CheckImportHeadings(
     const std::array<ImportHeading, ImportColumnCount>& headings, const ImportTable& table);
 
-// The table as the import keeps it, for the user to see before Finish: the cells of the
-// description column cut to the characters a point description holds.
+// The table as the import keeps it, for the user to see before Finish: each cell of the
+// description column as the grid's description cell keeps it (KeptGridText: the characters of
+// the file's code page, no control character, at most 25 of them).
 [[nodiscard]] ImportTable ImportTableAsKept(const ImportTable& table, const ImportColumns& columns);
 
+// What the import leaves out of the descriptions, naming each row: the control characters and
+// the letters the file's code page cannot hold. Nothing when every character is kept (a cut at
+// the width shows in the table as kept).
+[[nodiscard]] std::optional<Notice> ImportDescriptionNotice(const ImportTable& table,
+                                                            const ImportColumns& columns);
+
 // Replaces the profile with the table: all 400 points cleared, PointCount the rows,
-// descriptions cut to 25 characters, numbers as they stand (an empty cell 0), point 1 a pump
-// station (pumping) or a reservoir, the last point a reservoir, the optional cells empty.
+// descriptions as ImportTableAsKept keeps them, numbers as they stand (an empty cell 0), point 1 a
+// pump station (pumping) or a reservoir, the last point a reservoir, the optional cells empty.
 // Nothing else changes. A table without rows or with more than the profile holds is refused
 // and changes nothing.
 [[nodiscard]] bool ApplyImportData(const ImportTable& table, const ImportColumns& columns,

@@ -1,5 +1,7 @@
 #include "core/entry/key_filters.h"
 
+#include <utility>
+
 #include "core/entry/grid_moves.h"
 #include "core/model/project_state.h"
 #include "core/text/fixed_text.h"
@@ -50,5 +52,19 @@ bool TypeableGridText(int column, std::string_view text) {
 }
 
 int GridColumnMaxLength(int column) { return IsPaddedTextColumn(column) ? PointTextWidth : 0; }
+
+KeptCellText KeptGridText(int column, std::string_view text) {
+  if (IsNumericGridColumn(column)) return {std::string(text), {}, false};
+  text::KeptCharacters kept = text::KeepCharacters(text, [column](char32_t c) {
+    return c >= SpaceChar && GridColumnTakes(column, static_cast<int>(c));
+  });
+  KeptCellText cell{std::move(kept.text), std::move(kept.left), false};
+  const int width = GridColumnMaxLength(column);
+  if (width > 0 && text::CharacterCount(cell.text) > static_cast<std::size_t>(width)) {
+    cell.text = text::FixedWidth(cell.text, static_cast<std::size_t>(width));
+    cell.cut = true;
+  }
+  return cell;
+}
 
 }  // namespace qkiro

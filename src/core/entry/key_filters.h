@@ -3,7 +3,9 @@
 // the plain numeric box (core/text/numeric_keys.h).
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text/numeric_keys.h"
 
@@ -42,5 +44,17 @@ inline constexpr std::string_view SupplyDemandBoxHint =
 // The most characters a cell of the profile grid holds as it is typed or pasted: the two
 // descriptions keep 25 in the file. 0 where the column sets no limit.
 [[nodiscard]] int GridColumnMaxLength(int column);
+
+// What a cell of a text column keeps of a text that comes in whole, as from an import: every
+// character the column takes as it is typed (GridColumnTakes), no control character, at most
+// GridColumnMaxLength of them. `left` lists what was left out, `cut` whether the end went. A
+// column of numbers keeps its text as it is: its cells are read as numbers.
+struct KeptCellText {
+  std::string text;
+  std::vector<char32_t> left;
+  bool cut = false;
+  friend bool operator==(const KeptCellText&, const KeptCellText&) = default;
+};
+[[nodiscard]] KeptCellText KeptGridText(int column, std::string_view text);
 
 }  // namespace qkiro

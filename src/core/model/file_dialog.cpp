@@ -18,7 +18,7 @@ FileDialogRequest SaveProjectAsRequest(const std::filesystem::path& programFolde
           ProjectsFolder(programFolder),
           std::string(SaveFilter),
           2,
-          true,
+          false,
           FileDialogKind::Save};
 }
 
@@ -27,7 +27,7 @@ FileDialogRequest SaveDeepWellProjectAsRequest(const std::filesystem::path& prog
           ProjectsFolder(programFolder),
           std::string(SaveFilter),
           3,
-          true,
+          false,
           FileDialogKind::Save};
 }
 
@@ -104,7 +104,7 @@ DialogFlowStep SaveAsFlow::DialogClosed(ProjectState& state, const std::string& 
   if (chosenPath.empty()) return Finish(state, {});
   std::string path = WithProjectExtension(chosenPath, kind_);
   std::error_code error;
-  if (path != chosenPath && std::filesystem::exists(path, error)) {
+  if (std::filesystem::exists(path, error)) {
     asked_ = path;
     DialogFlowStep ask;
     ask.action = DialogFlowAction::Ask;

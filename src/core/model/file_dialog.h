@@ -37,8 +37,8 @@ inline constexpr std::string_view OpenFilter =
 // "qla" a pipeline project, "qdw" a deep-well project, anything else none.
 [[nodiscard]] std::optional<ProjectKind> ChooseLoader(std::string_view fileName);
 
-// The overwrite question of the platform's save dialog, for a name it was not shown (one a
-// save completed with its extension).
+// The question before a save replaces a file, about the name written (the name chosen with its
+// extension); the save dialogs ask none of their own, as they know only the name typed.
 [[nodiscard]] std::string ReplaceQuestion(const std::string& path);
 
 // The name a project of kind is saved under: the chosen name, with ".qla" or ".qdw" added
@@ -77,10 +77,9 @@ struct DialogFlowStep {
 // Save As of a pipeline (SaveProjectAs) or deep-well project (SaveDeepWellProjectAs). The chosen
 // path, with the extension of the kind added when it lacks it, becomes ProjectFileName for the
 // save; when the save stores nothing and the flow ends, ProjectFileName goes back to what it
-// was, so it always names the file the project came from. An added extension that names a file
-// already there asks before replacing it (the dialog asked only about the name as typed); No
-// shows the dialog again. A deep-well save that fails shows the dialog again; a refusal ends the
-// flow (the save showed its message).
+// was, so it always names the file the project came from. A name, its extension added, that
+// names a file already there asks before replacing it; No shows the dialog again. A deep-well save
+// that fails shows the dialog again; a refusal ends the flow (the save showed its message).
 class SaveAsFlow {
  public:
   SaveAsFlow(ProjectKind kind, const std::filesystem::path& programFolder);

@@ -8,6 +8,7 @@
 #include "core/model/general_form.h"
 #include "core/model/message_titles.h"
 #include "core/model/profile_grid.h"
+#include "core/model/project_record_check.h"
 #include "core/model/record_file.h"
 #include "core/text/box_number.h"
 #include "core/text/format.h"
@@ -315,7 +316,8 @@ InputCheckOutcome ValidateAnalysisInput(const PipelineForms& forms, ProjectState
   // The whole record a save writes, so that the file holds what the run computes with.
   if (!StoreForms(forms, stored, record)) return cannotStore("A box holds no number.");
   const auto bytes = EncodeProjectRecord(record);
-  const RecordWriteResult written = WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes);
+  const RecordWriteResult written =
+      WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes, ProjectRecordBytesRefusal);
   if (written.status != RecordStatus::Ok) return cannotStore(written.message);
 
   state = std::move(stored);

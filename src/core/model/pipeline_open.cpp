@@ -135,13 +135,13 @@ OpenOutcome OpenProject(ProjectState& state, ProjectRecord& image, const text::D
 
 OpenOutcome OpenProjectRecord(const ProjectRecord& record, ProjectState& state,
                               ProjectRecord& image, const text::Date& today) {
-  const std::int16_t pointCount = OpenedPointCount(record);
-  if (const std::optional<std::string> problem = CheckProjectRecord(record, pointCount)) {
+  if (const std::optional<std::string> problem = CheckOpenedProjectRecord(record)) {
     return Refused("The file is no pipeline project or it is damaged (" + *problem + ").");
   }
 
   image = record;
   CopyRecordToState(record, state);
+  const std::int16_t pointCount = OpenedPointCount(record);
   state.PointCount = pointCount;
   CopyProfileToState(record, pointCount, state);
   // A period of 0 stands for 1 year.

@@ -7,6 +7,7 @@
 #include "core/model/message_titles.h"
 #include "core/model/pipeline_project.h"
 #include "core/model/profile_grid.h"
+#include "core/model/project_record_check.h"
 #include "core/model/record_copy.h"
 #include "core/model/record_file.h"
 #include "core/text/box_number.h"
@@ -274,7 +275,8 @@ SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, Project
 
   if (state.ProjectFileName.empty()) return fail("No file is named for the project.");
   const auto bytes = EncodeProjectRecord(image);
-  const RecordWriteResult written = WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes);
+  const RecordWriteResult written =
+      WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes, ProjectRecordBytesRefusal);
   if (written.status != RecordStatus::Ok) return fail(written.message);
 
   outcome.status = SaveStatus::Written;

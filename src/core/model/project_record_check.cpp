@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/model/general_form.h"
+#include "core/model/record_copy.h"
 #include "core/model/units.h"
 #include "core/model/valve_lists.h"
 #include "core/text/fixed_text.h"
@@ -122,6 +123,17 @@ std::optional<std::string> CheckProjectRecord(const ProjectRecord& r, int pointC
   c.Flag("ExistingValveSizeAsDiameter", r.ExistingValveSizeAsDiameter);
   c.Within("ExistingValveSizeUnit", r.ExistingValveSizeUnit, SmallLengthUnits().size());
   return c.Problem();
+}
+
+std::optional<std::string> CheckOpenedProjectRecord(const ProjectRecord& record) {
+  return CheckProjectRecord(record, OpenedPointCount(record));
+}
+
+std::optional<std::string> ProjectRecordBytesRefusal(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != ProjectRecordLength)
+    return "a record of " + text::IntegerText(bytes.size()) + " bytes";
+  return CheckOpenedProjectRecord(DecodeProjectRecord(
+      std::span<const std::uint8_t, ProjectRecordLength>(bytes.data(), ProjectRecordLength)));
 }
 
 }  // namespace qkiro

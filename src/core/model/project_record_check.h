@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ namespace qkiro {
 // record can be opened. Points 1 to pointCount are looked at.
 [[nodiscard]] std::optional<std::string> CheckProjectRecord(const ProjectRecord& record,
                                                             int pointCount);
+
+// The open's own check: CheckProjectRecord over the points the open takes (OpenedPointCount).
+[[nodiscard]] std::optional<std::string> CheckOpenedProjectRecord(const ProjectRecord& record);
+// The same on a record's bytes, as the open would read them: what a write asks first.
+[[nodiscard]] std::optional<std::string> ProjectRecordBytesRefusal(
+    std::span<const std::uint8_t> bytes);
 
 // Why a text field read from a file cannot be a text: the first byte that is no character of the
 // code page (a description of several lines may hold its line breaks); nothing when it can.

@@ -121,11 +121,15 @@ std::optional<Notice> RecordLengthNotice(const RecordReadResult& read) {
 }
 
 RecordWriteResult WriteRecord(const fs::path& path, std::size_t recordLength,
-                              std::span<const std::uint8_t> bytes) {
+                              std::span<const std::uint8_t> bytes, const RecordOpenCheck& opens) {
   if (recordLength == 0 || bytes.size() != recordLength) {
     return WriteFailure("Record of " + text::IntegerText(bytes.size()) + " bytes, expected " +
                         text::IntegerText(recordLength) + ", not written to " +
                         QuotedFileName(path));
+  }
+  // A file the program then refuses to open is no save.
+  if (const std::optional<std::string> refused = opens(bytes)) {
+    return {RecordStatus::Refused, "The file would not open again (" + *refused + ")."};
   }
 
   // The old file, read for the records it keeps; whether it may be replaced is the safe

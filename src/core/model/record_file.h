@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace qkiro {
 
-enum class RecordStatus { Ok, NotFound, FileError };
+// Refused: a record the open would refuse, not written.
+enum class RecordStatus { Ok, NotFound, FileError, Refused };
 
 struct [[nodiscard]] RecordReadResult {
   RecordStatus status = RecordStatus::Ok;
@@ -44,11 +46,17 @@ RecordReadResult ReadRecord(const std::filesystem::path& path, std::size_t recor
 // ends inside it, what it held). None for a file of exactly one record.
 [[nodiscard]] std::optional<Notice> RecordLengthNotice(const RecordReadResult& read);
 
+// The open's own validation of a record's bytes: why it would refuse them, nothing when it
+// would open them.
+using RecordOpenCheck =
+    std::function<std::optional<std::string>(std::span<const std::uint8_t> bytes)>;
+
 // Writes bytes (recordLength of them) as the record the file's current length points at (a
-// missing file gets record 1 and is created), keeping every other byte of the file. The new
-// content goes to a temporary file beside the target, which replaces the target only once it
-// is complete and on disk, so a failed write leaves the old file as it was.
+// missing file gets record 1 and is created), keeping every other byte of the file. Bytes the
+// open would refuse (`opens`) are not written: Refused, naming the open's reason, the file as
+// it was. The new content goes to a temporary file beside the target, which replaces the
+// target only once it is complete and on disk, so a failed write leaves the old file as it was.
 RecordWriteResult WriteRecord(const std::filesystem::path& path, std::size_t recordLength,
-                              std::span<const std::uint8_t> bytes);
+                              std::span<const std::uint8_t> bytes, const RecordOpenCheck& opens);
 
 }  // namespace qkiro

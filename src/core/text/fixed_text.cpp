@@ -153,6 +153,28 @@ std::size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
+KeptCharacters KeepCharacters(std::string_view utf8, const std::function<bool(char32_t)>& keep) {
+  KeptCharacters kept;
+  kept.text.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Char c = DecodeAt(utf8, at);
+    const char32_t codePoint = c.valid ? c.codePoint : U'\uFFFD';
+    if (c.valid && keep(codePoint)) {
+      kept.text.append(utf8.substr(at, c.length));
+    } else {
+      kept.left.push_back(codePoint);
+    }
+    at += c.length;
+  }
+  return kept;
+}
+
+std::string Utf8Character(char32_t c) {
+  std::string out;
+  AppendUtf8(out, c);
+  return out;
+}
+
 bool IsCodePageCharacter(char32_t c) {
   if (c < 0x20 || c == 0x7F) return false;
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;

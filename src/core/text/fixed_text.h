@@ -3,9 +3,11 @@
 // Working texts are UTF-8; widths count characters, not bytes.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qkiro::text {
 
@@ -25,6 +27,18 @@ void FitWidth(std::string& text, std::size_t from, std::size_t width);
 
 // Number of characters of a UTF-8 text.
 [[nodiscard]] std::size_t CharacterCount(std::string_view utf8);
+
+// The characters of a UTF-8 text that `keep` takes, in their order, and the ones it left out.
+// A malformed byte is U+FFFD, never kept.
+struct KeptCharacters {
+  std::string text;
+  std::vector<char32_t> left;
+  friend bool operator==(const KeptCharacters&, const KeptCharacters&) = default;
+};
+[[nodiscard]] KeptCharacters KeepCharacters(std::string_view utf8,
+                                            const std::function<bool(char32_t)>& keep);
+// A character as UTF-8.
+[[nodiscard]] std::string Utf8Character(char32_t c);
 
 // Whether a text box may take the character for a project file: a printable character the code
 // page holds. Control characters are not, nor the five bytes the code page leaves undefined.

@@ -257,8 +257,72 @@ TEST_F(DeepWellTest, AnUnfinishedNumberIsRefusedWhenTheWindowIsRead) {
       MenuEntry(window_, "mnuSaveAs").trigger();
       EXPECT_FALSE(std::filesystem::exists(file));
       EXPECT_EQ(well.focusWidget(), box);
+
+      // Print reads the boxes as the save does: nothing printed of the box's raw text.
+      well.txtProject->setFocus();
+      scripted_.ExpectMessage(message);
+      MenuEntry(window_, "mnuPrint").trigger();
+      EXPECT_EQ(scripted_.print_dialogs(), 0);
+      EXPECT_EQ(well.focusWidget(), box);
     }
   }
+}
+
+// A number no single holds is read as the pipeline windows' boxes read it: the save and the print
+// refuse it with the box's own message, naming it as its label does, and the focus in it.
+TEST_F(DeepWellTest, ANumberBeyondASingleIsRefusedByItsBoxOnSaveAndPrint) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.txtDiameterDW->setText(QStringLiteral("3.5e38"));
+  const std::string message = "Enter the diameter of the deep well (must be greater than zero) !";
+  const std::string file = folder_.filePath(QStringLiteral("huge.qdw")).toStdString();
+  scripted_.ExpectMessage(message);
+  scripted_.QueueSaveFile(file);
+  MenuEntry(window_, "mnuSaveAs").trigger();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(scripted_.file_dialogs().size(), 1u) << "a refusal ends the dialog";
+  EXPECT_EQ(well.focusWidget(), well.txtDiameterDW);
+
+  well.txtProject->setFocus();
+  scripted_.ExpectMessage(message);
+  MenuEntry(window_, "mnuPrint").trigger();
+  EXPECT_EQ(scripted_.print_dialogs(), 0);
+  EXPECT_EQ(well.focusWidget(), well.txtDiameterDW);
+}
+
+// A name of the other kind gets the well's extension before anything is asked: the question
+// names the file the save writes, and the other kind's file is never touched.
+TEST_F(DeepWellTest, SaveAsAsksAboutTheFileItWrites) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  const auto path = [this](const char* name) {
+    return folder_.filePath(QString::fromLatin1(name)).toStdString();
+  };
+  const auto contents = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  std::ofstream(path("victim.qla")) << "pipeline";
+  std::ofstream(path("victim.qla.qdw")) << "old well";
+
+  // No: the dialog again, then a cancel; neither file changes.
+  scripted_.QueueSaveFile(path("victim.qla"));
+  scripted_.ExpectMessage("victim.qla.qdw already exists.\nDo you want to replace it?",
+                          MessageAnswer::No);
+  scripted_.QueueSaveFile("");
+  MenuEntry(window_, "mnuSaveAs").trigger();
+  ASSERT_EQ(scripted_.file_dialogs().size(), 2u);
+  EXPECT_FALSE(scripted_.file_dialogs()[0].request.overwritePrompt);
+  EXPECT_EQ(contents(path("victim.qla.qdw")), "old well");
+
+  // Yes: the file named is written, the pipeline file stays.
+  scripted_.QueueSaveFile(path("victim.qla"));
+  scripted_.ExpectMessage("victim.qla.qdw already exists.\nDo you want to replace it?",
+                          MessageAnswer::Yes);
+  MenuEntry(window_, "mnuSaveAs").trigger();
+  EXPECT_EQ(std::filesystem::file_size(path("victim.qla.qdw")), 720u);
+  EXPECT_EQ(contents(path("victim.qla")), "pipeline");
+  EXPECT_EQ(well.lblFileName->text().toStdString(), path("victim.qla.qdw"));
 }
 
 // The well's texts go into fields of the file: each box takes what its field keeps.

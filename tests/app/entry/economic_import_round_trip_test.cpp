@@ -21,6 +21,7 @@
 #include "app/shell/shell_fixture.h"
 #include "core/model/form_fill.h"
 #include "support/app/form_typing.h"
+#include "support/app/import_wizard.h"
 
 namespace qkiro::testing {
 namespace {
@@ -46,18 +47,7 @@ class EconomicImportRoundTripTest : public ShellTest {
   }
 
   // The import command with the wizard driven through its four steps.
-  void ImportProfile(const std::string& text) {
-    scripted_.platform().clipboard.SetText(text);
-    scripted_.QueueDialog("frmImport", [](QDialog& dialog) {
-      auto& wizard = static_cast<frmImport&>(dialog);
-      wizard.sscNext->click();
-      wizard.sscPaste->click();
-      wizard.sscNext->click();
-      wizard.sscNext->click();
-      wizard.sscNext->click();  // Finish
-    });
-    MenuEntry(window_, "mnuImport").trigger();
-  }
+  void ImportProfile(const std::string& text) { testing::ImportProfile(scripted_, window_, text); }
 
   void SaveAsThenOpen(const std::string& file) {
     scripted_.QueueSaveFile(file);

@@ -47,6 +47,7 @@ TEST(QtClipboard, TextAndPictureComeBackAsTheyWentIn) {
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   clipboard.SetPicture(picture);
+  EXPECT_EQ(clipboard.Text(), "") << "a picture is no text to paste";
   const QImage back = clipboard.Picture();
   EXPECT_EQ(back.size(), picture.size());
   EXPECT_EQ(back.pixelColor(5, 5), QColor(Qt::blue));

@@ -15,6 +15,7 @@
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "results_fixture.h"
+#include "support/app/import_wizard.h"
 
 namespace qkiro::testing {
 namespace {
@@ -45,6 +46,31 @@ class RefusedInputsTest : public ResultsTest {
            t.window_.Profile().sscView->click();
          }},
         {"Print", [](RefusedInputsTest& t) { MenuEntry(t.window_, "mnuPrint").trigger(); }, true},
+    };
+  }
+
+  // What keeps a save from writing: a file the save may not replace, or a record the open
+  // would then refuse.
+  struct Cause {
+    const char* name;
+    std::function<void(RefusedInputsTest&)> make;
+    std::string reason;  // on the message's second line
+  };
+  static std::vector<Cause> SaveFailures() {
+    return {
+        {"a read-only file",
+         [](RefusedInputsTest& t) {
+           std::filesystem::permissions(t.Path("project.qla"), std::filesystem::perms::owner_read);
+           t.window_.General().txtDesigner->setText(QStringLiteral("A. Edit"));  // a change to save
+         },
+         "the file is read-only"},
+        // A text no box lets through, as an import of a word processor's line break once did.
+        {"a description the file cannot take back",
+         [](RefusedInputsTest& t) {
+           t.window_.Profile().msgProfile->SetTextMatrix(2, 1, QStringLiteral("High\vpoint"));
+         },
+         "The file would not open again (PointDescription(2) holds the byte 11, no character of a "
+         "text)."},
     };
   }
 
@@ -152,26 +178,61 @@ TEST_F(RefusedInputsTest, ABadBoxStopsEveryRoadAtTheBoxWithItsMessageOnce) {
   }
 }
 
-// A file the save may not replace: its message once, and the run or the view does not go on
-// to write or to say it again.
+// A save that cannot write (a file the save may not replace, or a record the open would then
+// refuse): its message once, and the run or the view does not go on to write or to say it again.
 TEST_F(RefusedInputsTest, AFailedSaveIsSaidOnceAndStopsTheRoad) {
   for (const Road& road : Roads()) {
-    SCOPED_TRACE(road.name);
-    Open();
-    const std::filesystem::path file = Path("project.qla");
-    const std::vector<char> before = FileBytes(file);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    const std::size_t messages = scripted_.messages().size();
-    window_.General().txtDesigner->setText(QStringLiteral("A. Edit"));  // a change to save
-    Answer(road);
-    scripted_.QueueAnswer(MessageAnswer::Ok);
-    road.run(*this);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-    ExpectStoppedWithNothingWritten(road, before, messages);
-    ASSERT_GT(scripted_.messages().size(), messages);
-    EXPECT_EQ(scripted_.messages().back().text.rfind(" Can't save the project !", 0), 0u)
-        << scripted_.messages().back().text;
+    for (const Cause& cause : SaveFailures()) {
+      SCOPED_TRACE(std::string(road.name) + ": " + cause.name);
+      Open();
+      const std::filesystem::path file = Path("project.qla");
+      const std::vector<char> before = FileBytes(file);
+      const std::size_t messages = scripted_.messages().size();
+      cause.make(*this);
+      Answer(road);
+      scripted_.QueueAnswer(MessageAnswer::Ok);
+      road.run(*this);
+      std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+      ExpectStoppedWithNothingWritten(road, before, messages);
+      ASSERT_GT(scripted_.messages().size(), messages);
+      const std::string& text = scripted_.messages().back().text;
+      EXPECT_EQ(text.rfind(" Can't save the project !\n", 0), 0u) << text;
+      EXPECT_NE(text.find(cause.reason), std::string::npos) << text;
+      // The project stays open with what was entered, for the user to correct.
+      EXPECT_EQ(state_.PipelineProjectOpen, 1);
+    }
   }
+}
+
+// An imported description keeps what the file holds and says what it left out; Save and Analyse
+// then write a file that opens again.
+TEST_F(RefusedInputsTest, AnImportedLineBreakIsLeftOutAndTheSavedFileOpensAgain) {
+  Open();
+  // This program folder holds no wizard pictures.
+  scripted_.ExpectMessage("Could not load the intro graphics. Please check the graphics folder.");
+  scripted_.ExpectMessage(
+      "A point description keeps only the characters a project file holds, no control "
+      "character. The import leaves out:\n"
+      "Row 2: control character 11\n"
+      "Row 3: \"\u0141\", \"\u017A\"");
+  ImportProfile(scripted_, window_,
+                "Pump station\t0\t100\t300\n"
+                "High\vpoint\t850\t131\t300\n"
+                "\u0141\u00F3d\u017A crossing\t1700\t96\t250\n"
+                "Reservoir\t2600\t140\t250\n");
+  ASSERT_EQ(state_.PointCount, 4);
+  EXPECT_EQ(window_.Profile().msgProfile->TextMatrix(2, 1).trimmed(), QStringLiteral("Highpoint"));
+
+  MenuEntry(window_, "mnuSave").trigger();
+  EXPECT_EQ(state_.PipelineProjectOpen, 1);
+  EXPECT_EQ(state_.PointDescription[2], "Highpoint" + std::string(16, ' '));
+  EXPECT_EQ(state_.PointDescription[3], "\u00F3d crossing" + std::string(14, ' '));
+
+  AnalyseAndContinue();
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+  window_.procedures().OpenProjectFile(Path("project.qla").string());
+  EXPECT_EQ(state_.PipelineProjectOpen, 1);
+  EXPECT_EQ(state_.PointDescription[3], "\u00F3d crossing" + std::string(14, ' '));
 }
 
 }  // namespace

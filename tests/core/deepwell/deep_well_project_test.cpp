@@ -204,6 +204,12 @@ TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
        "Enter the pump operating head (must be greater than zero) !", true},
       {"rest level that starts a number", [](DeepWellFormData& f) { f.txtWaterRestLevel = "-."; },
        "txtWaterRestLevel", "Enter the water rest level elevation!", true},
+      // A number a single cannot hold is read as the pipeline windows' boxes read it: refused
+      // by the box's own message, which names it as its label does, and the box focused.
+      {"diameter beyond a single", [](DeepWellFormData& f) { f.txtDiameterDW = "3.5e38"; },
+       "txtDiameterDW", "Enter the diameter of the deep well (must be greater than zero) !", true},
+      {"pump level beyond a single", [](DeepWellFormData& f) { f.txtPumpLevel = "-1e39"; },
+       "txtPumpLevel", "Enter the pump installation level!", true},
       {"an empty box before a box without a number",
        [](DeepWellFormData& f) {
          f.txtHead = "12abc";
@@ -689,7 +695,6 @@ TEST_F(DeepWellProjectTest, SaveThatCannotReadABoxWritesNothingAndChangesNothing
     void (*edit)(DeepWellFormData&);
   };
   const Case cases[] = {
-      {"too large for a single", [](DeepWellFormData& f) { f.txtPumpLevel = "1e39"; }},
       {"no flow unit selected", [](DeepWellFormData& f) { f.comFlowrate = -1; }},
       {"installation beyond the list", [](DeepWellFormData& f) { f.comInstallation = 2; }},
   };

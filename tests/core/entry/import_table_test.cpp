@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
+
+#include "core/text/fixed_text.h"
 
 namespace qkiro {
 namespace {
@@ -348,6 +352,64 @@ TEST(ImportTableAsKept, CutsTheDescriptionColumnToWhatAPointHolds) {
   // Characters, not bytes.
   const ImportTable units = Table({{std::string(24, 'x') + "³³", "", "", ""}});
   EXPECT_EQ(ImportTableAsKept(units, {1, 0, 0, 0}).rows[0][0], std::string(24, 'x') + "³");
+}
+
+// A pasted description enters the profile by the grid's description cell rule: the file's code
+// page, no control character, 25 characters; what it leaves out is said, naming the row.
+TEST(ImportTableAsKept, TakesADescriptionByTheGridCellsRule) {
+  struct Case {
+    std::string pasted;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"Line one\vLine two", "Line oneLine two"},            // a word processor's line break
+      {"Valve \u0081pit", "Valve pit"},                      // a byte the code page leaves out
+      {"\u0141\u00F3d\u017A crossing", "\u00F3d crossing"},  // letters it has no byte for
+      {"Stra\u00DFe \u20AC5 \u0160", "Stra\u00DFe \u20AC5 \u0160"},  // letters it has
+      {"\f" + std::string(30, 'x'), std::string(25, 'x')},           // 25 kept after the left-outs
+      {"Plain", "Plain"},
+  };
+  ImportTable table;
+  for (std::size_t r = 0; r < std::size(cases); ++r) {
+    table.rows.push_back({std::to_string(r * 10), cases[r].pasted, "1", "200"});
+  }
+  const ImportColumns columns{2, 1, 3, 4};
+  const ImportTable kept = ImportTableAsKept(table, columns);
+  ProjectState state = StateWithOldProfile(SystemKind::Pumping);
+  ASSERT_TRUE(ApplyImportData(table, columns, state));
+  for (std::size_t r = 0; r < std::size(cases); ++r) {
+    SCOPED_TRACE(cases[r].kept);
+    EXPECT_EQ(kept.rows[r][1], cases[r].kept);
+    EXPECT_EQ(text::TrimRight(state.PointDescription[r + 1]), cases[r].kept);
+  }
+
+  const std::optional<Notice> notice = ImportDescriptionNotice(table, columns);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->title, "QUELLAIR KIRO");
+  EXPECT_EQ(notice->icon, NoticeIcon::Information);
+  EXPECT_EQ(notice->text,
+            "A point description keeps only the characters a project file holds, no control "
+            "character. The import leaves out:\n"
+            "Row 1: control character 11\n"
+            "Row 2: control character 129\n"
+            "Row 3: \"\u0141\", \"\u017A\"\n"
+            "Row 5: control character 12");
+  // Nothing left out, or no description column: nothing to say.
+  table.rows.resize(1);
+  table.rows[0][1] = "Pump station";
+  EXPECT_FALSE(ImportDescriptionNotice(table, columns));
+  EXPECT_FALSE(ImportDescriptionNotice(Table({{"\v", "", "", ""}}), {0, 2, 3, 4}));
+}
+
+TEST(ImportDescriptionNotice, NamesTenRowsAndCountsTheRest) {
+  ImportTable table;
+  for (int r = 0; r < 13; ++r) table.rows.push_back({"A\vB", "1", "", ""});
+  const std::optional<Notice> notice = ImportDescriptionNotice(table, {1, 2, 0, 0});
+  ASSERT_TRUE(notice);
+  EXPECT_NE(notice->text.find("\nRow 10: control character 11\n... and 3 more rows."),
+            std::string::npos)
+      << notice->text;
+  EXPECT_EQ(notice->text.find("Row 11"), std::string::npos);
 }
 
 TEST(ApplyImportData, TableWithoutRowsOrTooManyChangesNothing) {

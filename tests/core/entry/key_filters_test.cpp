@@ -143,5 +143,32 @@ TEST(KeyFilters, OnlyTheDescriptionsHaveALengthLimit) {
   }
 }
 
+// A whole text into a cell, as an import brings it: a description keeps the characters typing
+// could put there, no control character, 25 at most; a number column keeps its text as it is.
+TEST(KeyFilters, AWholeTextKeepsWhatTypingCouldPutIntoTheCell) {
+  struct Case {
+    int column;
+    std::string_view text;
+    KeptCellText kept;
+  };
+  const Case cases[] = {
+      {1, "Pump\vstation", {"Pumpstation", {U'\v'}, false}},
+      {7, "\u0141\u00F3d\u017A", {"\u00F3d", {U'\u0141', U'\u017A'}, false}},
+      {1,
+       "\x01"
+       "abcdefghijklmnopqrstuvwxyz",
+       {"abcdefghijklmnopqrstuvwxy", {1}, true}},
+      {1,
+       "Bad \xFF"
+       " byte",
+       {"Bad  byte", {U'\uFFFD'}, false}},
+      {1, "", {"", {}, false}},
+      {2, "1\v2", {"1\v2", {}, false}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeptGridText(c.column, c.text), c.kept) << c.column << " " << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace qkiro

@@ -36,7 +36,7 @@ TEST(FileDialogRequest, SpellsTitlesFiltersAndFolderExactly) {
   EXPECT_EQ(pipeline, (FileDialogRequest{"SAVE THE QUELLAIR KIRO PROJECT", "/opt/quellair/Projects",
                                          "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|"
                                          "Quellair Deep Well Files (*.qdw)|*.qdw",
-                                         2, true, FileDialogKind::Save}));
+                                         2, false, FileDialogKind::Save}));
 
   FileDialogRequest deepWell = pipeline;
   deepWell.filterIndex = 3;
@@ -288,8 +288,47 @@ TEST(SaveAsFlow, AnAddedExtensionThatNamesAFileAsksBeforeReplacingIt) {
   EXPECT_EQ(flow.SaveFinished(state, SaveStatus::Refused), Cancelled());
   EXPECT_EQ(state.ProjectFileName, "/p/earlier.qla");
 
-  // A name the dialog showed with its extension was asked about there.
-  EXPECT_EQ(flow.DialogClosed(state, typed + ".qla"), SaveStep({80}));
+  // A name typed with its extension is asked about the same way: the dialog asks nothing.
+  step = flow.DialogClosed(state, typed + ".qla");
+  EXPECT_EQ(step.action, DialogFlowAction::Ask);
+  EXPECT_EQ(step.question, "line.qla already exists.\nDo you want to replace it?");
+}
+
+TEST(SaveAsFlow, TheReplaceQuestionNamesTheFileWrittenInBothKinds) {
+  struct Case {
+    ProjectKind kind;
+    const char* typed;
+    std::vector<const char*> existing;
+    const char* written;  // the file saved into, and asked about when it exists
+  };
+  const Case cases[] = {
+      // Another kind's name: its own file there is not asked about, the file written is.
+      {ProjectKind::DeepWell, "victim.qla", {"victim.qla"}, "victim.qla.qdw"},
+      {ProjectKind::DeepWell, "victim.qla", {"victim.qla", "victim.qla.qdw"}, "victim.qla.qdw"},
+      {ProjectKind::Pipeline, "victim.qdw", {"victim.qdw"}, "victim.qdw.qla"},
+      {ProjectKind::Pipeline, "victim.qdw", {"victim.qdw.qla"}, "victim.qdw.qla"},
+      {ProjectKind::DeepWell, "well.QDW", {"well.QDW"}, "well.QDW"},
+      {ProjectKind::Pipeline, "line", {}, "line.qla"},
+  };
+  for (const Case& c : cases) {
+    testing::TempFolder folder("file_dialog_test");
+    for (const char* name : c.existing) std::ofstream(folder / name) << "x";
+    const std::string written = (folder / c.written).string();
+    const bool exists = fs::exists(written);
+    ProjectState state;
+    SaveAsFlow flow(c.kind, kProgramFolder);
+    (void)flow.Start();
+
+    DialogFlowStep step = flow.DialogClosed(state, (folder / c.typed).string());
+    if (exists) {
+      ASSERT_EQ(step.action, DialogFlowAction::Ask) << c.typed;
+      EXPECT_EQ(step.question,
+                std::string(c.written) + " already exists.\nDo you want to replace it?");
+      step = flow.Answered(state, true);
+    }
+    EXPECT_EQ(step.action, DialogFlowAction::Save) << c.typed;
+    EXPECT_EQ(state.ProjectFileName, written) << c.typed;
+  }
 }
 
 TEST(OpenFlow, ChosenFileGoesToTheLoaderOfItsEnding) {

@@ -24,6 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
+// The byte-level writer's own tests write any bytes; what the open takes is tested with the
+// record kinds' own checks.
+const RecordOpenCheck kAnyBytes = [](std::span<const std::uint8_t>) -> std::optional<std::string> {
+  return std::nullopt;
+};
+
 TEST(RecordNumber, FollowsTheFileLengthWithHalvesToEven) {
   struct Case {
     std::uintmax_t length;
@@ -103,7 +109,7 @@ TEST_F(RecordFileTest, WriteIntoOneAndAHalfRecordsPlacesRecordTwoAndGrowsTheFile
   WriteFile(file, old);
   const Bytes record(ProjectRecordLength, 0xAB);
 
-  const RecordWriteResult result = WriteRecord(file, ProjectRecordLength, record);
+  const RecordWriteResult result = WriteRecord(file, ProjectRecordLength, record, kAnyBytes);
 
   ASSERT_EQ(result.status, RecordStatus::Ok) << result.message;
   const Bytes now = ReadFile(file);
@@ -124,7 +130,7 @@ TEST_F(RecordFileTest, WriteKeepsEveryOtherByteOfALongerFile) {
     WriteFile(file, old);
     const Bytes record = Pattern(ProjectRecordLength, 200);
 
-    ASSERT_EQ(WriteRecord(file, ProjectRecordLength, record).status, RecordStatus::Ok);
+    ASSERT_EQ(WriteRecord(file, ProjectRecordLength, record, kAnyBytes).status, RecordStatus::Ok);
 
     Bytes expected = old;
     expected.resize(std::max(c.oldLength, c.offset + ProjectRecordLength), 0);
@@ -138,7 +144,7 @@ TEST_F(RecordFileTest, WriteCreatesAMissingFileWithRecordOne) {
   const fs::path file = folder_ / "new.qdw";
   const Bytes record = Pattern(DeepWellRecordLength, 5);
 
-  ASSERT_EQ(WriteRecord(file, DeepWellRecordLength, record).status, RecordStatus::Ok);
+  ASSERT_EQ(WriteRecord(file, DeepWellRecordLength, record, kAnyBytes).status, RecordStatus::Ok);
 
   EXPECT_EQ(ReadFile(file), record);
   EXPECT_TRUE(Others({"new.qdw"}).empty());
@@ -160,7 +166,7 @@ TEST_F(RecordFileTest, WriteThatCannotStartChangesNothing) {
   };
   for (const Case& c : cases) {
     const RecordWriteResult result =
-        WriteRecord(c.target, ProjectRecordLength, Bytes(ProjectRecordLength, 1));
+        WriteRecord(c.target, ProjectRecordLength, Bytes(ProjectRecordLength, 1), kAnyBytes);
     EXPECT_EQ(result.status, RecordStatus::FileError) << c.name;
     EXPECT_FALSE(result.message.empty()) << c.name;
     EXPECT_TRUE(Others({"plain.txt", "folder.qla"}).empty()) << c.name;
@@ -176,7 +182,7 @@ TEST_F(RecordFileTest, WriteRefusesAReadOnlyFile) {
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
 
   const RecordWriteResult result =
-      WriteRecord(file, ProjectRecordLength, Bytes(ProjectRecordLength, 0));
+      WriteRecord(file, ProjectRecordLength, Bytes(ProjectRecordLength, 0), kAnyBytes);
   EXPECT_EQ(result.status, RecordStatus::FileError);
   EXPECT_NE(result.message.find("the file is read-only"), std::string::npos) << result.message;
   EXPECT_EQ(ReadFile(file), old);
@@ -184,7 +190,8 @@ TEST_F(RecordFileTest, WriteRefusesAReadOnlyFile) {
 
 TEST_F(RecordFileTest, WriteRefusesBytesOfTheWrongLength) {
   const fs::path file = folder_ / "project.qla";
-  EXPECT_EQ(WriteRecord(file, ProjectRecordLength, Bytes(100, 0)).status, RecordStatus::FileError);
+  EXPECT_EQ(WriteRecord(file, ProjectRecordLength, Bytes(100, 0), kAnyBytes).status,
+            RecordStatus::FileError);
   EXPECT_FALSE(fs::exists(file));
 }
 
@@ -288,7 +295,7 @@ TEST_F(RecordFileTest, WrittenRecordReadsBack) {
   record.AccumulatedLength[400] = 12345.5f;
   const fs::path file = folder_ / "roundtrip.qla";
 
-  ASSERT_EQ(WriteRecord(file, ProjectRecordLength, EncodeProjectRecord(record)).status,
+  ASSERT_EQ(WriteRecord(file, ProjectRecordLength, EncodeProjectRecord(record), kAnyBytes).status,
             RecordStatus::Ok);
   const RecordReadResult read = ReadRecord(file, ProjectRecordLength);
 
