@@ -213,6 +213,18 @@ TEST_F(ResultsKeysTest, EnterAfterOptimizeWaitsForContinueAndNeverOptimizesAgain
   }
 }
 
+// Optimize clicked, then Continue clicked: the focus is back on Optimize, where the next Enter
+// would start another optimisation, and Optimize shows it has it.
+TEST_F(ResultsKeysTest, OptimizeShowsTheFocusItGetsBackAfterContinue) {
+  QTest::mouseClick(results_->sscOptimize, Qt::LeftButton);
+  ASSERT_TRUE(results_->sspOp->isVisible());
+  for (int tick = 1; tick <= 20; ++tick) results_->tmrOptimize_Timer();
+  QTest::mouseClick(results_->sscContinueOptimize, Qt::LeftButton);
+  ASSERT_FALSE(results_->sspOp->isVisible());
+  EXPECT_EQ(FocusName(), "sscOptimize");
+  EXPECT_TRUE(ShowsFocusMark(*results_->sscOptimize));
+}
+
 // The access letters of the buttons the window shows, each with the buttons that carry it.
 std::map<QString, std::vector<std::string>> Letters(const QWidget& window) {
   std::map<QString, std::vector<std::string>> letters;
