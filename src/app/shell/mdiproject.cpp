@@ -208,6 +208,12 @@ void MDIProject::RestoreProjectForm() {
   }
 }
 
+void MDIProject::CloseProjectNotes() {
+  for (const QPointer<ProjectForm>& form : forms_) {
+    if (form != nullptr) form->CloseNotes();
+  }
+}
+
 void MDIProject::DiscardResults() {
   qkiro::InvalidateResults(state_, [this] { UnloadForm(ProjectWindow::Results); });
   // The valve edits went with the results they were made on.

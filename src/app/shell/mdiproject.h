@@ -92,6 +92,8 @@ class MDIProject : public QMainWindow, public HintSink {
   std::int16_t VisibleProjectForm = 0;
   void HideProjectForms();
   void RestoreProjectForm();
+  // The project is closed or replaced: every window's notes on it close.
+  void CloseProjectNotes();
 
   // Discards the results and the valve edits made on them, for a command that changes no data:
   // closes the results window while results are shown, then clears the results and saved flags.

@@ -99,6 +99,7 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure, bool focus
 
 void ProjectProcedures::CloseFormerProject() {
   main_.HideProjectForms();
+  main_.CloseProjectNotes();
   ProjectState& state = main_.state();
   state.PipelineProjectOpen = 0;
   state.DeepWellProjectOpen = 0;
@@ -185,13 +186,19 @@ void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
 }
 
 bool ProjectProcedures::Load(ProjectKind kind) {
-  if (kind == ProjectKind::Pipeline) return OpenProject();
+  // The notes of the project before go as a file opens in its place: a refused file leaves it.
+  if (kind == ProjectKind::Pipeline) {
+    const bool opened = OpenProject();
+    if (opened) main_.CloseProjectNotes();
+    return opened;
+  }
   frmDeepWell& window = main_.DeepWell();
   const DeepWellOpenOutcome outcome = OpenDeepWellProject(main_.state(), main_.images().deepWell);
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   if (outcome.opened) {
+    main_.CloseProjectNotes();
     window.ResetDeepWellResults();
     main_.state().UnsavedEdits = false;
   }
@@ -289,8 +296,9 @@ void ProjectProcedures::DeleteProject() {
     for (const ProjectWindow window : outcome.hiddenWindows) {
       if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
     }
-    // The project is gone: none of its results, nor its name in the caption, may stay on show.
+    // The project is gone: none of its results, notes or name in the caption may stay on show.
     main_.DiscardResults();
+    main_.CloseProjectNotes();
     main_.setWindowTitle(
         QString::fromUtf8(ProgramCaption.data(), static_cast<qsizetype>(ProgramCaption.size())));
   }

@@ -1,12 +1,17 @@
+#include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "shell_fixture.h"
+#include "support/app/key_presses.h"
 
 namespace qkiro::testing {
 namespace {
@@ -122,6 +127,69 @@ TEST_F(WindowReturnTest, AnalyseAndViewResultsBringBackTheDeepWellWindowWithItsD
       EXPECT_EQ(deepWell.txtProject->text(), QStringLiteral("Well 7")) << name;
     }
   }
+}
+
+// A note opened on one project closes with it, by whatever road the project goes: it never covers
+// the boxes of the project that follows.
+TEST_F(WindowReturnTest, AProjectsNotesCloseWithTheProject) {
+  constexpr char kSave[] = "Do you want to save the project ?";
+  QTemporaryDir folder;
+  scripted_.set_program_folder(folder.path().toStdString());
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "p.qla";
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+  };
+  const Road roads[] = {
+      {"New",
+       [&] {
+         scripted_.ExpectMessage(kSave, MessageAnswer::No);
+         NewProject(SystemKind::Gravitation);
+       }},
+      {"New deep well",
+       [&] {
+         scripted_.ExpectMessage(kSave, MessageAnswer::No);
+         NewProject(SystemKind::DeepWell);
+       }},
+      {"Open",
+       [&] {
+         scripted_.ExpectMessage(kSave, MessageAnswer::No);
+         scripted_.QueueOpenFile(file.string());
+         MenuEntry(window_, "mnuOpen").trigger();
+       }},
+      {"Save, then Delete",
+       [&] {
+         // Only a project as saved is deleted.
+         MenuEntry(window_, "mnuSave").trigger();
+         scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
+                                 MessageAnswer::Yes);
+         scripted_.ExpectMessage("The current project was successfully deleted");
+         MenuEntry(window_, "mnuDelete").trigger();
+       }},
+  };
+  for (const Road& road : roads) {
+    OpenValidProject(file);
+    frmGeneral& general = window_.General();
+    general.ShowForm();
+    Activate(general);
+    // A pressure beyond the cap, left: the note covers the criteria.
+    general.txtDPressure->setText(QStringLiteral("99"));
+    general.txtDPressure_LostFocus();
+    ASSERT_FALSE(general.sspADP->isHidden()) << road.name;
+    ASSERT_FALSE(general.txtDPressure->isEnabled()) << road.name;
+    road.take();
+    EXPECT_TRUE(general.sspADP->isHidden()) << road.name;
+    EXPECT_TRUE(general.txtDPressure->isEnabled()) << road.name << ": the boxes uncovered";
+  }
+
+  // The deep well's note, as a pipeline project follows.
+  NewProject(SystemKind::DeepWell);
+  frmDeepWell& well = window_.DeepWell();
+  well.sscNotes_Click();
+  ASSERT_FALSE(well.fraNotes->isHidden());
+  scripted_.ExpectMessage(kSave, MessageAnswer::No);
+  NewProject();
+  EXPECT_TRUE(well.fraNotes->isHidden());
 }
 
 }  // namespace
