@@ -208,6 +208,13 @@ void MDIProject::RestoreProjectForm() {
   }
 }
 
+void MDIProject::ReturnToRecordedForm() {
+  const std::int16_t record = VisibleProjectForm;
+  HideProjectForms();
+  VisibleProjectForm = record;
+  RestoreProjectForm();
+}
+
 void MDIProject::CloseProjectNotes() {
   for (const QPointer<ProjectForm>& form : forms_) {
     if (form != nullptr) form->CloseNotes();

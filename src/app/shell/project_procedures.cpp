@@ -279,16 +279,14 @@ std::optional<SaveStatus> ProjectProcedures::SaveDeepWellAs() {
 void ProjectProcedures::DeleteProject() {
   ProjectState& state = main_.state();
   const DeleteCheck check = CheckDeleteProject(state);
+  // Refused or declined, nothing is deleted: the user is back in the window they were in.
   if (check.refusal) {
     main_.ShowNotice(*check.refusal);
+    main_.ReturnToRecordedForm();
     return;
   }
   if (!main_.platform().messages.Ask(check.question.title, check.question.text)) {
-    if (WindowAfterDeleteDeclined(state) == ProjectWindow::General) {
-      main_.General().ShowForm();
-    } else if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
-      deepWell->ShowForm();
-    }
+    main_.ReturnToRecordedForm();
     return;
   }
   const DeleteOutcome outcome = DeleteProjectConfirmed(state);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/deepwell/frmdeepwell.h"
+#include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "shell_fixture.h"
@@ -125,6 +126,62 @@ TEST_F(WindowReturnTest, AnalyseAndViewResultsBringBackTheDeepWellWindowWithItsD
       EXPECT_EQ(deepWell.FrameState(), Qt::WindowNoState) << name;
       EXPECT_EQ(window_.mdiArea()->activeSubWindow(), deepWell.frame()) << name;
       EXPECT_EQ(deepWell.txtProject->text(), QStringLiteral("Well 7")) << name;
+    }
+  }
+}
+
+// A command that opens no window of its own, or whose window is gone again, ends where the user
+// was: the window they worked in comes back, alone and in front, not the general data.
+TEST_F(WindowReturnTest, ACommandThatOpensNoWindowEndsInTheWindowTheUserWasIn) {
+  QTemporaryDir folder;
+  // Where the import finds its pictures.
+  scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "p.qla";
+  const std::string copy = (std::filesystem::path(folder.path().toStdString()) / "q.qla").string();
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+  };
+  const Road roads[] = {
+      {"Save", [&] { MenuEntry(window_, "mnuSave").trigger(); }},
+      {"Save As",
+       [&] {
+         scripted_.QueueSaveFile(copy);
+         MenuEntry(window_, "mnuSaveAs").trigger();
+         std::filesystem::remove(copy);
+       }},
+      {"Delete, No",
+       [&] {
+         scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
+                                 MessageAnswer::No);
+         MenuEntry(window_, "mnuDelete").trigger();
+       }},
+      {"Delete refused",
+       [&] {
+         state_.PipelineProjectSaved = 0;
+         scripted_.ExpectMessage("The project has not been saved and thus cannot be deleted");
+         MenuEntry(window_, "mnuDelete").trigger();
+       }},
+      {"Import, Cancel",
+       [&] {
+         scripted_.QueueDialog("frmImport", [](QDialog& dialog) {
+           static_cast<frmImport&>(dialog).sscCancel->click();
+         });
+         MenuEntry(window_, "mnuImport").trigger();
+       }},
+  };
+  for (const ProjectWindow where : {ProjectWindow::Profile, ProjectWindow::Economic}) {
+    for (const Road& road : roads) {
+      const std::string name =
+          std::string(road.name) + (where == ProjectWindow::Profile ? ", profile" : ", economic");
+      OpenValidProject(file);
+      window_.HideProjectForms();
+      ProjectForm& form = *window_.DataForm(where);
+      form.ShowAtTopLeft();
+      road.take();
+      EXPECT_TRUE(form.IsShown()) << name;
+      EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame()) << name;
+      EXPECT_FALSE(Shown(ProjectWindow::General)) << name;
     }
   }
 }
