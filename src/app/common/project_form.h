@@ -58,6 +58,10 @@ class ProjectForm : public QWidget {
   // (FocusForCorrection).
   void FocusControl(const std::string& name);
 
+  // The project the window shows is closed or replaced: the notes and questions about its data
+  // shown over the window close with it, and never cover the next project's boxes.
+  virtual void CloseNotes() {}
+
   // The frame's minimised, maximised or normal state; changing it does not show the window.
   [[nodiscard]] Qt::WindowStates FrameState() const;
   void SetFrameState(Qt::WindowStates state);

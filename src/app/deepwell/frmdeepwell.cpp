@@ -319,6 +319,8 @@ void frmDeepWell::sscNotes_Click() {
 
 void frmDeepWell::sscOK_Click() { fraNotes->hide(); }
 
+void frmDeepWell::CloseNotes() { fraNotes->hide(); }
+
 void frmDeepWell::sscHelp_Click() { platform_.help.ShowTopic(help_topic::kDeepWell); }
 
 }  // namespace qkiro

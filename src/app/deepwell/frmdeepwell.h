@@ -52,6 +52,8 @@ class frmDeepWell : public ProjectForm {
   void sscResults_Click();
   void sscNotes_Click();
   void sscOK_Click();
+  // The note on the allowable negative pressure.
+  void CloseNotes() override;
   void sscHelp_Click();
   // A numeric box's change: its text stays a number (or empty), else its last one comes back
   // and the box signals the refusal.

@@ -516,4 +516,9 @@ void frmGeneral::sscHelp_Click() { host_.platform().help.ShowTopic(help_topic::k
 
 void frmGeneral::sscOK_Click() { sspADP->hide(); }
 
+void frmGeneral::CloseNotes() {
+  // An open question goes unanswered, as its No leaves it.
+  for (QFrame* panel : {sspADP, sspRupture, sspKValue}) panel->hide();
+}
+
 }  // namespace qkiro

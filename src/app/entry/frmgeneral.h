@@ -48,6 +48,8 @@ class frmGeneral : public ProjectForm {
   void sscResults_Click();
   void sscHelp_Click();
   void sscOK_Click();
+  // The pressure note and the typical-value questions.
+  void CloseNotes() override;
   // The typical pipe values.
   void comPipeMaterial_Click();
   void sscYes_Click();

@@ -202,11 +202,8 @@ void frmPrint::sscPrint_Click() {
     return;
   }
   done(QDialog::Accepted);
-  if (state.PipelineProjectOpen == 1) {
-    host_.Show(ProjectWindow::General);
-  } else if (state.DeepWellProjectOpen == 1) {
-    host_.Show(ProjectWindow::DeepWell);
-  }
+  // Printed: back to the window the user printed from.
+  host_.RestoreProjectForm();
 }
 
 void frmPrint::sscCancel_Click() {

@@ -2,8 +2,6 @@
 // What the print window uses of the program around it: the platform, the project and its
 // analyses, the hint panel, the print service, and the project windows it hands back to.
 
-#include "core/model/project_window.h"
-
 namespace qkiro {
 
 struct AnalysisSession;
@@ -22,8 +20,6 @@ class PrintHost {
   virtual PrintService& printing() = 0;
   // The general-data window's frame back to its normal state; a hidden window stays hidden.
   virtual void GeneralWindowNormal() = 0;
-  // A project window shown where it stands.
-  virtual void Show(ProjectWindow window) = 0;
   // The project window the last hide recorded, shown again.
   virtual void RestoreProjectForm() = 0;
 };

@@ -62,6 +62,9 @@ void frmResults::CreateOptimizePanel(QWidget* page) {
 void frmResults::sscOptimize_Click() {
   // Over the plot, leaving the frames below it in view.
   PlaceInTwips(sspOp, 60, 60, 13000, kOptimizePanelHeight);
+  // Every run waits for its own bar: Continue left usable by the run before would take an
+  // Enter before the bar is full.
+  sscContinueOptimize->setEnabled(false);
   sspOp->show();
   sspOp->raise();
   OptimizeElapsed = 0;

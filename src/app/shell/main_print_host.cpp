@@ -16,12 +16,6 @@ void MainPrintHost::GeneralWindowNormal() {
   }
 }
 
-void MainPrintHost::Show(ProjectWindow window) {
-  ProjectForm* form = main_.DataForm(window);
-  if (form == nullptr) form = main_.FormIfLoaded(window);
-  if (form != nullptr) form->ShowForm();
-}
-
 void MainPrintHost::RestoreProjectForm() { main_.RestoreProjectForm(); }
 
 }  // namespace qkiro

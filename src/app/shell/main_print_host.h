@@ -18,7 +18,6 @@ class MainPrintHost : public PrintHost {
   HintSink& hints() override;
   PrintService& printing() override;
   void GeneralWindowNormal() override;
-  void Show(ProjectWindow window) override;
   void RestoreProjectForm() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "app/common/focus_mark.h"
 #include "app/pictures/picture_catalogue.h"
 #include "app/reports/safe_pdf_files.h"
 #include "app/shell/mdiproject.h"
@@ -16,6 +17,7 @@ MainProgram::MainProgram(int& argc, char** argv)
           [] { QCoreApplication::quit(); }) {
   QApplication::setApplicationName(QStringLiteral("Quellair Kiro"));
   QApplication::setWindowIcon(PictureIcon(WindowPicture::ProductIcon));
+  MarkFocusHoweverItCame(application_);
 }
 
 MainProgram::~MainProgram() = default;

@@ -210,6 +210,19 @@ void MDIProject::RestoreProjectForm() {
   }
 }
 
+void MDIProject::ReturnToRecordedForm() {
+  const std::int16_t record = VisibleProjectForm;
+  HideProjectForms();
+  VisibleProjectForm = record;
+  RestoreProjectForm();
+}
+
+void MDIProject::CloseProjectNotes() {
+  for (const QPointer<ProjectForm>& form : forms_) {
+    if (form != nullptr) form->CloseNotes();
+  }
+}
+
 bool MDIProject::DiscardResults(const std::function<void()>& beforeQuestion) {
   return qkiro::DiscardResults(
       state_, session_.analysis.table->ValvesEdited,

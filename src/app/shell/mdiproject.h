@@ -96,6 +96,11 @@ class MDIProject : public QMainWindow, public HintSink {
   std::int16_t VisibleProjectForm = 0;
   void HideProjectForms();
   void RestoreProjectForm();
+  // A road that opened no window of its own is over: the window the user was in comes back
+  // alone, in front, whatever the road showed on the way.
+  void ReturnToRecordedForm();
+  // The project is closed or replaced: every window's notes on it close.
+  void CloseProjectNotes();
 
   // The one road that drops the results and the valve edits made on them (closing the results
   // window while results are shown). When they hold valve edits the user is asked first:

@@ -126,9 +126,9 @@ std::optional<SaveStatus> MDIProject::SaveOpenProject() {
 }
 
 void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
-  // A refusal has shown the window of its box; a failure or a cancel brings back the window
-  // the user was working in, as it was typed.
-  if (status != SaveStatus::Written && status != SaveStatus::Refused) RestoreProjectForm();
+  // A refusal has shown the window of its box; a save, a failure or a cancel brings back the
+  // window the user was working in (the save's reading back showed the general data).
+  if (status != SaveStatus::Refused) ReturnToRecordedForm();
 }
 
 void MDIProject::mnuSaveAs_Click() {
@@ -156,9 +156,9 @@ void MDIProject::mnuDelete_Click() {
 void MDIProject::mnuImport_Click() {
   HideProjectForms();
   if (state_.PipelineProjectOpen == 1) {
-    // Finish and Cancel both end with the general-data window shown.
+    // Finish ends with the general-data window shown; Cancel with the window the user was in.
     frmImport wizard(*this, *entryHost_);
-    platform_.modal.Exec(wizard);
+    if (platform_.modal.Exec(wizard) != QDialog::Accepted) ReturnToRecordedForm();
   } else {
     platform_.messages.Show(
         Message{ProjectTitle,

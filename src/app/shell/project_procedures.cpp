@@ -101,6 +101,7 @@ void ProjectProcedures::ShowInputFailure(const InputFailure& failure) {
 
 void ProjectProcedures::CloseFormerProject() {
   main_.HideProjectForms();
+  main_.CloseProjectNotes();
   ProjectState& state = main_.state();
   state.PipelineProjectOpen = 0;
   state.DeepWellProjectOpen = 0;
@@ -188,13 +189,19 @@ void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
 }
 
 bool ProjectProcedures::Load(ProjectKind kind) {
-  if (kind == ProjectKind::Pipeline) return OpenProject();
+  // The notes of the project before go as a file opens in its place: a refused file leaves it.
+  if (kind == ProjectKind::Pipeline) {
+    const bool opened = OpenProject();
+    if (opened) main_.CloseProjectNotes();
+    return opened;
+  }
   frmDeepWell& window = main_.DeepWell();
   const DeepWellOpenOutcome outcome = OpenDeepWellProject(main_.state(), main_.images().deepWell);
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   if (outcome.opened) {
+    main_.CloseProjectNotes();
     window.ResetDeepWellResults();
     main_.state().UnsavedEdits = false;
   }
@@ -282,18 +289,16 @@ bool ProjectProcedures::DeepWellBoxesHoldNumbers() {
 void ProjectProcedures::DeleteProject() {
   ProjectState& state = main_.state();
   const DeleteCheck check = CheckDeleteProject(state);
+  // Refused or declined, nothing is deleted: the user is back in the window they were in.
   if (check.refusal) {
     main_.ShowNotice(*check.refusal);
+    main_.ReturnToRecordedForm();
     return;
   }
   // The project's results go with it: valve edits made on them only on the user's word.
   if (!main_.platform().messages.Ask(check.question.title, check.question.text) ||
       !main_.DropValveEdits()) {
-    if (WindowAfterDeleteDeclined(state) == ProjectWindow::General) {
-      main_.General().ShowForm();
-    } else if (ProjectForm* deepWell = main_.FormIfLoaded(ProjectWindow::DeepWell)) {
-      deepWell->ShowForm();
-    }
+    main_.ReturnToRecordedForm();
     return;
   }
   const DeleteOutcome outcome = DeleteProjectConfirmed(state);
@@ -301,8 +306,9 @@ void ProjectProcedures::DeleteProject() {
     for (const ProjectWindow window : outcome.hiddenWindows) {
       if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
     }
-    // The project is gone: none of its results, nor its name in the caption, may stay on show.
+    // The project is gone: none of its results, notes or name in the caption may stay on show.
     (void)main_.DiscardResults();
+    main_.CloseProjectNotes();
     main_.setWindowTitle(
         QString::fromUtf8(ProgramCaption.data(), static_cast<qsizetype>(ProgramCaption.size())));
   }

@@ -24,12 +24,6 @@ DeleteCheck CheckDeleteProject(const ProjectState& state) {
   return check;
 }
 
-ProjectWindow WindowAfterDeleteDeclined(const ProjectState& state) {
-  const bool pipeline =
-      Is(state.SystemType, SystemKind::Pumping) || Is(state.SystemType, SystemKind::Gravitation);
-  return pipeline ? ProjectWindow::General : ProjectWindow::DeepWell;
-}
-
 FileDeleteResult DeleteProjectFile(const std::filesystem::path& path) {
   if (path.empty()) return {false, "no file name is given"};
   std::error_code error;

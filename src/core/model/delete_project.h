@@ -24,10 +24,6 @@ struct DeleteCheck {
 // its own is refused; so is a delete with no project open.
 [[nodiscard]] DeleteCheck CheckDeleteProject(const ProjectState& state);
 
-// The window shown again when the user answers No: the general-data window for a pumping or
-// gravitation project, the deep-well window otherwise.
-[[nodiscard]] ProjectWindow WindowAfterDeleteDeclined(const ProjectState& state);
-
 struct [[nodiscard]] FileDeleteResult {
   bool ok = false;
   std::string message;  // why it failed; empty when ok

@@ -43,7 +43,9 @@ std::optional<ProjectWindow> RestoreProjectForm(const ProjectState& state,
       if (pipeline) return ProjectWindow::Economic;
       break;
     case 3:
+      // Results dropped meanwhile leave the project's first window in their place.
       if (state.ResultsAvailable == 1) return ProjectWindow::Results;
+      if (pipeline) return ProjectWindow::General;
       break;
     case 4:
     case 5:

@@ -43,7 +43,8 @@ struct HidePlan {
                                         std::int16_t VisibleProjectForm);
 
 // The window RestoreProjectForm shows for the record, if its project or results still exist:
-// the view windows are never reopened, the general-data window stands in for them.
+// the view windows are never reopened, the general-data window stands in for them and for
+// results dropped meanwhile.
 [[nodiscard]] std::optional<ProjectWindow> RestoreProjectForm(const ProjectState& state,
                                                               std::int16_t VisibleProjectForm);
 

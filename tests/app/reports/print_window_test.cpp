@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -227,12 +228,40 @@ TEST_F(PrintWindowTest, TheJobsRoadsEndAsTheUserAndThePrinterDecide) {
       }
     }
     EXPECT_EQ(window_.printing().PageNumber(), c.printed ? 4 : 0);
-    // A finished job shows the general data; any other end the window hidden by Print.
-    EXPECT_EQ(Shown(ProjectWindow::General), c.printed);
-    EXPECT_EQ(Shown(ProjectWindow::Results), !c.printed);
-    if (c.printed) {
-      window_.General().HideForm();
-      Results()->ShowForm();
+    // Every end brings back the window hidden by Print, a finished job too.
+    EXPECT_FALSE(Shown(ProjectWindow::General));
+    EXPECT_TRUE(Shown(ProjectWindow::Results));
+  }
+}
+
+// A finished print brings the user back to the window they printed from, in front.
+TEST_F(PrintWindowTest, AFinishedPrintBringsBackTheWindowPrintedFrom) {
+  Open();
+  AnalyseAndContinue();
+  const std::pair<ProjectWindow, const char*> windows[] = {
+      {ProjectWindow::Results, "mnuResults"},
+      {ProjectWindow::Profile, "mnuProfile"},
+      {ProjectWindow::Economic, "mnuEconomic"},
+      {ProjectWindow::General, "mnuGeneral"},
+  };
+  for (const auto& [from, entry] : windows) {
+    MenuEntry(window_, entry).trigger();
+    ProjectForm* form = window_.FormIfLoaded(from);
+    ASSERT_NE(form, nullptr) << entry;
+    scripted_.QueuePrint(PrintOutcome::Printed());
+    PrintWith([](frmPrint& print) {
+      print.chkGeneral->setChecked(true);
+      print.sscPrint->click();
+      EXPECT_FALSE(print.isVisible());
+    });
+    ASSERT_TRUE(scripted_.print_jobs().back().ended) << entry;
+    EXPECT_TRUE(form->IsShown()) << entry;
+    EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form->frame()) << entry;
+    for (const ProjectWindow other : {ProjectWindow::General, ProjectWindow::Profile,
+                                      ProjectWindow::Economic, ProjectWindow::Results}) {
+      if (other != from) {
+        EXPECT_FALSE(Shown(other)) << entry << ", window " << static_cast<int>(other);
+      }
     }
   }
 }

@@ -193,14 +193,36 @@ TEST_F(ResultsKeysTest, EnterAfterOptimizeWaitsForContinueAndNeverOptimizesAgain
   EXPECT_TRUE(results_->optOptimized->isChecked());
   EXPECT_EQ(FocusName(), "sscOptimize") << "back where it was";
 
-  // Again, and passed by Esc: Continue is ready at once this time.
-  Press(Qt::Key_Return);
+  // Again, and again: each run holds the keys until its own bar is full, then Esc passes it.
+  for (int run = 2; run <= 3; ++run) {
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(results_->sspOp->isVisible()) << "run " << run;
+    EXPECT_EQ(FocusName(), "sspOp") << "run " << run;
+    EXPECT_FALSE(results_->sscContinueOptimize->isEnabled()) << "run " << run;
+    results_->tmrOptimize_Timer();
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(results_->sspOp->isVisible()) << "Enter mid-run closes nothing, run " << run;
+    EXPECT_TRUE(results_->tmrOptimize.isActive()) << "run " << run;
+    for (int tick = 2; tick <= 20; ++tick) results_->tmrOptimize_Timer();
+    EXPECT_EQ(FocusName(), "sscContinueOptimize") << "run " << run;
+    EXPECT_TRUE(results_->sscView->isEnabled()) << "below the panel, in view";
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(results_->sspOp->isVisible()) << "run " << run;
+    EXPECT_TRUE(results_->picGraph->isEnabled());
+    EXPECT_EQ(FocusName(), "sscOptimize") << "run " << run;
+  }
+}
+
+// Optimize clicked, then Continue clicked: the focus is back on Optimize, where the next Enter
+// would start another optimisation, and Optimize shows it has it.
+TEST_F(ResultsKeysTest, OptimizeShowsTheFocusItGetsBackAfterContinue) {
+  QTest::mouseClick(results_->sscOptimize, Qt::LeftButton);
   ASSERT_TRUE(results_->sspOp->isVisible());
-  EXPECT_EQ(FocusName(), "sscContinueOptimize");
-  EXPECT_TRUE(results_->sscView->isEnabled()) << "below the panel, in view";
-  Press(Qt::Key_Escape);
-  EXPECT_FALSE(results_->sspOp->isVisible());
-  EXPECT_TRUE(results_->picGraph->isEnabled());
+  for (int tick = 1; tick <= 20; ++tick) results_->tmrOptimize_Timer();
+  QTest::mouseClick(results_->sscContinueOptimize, Qt::LeftButton);
+  ASSERT_FALSE(results_->sspOp->isVisible());
+  EXPECT_EQ(FocusName(), "sscOptimize");
+  EXPECT_TRUE(ShowsFocusMark(*results_->sscOptimize));
 }
 
 // The access letters of the buttons the window shows, each with the buttons that carry it.

@@ -512,21 +512,26 @@ TEST_F(ResultsTest, TwoOptimisationsWithTheirPanelTimerAndContinue) {
   EXPECT_TRUE(results->sstComments->isTabEnabled(1));
   EXPECT_EQ(Items(results->comBegin), DistanceListItems(*session.optimized, 1).items);
 
-  // The second press starts from the first one's table; Continue stays usable and shows the
-  // optimized pipeline again although it is already the one selected.
-  results->sscOptimize->click();
-  EXPECT_TRUE(results->sscContinueOptimize->isEnabled());
-  EXPECT_EQ(results->proOptimize->value(), 100) << "until the first tick";
-  results->tmrOptimize_Timer();
-  EXPECT_EQ(results->proOptimize->value(), 5);
-  EXPECT_TRUE(results->rtbCommentsOptimize->toPlainText().startsWith(
-      QStringLiteral("OPTIMIZATION ANALYSIS")))
-      << "the lines do not accumulate";
-  results->sscContinueOptimize->click();
-  // The optimized plot drawn again, from the table just optimized.
-  EXPECT_EQ(plots.count(), 2);
-  EXPECT_FALSE(Blank(results->picGraph));
-  EXPECT_EQ(results->picGraph->displayList(), session.picPrintOptimized);
+  // Each further press starts from the table before and waits for its own bar as the first did;
+  // Continue shows the optimized pipeline again although it is already the one selected.
+  for (int run = 2; run <= 3; ++run) {
+    results->sscOptimize->click();
+    EXPECT_EQ(results->proOptimize->value(), 100) << "until the first tick";
+    for (int tick = 1; tick <= 20; ++tick) {
+      EXPECT_FALSE(results->sscContinueOptimize->isEnabled()) << "run " << run << ", tick " << tick;
+      results->tmrOptimize_Timer();
+      EXPECT_EQ(results->proOptimize->value(), 5 * tick);
+    }
+    EXPECT_TRUE(results->sscContinueOptimize->isEnabled()) << "run " << run;
+    EXPECT_TRUE(results->rtbCommentsOptimize->toPlainText().startsWith(
+        QStringLiteral("OPTIMIZATION ANALYSIS")))
+        << "the lines do not accumulate";
+    results->sscContinueOptimize->click();
+    // The optimized plot drawn again, from the table just optimized.
+    EXPECT_EQ(plots.count(), run);
+    EXPECT_FALSE(Blank(results->picGraph));
+    EXPECT_EQ(results->picGraph->displayList(), session.picPrintOptimized);
+  }
 
   // The optimized grid now exports.
   scripted_.QueueSaveFile(Path("optimized.csv").string());

@@ -1,12 +1,18 @@
+#include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 
 #include "app/deepwell/frmdeepwell.h"
+#include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "shell_fixture.h"
+#include "support/app/key_presses.h"
 
 namespace qkiro::testing {
 namespace {
@@ -122,6 +128,125 @@ TEST_F(WindowReturnTest, AnalyseAndViewResultsBringBackTheDeepWellWindowWithItsD
       EXPECT_EQ(deepWell.txtProject->text(), QStringLiteral("Well 7")) << name;
     }
   }
+}
+
+// A command that opens no window of its own, or whose window is gone again, ends where the user
+// was: the window they worked in comes back, alone and in front, not the general data.
+TEST_F(WindowReturnTest, ACommandThatOpensNoWindowEndsInTheWindowTheUserWasIn) {
+  QTemporaryDir folder;
+  // Where the import finds its pictures.
+  scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "p.qla";
+  const std::string copy = (std::filesystem::path(folder.path().toStdString()) / "q.qla").string();
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+  };
+  const Road roads[] = {
+      {"Save", [&] { MenuEntry(window_, "mnuSave").trigger(); }},
+      {"Save As",
+       [&] {
+         scripted_.QueueSaveFile(copy);
+         MenuEntry(window_, "mnuSaveAs").trigger();
+         std::filesystem::remove(copy);
+       }},
+      {"Delete, No",
+       [&] {
+         scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
+                                 MessageAnswer::No);
+         MenuEntry(window_, "mnuDelete").trigger();
+       }},
+      {"Delete refused",
+       [&] {
+         state_.PipelineProjectSaved = 0;
+         scripted_.ExpectMessage("The project has not been saved and thus cannot be deleted");
+         MenuEntry(window_, "mnuDelete").trigger();
+       }},
+      {"Import, Cancel",
+       [&] {
+         scripted_.QueueDialog("frmImport", [](QDialog& dialog) {
+           static_cast<frmImport&>(dialog).sscCancel->click();
+         });
+         MenuEntry(window_, "mnuImport").trigger();
+       }},
+  };
+  for (const ProjectWindow where : {ProjectWindow::Profile, ProjectWindow::Economic}) {
+    for (const Road& road : roads) {
+      const std::string name =
+          std::string(road.name) + (where == ProjectWindow::Profile ? ", profile" : ", economic");
+      OpenValidProject(file);
+      window_.HideProjectForms();
+      ProjectForm& form = *window_.DataForm(where);
+      form.ShowAtTopLeft();
+      road.take();
+      EXPECT_TRUE(form.IsShown()) << name;
+      EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame()) << name;
+      EXPECT_FALSE(Shown(ProjectWindow::General)) << name;
+    }
+  }
+}
+
+// A note opened on one project closes with it, by whatever road the project goes: it never covers
+// the boxes of the project that follows.
+TEST_F(WindowReturnTest, AProjectsNotesCloseWithTheProject) {
+  constexpr char kSave[] = "Do you want to save the project ?";
+  QTemporaryDir folder;
+  scripted_.set_program_folder(folder.path().toStdString());
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "p.qla";
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+  };
+  const Road roads[] = {
+      {"New",
+       [&] {
+         scripted_.ExpectMessage(kSave, MessageAnswer::No);
+         NewProject(SystemKind::Gravitation);
+       }},
+      {"New deep well",
+       [&] {
+         scripted_.ExpectMessage(kSave, MessageAnswer::No);
+         NewProject(SystemKind::DeepWell);
+       }},
+      {"Open",
+       [&] {
+         scripted_.ExpectMessage(kSave, MessageAnswer::No);
+         scripted_.QueueOpenFile(file.string());
+         MenuEntry(window_, "mnuOpen").trigger();
+       }},
+      {"Save, then Delete",
+       [&] {
+         // Only a project as saved is deleted.
+         MenuEntry(window_, "mnuSave").trigger();
+         scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
+                                 MessageAnswer::Yes);
+         scripted_.ExpectMessage("The current project was successfully deleted");
+         MenuEntry(window_, "mnuDelete").trigger();
+       }},
+  };
+  for (const Road& road : roads) {
+    OpenValidProject(file);
+    frmGeneral& general = window_.General();
+    general.ShowForm();
+    Activate(general);
+    // A pressure beyond the cap, left: the note covers the criteria.
+    general.txtDPressure->setText(QStringLiteral("99"));
+    general.txtDPressure_LostFocus();
+    ASSERT_FALSE(general.sspADP->isHidden()) << road.name;
+    ASSERT_FALSE(general.txtDPressure->isEnabled()) << road.name;
+    road.take();
+    EXPECT_TRUE(general.sspADP->isHidden()) << road.name;
+    EXPECT_TRUE(general.txtDPressure->isEnabled()) << road.name << ": the boxes uncovered";
+  }
+
+  // The deep well's note, as a pipeline project follows.
+  NewProject(SystemKind::DeepWell);
+  frmDeepWell& well = window_.DeepWell();
+  well.sscNotes_Click();
+  ASSERT_FALSE(well.fraNotes->isHidden());
+  scripted_.ExpectMessage(kSave, MessageAnswer::No);
+  NewProject();
+  EXPECT_TRUE(well.fraNotes->isHidden());
 }
 
 }  // namespace

@@ -104,6 +104,23 @@ TEST_F(UtilityWindowsTest, EveryControlThatTabReachesShowsTheFocus) {
   });
 }
 
+// Each window opens with the focus on the button Enter presses, and the button shows it has it.
+TEST_F(UtilityWindowsTest, EachWindowOpensOnAButtonThatShowsTheFocus) {
+  Converter([](frmConverter& c) {
+    Activate(c);
+    EXPECT_EQ(QApplication::focusWidget(), c.sscConvert);
+    EXPECT_TRUE(ShowsFocusMark(*c.sscConvert));
+    c.sscExit->click();
+  });
+  Calculator([](frmCalculator& calc) {
+    Activate(calc);
+    QPushButton* backspace = calc.keys.at(QStringLiteral("Backspace"));
+    EXPECT_EQ(QApplication::focusWidget(), backspace);
+    EXPECT_TRUE(ShowsFocusMark(*backspace));
+    calc.mnuExit->trigger();
+  });
+}
+
 TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {
   scripted_.QueueAnswer(MessageAnswer::Ok);
   scripted_.QueueAnswer(MessageAnswer::Ok);

@@ -50,17 +50,6 @@ TEST(CheckDeleteProject, RefusesUnsavedProjectsAndNoProjectBeforeAsking) {
   }
 }
 
-TEST(CheckDeleteProject, AnswerNoShowsTheProjectWindowAgain) {
-  ProjectState state;
-  for (const auto& [system, window] : std::vector<std::pair<SystemKind, ProjectWindow>>{
-           {SystemKind::Pumping, ProjectWindow::General},
-           {SystemKind::Gravitation, ProjectWindow::General},
-           {SystemKind::DeepWell, ProjectWindow::DeepWell}}) {
-    state.SystemType = Stored(system);
-    EXPECT_EQ(WindowAfterDeleteDeclined(state), window);
-  }
-}
-
 class DeleteProjectTest : public ::testing::Test {
  protected:
   DeleteProjectTest() {

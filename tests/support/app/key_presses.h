@@ -87,11 +87,22 @@ inline int ClearlyChangedPixels(const QImage& a, const QImage& b) {
   return changed;
 }
 
+// A focus mark is at least 40 pixels that change clearly (a text box's caret alone is not one).
+constexpr int kFocusMarkPixels = 40;
+
+// Whether the control, which has the focus, looks otherwise than once it has lost it. The focus
+// stays lost.
+inline bool ShowsFocusMark(QWidget& control) {
+  if (!control.hasFocus()) return false;
+  const QImage focused = control.grab().toImage();
+  control.clearFocus();
+  return ClearlyChangedPixels(focused, control.grab().toImage()) >= kFocusMarkPixels;
+}
+
 // The controls that Tab reaches in the window but that look the same with the focus as without
-// it: a mark is at least 40 pixels that change clearly (a text box's caret alone is not one).
-// Each control is reached by the Tab key, as the user reaches it.
+// it. Each control is reached by the Tab key, as the user reaches it.
 inline std::vector<std::string> ControlsWithoutFocusMark(QWidget& window) {
-  constexpr int kMark = 40;
+  constexpr int kMark = kFocusMarkPixels;
   std::vector<std::string> unmarked;
   Activate(window);
   QWidget* first = FirstTabStop(window);
