@@ -235,7 +235,10 @@ void frmResults::sscPrintView_Click() {
   host_.printing().PrintPipelinePage(
       {"Could not print the Profile Plot !"},
       [&](reports::PageWriter& writer, const reports::PageHead& head,
-          const reports::PageFoot& foot) { reports::PrintResultsGraph(writer, head, foot, page); });
+          const reports::PageFoot& foot) {
+        reports::PageHead numbered = head;
+        reports::PrintResultsGraph(writer, numbered, foot, page);
+      });
 }
 
 void frmResults::optNew_Click() {
