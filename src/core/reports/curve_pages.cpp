@@ -1,9 +1,11 @@
 #include "core/reports/curve_pages.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/draw/colours.h"
 #include "core/draw/picture_id.h"
+#include "core/draw/twips_per_pixel.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -87,13 +89,16 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
   page.SetFontSize(12);
   page.EndLine();
 
-  // The legend beside the graph and the table below it move with it.
+  // The legend beside the graph and the table below it move with it; the table, its title
+  // line and rows in 10 pt, stays on the graph's page.
   constexpr PageRect graph = CostGraphRect;
+  constexpr double Table = 200;
+  const double tableHeight = static_cast<double>(results.grid.size() + 1) * page.LineHeight(10);
   page.PlaceDrawing(results.drawCostGraph
                         ? results.drawCostGraph(graph.width * TwipsPerMillimetre,
                                                 graph.height * TwipsPerMillimetre, page.metrics())
                         : results.costGraph,
-                    graph, ComparisonTableBottom - (graph.y + graph.height));
+                    graph, Table + tableHeight - (graph.y + graph.height));
   page.SetFontSize(9);
   page.SetCurrentY(page.BodyY(125));
   PrintLegendHeading(page, "Legend:");
@@ -113,10 +118,10 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
 
   page.SetUnderline(true);
   page.SetCurrentX(0);
-  page.SetCurrentY(page.BodyY(200));
+  page.SetCurrentY(page.BodyY(Table));
   page.SetFontSize(10);
   page.SetBold(true);
-  page.KeepTogether(static_cast<double>(results.grid.size() + 1) * page.LineHeight());
+  page.KeepTogether(tableHeight);
   PrintLine(page, 7, "Comparison table:");
   page.SetBold(false);
   page.SetUnderline(false);
@@ -138,21 +143,30 @@ void PrintPumpCurve(PageWriter& page, const PageHead& head, const PageFoot& foot
   PrintTitle(page, {"PUMP CURVE:"});
   page.SetFontSize(11);
   page.EndLine();
-  // The legend: its heading, a blank line and the samples' line.
+  // The legend: its heading, a blank line and the samples' line in 9 pt, the samples' pictures
+  // from 207 mm down.
   constexpr double Legend = 200;
-  constexpr double LegendHeight = 16;
+  constexpr double Samples = 207;
+  double legendHeight = 3 * page.LineHeight(9);
+  for (const draw::PictureId sample :
+       {draw::PictureId::PumpCurveSample, draw::PictureId::EfficiencyCurveSample}) {
+    const draw::PixelSize size =
+        page.metrics().PictureSize(sample).value_or(draw::PictureSize(sample));
+    legendHeight = std::max(legendHeight, Samples - Legend + size.height * draw::TwipsPerPixel /
+                                                                   TwipsPerMillimetre);
+  }
   constexpr PageRect Graph{16, 90, 160, 100};
-  page.PlaceDrawing(graph, Graph, Legend + LegendHeight - (Graph.y + Graph.height));
+  page.PlaceDrawing(graph, Graph, Legend + legendHeight - (Graph.y + Graph.height));
 
   page.SetFontSize(9);
   page.SetCurrentY(page.BodyY(Legend));
-  page.KeepTogether(LegendHeight);
+  page.KeepTogether(legendHeight);
   page.SetUnderline(true);
   PrintLine(page, 8, "LEGEND:");
   page.SetUnderline(false);
   page.EndLine();
-  PaintGraphPicture(page, draw::PictureId::PumpCurveSample, 15, page.BodyY(207));
-  PaintGraphPicture(page, draw::PictureId::EfficiencyCurveSample, 65, page.BodyY(207));
+  PaintGraphPicture(page, draw::PictureId::PumpCurveSample, 15, page.BodyY(Samples));
+  PaintGraphPicture(page, draw::PictureId::EfficiencyCurveSample, 65, page.BodyY(Samples));
   PrintAtColumns(page, {{22, "- Pump curve"}, {60, "- Efficiency curve"}});
   EndWithFooter(page, foot);
 }

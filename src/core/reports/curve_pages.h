@@ -18,10 +18,8 @@ namespace qkiro::reports {
 // padded with blanks.
 inline constexpr std::size_t ComparisonCellWidth = 19;
 
-// Where the economic comparison prints, millimetres, under a head of one line a text, and how
-// far the comparison table under it reaches.
+// Where the economic comparison prints, millimetres, under a head of one line a text.
 inline constexpr PageRect CostGraphRect{8, 122, 105, 75};
-inline constexpr double ComparisonTableBottom = 232;
 
 // The economic comparison drawn anew for a rectangle of the given size in twips with the page's
 // text metrics: the page paints texts at their own size, so a drawing squeezed from the

@@ -13,6 +13,12 @@ double PageWriter::LineHeight() const {
   return surface_.metrics().LineHeight(MetricsFont(font_)) / TwipsPerMillimetre;
 }
 
+double PageWriter::LineHeight(double points) const {
+  PageFont font = font_;
+  font.size = points;
+  return surface_.metrics().LineHeight(MetricsFont(font)) / TwipsPerMillimetre;
+}
+
 double PageWriter::AverageWidth() const {
   return surface_.metrics().AverageWidth(MetricsFont(font_)) / TwipsPerMillimetre;
 }
@@ -117,6 +123,7 @@ void PageWriter::EndPage() {
   pageOpen_ = false;
   headGrowth_ = 0;
   shift_ = 0;
+  folds_.clear();
   bodyTop_ = 0;
   limit_ = 0;
   next_ = nullptr;
@@ -127,6 +134,14 @@ void PageWriter::EndPage() {
 void PageWriter::EndDocument() {
   surface_.EndDocument();
   EndPage();
+}
+
+double PageWriter::BodyY(double y) const {
+  double at = y + shift_;
+  for (const Fold& fold : folds_) {
+    if (y >= fold.below) at -= fold.by;
+  }
+  return std::max(at, bodyTop_);
 }
 
 PageRect PageWriter::Placed(const PageRect& rect) const {
@@ -164,11 +179,13 @@ double PageWriter::Break(double top) {
   const double x = x_;
   const double y = y_;
   const double shift = shift_;
+  std::vector<Fold> folds = std::move(folds_);
   next(*this);
   font_ = font;
   colour_ = colour;
   const double moved = bodyTop_ - top;
   shift_ = shift + moved;
+  folds_ = std::move(folds);
   x_ = x;
   y_ = y + moved;
   return moved;
@@ -195,13 +212,13 @@ void PageWriter::PlaceDrawing(const draw::DisplayList& drawing, const PageRect& 
                               double below) {
   const auto [at, factor] = Fitted(rect, below);
   Drawing(factor < 1 ? WithTextsScaled(drawing, factor) : drawing, at);
-  shift_ -= rect.height - at.height;
+  if (factor < 1) folds_.push_back({rect.y + rect.height, rect.height - at.height});
 }
 
 void PageWriter::PlacePicture(PagePicture picture, const PageRect& rect, double below) {
   const auto [at, factor] = Fitted(rect, below);
   Picture(picture, at);
-  shift_ -= rect.height - at.height;
+  if (factor < 1) folds_.push_back({rect.y + rect.height, rect.height - at.height});
 }
 
 draw::DisplayList WithTextsScaled(draw::DisplayList drawing, double scale) {

@@ -76,7 +76,7 @@ class PageWriter {
   // A page's body laid out for a head of one line a text: a place of that layout is where it
   // stands on this page, moved down with the head (and with the body where it went on on a next
   // page), never into the head.
-  [[nodiscard]] double BodyY(double y) const { return std::max(y + shift_, bodyTop_); }
+  [[nodiscard]] double BodyY(double y) const;
   [[nodiscard]] PageRect Placed(const PageRect& rect) const;
 
   // Where a grown head leaves a page's body less room than its layout: `next` ends the page
@@ -93,13 +93,15 @@ class PageWriter {
   void KeepTogether(double height);
   // A graph at its place of the layout with `below` millimetres of the layout under it kept on
   // its page (its legend): where the page has not the room, the graph is shrunk whole, its texts
-  // with it, down to two thirds of its size, or else goes on on a next page; what follows moves
-  // up by the height it gave up.
+  // with it, down to two thirds of its size, or else goes on on a next page; what stands below
+  // it moves up by the height it gave up, what stands beside it keeps its place.
   void PlaceDrawing(const draw::DisplayList& drawing, const PageRect& rect, double below);
   // A picture the same way; it has no texts to shrink.
   void PlacePicture(PagePicture picture, const PageRect& rect, double below);
 
   [[nodiscard]] double LineHeight() const;
+  // The line height of the current font at another size.
+  [[nodiscard]] double LineHeight(double points) const;
   [[nodiscard]] const draw::TextMetrics& metrics() const { return surface_.metrics(); }
   [[nodiscard]] double AverageWidth() const;
 
@@ -122,6 +124,12 @@ class PageWriter {
   bool pageOpen_ = false;
   double headGrowth_ = 0;
   double shift_ = 0;  // of the layout's places on this page
+  // A graph shrunk on the page: the layout's places from `below` on move up `by`.
+  struct Fold {
+    double below;
+    double by;
+  };
+  std::vector<Fold> folds_;
   double bodyTop_ = 0;
   double limit_ = 0;
   NextPage next_;

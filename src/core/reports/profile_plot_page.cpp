@@ -142,20 +142,26 @@ void StartPlotPage(PageWriter& page, PageHead& head, const PageFoot& foot, Empha
   page.SetFontSize(11);
 }
 
-// The legend under the graph: its heading and four rows of pictures and texts, a blank line
-// apart.
+// The legend under the graph: its heading, a blank line and four rows of pictures and texts, a
+// blank line apart, in 9 pt; the last row's line sample reaches down from 228 mm.
 constexpr double LegendTop = 200;
-constexpr double LegendBottom = 233;
+constexpr int LegendLines = 9;
+constexpr double LastSampleBottom =
+    228 + StrokeBox.height * draw::TwipsPerPixel / TwipsPerMillimetre;
+
+double LegendHeight(const PageWriter& page) {
+  return std::max(LegendLines * page.LineHeight(9), LastSampleBottom - LegendTop);
+}
 
 // The graph in its rectangle, the legend kept under it on its page.
 void PlaceGraph(PageWriter& page, const draw::DisplayList& graph, const PageRect& rect) {
-  page.PlaceDrawing(graph, rect, LegendBottom - (rect.y + rect.height));
+  page.PlaceDrawing(graph, rect, LegendTop + LegendHeight(page) - (rect.y + rect.height));
 }
 
 void StartLegend(PageWriter& page, Emphasis emphasis) {
   page.SetFontSize(9);
   page.SetCurrentY(page.BodyY(LegendTop));
-  page.KeepTogether(LegendBottom - LegendTop);
+  page.KeepTogether(LegendHeight(page));
   PrintHeading(page, emphasis, 8, "LEGEND:");
   page.EndLine();
 }

@@ -349,6 +349,13 @@ TEST_F(FullReportTest, EveryPageKeepsItsBodyGraphsAndFootWholeUnderEveryHead) {
       for (const Box& area : page.areas) {
         EXPECT_GE(area.top, page.headRule) << area.what;
         EXPECT_LE(area.bottom, footRule + 0.05) << area.what;
+        // A legend's sample stands on the line of a text to its right.
+        if (area.what.starts_with("drawing") && area.right - area.left <= 20) {
+          const double middle = (area.top + area.bottom) / 2;
+          EXPECT_TRUE(std::any_of(body.begin(), body.end(), [&](const Box& text) {
+            return text.left >= area.right && text.top <= middle && middle <= text.bottom;
+          })) << area.what;
+        }
       }
       for (const auto& [rect, list] : page.graphs) {
         ++graphs;
