@@ -152,8 +152,8 @@ void PrintPumpCurve(PageWriter& page, const PageHead& head, const PageFoot& foot
        {draw::PictureId::PumpCurveSample, draw::PictureId::EfficiencyCurveSample}) {
     const draw::PixelSize size =
         page.metrics().PictureSize(sample).value_or(draw::PictureSize(sample));
-    legendHeight = std::max(legendHeight, Samples - Legend + size.height * draw::TwipsPerPixel /
-                                                                   TwipsPerMillimetre);
+    legendHeight = std::max(
+        legendHeight, Samples - Legend + size.height * draw::TwipsPerPixel / TwipsPerMillimetre);
   }
   constexpr PageRect Graph{16, 90, 160, 100};
   page.PlaceDrawing(graph, Graph, Legend + legendHeight - (Graph.y + Graph.height));

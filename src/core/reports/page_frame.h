@@ -52,7 +52,8 @@ inline constexpr double FootY = 241;
 // The head of a page laid out for a head of one line a text. Where the head grew, the body
 // moves down with it, and what then does not fit above the foot goes on on a next page, framed
 // by the same foot and head, numbered one more (head.pageNumber goes up by 1); the body goes on
-// there a blank line under the head.
+// there a blank line under the head. The pages of a paged table (PrintPaged) take the plain
+// head: their pager already leaves a grown head's lines out of each page's rows.
 void PrintFramedHeader(PageWriter& page, PageHead& head, const PageFoot& foot);
 
 // "Tuesday, 3 March 2026" for the stored short date; the text itself when it is no date.

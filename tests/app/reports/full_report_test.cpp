@@ -221,8 +221,9 @@ TEST_F(FullReportTest, EveryPageKeepsItsBodyGraphsAndFootWholeUnderEveryHead) {
 
   std::string words;
   while (words.size() < 500) {
-    words += "Rising main from the river pump station over the northern ridge to the hill "
-             "reservoir, with a village off-take and two scour valves. ";
+    words +=
+        "Rising main from the river pump station over the northern ridge to the hill "
+        "reservoir, with a village off-take and two scour valves. ";
   }
   words.resize(500);
   const std::string path =
@@ -242,8 +243,8 @@ TEST_F(FullReportTest, EveryPageKeepsItsBodyGraphsAndFootWholeUnderEveryHead) {
        "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 RISING MAIN FROM PUMP STATION",
        "Dr. Nomvula Khumalo-van der Merwe (Pr. Eng.), Senior Hydraulic Design Engineer", words,
        path},
-      {"tallest head, no blanks", std::string(80, 'W'), std::string(80, 'W'),
-       std::string(500, 'W'), path},
+      {"tallest head, no blanks", std::string(80, 'W'), std::string(80, 'W'), std::string(500, 'W'),
+       path},
   };
   Open(Example("Pumping example.qla").string());
   AnalyseAndContinue(true, true, true);
@@ -313,9 +314,9 @@ TEST_F(FullReportTest, EveryPageKeepsItsBodyGraphsAndFootWholeUnderEveryHead) {
       ASSERT_GT(page.headRule, 0);
       // The foot: its first rule, the disclaimer's five lines and the three lines of the
       // program, and its closing rule, all on the paper.
-      const auto disclaimer =
-          std::find_if(page.texts.begin(), page.texts.end(),
-                       [](const Box& t) { return t.what.starts_with("The software program"); });
+      const auto disclaimer = std::find_if(page.texts.begin(), page.texts.end(), [](const Box& t) {
+        return t.what.starts_with("The software program");
+      });
       ASSERT_NE(disclaimer, page.texts.end());
       ASSERT_EQ(page.texts.end() - disclaimer, 8);
       ASSERT_GE(page.rules.size(), 2U);
