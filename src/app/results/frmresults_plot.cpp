@@ -232,10 +232,12 @@ void frmResults::sscPrintView_Click() {
   page.newPipeline = optNew->isChecked();
   page.analysesText = session_.NewAnalysesText;
   page.sewage = state.FluidType != 0;
-  host_.printing().PrintPipelinePage(
-      {"Could not print the Profile Plot !"},
-      [&](reports::PageWriter& writer, const reports::PageHead& head,
-          const reports::PageFoot& foot) { reports::PrintResultsGraph(writer, head, foot, page); });
+  host_.printing().PrintPipelinePage({"Could not print the Profile Plot !"},
+                                     [&](reports::PageWriter& writer, const reports::PageHead& head,
+                                         const reports::PageFoot& foot) {
+                                       reports::PageHead numbered = head;
+                                       reports::PrintResultsGraph(writer, numbered, foot, page);
+                                     });
 }
 
 void frmResults::optNew_Click() {

@@ -1,9 +1,11 @@
 #include "core/reports/curve_pages.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/draw/colours.h"
 #include "core/draw/picture_id.h"
+#include "core/draw/twips_per_pixel.h"
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
 
@@ -29,7 +31,7 @@ void PrintTitle(PageWriter& page, std::initializer_list<std::string_view> lines)
 
 void EndWithFooter(PageWriter& page, const PageFoot& foot) {
   page.SetCurrentX(0);
-  page.SetCurrentY(241);
+  page.SetCurrentY(FootY);
   PrintPageFooter(page, foot);
 }
 
@@ -70,7 +72,7 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
                           const EconomicResultsPage& results) {
   if (results.systemType != 0 || results.grid.empty()) return;
   ++head.pageNumber;
-  PrintPageHeader(page, head);
+  PrintFramedHeader(page, head, foot);
   PrintTitle(page, {"ECONOMIC ASSESSMENT RESULTS:", "Pumping system"});
 
   page.SetFontSize(12);
@@ -87,18 +89,18 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
   page.SetFontSize(12);
   page.EndLine();
 
-  // The legend beside the graph moves down with it; the table below keeps its place.
-  const double growth = page.HeadGrowth();
-  const PageRect graph = BelowHead(page, CostGraphRect);
-  if (results.drawCostGraph) {
-    page.Drawing(results.drawCostGraph(graph.width * TwipsPerMillimetre,
-                                       graph.height * TwipsPerMillimetre, page.metrics()),
-                 graph);
-  } else {
-    page.Drawing(results.costGraph, graph);
-  }
+  // The legend beside the graph and the table below it move with it; the table, its title
+  // line and rows in 10 pt, stays on the graph's page.
+  constexpr PageRect graph = CostGraphRect;
+  constexpr double Table = 200;
+  const double tableHeight = static_cast<double>(results.grid.size() + 1) * page.LineHeight(10);
+  page.PlaceDrawing(results.drawCostGraph
+                        ? results.drawCostGraph(graph.width * TwipsPerMillimetre,
+                                                graph.height * TwipsPerMillimetre, page.metrics())
+                        : results.costGraph,
+                    graph, Table + tableHeight - (graph.y + graph.height));
   page.SetFontSize(9);
-  page.SetCurrentY(125 + growth);
+  page.SetCurrentY(page.BodyY(125));
   PrintLegendHeading(page, "Legend:");
   page.EndLine();
   for (const CostLegendEntry& entry : CostLegend) {
@@ -111,14 +113,15 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
     draw::Pen pen;
     pen.colour = entry.colour;
     pen.style = entry.style;
-    PaintStroke(page, pen, 106, 112, entry.y + growth);
+    PaintStroke(page, pen, 106, 112, page.BodyY(entry.y));
   }
 
   page.SetUnderline(true);
   page.SetCurrentX(0);
-  page.SetCurrentY(200);
+  page.SetCurrentY(page.BodyY(Table));
   page.SetFontSize(10);
   page.SetBold(true);
+  page.KeepTogether(tableHeight);
   PrintLine(page, 7, "Comparison table:");
   page.SetBold(false);
   page.SetUnderline(false);
@@ -135,20 +138,35 @@ void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot
 
 void PrintPumpCurve(PageWriter& page, const PageHead& head, const PageFoot& foot,
                     const draw::DisplayList& graph) {
-  PrintPageHeader(page, head);
+  PageHead numbered = head;
+  PrintFramedHeader(page, numbered, foot);
   PrintTitle(page, {"PUMP CURVE:"});
   page.SetFontSize(11);
   page.EndLine();
-  page.Drawing(graph, BelowHead(page, {16, 90, 160, 100}));
+  // The legend: its heading, a blank line and the samples' line in 9 pt, the samples' pictures
+  // from 207 mm down.
+  constexpr double Legend = 200;
+  constexpr double Samples = 207;
+  double legendHeight = 3 * page.LineHeight(9);
+  for (const draw::PictureId sample :
+       {draw::PictureId::PumpCurveSample, draw::PictureId::EfficiencyCurveSample}) {
+    const draw::PixelSize size =
+        page.metrics().PictureSize(sample).value_or(draw::PictureSize(sample));
+    legendHeight = std::max(
+        legendHeight, Samples - Legend + size.height * draw::TwipsPerPixel / TwipsPerMillimetre);
+  }
+  constexpr PageRect Graph{16, 90, 160, 100};
+  page.PlaceDrawing(graph, Graph, Legend + legendHeight - (Graph.y + Graph.height));
 
   page.SetFontSize(9);
-  page.SetCurrentY(200);
+  page.SetCurrentY(page.BodyY(Legend));
+  page.KeepTogether(legendHeight);
   page.SetUnderline(true);
   PrintLine(page, 8, "LEGEND:");
   page.SetUnderline(false);
   page.EndLine();
-  PaintGraphPicture(page, draw::PictureId::PumpCurveSample, 15, 207);
-  PaintGraphPicture(page, draw::PictureId::EfficiencyCurveSample, 65, 207);
+  PaintGraphPicture(page, draw::PictureId::PumpCurveSample, 15, page.BodyY(Samples));
+  PaintGraphPicture(page, draw::PictureId::EfficiencyCurveSample, 65, page.BodyY(Samples));
   PrintAtColumns(page, {{22, "- Pump curve"}, {60, "- Efficiency curve"}});
   EndWithFooter(page, foot);
 }

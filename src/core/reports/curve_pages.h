@@ -39,12 +39,14 @@ struct EconomicResultsPage {
   std::vector<std::vector<std::string>> grid;  // the economic grid, row 0 its titles
 };
 
-// One page, from the head to the foot, which ends it; head.pageNumber goes up by 1 first. A
-// system other than pumping, or an empty grid, prints nothing and counts no page.
+// One page, from the head to the foot, which ends it; head.pageNumber goes up by 1 first, and
+// by 1 more for a next page a grown head leaves what does not fit. A system other than pumping,
+// or an empty grid, prints nothing and counts no page.
 void PrintEconomicResults(PageWriter& page, PageHead& head, const PageFoot& foot,
                           const EconomicResultsPage& results);
 
-// One page, from the head to the foot: the pump view's graph as it shows it, with its legend.
+// One page, from the head to the foot: the pump view's graph as it shows it, with its legend;
+// under a grown head what does not fit goes on on a next page, numbered one more.
 void PrintPumpCurve(PageWriter& page, const PageHead& head, const PageFoot& foot,
                     const draw::DisplayList& graph);
 

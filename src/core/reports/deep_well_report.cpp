@@ -53,7 +53,8 @@ void PrintDeepWellPageHeader(PageWriter& page, const DeepWellReport& report, int
 void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const PageFoot& foot,
                          int pageNumber, const text::Date& today) {
   const DeepWellFormData& f = report.form;
-  PrintDeepWellPageHeader(page, report, pageNumber, today);
+  PageHead head = DeepWellPageHead(report, pageNumber, today);
+  PrintFramedHeader(page, head, foot);
   page.SetFontSize(13);
   page.EndLine();
   page.SetUnderline(true);
@@ -61,7 +62,6 @@ void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const P
   page.SetUnderline(false);
   page.EndLine();
 
-  PrintHeading(page, "Input Data:");
   const std::pair<std::string_view, std::string> inputs[] = {
       {"Pump maximum flow rate - ", WithUnit(f.txtFlowrate, FlowUnits(), f.comFlowrate)},
       {"Pump operating head - ", WithUnit(f.txtHead, HeadUnits(), f.comHeadUnits)},
@@ -73,9 +73,14 @@ void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const P
       {"Fluid type - ", std::string(ListText(FluidTexts, f.comFluidType))},
       {"Installation - ", std::string(ListText(InstallationTexts, f.comInstallation))},
   };
+  // Each block's heading stays on the page of its lines.
+  const double line = page.LineHeight();
+  page.KeepTogether(static_cast<double>(1 + std::size(inputs)) * line);
+  PrintHeading(page, "Input Data:");
   for (const auto& [label, value] : inputs) PrintAtColumns(page, {{8, label}, {40, value}});
 
   page.EndLine();
+  page.KeepTogether(static_cast<double>(4 + report.collector.size()) * line);
   PrintHeading(page, "Calculated results:");
   PrintLine(page, 8, "Air valve - ");
   PrintLine(page, 8, text::Trim(report.requiredValve));
@@ -84,15 +89,13 @@ void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const P
     PrintAtColumns(page, {{8, "Collector dimensions - "}, {40, text::Trim(dimension)}});
   }
 
-  // Under a grown head the drawing moves down and keeps its proportions in the height left.
-  constexpr PageRect Full{130, 140, 55, 90};
-  const PageRect below = BelowHead(page, Full);
-  const PageRect drawing{below.x, below.y, Full.width * below.height / Full.height, below.height};
-  if (f.comInstallation == 0) page.Picture(PagePicture::TurbineInstallation, drawing);
-  if (f.comInstallation == 1) page.Picture(PagePicture::SubmersibleInstallation, drawing);
+  // Beside the texts; under a grown head it moves down and keeps its proportions in the room.
+  constexpr PageRect Drawing{130, 140, 55, 90};
+  if (f.comInstallation == 0) page.PlacePicture(PagePicture::TurbineInstallation, Drawing, 0);
+  if (f.comInstallation == 1) page.PlacePicture(PagePicture::SubmersibleInstallation, Drawing, 0);
 
   page.SetCurrentX(0);
-  page.SetCurrentY(FootY(page));
+  page.SetCurrentY(FootY);
   PrintPageFooter(page, foot);
 }
 

@@ -25,7 +25,8 @@ struct DeepWellReport {
 void PrintDeepWellPageHeader(PageWriter& page, const DeepWellReport& report, int pageNumber,
                              const text::Date& today);
 
-// One page, from the head to the foot, which ends it.
+// One page, from the head to the foot, which ends it; under a grown head what does not fit goes
+// on on a next page, numbered one more.
 void PrintDeepWellReport(PageWriter& page, const DeepWellReport& report, const PageFoot& foot,
                          int pageNumber, const text::Date& today);
 

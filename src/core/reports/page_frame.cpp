@@ -139,12 +139,24 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
   page.Rule(8, 1, 185, 0);
 }
 
-double FootY(const PageWriter& page) {
-  constexpr double Foot = 241;
-  return Foot + std::clamp(page.CurrentY() - Foot, 0.0, page.HeadGrowth());
+void PrintFramedHeader(PageWriter& page, PageHead& head, const PageFoot& foot) {
+  PrintPageHeader(page, head);
+  // A head of one line a text leaves its page as it was laid out.
+  if (page.HeadGrowth() <= 0) return;
+  page.SetFontSize(13);
+  const double top = page.CurrentY() + page.LineHeight();
+  page.SetFontSize(8);
+  page.KeepAbove(top, FootY + 1, [&head, foot](PageWriter& next) {
+    next.SetCurrentX(0);
+    next.SetCurrentY(FootY);
+    PrintPageFooter(next, foot);
+    ++head.pageNumber;
+    PrintFramedHeader(next, head, foot);
+  });
 }
 
 void PrintPageFooter(PageWriter& page, const PageFoot& foot) {
+  page.EndBody();
   page.SetFontName("Times New Roman");
   page.SetFontSize(10);
   page.SetBold(false);

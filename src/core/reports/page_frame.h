@@ -46,9 +46,15 @@ struct PageFoot {
 void PrintPageHeader(PageWriter& page, const PageHead& head);
 void PrintPageFooter(PageWriter& page, const PageFoot& foot);
 
-// Where the foot of a page whose body flows from the head goes, the cursor at the body's end:
-// 241 mm, or as much lower as the body runs past it, up to the head's growth.
-[[nodiscard]] double FootY(const PageWriter& page);
+// Where the foot of a page goes; the body ends above its first rule, a millimetre lower.
+inline constexpr double FootY = 241;
+
+// The head of a page laid out for a head of one line a text. Where the head grew, the body
+// moves down with it, and what then does not fit above the foot goes on on a next page, framed
+// by the same foot and head, numbered one more (head.pageNumber goes up by 1); the body goes on
+// there a blank line under the head. The pages of a paged table (PrintPaged) take the plain
+// head: their pager already leaves a grown head's lines out of each page's rows.
+void PrintFramedHeader(PageWriter& page, PageHead& head, const PageFoot& foot);
 
 // "Tuesday, 3 March 2026" for the stored short date; the text itself when it is no date.
 [[nodiscard]] std::string LongDateText(std::string_view stored);

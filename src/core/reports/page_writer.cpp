@@ -13,6 +13,12 @@ double PageWriter::LineHeight() const {
   return surface_.metrics().LineHeight(MetricsFont(font_)) / TwipsPerMillimetre;
 }
 
+double PageWriter::LineHeight(double points) const {
+  PageFont font = font_;
+  font.size = points;
+  return surface_.metrics().LineHeight(MetricsFont(font)) / TwipsPerMillimetre;
+}
+
 double PageWriter::AverageWidth() const {
   return surface_.metrics().AverageWidth(MetricsFont(font_)) / TwipsPerMillimetre;
 }
@@ -35,6 +41,7 @@ void PageWriter::Tab(int column) {
 }
 
 void PageWriter::Print(std::string_view text) {
+  Fit(y_, y_ + LineHeight());
   Output();
   surface_.Text(x_, y_, text, font_, colour_);
   x_ += surface_.metrics().TextWidth(text, MetricsFont(font_)) / TwipsPerMillimetre;
@@ -89,6 +96,7 @@ void PageWriter::EndLine() {
 
 void PageWriter::Rule(double dx1, double dy1, double dx2, double dy2,
                       std::optional<draw::Colour> colour) {
+  Fit(y_ + std::min(dy1, dy1 + dy2), y_ + std::max(dy1, dy1 + dy2));
   Output();
   const double x1 = x_ + dx1;
   const double y1 = y_ + dy1;
@@ -98,28 +106,126 @@ void PageWriter::Rule(double dx1, double dy1, double dx2, double dy2,
 }
 
 void PageWriter::Picture(PagePicture picture, const PageRect& rect) {
+  PageRect at = rect;
+  at.y += Fit(at.y, at.y + at.height);
   Output();
-  surface_.Picture(picture, rect);
+  surface_.Picture(picture, at);
 }
 
 void PageWriter::Drawing(const draw::DisplayList& drawing, const PageRect& rect) {
+  PageRect at = rect;
+  at.y += Fit(at.y, at.y + at.height);
   Output();
-  surface_.Drawing(drawing, rect);
+  surface_.Drawing(drawing, at);
 }
 
 void PageWriter::EndPage() {
   pageOpen_ = false;
   headGrowth_ = 0;
+  shift_ = 0;
+  folds_.clear();
+  bodyTop_ = 0;
+  limit_ = 0;
+  next_ = nullptr;
   x_ = 0;
   y_ = 0;
 }
 
 void PageWriter::EndDocument() {
   surface_.EndDocument();
-  pageOpen_ = false;
-  headGrowth_ = 0;
-  x_ = 0;
-  y_ = 0;
+  EndPage();
+}
+
+double PageWriter::BodyY(double y) const {
+  double at = y + shift_;
+  for (const Fold& fold : folds_) {
+    if (y >= fold.below) at -= fold.by;
+  }
+  return std::max(at, bodyTop_);
+}
+
+PageRect PageWriter::Placed(const PageRect& rect) const {
+  return {rect.x, BodyY(rect.y), rect.width, rect.height};
+}
+
+void PageWriter::KeepAbove(double top, double limit, NextPage next) {
+  bodyTop_ = top;
+  limit_ = limit;
+  next_ = std::move(next);
+}
+
+namespace {
+
+// Millimetres an output may reach past the room: the calls note them to one decimal.
+constexpr double Slack = 0.05;
+// The smallest share of its size a graph is shrunk to on its page before it goes on a next one.
+constexpr double LeastScale = 2.0 / 3.0;
+// Below this share of its size a graph is shrunk no further, whatever the room.
+constexpr double SmallestScale = 0.25;
+
+}  // namespace
+
+double PageWriter::Fit(double top, double bottom) {
+  if (!next_ || bottom <= limit_ + Slack || top <= bodyTop_ + Slack) return 0;
+  return Break(top);
+}
+
+double PageWriter::Break(double top) {
+  // The head and foot set their own font and colour; the body goes on in its own.
+  const NextPage next = std::move(next_);
+  next_ = nullptr;
+  const PageFont font = font_;
+  const draw::Colour colour = colour_;
+  const double x = x_;
+  const double y = y_;
+  const double shift = shift_;
+  std::vector<Fold> folds = std::move(folds_);
+  next(*this);
+  font_ = font;
+  colour_ = colour;
+  const double moved = bodyTop_ - top;
+  shift_ = shift + moved;
+  folds_ = std::move(folds);
+  x_ = x;
+  y_ = y + moved;
+  return moved;
+}
+
+void PageWriter::KeepTogether(double height) { Fit(y_, y_ + height); }
+
+std::pair<PageRect, double> PageWriter::Fitted(const PageRect& rect, double below) {
+  PageRect at = Placed(rect);
+  if (!next_ || rect.height <= 0) return {at, 1.0};
+  const auto scale = [&] { return std::min(1.0, (limit_ - below - at.y) / at.height); };
+  double factor = scale();
+  if (factor < LeastScale && at.y > bodyTop_ + Slack) {
+    at.y += Break(at.y);
+    factor = scale();
+  }
+  factor = std::max(factor, SmallestScale);
+  // A graph shrunk stands in the middle of its place.
+  return {{at.x + at.width * (1 - factor) / 2, at.y, at.width * factor, at.height * factor},
+          factor};
+}
+
+void PageWriter::PlaceDrawing(const draw::DisplayList& drawing, const PageRect& rect,
+                              double below) {
+  const auto [at, factor] = Fitted(rect, below);
+  Drawing(factor < 1 ? WithTextsScaled(drawing, factor) : drawing, at);
+  if (factor < 1) folds_.push_back({rect.y + rect.height, rect.height - at.height});
+}
+
+void PageWriter::PlacePicture(PagePicture picture, const PageRect& rect, double below) {
+  const auto [at, factor] = Fitted(rect, below);
+  Picture(picture, at);
+  if (factor < 1) folds_.push_back({rect.y + rect.height, rect.height - at.height});
+}
+
+draw::DisplayList WithTextsScaled(draw::DisplayList drawing, double scale) {
+  for (draw::Primitive& item : drawing.items) {
+    if (item.kind == draw::PrimitiveKind::Text) item.pen.font.size *= scale;
+  }
+  return drawing;
 }
 
 void PaintGraphPicture(PageWriter& page, draw::PictureId picture, double x, double y) {
@@ -199,12 +305,6 @@ int HeadLines(const PageWriter& page) {
   const double line = page.LineHeight();
   if (growth <= 0 || line <= 0) return 0;
   return static_cast<int>(std::ceil(growth / line - 1e-9));
-}
-
-PageRect BelowHead(const PageWriter& page, const PageRect& rect) {
-  const double growth = page.HeadGrowth();
-  if (growth <= 0) return rect;
-  return {rect.x, rect.y + growth, rect.width, std::max(rect.height - growth, rect.height / 4)};
 }
 
 void PrintAtColumns(PageWriter& page,

@@ -5,6 +5,7 @@
 // next output, so that ending the document right after it adds no blank page.
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -67,15 +68,53 @@ class PageWriter {
   // How far the page's head reaches below where it ends with each text on one line: the body
   // moves down by it. Set by the head, cleared at the end of the page.
   [[nodiscard]] double HeadGrowth() const { return headGrowth_; }
-  void SetHeadGrowth(double mm) { headGrowth_ = mm; }
+  void SetHeadGrowth(double mm) {
+    headGrowth_ = mm;
+    shift_ = mm;
+  }
+
+  // A page's body laid out for a head of one line a text: a place of that layout is where it
+  // stands on this page, moved down with the head (and with the body where it went on on a next
+  // page), never into the head.
+  [[nodiscard]] double BodyY(double y) const;
+  [[nodiscard]] PageRect Placed(const PageRect& rect) const;
+
+  // Where a grown head leaves a page's body less room than its layout: `next` ends the page
+  // with its foot and begins the next with its head, under which the body goes on from `top`.
+  // From then on an output that would reach below `limit` goes on on a next page at `top`, and
+  // so does all that follows it on the page, at its distance from it. Set by the head of a
+  // page whose body may run out of room; the foot ends it.
+  using NextPage = std::function<void(PageWriter&)>;
+  void KeepAbove(double top, double limit, NextPage next);
+  // The foot follows: nothing more of the page goes on on a next page.
+  void EndBody() { next_ = nullptr; }
+  // The next `height` millimetres from the cursor on one page: a block that does not fit above
+  // the foot goes on on a next page whole.
+  void KeepTogether(double height);
+  // A graph at its place of the layout with `below` millimetres of the layout under it kept on
+  // its page (its legend): where the page has not the room, the graph is shrunk whole, its texts
+  // with it, down to two thirds of its size, or else goes on on a next page; what stands below
+  // it moves up by the height it gave up, what stands beside it keeps its place.
+  void PlaceDrawing(const draw::DisplayList& drawing, const PageRect& rect, double below);
+  // A picture the same way; it has no texts to shrink.
+  void PlacePicture(PagePicture picture, const PageRect& rect, double below);
 
   [[nodiscard]] double LineHeight() const;
+  // The line height of the current font at another size.
+  [[nodiscard]] double LineHeight(double points) const;
   [[nodiscard]] const draw::TextMetrics& metrics() const { return surface_.metrics(); }
   [[nodiscard]] double AverageWidth() const;
 
  private:
   // The page every output goes to, begun when the first output asks for it.
   void Output();
+  // An output from `top` to `bottom` that runs past the body's room goes on on a next page:
+  // returns how far it moved down (negative: up).
+  double Fit(double top, double bottom);
+  // Ends the page at `top`: the next page's body goes on there; returns the move.
+  double Break(double top);
+  // The rectangle's place and the factor its size takes to leave `below` under it above the foot.
+  [[nodiscard]] std::pair<PageRect, double> Fitted(const PageRect& rect, double below);
 
   PageSurface& surface_;
   PageFont font_;
@@ -84,6 +123,16 @@ class PageWriter {
   double y_ = 0;
   bool pageOpen_ = false;
   double headGrowth_ = 0;
+  double shift_ = 0;  // of the layout's places on this page
+  // A graph shrunk on the page: the layout's places from `below` on move up `by`.
+  struct Fold {
+    double below;
+    double by;
+  };
+  std::vector<Fold> folds_;
+  double bodyTop_ = 0;
+  double limit_ = 0;
+  NextPage next_;
 };
 
 // Texts at their column stops, then the end of the line: one print statement of a table.
@@ -132,10 +181,9 @@ void PrintPaged(PageWriter& page, int count, int perPage, Begin begin, Lines lin
   }
 }
 
-// A rectangle of the page's body at its place under a head of one line a text: a grown head
-// pushes its top down and takes the height it needs from it, so that what stands below it
-// keeps its place above the foot (down to a quarter of its height).
-[[nodiscard]] PageRect BelowHead(const PageWriter& page, const PageRect& rect);
+// The drawing with its texts at `scale` times their size: painted into a rectangle that much
+// smaller, it is the same graph, smaller.
+[[nodiscard]] draw::DisplayList WithTextsScaled(draw::DisplayList drawing, double scale);
 
 // A graph picture at its own size, 15 twips a pixel, its top-left corner at (x, y).
 void PaintGraphPicture(PageWriter& page, draw::PictureId picture, double x, double y);

@@ -23,6 +23,7 @@ struct LegendPicture {
   double y = 0;
 };
 
+// A legend picture's place of the layout: y under a head of one line a text.
 LegendPicture Symbol(int kind, bool sewage, double x, double y) {
   return {draw::ControlPointSymbol(kind, sewage), draw::Black, 0, x, y};
 }
@@ -47,8 +48,9 @@ double LegendPictureWidth(const PageWriter& page, const LegendPicture& legend) {
 
 // Painted at its own size: a picture at 15 twips a pixel, a line in a 27 by 19 pixel box.
 void PaintLegendPicture(PageWriter& page, const LegendPicture& legend) {
+  const double y = page.BodyY(legend.y);
   if (legend.picture) {
-    PaintGraphPicture(page, *legend.picture, legend.x, legend.y);
+    PaintGraphPicture(page, *legend.picture, legend.x, y);
     return;
   }
   draw::DisplayList list;
@@ -62,8 +64,8 @@ void PaintLegendPicture(PageWriter& page, const LegendPicture& legend) {
   item.pen.colour = legend.colour;
   item.pen.width = legend.width;
   list.items.push_back(item);
-  page.Drawing(list, {legend.x, legend.y, list.width / TwipsPerMillimetre,
-                      list.height / TwipsPerMillimetre});
+  page.Drawing(list,
+               {legend.x, y, list.width / TwipsPerMillimetre, list.height / TwipsPerMillimetre});
 }
 
 struct LegendRow {
@@ -132,24 +134,41 @@ void PrintDistances(PageWriter& page, const std::array<int, 4>& columns,
 }
 
 // The head, then the heading in 13 pt after a blank line; the body goes on in 11 pt.
-void StartPlotPage(PageWriter& page, const PageHead& head, Emphasis emphasis) {
-  PrintPageHeader(page, head);
+void StartPlotPage(PageWriter& page, PageHead& head, const PageFoot& foot, Emphasis emphasis) {
+  PrintFramedHeader(page, head, foot);
   page.SetFontSize(13);
   page.EndLine();
   PrintHeading(page, emphasis, 7, "PROFILE PLOT:");
   page.SetFontSize(11);
 }
 
+// The legend under the graph: its heading, a blank line and four rows of pictures and texts, a
+// blank line apart, in 9 pt; the last row's line sample reaches down from 228 mm.
+constexpr double LegendTop = 200;
+constexpr int LegendLines = 9;
+constexpr double LastSampleBottom =
+    228 + StrokeBox.height * draw::TwipsPerPixel / TwipsPerMillimetre;
+
+double LegendHeight(const PageWriter& page) {
+  return std::max(LegendLines * page.LineHeight(9), LastSampleBottom - LegendTop);
+}
+
+// The graph in its rectangle, the legend kept under it on its page.
+void PlaceGraph(PageWriter& page, const draw::DisplayList& graph, const PageRect& rect) {
+  page.PlaceDrawing(graph, rect, LegendTop + LegendHeight(page) - (rect.y + rect.height));
+}
+
 void StartLegend(PageWriter& page, Emphasis emphasis) {
   page.SetFontSize(9);
-  page.SetCurrentY(200);
+  page.SetCurrentY(page.BodyY(LegendTop));
+  page.KeepTogether(LegendHeight(page));
   PrintHeading(page, emphasis, 8, "LEGEND:");
   page.EndLine();
 }
 
 void EndWithFooter(PageWriter& page, const PageFoot& foot) {
   page.SetCurrentX(0);
-  page.SetCurrentY(241);
+  page.SetCurrentY(FootY);
   PrintPageFooter(page, foot);
 }
 
@@ -180,7 +199,8 @@ std::string DistanceUnitText(std::int16_t code) {
 void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& foot,
                       const ProfileViewPage& view) {
   const std::string unit = DistanceUnitText(view.distanceUnit);
-  StartPlotPage(page, head, Emphasis::Bold);
+  PageHead numbered = head;
+  StartPlotPage(page, numbered, foot, Emphasis::Bold);
   PrintDistances(page, {8, 25, 40, 57}, text::ShortestText(view.begin) + " " + unit,
                  text::ShortestText(view.end) + " " + unit);
   if (view.hideHGL) {
@@ -194,7 +214,7 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
     page.Print(text::Trim(view.flowCaption));
     page.EndLine();
   }
-  page.Drawing(view.graph, BelowHead(page, {16, 110, 170, 90}));
+  PlaceGraph(page, view.graph, {16, 110, 170, 90});
 
   StartLegend(page, Emphasis::Bold);
   const bool s = view.sewage;
@@ -220,10 +240,10 @@ void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& fo
   EndWithFooter(page, foot);
 }
 
-void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& foot,
+void PrintResultsGraph(PageWriter& page, PageHead& head, const PageFoot& foot,
                        const ResultsGraphPage& results) {
   const std::string unit = DistanceUnitText(results.distanceUnit);
-  StartPlotPage(page, head, Emphasis::Underline);
+  StartPlotPage(page, head, foot, Emphasis::Underline);
   page.EndLine();
   PrintDistances(page, {8, 30, 45, 63}, text::Trim(results.beginText) + " " + unit,
                  text::Trim(results.endText) + " " + unit);
@@ -233,7 +253,7 @@ void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& f
              text::Trim(results.analysesText));
   page.EndLine();
   page.EndLine();
-  page.Drawing(results.graph, BelowHead(page, {15, 110, 175, 90}));
+  PlaceGraph(page, results.graph, {15, 110, 175, 90});
 
   StartLegend(page, Emphasis::Underline);
   const bool s = results.sewage;

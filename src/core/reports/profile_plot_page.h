@@ -34,10 +34,12 @@ struct ResultsGraphPage {
   bool sewage = false;
 };
 
-// One page each, from the head to the foot, which ends it.
+// One page each, from the head to the foot, which ends it. Under a grown head what does not
+// fit goes on on a next page, numbered one more (for the results page: head.pageNumber goes
+// up by 1).
 void PrintProfileView(PageWriter& page, const PageHead& head, const PageFoot& foot,
                       const ProfileViewPage& view);
-void PrintResultsGraph(PageWriter& page, const PageHead& head, const PageFoot& foot,
+void PrintResultsGraph(PageWriter& page, PageHead& head, const PageFoot& foot,
                        const ResultsGraphPage& results);
 
 // The results page of a whole-line graph as the last drawing stored it (the print job's new

@@ -74,12 +74,15 @@ void PrintSectionTitle(PageWriter& page, std::string_view title) {
   page.EndLine();
 }
 
-// The foot of a one-page section stands at the same height whatever the page holds, unless a
-// grown head pushed the body down past it.
+// The foot of a one-page section stands at the same height whatever the page holds.
 void EndFixedPage(PageWriter& page, const PageFoot& foot) {
-  page.SetCurrentY(FootY(page));
+  page.SetCurrentY(FootY);
   PrintPageFooter(page, foot);
 }
+
+// The next `lines` lines of the current font on one page: a block's heading stays with its
+// values.
+void KeepLines(PageWriter& page, int lines) { page.KeepTogether(lines * page.LineHeight()); }
 
 std::string UnitInBrackets(const UnitList& units, int code) {
   return "( " + std::string(units.Text(code)) + " )";
@@ -153,9 +156,9 @@ std::string PrintedValveClass(int usUnits, int fluid, int code) {
   return Respelled(Item(ValveClassItems(usUnits, fluid), code), " bar ", " Bar ");
 }
 
-void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+void PrintGeneralData(PageWriter& page, PageHead& head, const PageFoot& foot,
                       const ProjectState& s) {
-  PrintPageHeader(page, head);
+  PrintFramedHeader(page, head, foot);
   PrintSectionTitle(page, "GENERAL PROJECT DATA:");
   page.SetBold(false);
   page.SetFontSize(12);
@@ -163,6 +166,7 @@ void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& fo
     PrintValue(page, 45, label, text);
   };
 
+  KeepLines(page, 7);
   PrintBoldLine(page, 7, "Flow characteristics:");
   value("Fluid type -", Item(FluidTypeItems(), s.FluidType));
   value("Flow rate - ", Measure(s.OperatingFlowRate, FlowUnits().Text(s.FlowRateUnit)));
@@ -173,6 +177,7 @@ void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& fo
   value("the vacuum pressure -", Measure(s.Elevation, ProfileLengthUnits().Text(s.ElevationUnit)));
 
   page.EndLine();
+  KeepLines(page, 5);
   PrintBoldLine(page, 7, "Pipe characteristics:");
   value("Pipe material -", Item(PipeMaterialItems(), s.PipeMaterial));
   PrintLine(page, 8, "Estimated pipe rupture");
@@ -181,6 +186,7 @@ void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& fo
         Measure(s.Roughness, SmallLengthUnits().Text(s.RoughnessUnit)));
 
   page.EndLine();
+  KeepLines(page, 8);
   PrintBoldLine(page, 7, "Air valve selection criteria:");
   PrintLine(page, 8, "Allowable negative");
   value("differential pressure - ",
@@ -194,6 +200,7 @@ void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& fo
   value("Valve pressure class - ", PrintedValveClass(s.USUnits, s.FluidType, s.ValveClass));
 
   page.EndLine();
+  KeepLines(page, 3);
   PrintBoldLine(page, 7, "User preferences:");
   value("Units - ", s.USUnits == 0 ? "Metric" : "US Units");
   value("Currency - ", s.CurrencyDollar == 0 ? "SA Rand (R)" : "US Dollar ($)");
@@ -230,9 +237,9 @@ void PrintProfileData(PageWriter& page, PageHead& head, const PageFoot& foot,
       });
 }
 
-void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+void PrintEconomicData(PageWriter& page, PageHead& head, const PageFoot& foot,
                        const ProjectState& s) {
-  PrintPageHeader(page, head);
+  PrintFramedHeader(page, head, foot);
   PrintSectionTitle(page, "ECONOMIC ASSESSMENT DATA:");
   if (s.EconomicDataActive == 0) {
     PrintLine(page, 7, "Economic assessment data was not activated");
@@ -242,6 +249,7 @@ void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& f
   PrintLine(page, 7, "Economic assessment data was activated");
   page.EndLine();
   page.SetFontSize(12);
+  KeepLines(page, 4);
   PrintBoldLine(page, 7, "Economic preferences:");
   const auto value = [&page](int column, std::string_view label, std::string_view text) {
     PrintValue(page, column, label, text);
@@ -262,6 +270,8 @@ void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& f
     return;
   }
 
+  // The table's title, rules, headings, blank line and rows.
+  page.KeepTogether((5 + static_cast<int>(PumpPointCount)) * page.LineHeight() + 2);
   PrintLine(page, 7, "Pump curve:");
   page.Rule(8, 1, 120, 0);
   PrintAtColumns(page, {{8, "Head"}, {33, "Flow rate"}, {58, "Efficiency"}});
@@ -277,6 +287,7 @@ void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& f
                           {63, text::ShortestText(s.PumpEfficiency[i])}});
   }
   page.EndLine();
+  KeepLines(page, 2);
   value(42, "Pumping hours per day -", Measure(s.PumpingHours, "hours"));
   value(42, "Average energy cost per hour -", currency + " " + text::ShortestText(s.EnergyCost));
   EndFixedPage(page, foot);

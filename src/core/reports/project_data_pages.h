@@ -17,10 +17,11 @@ namespace qkiro::reports {
 // head and a description broken onto a second line leave room for fewer.
 inline constexpr int ProfilePointsPerPage = 23;
 
-// One page each, from the head to the foot, which ends it; the caller numbers the page.
-void PrintGeneralData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+// One page each, from the head to the foot, which ends it; the caller numbers the page. Under
+// a grown head what does not fit goes on on a next page, which adds 1 to head.pageNumber.
+void PrintGeneralData(PageWriter& page, PageHead& head, const PageFoot& foot,
                       const ProjectState& state);
-void PrintEconomicData(PageWriter& page, const PageHead& head, const PageFoot& foot,
+void PrintEconomicData(PageWriter& page, PageHead& head, const PageFoot& foot,
                        const ProjectState& state);
 // As many pages as the points need; each page adds 1 to head.pageNumber before it is printed.
 void PrintProfileData(PageWriter& page, PageHead& head, const PageFoot& foot,

@@ -30,7 +30,7 @@ void BeginSectionPage(PageWriter& page, PageHead& head, std::string_view title) 
 }
 
 void EndSectionPage(PageWriter& page, const PageFoot& foot) {
-  page.SetCurrentY(241);
+  page.SetCurrentY(FootY);
   PrintPageFooter(page, foot);
 }
 

@@ -550,7 +550,8 @@ TEST(FullPages, LegendSamplesStayClearOfTheirTexts) {
        [](PageWriter& page, bool sewage) {
          ResultsGraphPage results;
          results.sewage = sewage;
-         PrintResultsGraph(page, Head(1), Foot, results);
+         PageHead head = Head(1);
+         PrintResultsGraph(page, head, Foot, results);
        },
        10},
       {"economic results",

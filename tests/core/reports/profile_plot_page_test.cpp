@@ -187,7 +187,8 @@ ResultsGraphPage Results() {
 }
 
 TEST_F(PlotPageTest, TheResultsPageHasItsColumnsUnderlinedHeadingAndRectangle) {
-  PrintResultsGraph(page_, Head(), Foot, Results());
+  PageHead head = Head();
+  PrintResultsGraph(page_, head, Foot, Results());
   const std::vector<std::string> texts = Texts();
   EXPECT_THAT(
       texts, Contains("text 12.0 103.0 | Times New Roman 13 bold underline | &H0 | PROFILE PLOT:"));
@@ -212,7 +213,8 @@ TEST_F(PlotPageTest, TheResultsLegendFollowsTheFluid) {
     ResultsGraphPage results = Results();
     results.sewage = sewage;
     results.newPipeline = false;
-    PrintResultsGraph(page, Head(), Foot, results);
+    PageHead head = Head();
+    PrintResultsGraph(page, head, Foot, results);
     std::vector<draw::PictureId> pictures;
     for (const draw::DisplayList& drawing : surface.drawings()) {
       for (const draw::Primitive& item : drawing.items) {
@@ -256,8 +258,9 @@ TEST_F(PlotPageTest, AStoredGraphPrintsItsTablesFirstAndLastDistance) {
     table.AnalysisPointCount = static_cast<std::int16_t>(c.points);
     RecordingPageSurface surface(metrics_);
     PageWriter page(surface);
+    PageHead head = Head();
     PrintResultsGraph(
-        page, Head(), Foot,
+        page, head, Foot,
         StoredGraphPage(Graph(), table, c.factor, c.unit, false, " Only Burst ", false));
     std::vector<std::string> texts;
     for (const std::string& call : surface.calls()) {

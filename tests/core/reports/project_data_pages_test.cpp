@@ -78,7 +78,8 @@ TEST_F(DataPageTest, TheGeneralPageNamesEveryValueWithItsUnitAtColumnFortyFive) 
   state_.ReleaseDistanceUnit = 0;
   state_.StandardisedSize = 1;
   state_.ValveClass = 1;
-  PrintGeneralData(page_, Head(2), Foot, state_);
+  PageHead head = Head(2);
+  PrintGeneralData(page_, head, Foot, state_);
 
   EXPECT_EQ(surface_.pages(), 1);
   const std::vector<std::string> page = Pages().front();
@@ -100,7 +101,7 @@ TEST_F(DataPageTest, TheGeneralPageNamesEveryValueWithItsUnitAtColumnFortyFive) 
 
 TEST_F(DataPageTest, ANewProjectsHeadNamesNoFileOfAnEarlierProject) {
   state_.ProjectFileName = "C:\\Projects\\earlier.qla";  // kept from the project before
-  const PageHead head = PipelinePageHead(state_, NewProjectFileLabel, 1, text::Date{2026, 12, 12});
+  PageHead head = PipelinePageHead(state_, NewProjectFileLabel, 1, text::Date{2026, 12, 12});
   PrintGeneralData(page_, head, Foot, state_);
   EXPECT_THAT(Texts(), Contains("Quellair (New project file)"));
   EXPECT_THAT(Texts(), Not(Contains(HasSubstr("earlier.qla"))));
@@ -265,7 +266,8 @@ TEST_F(DataPageTest, InputsPrintAsTheirBoxesShowThem) {
 
 TEST_F(DataPageTest, TheEconomicPageSaysWhenNoEconomicDataWereGiven) {
   state_.EconomicDataActive = 0;
-  PrintEconomicData(page_, Head(4), Foot, state_);
+  PageHead head = Head(4);
+  PrintEconomicData(page_, head, Foot, state_);
   EXPECT_EQ(surface_.pages(), 1);
   EXPECT_THAT(Texts(), Contains("Economic assessment data was not activated"));
   EXPECT_THAT(Texts(), Not(Contains("Economic preferences:")));
@@ -280,7 +282,8 @@ TEST_F(DataPageTest, AGravitationSystemPrintsItsProfitOnWaterSales) {
   state_.CurrencyDollar = 1;
   state_.WaterSalesProfit = 0.5F;
   state_.WaterVolumeUnit = 1;
-  PrintEconomicData(page_, Head(4), Foot, state_);
+  PageHead head = Head(4);
+  PrintEconomicData(page_, head, Foot, state_);
   EXPECT_THAT(TextsAt("78.0"), ElementsAre("1 year", "6.0 %", "12.25 %", "$ 0.5 per m³"));
   EXPECT_THAT(Texts(), Not(Contains("Pump curve:")));
   EXPECT_THAT(surface_.calls(), Contains("line 8.0 242.0 193.0 242.0 | &H0"));
@@ -297,7 +300,8 @@ TEST_F(DataPageTest, APumpingSystemPrintsAllSixPumpPointsAndItsRunningCosts) {
   state_.PumpEfficiency[1] = 72.25F;
   state_.PumpingHours = 16.5F;
   state_.EnergyCost = 3;
-  PrintEconomicData(page_, Head(4), Foot, state_);
+  PageHead head = Head(4);
+  PrintEconomicData(page_, head, Foot, state_);
   EXPECT_THAT(TextsAt("78.0"), Contains("20 years"));
   EXPECT_THAT(TextsAt("16.0"), Contains("(ft)"));
   EXPECT_THAT(TextsAt("66.0"), ElementsAre("(ft³/h)"));

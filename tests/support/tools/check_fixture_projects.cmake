@@ -6,8 +6,8 @@ execute_process(COMMAND "${GENERATOR}" "${WORK}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the generator failed with status ${status}")
 endif()
-foreach(name pumping-20.qla gravitation.qla short-spacing.qla ridges.qla deep-well.qdw
-    deep-well-shallow-head.qdw)
+foreach(name pumping-20.qla gravitation.qla short-spacing.qla ridges.qla tall-head.qla
+    deep-well.qdw deep-well-shallow-head.qdw)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/${name}" "${FIXTURES}/${name}"
     RESULT_VARIABLE different)
   if(NOT different EQUAL 0)

@@ -4,7 +4,8 @@
 // as the Save command stores a project from its windows: "pumping-20.qla", a 20-point rising
 // main from a pump station to a hill reservoir, "gravitation.qla", a 16-point supply line
 // from a dam to a town reservoir with its distances in kilometres, "short-spacing.qla", the
-// rising main with a release spacing the input check refuses, and "ridges.qla", a short
+// rising main with a release spacing the input check refuses, "tall-head.qla", the rising main
+// under the longest name and description its file holds, and "ridges.qla", a short
 // rising main over a steep ridge and a nearly level crest on which the optimisation acts by
 // each of its rules; "deep-well.qdw", a borehole pump whose free fall starts the valve ladder at
 // the 6 in valve, and "deep-well-shallow-head.qdw", the same well with a head short of its lift,
@@ -12,6 +13,7 @@
 // the golden files stay where they are when an example changes; only the supply line's first
 // 9.7 km (dam_to_town_line.h) is the examples' too.
 
+#include <string>
 #include <vector>
 
 #include "support/core/sample_project.h"
@@ -76,6 +78,24 @@ SampleProject ShortSpacing() {
   SampleProject sample = Pumping();
   sample.fileName = "short-spacing.qla";
   sample.line.releaseDistance = "50";
+  return sample;
+}
+
+// The rising main under an 80-character name of capitals and a 500-character description:
+// the tallest head its pages print.
+SampleProject TallHead() {
+  SampleProject sample = Pumping();
+  sample.fileName = "tall-head.qla";
+  sample.line.project =
+      "NORTHERN REGIONAL BULK WATER SUPPLY SCHEME PHASE 2 RISING MAIN FROM PUMP STATION";
+  std::string description;
+  while (description.size() < 500) {
+    description +=
+        "Rising main from the river pump station over the northern ridge to the hill "
+        "reservoir, with a village off-take and two scour valves. ";
+  }
+  description.resize(500);
+  sample.line.description = description;
   return sample;
 }
 
@@ -150,7 +170,8 @@ DeepWellSample ShallowHead() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<SampleProject> samples = {Pumping(), Gravitation(), ShortSpacing(), Ridges()};
+  const std::vector<SampleProject> samples = {Pumping(), Gravitation(), ShortSpacing(), Ridges(),
+                                              TallHead()};
   const std::vector<DeepWellSample> wells = {DeepWell(), ShallowHead()};
   return SampleWriterMain(argc, argv, "make-fixture-projects", kAuthor, samples, wells);
 }
