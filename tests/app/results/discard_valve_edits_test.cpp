@@ -30,13 +30,13 @@
 #include "app/common/list_box.h"
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
-#include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/frmpref.h"
 #include "app/shell/frmtype.h"
 #include "core/editing/valve_selection.h"
 #include "results_fixture.h"
+#include "support/app/import_wizard.h"
 
 namespace qkiro::testing {
 namespace {
@@ -304,18 +304,9 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
         if (goesOn) scripted_.QueueSaveFile(Path("saved-as.qla").string());
         MenuEntry(window_, "mnuSaveAs").trigger();
         break;
-      case Look::Import: {
-        scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
-        frmImport wizard(window_, window_.entryHost());
-        wizard.sscNext->click();
-        scripted_.platform().clipboard.SetText("Start\t0\t100\t200\r\nEnd\t1200\t90\t150\r\n");
-        wizard.sscPaste->click();
-        wizard.sscNext->click();
-        wizard.sscNext->click();
-        wizard.sscNext->click();  // Finish
-        importAccepted_ = wizard.result() == QDialog::Accepted;
+      case Look::Import:
+          importAccepted_ = RunImportWizard(scripted_, window_, kImportedProfile);
         break;
-      }
       case Look::DeleteProject:
         if (goesOn) scripted_.QueueAnswer(MessageAnswer::Ok);  // it is deleted
         MenuEntry(window_, "mnuDelete").trigger();

@@ -20,12 +20,12 @@
 
 #include "app/common/list_box.h"
 #include "app/deepwell/frmdeepwell.h"
-#include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/frmpref.h"
 #include "shell_fixture.h"
 #include "support/app/form_typing.h"
+#include "support/app/import_wizard.h"
 
 namespace qkiro::testing {
 namespace {
@@ -323,18 +323,9 @@ class EditRoadsTest : public UnsavedChangesTest, public ::testing::WithParamInte
         QTest::keyClicks(profile.txtReservoir, "5");
         break;
       }
-      case Road::Import: {
-        scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
-        frmImport wizard(window_, window_.entryHost());
-        wizard.sscNext->click();
-        scripted_.platform().clipboard.SetText("Start\t0\t100\t200\r\nEnd\t1200\t90\t150\r\n");
-        wizard.sscPaste->click();
-        wizard.sscNext->click();
-        wizard.sscNext->click();
-        wizard.sscNext->click();  // Finish
-        EXPECT_EQ(wizard.result(), QDialog::Accepted);
+      case Road::Import:
+          EXPECT_TRUE(RunImportWizard(scripted_, window_, kImportedProfile));
         break;
-      }
       case Road::EconomicBox:
         QTest::keyClicks(window_.PG().txtDiscountRate, "1");
         break;

@@ -11,6 +11,9 @@
 
 namespace qkiro::testing {
 
+// Two points as a spreadsheet copies them: description, length, level, diameter.
+inline constexpr const char* kImportedProfile = "Start\t0\t100\t200\r\nEnd\t1200\t90\t150\r\n";
+
 inline void ImportProfile(ScriptedPlatform& scripted, MDIProject& window, const std::string& text) {
   scripted.platform().clipboard.SetText(text);
   scripted.QueueDialog("frmImport", [](QDialog& dialog) {
@@ -22,6 +25,21 @@ inline void ImportProfile(ScriptedPlatform& scripted, MDIProject& window, const 
     wizard.sscNext->click();  // Finish
   });
   MenuEntry(window, "mnuImport").trigger();
+}
+
+// The same wizard opened straight on the main window's entry host: whether its Finish was
+// accepted.
+inline bool RunImportWizard(ScriptedPlatform& scripted, MDIProject& window,
+                            const std::string& text) {
+  scripted.set_program_folder(QKIRO_FIXTURES "/../../resources");
+  frmImport wizard(window, window.entryHost());
+  wizard.sscNext->click();
+  scripted.platform().clipboard.SetText(text);
+  wizard.sscPaste->click();
+  wizard.sscNext->click();
+  wizard.sscNext->click();
+  wizard.sscNext->click();  // Finish
+  return wizard.result() == QDialog::Accepted;
 }
 
 }  // namespace qkiro::testing
