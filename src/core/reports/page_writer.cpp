@@ -82,13 +82,6 @@ std::vector<std::string_view> PageWriter::Broken(std::string_view text, double r
   return pieces;
 }
 
-std::string NumberText(float value) {
-  const std::string digits = text::GeneralText(value);
-  return (value < 0 ? digits : " " + digits) + " ";
-}
-
-void PageWriter::PrintNumber(float value) { Print(NumberText(value)); }
-
 void PageWriter::EndLine() {
   x_ = 0;
   y_ += LineHeight();

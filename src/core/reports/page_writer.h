@@ -48,9 +48,6 @@ class PageWriter {
   // last blank that fits, or after the last whole character that fits when none does; the
   // blanks at a break are dropped. A text that fits is one piece, as it is.
   [[nodiscard]] std::vector<std::string_view> Broken(std::string_view text, double room) const;
-  // A number printed as a number: its general text between a blank (or its minus sign) and a
-  // blank.
-  void PrintNumber(float value);
   // Ends the line: x back to 0, y down by the font's line height. Alone, a blank line.
   void EndLine();
   // A line from the cursor moved by (dx1, dy1) to that point moved by (dx2, dy2), in the fore
@@ -158,8 +155,6 @@ int PrintRow(PageWriter& page, const std::vector<RowCell>& cells, double right =
                            double right = NoRightEdge);
 // The lines of the current font a grown head takes from a page's body.
 [[nodiscard]] int HeadLines(const PageWriter& page);
-// A number's text as PrintNumber prints it.
-[[nodiscard]] std::string NumberText(float value);
 
 // Page after page of `count` items: each page begins with `begin`, takes the items that fit its
 // `perPage` lines of the font `begin` leaves set, less those a grown head takes (one item at

@@ -54,17 +54,6 @@ TEST_F(PageWriterTest, AColumnStopBehindTheCursorMovesToTheNextLine) {
   EXPECT_DOUBLE_EQ(page_.CurrentY(), 12);
 }
 
-TEST_F(PageWriterTest, NumbersPrintedAsNumbersCarryTheirBlanks) {
-  const struct {
-    float value;
-    const char* printed;
-  } cases[] = {{12, " 12 "}, {0, " 0 "}, {-1.5F, "-1.5 "}, {1234567.0F, " 1234567 "}};
-  for (const auto& c : cases) {
-    page_.PrintNumber(c.value);
-    EXPECT_EQ(Calls().back().substr(Calls().back().rfind("| ") + 2), c.printed) << c.value;
-  }
-}
-
 TEST_F(PageWriterTest, ARuleRunsRelativeToTheCursorAndLeavesItAtItsEnd) {
   page_.SetCurrentY(241);
   page_.Rule(8, 1, 185, 0);
