@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/draw/twips_per_pixel.h"
-#include "core/text/format.h"
 
 namespace qkiro::reports {
 
