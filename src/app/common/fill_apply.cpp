@@ -37,8 +37,10 @@ bool ApplyStepToControl(QWidget& window, const FillStep& step) {
     case FillAction::Caption:
       if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setText(text);
-        // A number box on show makes room for its number; a hidden window does as it opens.
-        if (box->isVisibleTo(box->window())) WidenToTexts(box);
+        // A number box makes room for its number as it is filled, shown or not: a box hidden
+        // with its frame shows later on a window already open.
+        box->ensurePolished();
+        WidenToTexts(box);
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
         if (FileText(*edit) != text) SetFileText(*edit, text);
       } else if (auto* path = qobject_cast<PathLabel*>(control)) {

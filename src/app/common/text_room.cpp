@@ -38,6 +38,9 @@ constexpr int kLineEditMargin = 2;
 constexpr int kCaretWidth = 1;
 // Pixels a widened control keeps from its right-hand neighbour or its container's edge.
 constexpr int kGap = 4;
+// The pixel a control shares with its right-hand neighbour in a table of boxes, whose borders
+// overlap.
+constexpr int kSharedBorder = 1;
 
 int WidestLine(const QFontMetrics& metrics, const QString& text) {
   int widest = 0;
@@ -190,7 +193,8 @@ bool Container(const QWidget& widget) {
 }
 
 // Opens the widget along the vertical line at x (its own pixels) by d pixels: children from the
-// line on move right, children reaching the line stretch and are opened in turn.
+// line on (a neighbour sharing the border on the line too) move right, children reaching the
+// line stretch and are opened in turn.
 void OpenAt(QWidget& widget, int x, int d) {
   if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
     for (int i = 0; i < tabs->count(); ++i) {
@@ -204,7 +208,7 @@ void OpenAt(QWidget& widget, int x, int d) {
     const QRect place = child->geometry();
     // A button keeps its size: it moves along unless it lies wholly left of the line.
     const bool button = child->inherits("QPushButton") || child->inherits("QToolButton");
-    if (place.left() >= x || (button && place.left() + place.width() > x)) {
+    if (place.left() >= x - kSharedBorder || (button && place.left() + place.width() > x)) {
       child->move(place.left() + d, place.top());
     } else if (!button && place.left() + place.width() >= x) {
       if (Container(*child)) OpenAt(*child, x - place.left(), d);
@@ -222,7 +226,7 @@ int FreeRoom(const QWidget& control) {
   int limit = parent.contentsRect().right() + 1;
   for (const QWidget* other : PlacedChildren(parent)) {
     const QRect o = other->geometry();
-    if (other == &control || o.left() < right) continue;
+    if (other == &control || o.left() < right - kSharedBorder) continue;
     if (o.top() < place.bottom() && place.top() < o.bottom()) limit = std::min(limit, o.left());
   }
   return std::max(0, limit - kGap - right);

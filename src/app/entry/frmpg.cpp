@@ -359,6 +359,7 @@ void frmPG::sscView_Click() {
   const PumpCurveCheck check = CheckPumpCurve(Snapshot());
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);
+    FocusControl(check.field);
     return;
   }
   ApplyPumpCurve(check.curve, host_.state());

@@ -70,8 +70,13 @@ PumpCurveCheck CheckPumpCurve(const EconomicFormData& form) {
     const std::optional<float> head = ReadSingle(form.txtH[p]);
     const std::optional<float> flow = ReadSingle(form.txtQ[p]);
     const std::optional<float> efficiency = ReadSingle(form.txtEfficiency[p]);
-    if (!head || !flow || !efficiency || *head < 0 || *flow < 0 || *efficiency < 0) {
+    const char* refused = !head || *head < 0             ? "txtH"
+                          : !flow || *flow < 0             ? "txtQ"
+                          : !efficiency || *efficiency < 0 ? "txtEfficiency"
+                                                           : nullptr;
+    if (refused != nullptr) {
       check.refusal = PumpCurveIncompleteNotice();
+      check.field = std::string(refused) + "(" + std::to_string(p) + ")";
       return check;
     }
     check.curve.head[p] = *head;
@@ -79,7 +84,10 @@ PumpCurveCheck CheckPumpCurve(const EconomicFormData& form) {
     check.curve.efficiency[p] = *efficiency;
     anyPositive = anyPositive || *head > 0 || *flow > 0 || *efficiency > 0;
   }
-  if (!anyPositive) check.refusal = PumpCurveAllZeroNotice();
+  if (!anyPositive) {
+    check.refusal = PumpCurveAllZeroNotice();
+    check.field = "txtH(0)";
+  }
   return check;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct PumpCurve {
 // then a table without any value above 0 refuses with the all-zero notice. Otherwise the curve.
 struct PumpCurveCheck {
   std::optional<Notice> refusal;
+  std::string field;  // the refused box, as "txtH(0)": the first one short of a number
+                      // (the first head where all are zero)
   PumpCurve curve;
 };
 [[nodiscard]] PumpCurveCheck CheckPumpCurve(const EconomicFormData& form);

@@ -59,6 +59,14 @@ TEST_F(RefusalFocusTest, TheRefusedBoxOrCellHasTheKeyboardFocusAfterEveryRoad) {
     t.window_.PG().txtEscalation->clear();
     return t.window_.PG().txtEscalation;
   };
+  const auto pumpFlow = [](RefusalFocusTest& t) -> QWidget* {
+    t.window_.PG().txtQ[3]->clear();
+    return t.window_.PG().txtQ[3];
+  };
+  const auto viewCurve = [](RefusalFocusTest& t) {
+    t.window_.mnuEconomic_Click();
+    t.window_.PG().sscView->click();
+  };
   const auto diameterCell = [](RefusalFocusTest& t) -> QWidget* {
     t.window_.Profile().msgProfile->SetTextMatrix(3, 4, QStringLiteral("0"));
     return t.window_.Profile().msgProfile;
@@ -77,6 +85,8 @@ TEST_F(RefusalFocusTest, TheRefusedBoxOrCellHasTheKeyboardFocusAfterEveryRoad) {
        "Enter the filling velocity (must be greater than zero) !"},
       {"economic box, Save", false, escalation, save, "Enter the escalation rate !"},
       {"economic box, Analyse", false, escalation, analyse, "Enter the escalation rate !"},
+      {"pump table, View pump curve", false, pumpFlow, viewCurve,
+       "The pump curve data must be completed before it can be viewed."},
       {"grid cell, Analyse", false, diameterCell, analyse,
        "There is an error in the profile data at point 3. The diameter must be larger than 0"},
       {"deep-well box, Results", true, wellBox(&frmDeepWell::txtFlowrate, "0"), results,

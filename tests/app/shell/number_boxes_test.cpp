@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -165,6 +166,67 @@ TEST_F(NumberBoxesTest, ALongNumberShowsFromItsFirstDigitInABoxWideEnough) {
   general.txtFlowrate->setCursorPosition(7);
   general.txtProject->setFocus();
   EXPECT_EQ(general.txtFlowrate->cursorPosition(), 0);
+}
+
+// Every filled number box of a window is wide enough for its text, and the boxes of a row keep
+// clear of each other.
+void ExpectWideEnoughApart(const QWidget& window) {
+  for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (box->text().isEmpty() || !box->isVisibleTo(&window)) continue;
+    SCOPED_TRACE(box->objectName().toStdString() + " " + box->text().toStdString());
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 5);
+    const QRect place(box->mapTo(&window, QPoint(0, 0)), box->size());
+    for (const QWidget* other : window.findChildren<QWidget*>()) {
+      if (other == box || other->parentWidget() != box->parentWidget() ||
+          !other->isVisibleTo(&window)) {
+        continue;
+      }
+      const QRect o(other->mapTo(&window, QPoint(0, 0)), other->size());
+      // Boxes and headings of the table share their one-pixel borders.
+      const QRect common = place.intersected(o);
+      EXPECT_FALSE(common.width() > 1 && common.height() > 1)
+          << "overlaps " << other->objectName().toStdString();
+    }
+  }
+}
+
+// A project reopened with long numbers in its pump table: the economic window shows each whole
+// when it opens, and so does a pump table filled while its frame was hidden once it shows.
+TEST_F(NumberBoxesTest, AReopenedProjectsLongNumbersShowWholeWhenTheWindowOpens) {
+  const TempFolder folder;
+  OpenValidProject(folder / "short.qla");
+  window_.mnuEconomic_Click();
+  PipelineForms forms = ValidPipelineForms(SystemKind::Pumping);
+  forms.economic.txtH[0] = "120.125";
+  forms.economic.txtQ[3] = "2500.25";
+  forms.economic.txtEnergyCost = "1.2345679E+11";
+  const std::string file = (folder / "long.qla").string();
+  ProjectState state = StateFor(SystemKind::Pumping, file);
+  RecordImages images;
+  ASSERT_EQ(SaveProject(forms, state, images.project).status, SaveStatus::Written);
+  window_.procedures().OpenProjectFile(file);
+  window_.mnuEconomic_Click();
+  frmPG& pg = window_.PG();
+  ASSERT_EQ(pg.txtH[0]->text(), QStringLiteral("120.125"));
+  ExpectWideEnoughApart(pg);
+
+  // Filled while the pump table is hidden, then shown on a window on show.
+  const auto step = [&pg](const char* control, int element, FillAction action, int value,
+                          const char* text) {
+    FillStep fill;
+    fill.window = ProjectWindow::Economic;
+    fill.control = control;
+    fill.element = element;
+    fill.action = action;
+    fill.value = value;
+    fill.text = text;
+    ASSERT_TRUE(pg.ApplyFillStep(fill));
+  };
+  step("fraPump", -1, FillAction::Visible, 0, "");
+  step("txtEfficiency", 5, FillAction::Text, 0, "87.654321");
+  step("fraPump", -1, FillAction::Visible, 1, "");
+  ASSERT_TRUE(pg.fraPump->isVisibleTo(&pg));
+  ExpectWideEnoughApart(pg);
 }
 
 }  // namespace

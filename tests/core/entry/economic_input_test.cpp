@@ -112,6 +112,10 @@ TEST(CheckPumpCurve, IncompleteOrNegativeOrNotANumberRefusesWithTheIncompleteNot
     const PumpCurveCheck check = CheckPumpCurve(PumpTable(c.box, c.element, c.text));
     ASSERT_TRUE(check.refusal.has_value()) << c.box << c.element << " '" << c.text << "'";
     EXPECT_EQ(*check.refusal, PumpCurveIncompleteNotice());
+    const std::string box = std::string(c.box) == "H"   ? "txtH"
+                            : std::string(c.box) == "Q" ? "txtQ"
+                                                        : "txtEfficiency";
+    EXPECT_EQ(check.field, box + "(" + std::to_string(c.element) + ")");
   }
   EXPECT_EQ(PumpCurveIncompleteNotice(),
             (Notice{"QUELLAIR KIRO : ERROR",
@@ -124,11 +128,13 @@ TEST(CheckPumpCurve, AllZeroRefusedOnlyAfterEveryPointIsComplete) {
   for (std::size_t i = 0; i < 6; ++i) zeros.txtH[i] = zeros.txtQ[i] = zeros.txtEfficiency[i] = "0";
   EXPECT_EQ(CheckPumpCurve(zeros).refusal,
             (Notice{"Error !", "All the pump data cannot be zero !", NoticeIcon::Warning}));
+  EXPECT_EQ(CheckPumpCurve(zeros).field, "txtH(0)") << "the correction starts at the first head";
 
   // An empty box at the last point wins over the all-zero table.
   EconomicFormData incomplete = zeros;
   incomplete.txtEfficiency[5] = "";
   EXPECT_EQ(CheckPumpCurve(incomplete).refusal, PumpCurveIncompleteNotice());
+  EXPECT_EQ(CheckPumpCurve(incomplete).field, "txtEfficiency(5)");
 
   // One positive value among zeros is enough.
   EconomicFormData one = zeros;
