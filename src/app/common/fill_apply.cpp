@@ -16,6 +16,7 @@
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
 #include "app/common/text_room.h"
+#include "app/common/typed_keys.h"
 #include "core/model/form_fill.h"
 
 namespace qkiro {
@@ -36,7 +37,7 @@ bool ApplyStepToControl(QWidget& window, const FillStep& step) {
     case FillAction::Text:
     case FillAction::Caption:
       if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        box->setText(text);
+        SetProgramText(*box, text);
         // A number box makes room for its number as it is filled, shown or not: a box hidden
         // with its frame shows later on a window already open.
         box->ensurePolished();

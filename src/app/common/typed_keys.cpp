@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
@@ -145,6 +146,13 @@ void PutBoxText(QLineEdit& box, const QString& text) {
   const auto caret = std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size());
   box.setText(text);
   box.setCursorPosition(static_cast<int>(caret));
+}
+
+void SetProgramText(QLineEdit& box, const QString& text) {
+  const QPointer<const QValidator> check = box.validator();
+  box.setValidator(nullptr);
+  box.setText(text);
+  box.setValidator(check);
 }
 
 void CheckUserEdits(QLineEdit& box, BoxTakes takes) {

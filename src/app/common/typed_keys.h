@@ -62,6 +62,11 @@ using BoxTakes = TypedCharacterFilter;
 // the caret staying where the edit left it, as near as the text allows.
 void PutBoxText(QLineEdit& box, const QString& text);
 
+// Sets a box's text from code with its change signal, as a fill does. The box's check of the
+// user's edits does not look at it: a number the keys could not type (1.2345679E+11) is the
+// program's, and no refused key is signalled for it.
+void SetProgramText(QLineEdit& box, const QString& text);
+
 // Lets every change the user makes to the box (typed, pasted, cut, undone) in only when the
 // box's whole text could have been typed (TypeableText); otherwise the box keeps its text.
 void CheckUserEdits(QLineEdit& box, BoxTakes takes);

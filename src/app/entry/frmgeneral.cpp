@@ -435,7 +435,7 @@ void frmGeneral::ApplyPressureCap() {
   const std::optional<std::string> capped = qkiro::CapDifferentialPressure(
       txtDPressure->text().toStdString(), comDPressure->currentIndex());
   if (!capped) return;
-  txtDPressure->setText(QString::fromStdString(*capped));
+  SetProgramText(*txtDPressure, QString::fromStdString(*capped));
   sspADP->show();
   sspADP->raise();
 }

@@ -7,6 +7,7 @@
 
 #include "app/common/form_controls.h"
 #include "app/common/list_box.h"
+#include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmgeneral.h"
 #include "core/entry/typical_values.h"
@@ -67,7 +68,8 @@ void frmGeneral::sscNo_Click() {
 
 void frmGeneral::sscYesK_Click() {
   if (const TypicalPipeValues* values = TypicalValuesOf(comPipeMaterial->currentIndex())) {
-    txtKValue->setText(Text(TypicalRoughnessWritten(*values, comKValueUnit->currentIndex())));
+    SetProgramText(*txtKValue,
+                   Text(TypicalRoughnessWritten(*values, comKValueUnit->currentIndex())));
   }
   sspKValue->hide();
 }

@@ -357,7 +357,7 @@ void frmProfile::BeginCellEdit() {
   // Nor a character the file's code page cannot hold; a number column what typing could give.
   txtCell->setValidator(limit > 0 ? static_cast<const QValidator*>(fileText_) : numberText_);
   // The cell keeps its padding until the user edits it: padding is no edit of the profile.
-  txtCell->setText(EditorText(msgProfile->Col(), msgProfile->Text()));
+  SetProgramText(*txtCell, EditorText(msgProfile->Col(), msgProfile->Text()));
   editing_ = true;
   txtCell->show();
   txtCell->raise();
@@ -398,7 +398,7 @@ bool frmProfile::txtCell_KeyDown(int keyCode) {
     }
     if (result.moveTo) msgProfile->SetCell(result.moveTo->row, result.moveTo->col);
   } else if (keyCode == kEscKey) {
-    txtCell->setText(EditorText(editCol_, msgProfile->Tag));
+    SetProgramText(*txtCell, EditorText(editCol_, msgProfile->Tag));
     txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
     done = true;
   }

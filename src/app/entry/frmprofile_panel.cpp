@@ -222,7 +222,7 @@ void frmProfile::OpenControlPointPanel() {
   optCP[static_cast<std::size_t>(kind)]->setChecked(true);
   for (int k = 0; k < ControlKindCount; ++k) {
     if (QLineEdit* box = ValueBox(k)) {
-      box->setText(k == kind ? QString::fromStdString(row.valueText) : QString());
+      SetProgramText(*box, k == kind ? QString::fromStdString(row.valueText) : QString());
     }
   }
   fillingPanel_ = false;

@@ -150,9 +150,13 @@ TEST_F(NumberBoxesTest, ALongNumberShowsFromItsFirstDigitInABoxWideEnough) {
     step.text = text;
     ASSERT_TRUE(pg.ApplyFillStep(step));
   };
+  const int rings = scripted_.bell_rings();
   fill("txtH", 0, "120.125");
   fill("txtQ", 0, "2500.25");
   fill("txtEnergyCost", -1, "1.2345679E+11");
+  // A number no key could type is the program's: nothing was refused.
+  EXPECT_EQ(scripted_.bell_rings(), rings);
+  EXPECT_NE(window_.Hint().toStdString(), kDigitsAndPoint);
   for (QLineEdit* box : {pg.txtH[0], pg.txtQ[0], pg.txtEnergyCost}) {
     SCOPED_TRACE(box->objectName().toStdString());
     EXPECT_EQ(box->cursorPosition(), 0);
