@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -157,6 +158,8 @@ void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status, const Us
   if (status == SaveStatus::Refused) return;
   ReturnToRecordedForm();
   ReturnToPlace(place);
+  // The window system settles the window's activation after this: the place is taken again then.
+  QTimer::singleShot(0, this, [this, place] { ReturnToPlace(place); });
 }
 
 void MDIProject::mnuSaveAs_Click() {
