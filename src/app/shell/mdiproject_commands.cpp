@@ -1,12 +1,16 @@
 // The main window's commands: the File, View, Analyse, Preferences and Help menus and the
 // toolbar buttons, and the save question before the program ends.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <optional>
 #include <string>
 
 #include "app/deepwell/frmdeepwell.h"
+#include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmimport.h"
 #include "app/entry/frmpg.h"
@@ -106,6 +110,7 @@ std::optional<SaveStatus> MDIProject::SaveOpenProject() {
   if (!DropValveEdits()) return std::nullopt;
   // The windows' open entries first; a refused one stops the save where the user sees it.
   if (!TakeOpenEntries()) return SaveStatus::Refused;
+  const UserPlace place = RecordPlace();
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::Warning});
@@ -121,19 +126,46 @@ std::optional<SaveStatus> MDIProject::SaveOpenProject() {
     status = state_.GeneralFileLabel != NewProjectFileLabel ? procedures_->SaveProject()
                                                             : procedures_->SaveProjectAs();
   }
-  ShowAgainUnlessSaved(status);
+  ShowAgainUnlessSaved(status, place);
   return status;
 }
 
-void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status) {
+MDIProject::UserPlace MDIProject::RecordPlace() {
+  UserPlace place{QApplication::focusWidget()};
+  if (auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile))) {
+    place.profileRow = profile->msgProfile->Row();
+    place.profileCol = profile->msgProfile->Col();
+    // The cell's editor closes as the grid is filled again: the grid takes the keys instead.
+    if (place.focus == profile->txtCell) place.focus = profile->msgProfile;
+  }
+  return place;
+}
+
+void MDIProject::ReturnToPlace(const UserPlace& place) {
+  auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
+  if (profile != nullptr && place.profileRow > 0) {
+    profile->msgProfile->SetCell(place.profileRow, place.profileCol);
+  }
+  if (place.focus != nullptr && place.focus->isVisible() && place.focus->isEnabled()) {
+    place.focus->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status, const UserPlace& place) {
   // A refusal has shown the window of its box; a save, a failure or a cancel brings back the
-  // window the user was working in (the save's reading back showed the general data).
-  if (status != SaveStatus::Refused) ReturnToRecordedForm();
+  // window the user was working in (the save's reading back showed the general data), and the
+  // cell and the control they were in, so the next key goes where it went before.
+  if (status == SaveStatus::Refused) return;
+  ReturnToRecordedForm();
+  ReturnToPlace(place);
+  // The window system settles the window's activation after this: the place is taken again then.
+  QTimer::singleShot(0, this, [this, place] { ReturnToPlace(place); });
 }
 
 void MDIProject::mnuSaveAs_Click() {
   if (!DropValveEdits()) return;
   if (!TakeOpenEntries()) return;
+  const UserPlace place = RecordPlace();
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
@@ -141,9 +173,9 @@ void MDIProject::mnuSaveAs_Click() {
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
   if (!IsPipelineSystem(state_)) {
-    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs());
+    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs(), place);
   } else {
-    ShowAgainUnlessSaved(procedures_->SaveProjectAs());
+    ShowAgainUnlessSaved(procedures_->SaveProjectAs(), place);
   }
 }
 
