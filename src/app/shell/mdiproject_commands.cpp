@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <optional>
 #include <string>
@@ -132,6 +134,13 @@ std::optional<SaveStatus> MDIProject::SaveOpenProject() {
 
 MDIProject::UserPlace MDIProject::RecordPlace() {
   UserPlace place{QApplication::focusWidget()};
+  // A toolbar button clicked for the command took the focus: the user's place is the control
+  // the active project window last had in focus.
+  if (place.focus == nullptr || !mdiArea_->isAncestorOf(place.focus)) {
+    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    place.focus = active != nullptr && active->widget() != nullptr ? active->widget()->focusWidget()
+                                                                   : nullptr;
+  }
   if (auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile))) {
     place.profileRow = profile->msgProfile->Row();
     place.profileCol = profile->msgProfile->Col();

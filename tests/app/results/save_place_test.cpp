@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -48,6 +49,13 @@ TEST_F(SavePlaceTest, ASaveKeepsTheWindowTheCellAndTheFocusedControl) {
   };
   const Road roads[] = {
       {"Save", [](SavePlaceTest& t) { MenuEntry(t.window_, "mnuSave").trigger(); }},
+      // The toolbar's button takes the focus as it is clicked.
+      {"the toolbar's Save",
+       [](SavePlaceTest& t) {
+         auto* save = t.window_.findChild<QToolButton*>(QStringLiteral("sscSave"));
+         ASSERT_NE(save, nullptr);
+         QTest::mouseClick(save, Qt::LeftButton);
+       }},
       {"Save As",
        [](SavePlaceTest& t) {
          const std::filesystem::path copy = t.Path("copy.qla");
