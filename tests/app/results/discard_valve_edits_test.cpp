@@ -34,7 +34,6 @@
 #include "app/entry/frmprofile.h"
 #include "app/shell/frmpref.h"
 #include "app/shell/frmtype.h"
-#include "core/editing/valve_selection.h"
 #include "results_fixture.h"
 #include "support/app/import_wizard.h"
 
@@ -121,24 +120,6 @@ void PrintTo(const Seen& s, std::ostream* os) {
 
 class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInterface<Case> {
  protected:
-  // Removes the first editable valve through the results window, as a user would.
-  void RemoveAValve() {
-    frmResults& results = *Results();
-    AnalysisTable& table = *window_.analysis().table;
-    for (std::int16_t p = 2; p < table.AnalysisPointCount; ++p) {
-      if (!IsEditableValve(table.AnalysisValveCode[p][1])) continue;
-      const double x = (*window_.analysis().GraphPointX)[p];
-      const double y = (*window_.analysis().GraphPointY)[p];
-      results.picGraph_MouseMove(x, y);
-      results.picGraph_MouseUp(x, y, Qt::LeftButton);
-      scripted_.QueueAnswer(MessageAnswer::Yes);
-      results.sscDelete->click();
-      removed_ = p;
-      return;
-    }
-    ADD_FAILURE() << "no editable valve";
-  }
-
   CellGrid& Grid() { return *window_.Profile().msgProfile; }
 
   QPoint CellCentre(int row, int col) {
@@ -357,7 +338,7 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
   Open();
   AnalyseAndContinue();
   ASSERT_NE(Results(), nullptr);
-  if (c.edited) RemoveAValve();
+  if (c.edited) removed_ = RemoveAValve();
   ASSERT_EQ(window_.analysis().table->ValvesEdited, c.edited);
   Prepare(c.look);
   const std::string file = FileText(Path("project.qla"));

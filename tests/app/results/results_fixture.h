@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
 #include "core/analysis/analysis_session.h"
+#include "core/editing/valve_selection.h"
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "support/app/gtest_qt.h"
@@ -111,6 +113,25 @@ class ResultsTest : public ::testing::Test {
 
   [[nodiscard]] frmResults* Results() const {
     return qobject_cast<frmResults*>(window_.FormIfLoaded(ProjectWindow::Results));
+  }
+
+  // Removes the first editable valve on the results plot, as a user would: its point, or 0 when
+  // there is none.
+  std::int16_t RemoveAValve() {
+    frmResults& results = *Results();
+    const AnalysisTable& table = *window_.analysis().table;
+    for (std::int16_t p = 2; p < table.AnalysisPointCount; ++p) {
+      if (!IsEditableValve(table.AnalysisValveCode[p][1])) continue;
+      const double x = (*window_.analysis().GraphPointX)[p];
+      const double y = (*window_.analysis().GraphPointY)[p];
+      results.picGraph_MouseMove(x, y);
+      results.picGraph_MouseUp(x, y, Qt::LeftButton);
+      scripted_.QueueAnswer(MessageAnswer::Yes);
+      results.sscDelete->click();
+      return p;
+    }
+    ADD_FAILURE() << "no editable valve";
+    return 0;
   }
 
   [[nodiscard]] bool Shown(ProjectWindow window) const {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/shell/frmpref.h"
-#include "core/editing/valve_selection.h"
 #include "results_fixture.h"
 
 namespace qkiro::testing {
@@ -19,23 +18,6 @@ class ResultsWindowReturnTest : public ResultsTest {
     AnalyseAndContinue();
     ASSERT_NE(Results(), nullptr);
     ASSERT_TRUE(Results()->IsShown());
-  }
-
-  // Removes the first editable valve on the plot, as a user would.
-  void RemoveAValve() {
-    frmResults& results = *Results();
-    const AnalysisTable& table = *window_.analysis().table;
-    for (std::int16_t p = 2; p < table.AnalysisPointCount; ++p) {
-      if (!IsEditableValve(table.AnalysisValveCode[p][1])) continue;
-      const double x = (*window_.analysis().GraphPointX)[p];
-      const double y = (*window_.analysis().GraphPointY)[p];
-      results.picGraph_MouseMove(x, y);
-      results.picGraph_MouseUp(x, y, Qt::LeftButton);
-      scripted_.QueueAnswer(MessageAnswer::Yes);
-      results.sscDelete->click();
-      return;
-    }
-    ADD_FAILURE() << "no editable valve";
   }
 
   // The one project window on screen, in front; none when no window or several are shown.
