@@ -251,11 +251,9 @@ void frmProfile::sscOK_Click() {
   const int row = msgProfile->Row();
   // A text the cell holds already, its padding aside, is no edit of the row; another goes on
   // the user's word about valve edits, and a No closes the panel with the row as it was.
-  const auto changes = [&](int col, const std::string& text) {
-    return text::Trim(msgProfile->TextMatrix(row, col).toStdString()) != text;
-  };
-  const bool kindChanges = changes(5, check.write.kindText);
-  const bool valueChanges = changes(6, check.write.valueText);
+  const ControlPointWrite before = RowControlPoint();
+  const bool kindChanges = before.kindText != check.write.kindText;
+  const bool valueChanges = before.valueText != check.write.valueText;
   const bool goes = (!kindChanges && !valueChanges) || host_.DiscardResults();
   sspControlPoint->hide();
   msgProfile->setEnabled(true);

@@ -72,6 +72,14 @@ class FrameCheck final : public reports::PrintDocument {
 
 class FullReportTest : public ResultsTest {};
 
+// What the print window hands the job for the project and its analysis.
+reports::PrintSources SourcesOf(const ProjectState& state, const AnalysisSession& analysis) {
+  PrintedRows rows = PrintedRowsOf(state, analysis);
+  return reports::PipelinePrintSources(state, analysis, std::move(rows.newResults),
+                                       std::move(rows.optimizedResults),
+                                       std::move(rows.economicGrid), rows.escalationTexts);
+}
+
 TEST_F(FullReportTest, EverySectionOfTheSampleProjectsStaysInsideTheFrame) {
   struct Case {
     const char* file;
@@ -87,10 +95,7 @@ TEST_F(FullReportTest, EverySectionOfTheSampleProjectsStaysInsideTheFrame) {
     ASSERT_EQ(state_.OptimizedResultsAvailable, 1);
 
     const AnalysisSession& analysis = window_.analysis();
-    PrintedRows rows = PrintedRowsOf(state_, analysis);
-    const reports::PrintSources sources = reports::PipelinePrintSources(
-        state_, analysis, std::move(rows.newResults), std::move(rows.optimizedResults),
-        std::move(rows.economicGrid), rows.escalationTexts);
+    const reports::PrintSources sources = SourcesOf(state_, analysis);
     reports::SectionFlags ticked{};
     ticked.fill(true);
     FrameCheck document;
@@ -267,10 +272,7 @@ TEST_F(FullReportTest, EveryPageKeepsItsBodyGraphsAndFootWholeUnderEveryHead) {
     state_.ProjectDescription = own ? ownDescription : head.description;
     const std::string file = own ? "pumping.qla" : head.file;
 
-    PrintedRows rows = PrintedRowsOf(state_, analysis);
-    const reports::PrintSources sources = reports::PipelinePrintSources(
-        state_, analysis, std::move(rows.newResults), std::move(rows.optimizedResults),
-        std::move(rows.economicGrid), rows.escalationTexts);
+    const reports::PrintSources sources = SourcesOf(state_, analysis);
     reports::SectionFlags ticked{};
     ticked.fill(true);
     const PageTextMetrics metrics;
