@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/message_titles.h"
@@ -270,15 +271,21 @@ SaveOutcome SaveProject(const PipelineForms& forms, ProjectState& state, Project
     outcome.notice = CantSaveProjectNotice(reason);
     return outcome;
   };
+  // The windows are taken into copies: a save that fails leaves the project as it was before
+  // it, so nothing else (a printout, the next analysis) reads what was never written.
+  ProjectState stored = state;
+  ProjectRecord storedImage = image;
   // The checks have refused every box without a number, so this holds.
-  if (!StoreForms(forms, state, image)) return fail("A box holds no number.");
+  if (!StoreForms(forms, stored, storedImage)) return fail("A box holds no number.");
 
-  if (state.ProjectFileName.empty()) return fail("No file is named for the project.");
-  const auto bytes = EncodeProjectRecord(image);
+  if (stored.ProjectFileName.empty()) return fail("No file is named for the project.");
+  const auto bytes = EncodeProjectRecord(storedImage);
   const RecordWriteResult written =
-      WriteRecord(state.ProjectFileName, ProjectRecordLength, bytes, ProjectRecordBytesRefusal);
+      WriteRecord(stored.ProjectFileName, ProjectRecordLength, bytes, ProjectRecordBytesRefusal);
   if (written.status != RecordStatus::Ok) return fail(written.message);
 
+  state = std::move(stored);
+  image = std::move(storedImage);
   outcome.status = SaveStatus::Written;
   outcome.reopenDue = state.AnalysisState != static_cast<std::int16_t>(CheckStage::AnalysisSave);
   state.AnalysisState = static_cast<std::int16_t>(CheckStage::Checked);

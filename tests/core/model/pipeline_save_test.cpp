@@ -517,7 +517,7 @@ TEST_F(SaveProjectTest, NumbersAndTheDateKeepTheirFormWhateverTheLocale) {
 }
 
 // The message keeps its first line and gives the system's reason on a second one.
-TEST_F(SaveProjectTest, AFileThatCannotBeWrittenSaysWhy) {
+TEST_F(SaveProjectTest, AFileThatCannotBeWrittenSaysWhyAndTakesNothingIn) {
   const std::filesystem::path readOnly = folder / "locked.qla";
   std::ofstream(readOnly) << "old";
   std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
@@ -531,11 +531,20 @@ TEST_F(SaveProjectTest, AFileThatCannotBeWrittenSaysWhy) {
       {readOnly.string(), "the file is read-only"},
       {"", "No file is named for the project."},
   };
+  // Boxes the user changed: a save that fails takes none of them into the project.
+  forms.general.txtDesigner = "A designer never saved";
+  forms.general.txtFlowrate = "987";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
     state.ProjectFileName = c.fileName;
     state.AnalysisState = 6;
+    const std::string designer = state.Designer;
+    const float flow = state.OperatingFlowRate;
+    const ProjectRecord image = images.project;
     const SaveOutcome outcome = SaveProject(forms, state, images.project);
+    EXPECT_EQ(state.Designer, designer);
+    EXPECT_EQ(state.OperatingFlowRate, flow);
+    EXPECT_EQ(images.project, image);
     EXPECT_EQ(outcome.status, SaveStatus::Failed);
     ASSERT_TRUE(outcome.notice);
     EXPECT_EQ(outcome.notice->title, "QUELLAIR KIRO PROGRAM");
