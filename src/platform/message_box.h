@@ -20,6 +20,8 @@ struct Message {
   std::string text;
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
+  // A question whose Yes drops the user's work: No is the button Enter presses.
+  bool noByDefault = false;
   friend bool operator==(const Message&, const Message&) = default;
 };
 
@@ -28,7 +30,8 @@ class MessageBox {
   virtual ~MessageBox() = default;
 
   // Shows the message modally and returns the button pressed. A Yes/No box closed without a
-  // choice answers No; a Yes/No/Cancel box answers Cancel.
+  // choice answers No; a Yes/No/Cancel box answers Cancel. Keys that reach a box in its first
+  // moments were typed before the user could read it: they answer nothing.
   MessageAnswer Show(const Message& message) { return Present(message); }
   // A message the core returned, with an OK button.
   MessageAnswer Show(const Notice& notice) {
@@ -41,6 +44,12 @@ class MessageBox {
   // A question: question icon, Yes and No; true on Yes.
   [[nodiscard]] bool Ask(const std::string& title, const std::string& text) {
     return Present(Message{title, text, MessageIcon::Question, MessageButtons::YesNo}) ==
+           MessageAnswer::Yes;
+  }
+  // A question whose Yes drops the user's work (results, edits, a file): the same, with No as
+  // the default button, so a stray Enter keeps the work.
+  [[nodiscard]] bool AskBeforeLoss(const std::string& title, const std::string& text) {
+    return Present(Message{title, text, MessageIcon::Question, MessageButtons::YesNo, true}) ==
            MessageAnswer::Yes;
   }
   // A question that can also be called off: question icon, Yes, No and Cancel.

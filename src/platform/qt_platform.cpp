@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -39,6 +41,44 @@ Qt::CursorShape QtCursor(PointerShape shape) {
   return Qt::ArrowCursor;
 }
 
+// Keys that reach the box before it has been up for the pause were typed before the user could
+// read it (a quick typist's next digits and Enter): they go nowhere.
+class StrayKeys : public QObject {
+ public:
+  explicit StrayKeys(QWidget& box) : box_(box) {
+    box_.installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~StrayKeys() override { QCoreApplication::instance()->removeEventFilter(this); }
+  StrayKeys(const StrayKeys&) = delete;
+  StrayKeys& operator=(const StrayKeys&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+        if (watched == &box_) shown_.start();
+        break;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        return OnTheBox(watched) && (!shown_.isValid() || shown_.elapsed() < QuestionKeyPauseMs);
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool OnTheBox(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget != nullptr && (widget == &box_ || box_.isAncestorOf(widget));
+  }
+
+  QWidget& box_;
+  QElapsedTimer shown_;
+};
+
 }  // namespace
 
 MessageAnswer QtMessageBox::Present(const Message& message) {
@@ -60,9 +100,10 @@ MessageAnswer QtMessageBox::Present(const Message& message) {
                   QString::fromStdString(message.text), buttons, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   if (message.buttons != MessageButtons::Ok) {
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(message.noByDefault ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(escape);
   }
+  const StrayKeys strayKeys(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return MessageAnswer::Yes;

@@ -10,6 +10,10 @@
 
 namespace qkiro {
 
+// How long a message box is up before a key answers it: a quick typist's keys typed as it
+// appeared were meant for the box they were typing in.
+inline constexpr int QuestionKeyPauseMs = 400;
+
 class QtMessageBox : public MessageBox {
  protected:
   MessageAnswer Present(const Message& message) override;

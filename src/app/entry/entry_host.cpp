@@ -5,10 +5,6 @@
 
 namespace qkiro {
 
-bool EntryHost::DropValveEdits() {
-  return state().ResultsAvailable != 1 || !ResultsHoldValveEdits() || DiscardResults();
-}
-
 void EntryHost::ShowResultsOrAnalysis() {
   const bool results = state().ResultsAvailable == 1;
   // The analysis reads the data: the panel's open entry first, as its OK would take it.

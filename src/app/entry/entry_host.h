@@ -36,12 +36,6 @@ class EntryHost {
   // edits the user is asked first: beforeQuestion runs just before the question, for the caller
   // to take back a change not yet agreed; a No leaves everything as it was and answers false.
   [[nodiscard]] virtual bool DiscardResults(const std::function<void()>& beforeQuestion = {}) = 0;
-  // Whether the analysis tables hold valves the user removed, moved or combined.
-  [[nodiscard]] virtual bool ResultsHoldValveEdits() = 0;
-  // Before a road that drops the results once it goes through: results holding valve edits go
-  // now, on the user's word through DiscardResults; results without them stay until the road
-  // drops them. False on the user's No.
-  [[nodiscard]] bool DropValveEdits();
 
   // The hint panel of the main window's status bar.
   // Focus on the control writes its tool tip (that of tipSource when given).

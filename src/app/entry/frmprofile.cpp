@@ -305,8 +305,8 @@ void frmProfile::sscDelete_Click() {
 }
 
 void frmProfile::sscView_Click() {
-  // The view ends with the results discarded; valve edits on them go first, on the user's word.
-  if (!host_.DropValveEdits()) return;
+  // The view saves the project: the results go as the file is written, valve edits on them on
+  // the user's word; a No, or a save that writes nothing, stops the view with the results kept.
   // The view reads the data: the panel's open entry first, as its OK would take it.
   if (!TakeControlPointEntry()) return;
   ProjectState& state = host_.state();
@@ -331,7 +331,7 @@ void frmProfile::sscView_Click() {
     // Without a view to look at, the profile stays in front.
     if (!opened) host_.ShowAtTopLeft(ProjectWindow::Profile);
   }
-  // The valve edits went first: nothing is asked here.
+  // The results went with the save: nothing is asked here.
   (void)host_.DiscardResults();
 }
 

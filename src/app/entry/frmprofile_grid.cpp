@@ -169,7 +169,7 @@ void frmProfile::DeleteProfileRow() {
   if (r < 1 || r > msgProfile->LastRow()) return;
   if (RowHoldsData(grid[static_cast<std::size_t>(r)])) {
     const Notice question = DeleteRowQuestion(r);
-    if (!host_.platform().messages.Ask(question.title, question.text)) return;
+    if (!host_.platform().messages.AskBeforeLoss(question.title, question.text)) return;
   }
   if (!RowsMayChange()) return;
   const int last = msgProfile->LastRow();
@@ -185,7 +185,7 @@ void frmProfile::DeleteLastProfileRow() {
   const int last = msgProfile->LastRow();
   if (RowHoldsData(grid[static_cast<std::size_t>(last)])) {
     const Notice question = DeleteRowQuestion(last);
-    if (!host_.platform().messages.Ask(question.title, question.text)) return;
+    if (!host_.platform().messages.AskBeforeLoss(question.title, question.text)) return;
   }
   if (!RowsMayChange()) return;
   if (msgProfile->Row() == last) msgProfile->SetRow(last - 1);

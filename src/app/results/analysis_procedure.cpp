@@ -60,8 +60,9 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   }
   state.AnalysisState = static_cast<std::int16_t>(CheckStage::Idle);
 
-  // Every run builds a new results window, hidden; nothing of an earlier one survives.
-  host.UnloadResultsWindow();
+  // Every run builds a new results window, hidden; nothing of an earlier one survives, nor an
+  // earlier optimisation.
+  (void)host.DropResults();
   auto* results = new frmResults(host);
   host.SetResultsWindow(*results);
   session.newComments.clear();
@@ -76,7 +77,7 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   session.economic = run.economic;
   if (!run.ok()) {
     host.ShowNotice(AnalysisFailedNotice());
-    host.UnloadResultsWindow();
+    (void)host.DropResults();
     window.Unload();
     host.ShowAtTopLeft(ProjectWindow::General);
     return;

@@ -115,10 +115,7 @@ void frmAnalyse::Form_Load() {
   ProjectState& state = host_.state();
   // Opening the window discards the results on show, which the run replaces; valve edits on
   // them went first, on the user's word (the Analyse command).
-  if (state.ResultsAvailable == 1) {
-    host_.UnloadResultsWindow();
-    state.ResultsAvailable = 0;
-  }
+  (void)host_.DropResults();
   chkEconomic->setChecked(false);
   chkEconomic->setEnabled(state.EconomicDataActive != 0);
 }
@@ -158,7 +155,7 @@ void frmAnalyse::ShowProgress(int value) {
 
 void frmAnalyse::sscCancel_Click() {
   ProjectState& state = host_.state();
-  state.ResultsAvailable = 0;
+  (void)host_.DropResults();
   Unload();
   if (state.PipelineProjectOpen == 1) host_.ShowAtTopLeft(ProjectWindow::General);
 }

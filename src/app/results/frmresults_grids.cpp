@@ -107,7 +107,7 @@ void frmResults::Export(ResultTable table) {
     const std::string path = ExportFileName(chosen);
     std::error_code error;
     if (path != chosen && std::filesystem::exists(path, error) &&
-        !platform.messages.Ask(std::string(ExportTitle), ReplaceQuestion(path))) {
+        !platform.messages.AskBeforeLoss(std::string(ExportTitle), ReplaceQuestion(path))) {
       continue;
     }
     const SafeFileResult written = WriteExportFile(path, csv);

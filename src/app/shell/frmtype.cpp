@@ -54,6 +54,12 @@ frmType::frmType(MDIProject& main) : QDialog(&main), main_(main) {
 }
 
 void frmType::sscOK_Click() {
+  // The new project replaces the open one here: its results go now, valve edits on them on
+  // the user's word; a No is a Cancel.
+  if (!main_.ChangeProject([] { return true; })) {
+    sscCancel_Click();
+    return;
+  }
   ProjectState& state = main_.state();
   const SystemKind kind = optDeepWell->isChecked()      ? SystemKind::DeepWell
                           : optGravitation->isChecked() ? SystemKind::Gravitation

@@ -22,7 +22,6 @@ void MainEntryHost::DataEdited() { main_.DataEdited(ProjectKind::Pipeline); }
 bool MainEntryHost::DiscardResults(const std::function<void()>& beforeQuestion) {
   return main_.DiscardResults(beforeQuestion);
 }
-bool MainEntryHost::ResultsHoldValveEdits() { return main_.analysis().table->ValvesEdited; }
 
 void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {
   qkiro::HintOnFocus(control, main_, tipSource);

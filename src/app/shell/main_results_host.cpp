@@ -37,7 +37,9 @@ void MainResultsHost::SetResultsWindow(ProjectForm& window) {
   main_.SetForm(ProjectWindow::Results, &window);
 }
 
-void MainResultsHost::UnloadResultsWindow() { main_.UnloadForm(ProjectWindow::Results); }
+bool MainResultsHost::DropResults() {
+  return main_.ChangeProject([] { return true; });
+}
 
 PrintService& MainResultsHost::printing() { return main_.printing(); }
 

@@ -26,7 +26,7 @@ class MainResultsHost : public ResultsHost {
   std::optional<SaveStatus> SaveProjectAs() override;
   bool ValidateAnalysisInput() override;
   void SetResultsWindow(ProjectForm& window) override;
-  void UnloadResultsWindow() override;
+  bool DropResults() override;
   ProjectForm* ResultsWindowIfLoaded() override;
   std::unique_ptr<ResultsDrawings> CreateResultsDrawings() override;
   PrintService& printing() override;

@@ -223,19 +223,30 @@ void MDIProject::CloseProjectNotes() {
   }
 }
 
-bool MDIProject::DiscardResults(const std::function<void()>& beforeQuestion) {
+bool MDIProject::ResultsGate(const std::function<void()>& beforeQuestion,
+                             const std::function<bool()>& change) {
   return qkiro::DiscardResults(
       state_, session_.analysis.table->ValvesEdited,
       [&](const Notice& question) {
         if (beforeQuestion) beforeQuestion();
-        return platform_.messages.Ask(question.title, question.text);
+        return platform_.messages.AskBeforeLoss(question.title, question.text);
       },
-      [this] { UnloadForm(ProjectWindow::Results); });
+      [this] { UnloadForm(ProjectWindow::Results); }, change);
 }
 
-bool MDIProject::DropValveEdits() {
-  return !ResultsHoldValveEdits(state_, session_.analysis.table->ValvesEdited) ||
-         DiscardResults();
+bool MDIProject::DiscardResults(const std::function<void()>& beforeQuestion) {
+  return ResultsGate(beforeQuestion, {});
+}
+
+bool MDIProject::ChangeProject(const std::function<bool()>& change) {
+  // The gate answers false for a No and for a change that did not go through: only the No
+  // keeps the change from running.
+  bool ran = false;
+  (void)ResultsGate({}, [&] {
+    ran = true;
+    return change();
+  });
+  return ran;
 }
 
 void MDIProject::DataEdited(ProjectKind kind) {

@@ -102,16 +102,19 @@ class MDIProject : public QMainWindow, public HintSink {
   // The project is closed or replaced: every window's notes on it close.
   void CloseProjectNotes();
 
-  // The one road that drops the results and the valve edits made on them (closing the results
-  // window while results are shown). When they hold valve edits the user is asked first:
-  // beforeQuestion runs just before the question, for the caller to take back a change the
-  // user has made but not yet had agreed; a No leaves everything as it was and answers false.
+  // The results go through one gate, all together: the results, the optimized results, the
+  // valve edits made on them and the results window. When they hold valve edits the user is
+  // asked first (No is the default button), and a No leaves everything as it was.
+  //
+  // For a change of the data the user has just made: beforeQuestion runs just before the
+  // question, for the caller to take back the change not yet agreed; false on the No. The
+  // project is no longer as last saved.
   [[nodiscard]] bool DiscardResults(const std::function<void()>& beforeQuestion = {});
-  // Before a road that drops the results once it goes through (a file opened, a project saved
-  // or replaced): results holding valve edits go now, on the user's word through DiscardResults,
-  // so that nothing is asked midway; results without them stay until the road drops them.
-  // False on the user's No.
-  [[nodiscard]] bool DropValveEdits();
+  // For a command's step that really changes the project (a file read or written, a project
+  // made or deleted, the analysis replacing the results): change runs after the question and
+  // reports whether it went through; only then do the results go. False on the No, when change
+  // did not run; the step's own outcome is the caller's.
+  [[nodiscard]] bool ChangeProject(const std::function<bool()>& change);
   // The one road of every change to what a project's file holds (every window's inputs, the
   // grid, the import, the preferences): the project of that kind, while it is the one open,
   // holds unsaved changes, and a pipeline's results go. The road that changes the data passes
@@ -185,6 +188,10 @@ class MDIProject : public QMainWindow, public HintSink {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The gate of DiscardResults and ChangeProject.
+  [[nodiscard]] bool ResultsGate(const std::function<void()>& beforeQuestion,
+                                 const std::function<bool()>& change);
+
   // The toolbar strip and its controls.
   QWidget* sspProject = nullptr;
   QToolButton* sscNew = nullptr;

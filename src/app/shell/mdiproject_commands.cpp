@@ -73,8 +73,7 @@ bool MDIProject::UnsavedChangesSettled(const char* question) {
 }
 
 void MDIProject::mnuNew_Click() {
-  // A new project drops the results: valve edits on them go first, on the user's word.
-  if (!DropValveEdits()) return;
+  // The results go as the new project is made, at the system type's OK.
   if (!UnsavedChangesSettled(kSaveQuestion)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
@@ -89,8 +88,7 @@ void MDIProject::mnuNew_Click() {
 }
 
 void MDIProject::mnuOpen_Click() {
-  // Another project drops the results: valve edits on them go first, on the user's word.
-  if (!DropValveEdits()) return;
+  // The results go as the chosen file is read.
   if (!UnsavedChangesSettled(kSaveQuestion)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
@@ -107,9 +105,7 @@ void MDIProject::mnuOpen_Click() {
 void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
 
 std::optional<SaveStatus> MDIProject::SaveOpenProject() {
-  // The save reads the project back, which drops the results: valve edits made on them go
-  // first, on the user's word; a No saves nothing.
-  if (!DropValveEdits()) return std::nullopt;
+  // The results go as the file is written (the save reads the project back).
   // The windows' open entries first; a refused one stops the save where the user sees it.
   if (!TakeOpenEntries()) return SaveStatus::Refused;
   const UserPlace place = RecordPlace();
@@ -172,7 +168,6 @@ void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status, const Us
 }
 
 void MDIProject::mnuSaveAs_Click() {
-  if (!DropValveEdits()) return;
   if (!TakeOpenEntries()) return;
   const UserPlace place = RecordPlace();
   HideProjectForms();
@@ -290,9 +285,9 @@ void MDIProject::PrintDeepWellReport() {
 
 void MDIProject::mnuAnalyse_Click() {
   if (IsPipelineSystem(state_)) {
-    // The analysis window drops the results as it opens: valve edits made on them go first,
-    // on the user's word.
-    if (state_.PipelineProjectOpen == 1 && !DropValveEdits()) return;
+    // The analysis window replaces the results as it opens: valve edits made on them go only
+    // on the user's word, before anything else changes.
+    if (state_.PipelineProjectOpen == 1 && !ChangeProject([] { return true; })) return;
     // The analysis reads the data: the windows' open entries first.
     if (state_.PipelineProjectOpen == 1 && !TakeOpenEntries()) return;
     HideProjectForms();
@@ -356,6 +351,7 @@ bool MDIProject::QuitAgreed() {
     // The valve edits live only in the results on show: the program's end loses them.
     if (ResultsHoldValveEdits(state_, session_.analysis.table->ValvesEdited)) {
       question += "\n\nYour valve edits on the analysis results will be lost.";
+      return platform_.messages.AskBeforeLoss(ProgramTitle, question);
     }
     return platform_.messages.Ask(ProgramTitle, question);
   }

@@ -105,7 +105,7 @@ void ProjectProcedures::CloseFormerProject() {
   ProjectState& state = main_.state();
   state.PipelineProjectOpen = 0;
   state.DeepWellProjectOpen = 0;
-  // None of its results may stay on show; valve edits on them went before the road began.
+  // None of its results may stay on show; valve edits on them went at the system type's OK.
   (void)main_.DiscardResults();
 }
 
@@ -122,11 +122,16 @@ void ProjectProcedures::NewDeepWellProject() {
   window.ResetDeepWellResults();
 }
 
-OpenOutcome ProjectProcedures::OpenPipeline() {
-  OpenOutcome outcome = qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
-  // The project before is replaced only by a file that opens: then its results go.
-  // Valve edits on them went before the road began.
-  if (outcome.opened) (void)main_.DiscardResults();
+std::optional<OpenOutcome> ProjectProcedures::OpenPipeline() {
+  // The project before is replaced only by a file that opens: then its results go, before the
+  // windows show the file. Valve edits on them are asked about before the file is read.
+  OpenOutcome outcome;
+  if (!main_.ChangeProject([&] {
+        outcome = qkiro::OpenProject(main_.state(), main_.images().project, text::Today());
+        return outcome.opened;
+      })) {
+    return std::nullopt;
+  }
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   // The windows hold the file's data: filling them was no edit.
@@ -134,10 +139,11 @@ OpenOutcome ProjectProcedures::OpenPipeline() {
   return outcome;
 }
 
-bool ProjectProcedures::OpenProject() {
-  const OpenOutcome outcome = OpenPipeline();
-  if (outcome.notice) main_.ShowNotice(*outcome.notice);
-  return outcome.opened;
+std::optional<bool> ProjectProcedures::OpenProject() {
+  const std::optional<OpenOutcome> outcome = OpenPipeline();
+  if (!outcome) return std::nullopt;
+  if (outcome->notice) main_.ShowNotice(*outcome->notice);
+  return outcome->opened;
 }
 
 void ProjectProcedures::ShowSaveRefusal(SaveStatus status,
@@ -153,14 +159,24 @@ void ProjectProcedures::ShowSaveRefusal(SaveStatus status,
 }
 
 SaveStatus ProjectProcedures::SaveProject() {
-  const SaveOutcome outcome = qkiro::SaveProject(Snapshot(), main_.state(), main_.images().project);
+  // The written file replaces what the results were computed on: they go once it is written,
+  // valve edits on them on the user's word, asked before anything is stored.
+  const PipelineForms forms = Snapshot();
+  SaveOutcome outcome;
+  if (!main_.ChangeProject([&] {
+        outcome = qkiro::SaveProject(forms, main_.state(), main_.images().project);
+        return outcome.status == SaveStatus::Written;
+      })) {
+    main_.HideProgressLabel();
+    return SaveStatus::Declined;
+  }
   if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
   ShowSaveRefusal(outcome.status, outcome.failure, outcome.notice);
   if (outcome.status == SaveStatus::Written && outcome.reopenDue) {
-    const OpenOutcome reopened = OpenPipeline();
-    if (!reopened.opened) {
+    const std::optional<OpenOutcome> reopened = OpenPipeline();
+    if (reopened && !reopened->opened) {
       main_.HideProgressLabel();
-      main_.ShowNotice(CantSaveProjectNotice(reopened.reason));
+      main_.ShowNotice(CantSaveProjectNotice(reopened->reason));
     }
   }
   if (outcome.status == SaveStatus::Written) main_.state().UnsavedEdits = false;
@@ -188,15 +204,23 @@ void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
   if (step.showGeneral) main_.General().ShowAtTopLeft();
 }
 
-bool ProjectProcedures::Load(ProjectKind kind) {
+std::optional<bool> ProjectProcedures::Load(ProjectKind kind) {
   // The notes of the project before go as a file opens in its place: a refused file leaves it.
   if (kind == ProjectKind::Pipeline) {
-    const bool opened = OpenProject();
-    if (opened) main_.CloseProjectNotes();
+    const std::optional<bool> opened = OpenProject();
+    if (opened == true) main_.CloseProjectNotes();
     return opened;
   }
   frmDeepWell& window = main_.DeepWell();
-  const DeepWellOpenOutcome outcome = OpenDeepWellProject(main_.state(), main_.images().deepWell);
+  // A deep-well file that opens replaces the pipeline project: its results and their window go
+  // with it, valve edits on them on the user's word, asked before the file is read.
+  DeepWellOpenOutcome outcome;
+  if (!main_.ChangeProject([&] {
+        outcome = OpenDeepWellProject(main_.state(), main_.images().deepWell);
+        return outcome.opened;
+      })) {
+    return std::nullopt;
+  }
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
@@ -216,10 +240,9 @@ bool ProjectProcedures::OpenProjectDialog() {
     if (step.action == DialogFlowAction::ShowDialog) {
       step = flow.DialogClosed(main_.state(), main_.platform().files.GetOpenFileName(step.request));
     } else if (step.action == DialogFlowAction::Load) {
-      const bool loaded = Load(step.kind);
-      // A deep-well project that opened replaces the pipeline project, and its results go too.
-      if (loaded && step.kind == ProjectKind::DeepWell) (void)main_.DiscardResults();
-      step = flow.LoadFinished(main_.state(), step.kind, loaded);
+      const std::optional<bool> loaded = Load(step.kind);
+      step = loaded ? flow.LoadFinished(main_.state(), step.kind, *loaded)
+                    : flow.Kept(main_.state());
     } else {
       step = {};
     }
@@ -247,7 +270,7 @@ std::optional<SaveStatus> ProjectProcedures::SaveAs(ProjectKind kind) {
     if (step.action == DialogFlowAction::ShowDialog) {
       step = flow.DialogClosed(main_.state(), main_.platform().files.GetSaveFileName(step.request));
     } else if (step.action == DialogFlowAction::Ask) {
-      step = flow.Answered(main_.state(), main_.platform().messages.Ask(
+      step = flow.Answered(main_.state(), main_.platform().messages.AskBeforeLoss(
                                               std::string(SaveProjectTitle), step.question));
     } else if (step.action == DialogFlowAction::Save) {
       status = kind == ProjectKind::Pipeline ? SaveProject() : SaveDeepWell();
@@ -295,19 +318,21 @@ void ProjectProcedures::DeleteProject() {
     main_.ReturnToRecordedForm();
     return;
   }
-  // The project's results go with it: valve edits made on them only on the user's word.
-  if (!main_.platform().messages.Ask(check.question.title, check.question.text) ||
-      !main_.DropValveEdits()) {
+  // The project's results go with its file: valve edits made on them only on the user's word.
+  DeleteOutcome outcome;
+  if (!main_.platform().messages.AskBeforeLoss(check.question.title, check.question.text) ||
+      !main_.ChangeProject([&] {
+        outcome = DeleteProjectConfirmed(state);
+        return outcome.deleted;
+      })) {
     main_.ReturnToRecordedForm();
     return;
   }
-  const DeleteOutcome outcome = DeleteProjectConfirmed(state);
   if (outcome.deleted) {
     for (const ProjectWindow window : outcome.hiddenWindows) {
       if (ProjectForm* form = main_.FormIfLoaded(window)) form->HideForm();
     }
-    // The project is gone: none of its results, notes or name in the caption may stay on show.
-    (void)main_.DiscardResults();
+    // The project is gone: none of its notes or name in the caption may stay on show.
     main_.CloseProjectNotes();
     main_.setWindowTitle(
         QString::fromUtf8(ProgramCaption.data(), static_cast<qsizetype>(ProgramCaption.size())));

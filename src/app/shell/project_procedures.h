@@ -35,11 +35,14 @@ class ProjectProcedures {
   void OpenProjectFile(const std::string& path);
   // Reads the pipeline project of ProjectFileName into the windows, discarding the results of
   // the project before; a file that lacks part of its record says so before the windows show.
-  // False, with nothing changed, when the file is refused: its one message says why.
-  [[nodiscard]] bool OpenProject();
+  // False, with nothing changed, when the file is refused: its one message says why. Nothing
+  // when the user kept the results' valve edits: the file was not read.
+  [[nodiscard]] std::optional<bool> OpenProject();
   // Saves the pipeline project into ProjectFileName and, outside an analysis run, opens it
-  // again. A refused box shows its message, its window and the box; nothing is written. A
-  // failure says why and puts the progress label away.
+  // again; the results go once the file is written. A refused box shows its message, its window
+  // and the box; nothing is written. A failure says why and puts the progress label away; the
+  // project stays as it was, results and all. Declined when the user kept the results' valve
+  // edits: nothing is stored.
   SaveStatus SaveProject();
   // The save dialog, then SaveProject into the chosen file; nothing when the dialog was
   // cancelled.
@@ -84,11 +87,11 @@ class ProjectProcedures {
   void Progress(const DialogFlowStep& step);
   void FinishFlow(const DialogFlowStep& step);
   // Loads ProjectFileName with the loader of its kind; false when it could not, after the one
-  // message that says why.
-  [[nodiscard]] bool Load(ProjectKind kind);
+  // message that says why; nothing when the user kept the results' valve edits.
+  [[nodiscard]] std::optional<bool> Load(ProjectKind kind);
   // The pipeline open, and why it refused the file (not shown here: a save's re-open says it
-  // its own way).
-  [[nodiscard]] OpenOutcome OpenPipeline();
+  // its own way); nothing when the user kept the results' valve edits.
+  [[nodiscard]] std::optional<OpenOutcome> OpenPipeline();
 
   MDIProject& main_;
 };

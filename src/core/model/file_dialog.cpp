@@ -147,6 +147,7 @@ DialogFlowStep SaveAsFlow::SaveFinished(ProjectState& state, SaveStatus status) 
       if (kind_ == ProjectKind::DeepWell) return ShowDialog();
       [[fallthrough]];
     case SaveStatus::Refused:
+    case SaveStatus::Declined:
       return Finish(state, {});
   }
   return Finish(state, {});
@@ -189,6 +190,8 @@ DialogFlowStep OpenFlow::DialogClosed(ProjectState& state, const std::string& ch
   step.kind = *kind;
   return step;
 }
+
+DialogFlowStep OpenFlow::Kept(ProjectState& state) { return GiveBack(state); }
 
 DialogFlowStep OpenFlow::LoadFinished(ProjectState& state, ProjectKind kind, bool loaded) {
   if (loaded) {

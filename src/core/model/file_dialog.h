@@ -115,6 +115,9 @@ class OpenFlow {
   // A pipeline file that could not be loaded brings the dialog back; a deep-well open that
   // failed has shown its message and hidden its window, and the flow ends.
   [[nodiscard]] DialogFlowStep LoadFinished(ProjectState& state, ProjectKind kind, bool loaded);
+  // The user kept the open project's results (asked before the chosen file is read): the held
+  // project comes back as on a cancel.
+  [[nodiscard]] DialogFlowStep Kept(ProjectState& state);
 
  private:
   struct Held {

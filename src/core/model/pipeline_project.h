@@ -71,6 +71,7 @@ enum class SaveStatus {
   Refused,  // an empty box, or a number box without a number: nothing copied or written
   Failed,   // the file could not be written
   Written,
+  Declined,  // the user kept the results' valve edits: nothing copied or written
 };
 
 struct [[nodiscard]] SaveOutcome {

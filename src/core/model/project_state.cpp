@@ -29,17 +29,22 @@ bool ResultsHoldValveEdits(const ProjectState& state, bool valvesEdited) {
 
 bool DiscardResults(ProjectState& state, bool& valvesEdited,
                     const std::function<bool(const Notice& question)>& ask,
-                    const std::function<void()>& closeResultsWindow) {
+                    const std::function<void()>& closeResultsWindow,
+                    const std::function<bool()>& change) {
   if (ResultsHoldValveEdits(state, valvesEdited) &&
       !ask(Notice{ProgramTitle,
                   "The analysis results and your valve edits will be discarded. Continue ?",
                   NoticeIcon::Question})) {
     return false;
   }
-  if (state.ResultsAvailable == 1 && closeResultsWindow) closeResultsWindow();
+  if (change && !change()) return false;
+  // The window goes whatever the flags say: a run that failed leaves one without results.
+  if (closeResultsWindow) closeResultsWindow();
   state.ResultsAvailable = 0;
   state.OptimizedResultsAvailable = 0;
-  state.PipelineProjectSaved = 0;
+  // An edit of the data leaves the project as not saved; a step that read or wrote the file or
+  // made the project sets that flag itself.
+  if (!change) state.PipelineProjectSaved = 0;
   valvesEdited = false;
   return true;
 }

@@ -215,13 +215,17 @@ void MarkEdited(ProjectState& state, ProjectKind kind);
 // Whether results on show hold valve edits the user made on them.
 [[nodiscard]] bool ResultsHoldValveEdits(const ProjectState& state, bool valvesEdited);
 
-// The one road that drops the results and the valve edits made on them (valvesEdited), for an
-// edit of the data or a command that replaces them; the mark of unsaved edits is MarkEdited's.
-// When the results hold valve edits, ask is put the question first: its No (false) leaves
-// everything as it was and is answered. closeResultsWindow is the program's step that closes the
-// results window; it runs only while results are shown.
+// The one gate through which the results go: the results, the optimized results, the valve
+// edits made on them (valvesEdited) and, through closeResultsWindow, the program's results
+// window, all together, for an edit of the data or a command that replaces them; the mark of
+// unsaved edits is MarkEdited's. When the results hold valve edits, ask is put the question
+// first: its No (false) leaves everything as it was and is answered. change, when given, is the
+// step that really changes the project (a file read or written, a project made): it runs after
+// the question, and only when it reports that it went through do the results go. Without it
+// the drop is an edit of the data, and the project is no longer as last saved.
 [[nodiscard]] bool DiscardResults(ProjectState& state, bool& valvesEdited,
                                   const std::function<bool(const Notice& question)>& ask,
-                                  const std::function<void()>& closeResultsWindow = {});
+                                  const std::function<void()>& closeResultsWindow = {},
+                                  const std::function<bool()>& change = {});
 
 }  // namespace qkiro

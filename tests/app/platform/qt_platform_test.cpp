@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -502,12 +503,17 @@ TEST(QtMessageBox, ShowsTitleTextAndIconAsGivenAndAnswersWithTheButtonPressed) {
   }
 }
 
+// A key the user types once the box has been up long enough to be read.
+void PressOnceRead(QMessageBox& box, Qt::Key key) {
+  QTimer::singleShot(QuestionKeyPauseMs + 100, &box, [&box, key] {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+  });
+}
+
 TEST(QtMessageBox, YesNoBoxClosedWithEscapeAnswersNo) {
   QtMessageBox messages;
-  WhenABoxShows([](QMessageBox& box) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&box, &escape);
-  });
+  WhenABoxShows([](QMessageBox& box) { PressOnceRead(box, Qt::Key_Escape); });
   EXPECT_FALSE(messages.Ask("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"));
 }
 
@@ -516,12 +522,51 @@ TEST(QtMessageBox, YesNoCancelBoxOffersThreeButtonsAndEscapeAnswersCancel) {
   QMessageBox::StandardButtons offered;
   WhenABoxShows([&](QMessageBox& box) {
     offered = box.standardButtons();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&box, &escape);
+    PressOnceRead(box, Qt::Key_Escape);
   });
   EXPECT_EQ(messages.AskOrCancel("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"),
             MessageAnswer::Cancel);
   EXPECT_EQ(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+// A question whose Yes drops the user's work has No as its default button, so Enter keeps the
+// work; other questions keep Yes. Keys typed as the box appears (a quick typist's "y" or
+// Enter) answer nothing: the box waits for a key typed once it could be read.
+TEST(QtMessageBox, AQuestionThatCanLoseWorkDefaultsToNoAndIgnoresKeysTypedAsItAppears) {
+  struct Case {
+    const char* what;
+    bool beforeLoss;
+    Qt::Key stray;    // typed as the box appears
+    Qt::Key onceRead;  // typed once it could be read
+    QMessageBox::StandardButton defaultButton;
+    bool yes;
+  };
+  const Case cases[] = {
+      {"loss: Enter once read", true, Qt::Key_Y, Qt::Key_Return, QMessageBox::No, false},
+      {"loss: stray Enter, then Y", true, Qt::Key_Return, Qt::Key_Y, QMessageBox::No, true},
+      {"no loss: Enter once read", false, Qt::Key_N, Qt::Key_Return, QMessageBox::Yes, true},
+      {"no loss: stray Enter, then Escape", false, Qt::Key_Return, Qt::Key_Escape,
+       QMessageBox::Yes, false},
+  };
+  QtMessageBox messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    WhenABoxShows([&](QMessageBox& box) {
+      defaultButton = box.standardButton(box.defaultButton());
+      QWidget* focus = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+      QTest::keyClick(focus, c.stray);
+      EXPECT_TRUE(box.isVisible()) << "the stray key answered";
+      PressOnceRead(box, c.onceRead);
+    });
+    const std::string title = "QUELLAIR KIRO PROGRAM";
+    const std::string text =
+        "The analysis results and your valve edits will be discarded. Continue ?";
+    const bool yes =
+        c.beforeLoss ? messages.AskBeforeLoss(title, text) : messages.Ask(title, text);
+    EXPECT_EQ(yes, c.yes);
+    EXPECT_EQ(defaultButton, c.defaultButton);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // on the results plot: each key and mouse road of the profile grid that changes a cell or the
 // rows, the control-point panel, the data windows' boxes, lists and options, the profile
 // window's View, the pump data window's View pump curve, the Analyse command, Open, New, the
-// preferences' OK, Save, Save As, the import's Finish and Delete Project. A No keeps the results,
+// preferences' OK, Save, Save As, the import's Finish and Delete Project. Open and Save As ask
+// once the file is chosen, New at the system type's OK. A No keeps the results,
 // the edits, the file, the typed or chosen value, the current cell and the windows as they were,
 // and the value does not show behind the question. Roads that only look (a click on a cell, the
 // arrows, Enter that moves, Esc, F2, a double click, the list item chosen again) drop nothing and
@@ -250,21 +251,18 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
         profile.optCP[profile.optCP[2]->isChecked() ? 4 : 2]->click();
         break;
       case Look::Open:
-        // Another project, opened when the question lets the command go on.
-        if (goesOn) {
-          std::filesystem::copy_file(Path("project.qla"), Path("other.qla"));
-          scripted_.QueueOpenFile(Path("other.qla").string());
-        }
+        // Another project: the question comes once it is chosen, and a Yes opens it.
+        std::filesystem::copy_file(Path("project.qla"), Path("other.qla"));
+        scripted_.QueueOpenFile(Path("other.qla").string());
         MenuEntry(window_, "mnuOpen").trigger();
         break;
       case Look::New:
-        if (goesOn) {
-          scripted_.QueueDialog("frmType", [](QDialog& dialog) {
-            auto& type = static_cast<frmType&>(dialog);
-            type.optGravitation->setChecked(true);
-            type.sscOK->click();
-          });
-        }
+        // The question comes at the system type's OK.
+        scripted_.QueueDialog("frmType", [](QDialog& dialog) {
+          auto& type = static_cast<frmType&>(dialog);
+          type.optGravitation->setChecked(true);
+          type.sscOK->click();
+        });
         MenuEntry(window_, "mnuNew").trigger();
         break;
       case Look::Preferences:
@@ -282,7 +280,8 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
         MenuEntry(window_, "mnuSave").trigger();
         break;
       case Look::SaveAs:
-        if (goesOn) scripted_.QueueSaveFile(Path("saved-as.qla").string());
+        // The question comes once the file is chosen.
+        scripted_.QueueSaveFile(Path("saved-as.qla").string());
         MenuEntry(window_, "mnuSaveAs").trigger();
         break;
       case Look::Import:
@@ -372,7 +371,7 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
     ASSERT_GT(scripted_.messages().size(), shown + ownQuestions);
     EXPECT_EQ(scripted_.messages()[shown + ownQuestions],
               (Message{"QUELLAIR KIRO PROGRAM", kDiscard, MessageIcon::Question,
-                       MessageButtons::YesNo}));
+                       MessageButtons::YesNo, true}));
   }
   for (std::size_t m = shown; m < scripted_.messages().size(); ++m) {
     if (!c.answer || m != shown + ownQuestions) {
@@ -408,9 +407,14 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
                                      Shown(ProjectWindow::Results)}),
                 windows);
     }
-    EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no open or save dialog";
-    EXPECT_EQ(scripted_.dialogs().size() - dialogs, c.look == Look::Preferences ? 1u : 0u)
-        << "no analysis or system-type window";
+    // Open and Save As ask once the file is chosen, New at the system type's OK.
+    const bool chooses = c.look == Look::Open || c.look == Look::SaveAs;
+    EXPECT_EQ(scripted_.file_dialogs().size() - fileDialogs, chooses ? 1u : 0u)
+        << "only the road's own dialog";
+    EXPECT_EQ(scripted_.dialogs().size() - dialogs,
+              c.look == Look::Preferences || c.look == Look::New ? 1u : 0u)
+        << "no analysis window";
+    EXPECT_FALSE(std::filesystem::exists(Path("saved-as.qla"))) << "nothing written";
     EXPECT_EQ(state_.CurrencyDollar, 0);
     EXPECT_EQ(preferencesLeftOpen_, c.look == Look::Preferences);
     EXPECT_EQ(state_.PipelineProjectOpen, 1);
@@ -655,8 +659,10 @@ TEST_F(DiscardValveEditsTest, ClosingTheMainWindowAsksAsExitAndTellsOfValveEdits
     scripted_.ExpectMessage(question, c.answer);
     EXPECT_EQ(window_.close(), c.answer == MessageAnswer::Yes);
     ASSERT_EQ(scripted_.messages().size(), shown + 1) << "one question";
-    EXPECT_EQ(scripted_.messages()[shown], (Message{"QUELLAIR KIRO PROGRAM", question,
-                                                    MessageIcon::Question, MessageButtons::YesNo}));
+    // Yes loses the valve edits: No is then the default button.
+    EXPECT_EQ(scripted_.messages()[shown],
+              (Message{"QUELLAIR KIRO PROGRAM", question, MessageIcon::Question,
+                       MessageButtons::YesNo, c.edited}));
     if (c.answer == MessageAnswer::No) {
       EXPECT_TRUE(window_.isVisible());
       EXPECT_EQ(state_.ResultsAvailable, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/model/general_form.h"
@@ -22,7 +23,11 @@ TEST(ProjectState, StartsWithNoProjectAndMetricRandSoundOn) {
 }
 
 // The one road that drops the results: it asks only when results on show hold valve edits, and
-// a No leaves the results, their edits and the window as they were.
+// a No leaves the results, their edits and the window as they were. A command's step runs
+// after the question, and the results go only once it went through; the project's saved
+// state is then the step's own, where an edit ends it.
+enum class Step { None, GoesThrough, Fails };
+
 TEST(DiscardResults, AsksOnlyForValveEditsAndANoKeepsEverything) {
   struct Case {
     const char* what;
@@ -31,6 +36,7 @@ TEST(DiscardResults, AsksOnlyForValveEditsAndANoKeepsEverything) {
     bool answer;
     bool expectAsked;
     bool expectGone;
+    Step step = Step::None;
   };
   for (const Case c : {
            Case{"results without edits", 1, false, true, false, true},
@@ -38,6 +44,10 @@ TEST(DiscardResults, AsksOnlyForValveEditsAndANoKeepsEverything) {
            Case{"results with edits, No", 1, true, false, true, false},
            Case{"no results, edits of former ones", 0, true, false, false, true},
            Case{"no results", 0, false, false, false, true},
+           Case{"a step, results with edits, Yes", 1, true, true, true, true, Step::GoesThrough},
+           Case{"a step, results with edits, No", 1, true, false, true, false, Step::GoesThrough},
+           Case{"a step that fails after a Yes", 1, true, true, true, false, Step::Fails},
+           Case{"a step that fails, no edits", 1, false, true, false, false, Step::Fails},
        }) {
     SCOPED_TRACE(c.what);
     ProjectState state;
@@ -46,15 +56,26 @@ TEST(DiscardResults, AsksOnlyForValveEditsAndANoKeepsEverything) {
     state.PipelineProjectSaved = 1;
     bool edited = c.valvesEdited;
     bool closed = false;
+    bool stepRan = false;
     std::vector<Notice> asked;
+    std::function<bool()> step;
+    if (c.step != Step::None) {
+      step = [&] {
+        stepRan = true;
+        EXPECT_FALSE(closed) << "the results go only after the step";
+        return c.step == Step::GoesThrough;
+      };
+    }
     const bool gone = DiscardResults(
         state, edited,
         [&](const Notice& question) {
           asked.push_back(question);
           return c.answer;
         },
-        [&] { closed = true; });
+        [&] { closed = true; }, step);
     EXPECT_EQ(gone, c.expectGone);
+    EXPECT_EQ(stepRan, c.step != Step::None && (!c.expectAsked || c.answer))
+        << "a No keeps the step from running";
     ASSERT_EQ(asked.size(), c.expectAsked ? 1U : 0U);
     if (c.expectAsked) {
       EXPECT_EQ(asked[0], (Notice{"QUELLAIR KIRO PROGRAM",
@@ -63,17 +84,18 @@ TEST(DiscardResults, AsksOnlyForValveEditsAndANoKeepsEverything) {
                                   NoticeIcon::Question}));
     }
     if (c.expectGone) {
-      EXPECT_EQ(closed, c.results == 1) << "the window closes only while results are shown";
+      EXPECT_TRUE(closed) << "the window goes with the results, also one left by a failed run";
       EXPECT_EQ(state.ResultsAvailable, 0);
       EXPECT_EQ(state.OptimizedResultsAvailable, 0);
-      EXPECT_EQ(state.PipelineProjectSaved, 0) << "an edit always ends the saved state";
+      EXPECT_EQ(state.PipelineProjectSaved, c.step == Step::None ? 0 : 1)
+          << "an edit always ends the saved state";
       EXPECT_FALSE(edited);
     } else {
       EXPECT_FALSE(closed);
       EXPECT_EQ(state.ResultsAvailable, 1);
       EXPECT_EQ(state.OptimizedResultsAvailable, 1);
       EXPECT_EQ(state.PipelineProjectSaved, 1);
-      EXPECT_TRUE(edited);
+      EXPECT_EQ(edited, c.valvesEdited);
     }
   }
 }
