@@ -175,11 +175,24 @@ bool ProjectForm::ApplyFillStep(const FillStep& step) {
 bool ProjectForm::ApplyControlStep(const FillStep&) { return false; }
 
 void ProjectForm::RememberInputs(std::initializer_list<QWidget*> inputs) {
-  for (QWidget* input : inputs) inputValues_.insert(input, InputValue(*input));
+  for (QWidget* input : inputs) {
+    inputValues_.insert(input, InputValue(*input));
+    // A dragged thumb's value is the user's once the button is let go: the input's change
+    // handling runs again then, and asks about the value settled on.
+    if (auto* slider = qobject_cast<QAbstractSlider*>(input)) {
+      connect(slider, &QAbstractSlider::sliderReleased, slider,
+              [slider] { emit slider->valueChanged(slider->value()); });
+    }
+  }
 }
 
 bool ProjectForm::InputChanged(QWidget& input) {
   if (puttingBack_) return false;
+  // While the thumb is dragged the value only shows; nothing is asked or remembered yet.
+  if (const auto* slider = qobject_cast<const QAbstractSlider*>(&input);
+      slider != nullptr && slider->isSliderDown()) {
+    return true;
+  }
   const QVariant value = InputValue(input);
   // The item chosen again, or a value come back to where it was, changes no data.
   if (const auto was = inputValues_.constFind(&input);

@@ -76,7 +76,8 @@ class ProjectForm : public QWidget {
   // A change of one of the window's inputs, by the user or by a fill, before it goes on. A value
   // the input held already is no change: true, and nothing more. When the window's ChangeMayGo
   // declines, the input is put back as it was and false is answered; otherwise the input's value
-  // is remembered and InputEdited goes out.
+  // is remembered and InputEdited goes out. A scroll bar's thumb being dragged answers true and
+  // waits for the button's release, when the value settled on goes through the same road.
   bool InputChanged(QWidget& input);
   // Remembers the inputs' present values: what a declined change puts back. Option buttons of
   // one group are remembered together.

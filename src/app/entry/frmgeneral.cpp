@@ -496,7 +496,8 @@ void frmGeneral::ShowPendingRefusal() {
 }
 
 void frmGeneral::vscRupture_Change() {
-  if (!InputChanged(*vscRupture)) return;
+  // The caption follows the value, also one a No has put back.
+  (void)InputChanged(*vscRupture);
   lblRupture->setText(QString::fromStdString(RuptureCaption(vscRupture->value())));
 }
 

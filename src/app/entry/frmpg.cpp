@@ -349,7 +349,8 @@ void frmPG::optNo_Click() {
 }
 
 void frmPG::vscPeriod_Change() {
-  if (!InputChanged(*vscPeriod)) return;
+  // The caption follows the value, also one a No has put back.
+  (void)InputChanged(*vscPeriod);
   lblPeriod->setText(QString::fromStdString(pipeline_fill::PeriodCaption(PeriodValue())));
 }
 

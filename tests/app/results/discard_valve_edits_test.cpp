@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <array>
 #include <filesystem>
@@ -35,6 +39,7 @@
 #include "app/entry/frmprofile.h"
 #include "app/shell/frmpref.h"
 #include "app/shell/frmtype.h"
+#include "core/entry/general_rules.h"
 #include "results_fixture.h"
 #include "support/app/import_wizard.h"
 
@@ -539,6 +544,70 @@ TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
   EXPECT_EQ(bar.value(), was + bar.singleStep()) << "one step only";
   EXPECT_EQ(state_.ResultsAvailable, 0);
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, lowerArrow);
+}
+
+// The pipe-rupture thumb dragged with the button held asks nothing while it moves: the question
+// comes as the button is let go, and only when the value settled on differs. A No puts the
+// value and its caption back; a Yes keeps them and drops the results.
+TEST_F(DiscardValveEditsTest, ADraggedThumbAsksOnceLetGoAndOnlyForAnotherValue) {
+  struct Drag {
+    const char* what;
+    bool comesBack;  // dragged back to where it started before the release
+    std::optional<MessageAnswer> answer;
+  };
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  RemoveAValve();
+  window_.mnuGeneral_Click();
+  QScrollBar& bar = *window_.General().vscRupture;
+  // Long enough for the thumb to travel whatever the style's arrows take.
+  bar.resize(bar.width(), 300);
+  const QLabel& caption = *window_.General().lblRupture;
+  const auto thumb = [&bar] {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar)
+        .center();
+  };
+  const auto mouse = [&bar](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, bar.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &event);
+  };
+  for (const Drag d : {Drag{"dragged away and back", true, std::nullopt},
+                       Drag{"dragged away, No", false, MessageAnswer::No},
+                       Drag{"dragged away, Yes", false, MessageAnswer::Yes}}) {
+    SCOPED_TRACE(d.what);
+    const int was = bar.value();
+    const QString wasCaption = caption.text();
+    const std::size_t shown = scripted_.messages().size();
+    const QPoint start = thumb();
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    ASSERT_TRUE(bar.isSliderDown());
+    mouse(QEvent::MouseMove, start + QPoint(0, 12), Qt::LeftButton);
+    ASSERT_NE(bar.value(), was) << "the thumb moves";
+    EXPECT_NE(caption.text(), wasCaption) << "the caption follows the thumb";
+    EXPECT_EQ(scripted_.messages().size(), shown) << "nothing asked while the button is held";
+    const QPoint end = d.comesBack ? start : start + QPoint(0, 12);
+    if (d.comesBack) mouse(QEvent::MouseMove, end, Qt::LeftButton);
+    const int settled = bar.value();
+    if (d.answer) scripted_.ExpectMessage(kDiscard, *d.answer);
+    mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    EXPECT_EQ(scripted_.messages().size(), shown + (d.answer ? 1u : 0u));
+    const bool kept = d.answer != MessageAnswer::Yes;
+    EXPECT_EQ(bar.value(), kept ? was : settled);
+    EXPECT_EQ(caption.text().toStdString(), RuptureCaption(bar.value()));
+    EXPECT_EQ(state_.ResultsAvailable, kept ? 1 : 0);
+    EXPECT_EQ(window_.analysis().table->ValvesEdited, kept);
+  }
 }
 
 // A day clicked in the date's calendar asks once: the press chooses the day and asks, and the
