@@ -1,0 +1,319 @@
+// Every road that drops the results drops all of them at once, through one gate, and only at
+// the moment the project really changes: the results, the optimized results, the valve edits,
+// the results window and the print window's offer of them go together. A road cancelled
+// before its change drops nothing and asks nothing; a No to the question keeps everything,
+// the file included; a Yes carries the road through. A save that fails changes nothing.
+#include <QCoreApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/common/list_box.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmimport.h"
+#include "app/entry/frmpg.h"
+#include "app/entry/frmprofile.h"
+#include "app/reports/frmprint.h"
+#include "app/shell/frmpref.h"
+#include "app/shell/frmtype.h"
+#include "core/reports/print_job.h"
+#include "results_fixture.h"
+#include "support/app/import_wizard.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kDiscard[] =
+    "The analysis results and your valve edits will be discarded. Continue ?";
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+enum class Road {
+  Save,
+  SaveAs,
+  Open,
+  New,
+  DeleteProject,
+  Import,
+  Analyse,
+  AnalysisCancel,
+  FailedRun,
+  Preferences,
+  View,
+  ViewPumpCurve,
+  DeepWellOpen,
+};
+
+// How far the user takes the road.
+enum class Go {
+  Cancelled,  // called off at its own step before the project changes
+  Through,    // carried through (a Yes where the question comes)
+  No,         // the question answered No
+};
+
+struct Case {
+  std::string what;
+  Road road;
+  bool edited;  // a valve removed on the results plot first
+  Go go;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class ResultsGateTest : public ResultsTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // Optimizes the results on show, as the user does: the button, the bar, Continue.
+  void Optimize() {
+    frmResults& results = *Results();
+    results.sscOptimize->click();
+    for (int tick = 1; tick <= 20; ++tick) results.tmrOptimize_Timer();
+    results.sscContinueOptimize->click();
+    ASSERT_EQ(state_.OptimizedResultsAvailable, 1);
+  }
+
+  [[nodiscard]] bool OptimizedOnOffer() const {
+    return reports::PrintWindowEnabled(state_, window_.analysis()).optimizedFrame;
+  }
+
+  // The road, with the question (when due) answered as the case says.
+  void Take(const Case& c) {
+    const bool asks = c.edited && c.go != Go::Cancelled;
+    const bool through = c.go == Go::Through;
+    const auto question = [&] {
+      if (asks) scripted_.ExpectMessage(kDiscard, through ? MessageAnswer::Yes : MessageAnswer::No);
+    };
+    switch (c.road) {
+      case Road::Save:
+        question();
+        MenuEntry(window_, "mnuSave").trigger();
+        break;
+      case Road::SaveAs:
+        scripted_.QueueSaveFile(c.go == Go::Cancelled ? std::string() : Path("other.qla").string());
+        question();
+        MenuEntry(window_, "mnuSaveAs").trigger();
+        break;
+      case Road::Open:
+      case Road::DeepWellOpen: {
+        const bool deepWell = c.road == Road::DeepWellOpen;
+        const std::filesystem::path other = Path(deepWell ? "well.qdw" : "other.qla");
+        std::filesystem::copy_file(
+            deepWell ? std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw" : Path("project.qla"),
+            other);
+        scripted_.QueueOpenFile(c.go == Go::Cancelled ? std::string() : other.string());
+        question();
+        MenuEntry(window_, "mnuOpen").trigger();
+        break;
+      }
+      case Road::New:
+        scripted_.QueueDialog("frmType", [&c](QDialog& dialog) {
+          auto& type = static_cast<frmType&>(dialog);
+          type.optGravitation->setChecked(true);
+          (c.go == Go::Cancelled ? type.sscCancel : type.sscOK)->click();
+        });
+        question();
+        MenuEntry(window_, "mnuNew").trigger();
+        break;
+      case Road::DeleteProject:
+        // Its own question first: No is its cancel.
+        scripted_.QueueAnswer(c.go == Go::Cancelled ? MessageAnswer::No : MessageAnswer::Yes);
+        question();
+        if (through) scripted_.QueueAnswer(MessageAnswer::Ok);  // it is deleted
+        MenuEntry(window_, "mnuDelete").trigger();
+        break;
+      case Road::Import: {
+        question();
+        if (c.go == Go::Cancelled) {
+          scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
+          frmImport wizard(window_, window_.entryHost());
+          wizard.sscCancel->click();
+        } else {
+          (void)RunImportWizard(scripted_, window_, kImportedProfile);
+        }
+        break;
+      }
+      case Road::Analyse:
+      case Road::AnalysisCancel:
+      case Road::FailedRun:
+        question();
+        if (c.road == Road::FailedRun) {
+          window_.analysis().runOptions.economicStage = [](const ProjectState&, const SIValues&,
+                                                           AnalysisTable&) {
+            EconomicStageResult stage;
+            stage.assessment.failure = EngineFailure{"a value beyond single range"};
+            return stage;
+          };
+          if (through) scripted_.ExpectMessage("The analysis could not be completed !");
+        }
+        if (c.go == Go::No) {
+          MenuEntry(window_, "mnuAnalyse").trigger();
+          break;
+        }
+        Analyse([&c](frmAnalyse& analysis) {
+          if (c.road == Road::AnalysisCancel) {
+            analysis.sscCancel->click();
+            return;
+          }
+          analysis.chkEconomic->setChecked(c.road == Road::FailedRun);
+          analysis.sscAnalyse->click();
+          if (c.road == Road::Analyse) TickAndContinue(analysis);
+        });
+        break;
+      case Road::Preferences:
+        scripted_.QueueDialog("frmPref", [&c](QDialog& dialog) {
+          auto& preferences = static_cast<frmPref&>(dialog);
+          preferences.optDollars->setChecked(true);
+          if (c.go == Go::Cancelled) {
+            preferences.sscCancel->click();
+            return;
+          }
+          preferences.sscOK->click();
+          // A No leaves the window open with the choice made; the user then cancels it.
+          if (preferences.isVisible() || preferences.result() == 0) {
+            preferences.sscCancel->click();
+          }
+        });
+        question();
+        MenuEntry(window_, "mnuPreferences").trigger();
+        break;
+      case Road::View:
+        window_.mnuProfile_Click();
+        question();
+        window_.Profile().sscView->click();
+        break;
+      case Road::ViewPumpCurve:
+        window_.mnuEconomic_Click();
+        question();
+        window_.PG().sscView->click();
+        break;
+    }
+  }
+};
+
+TEST_P(ResultsGateTest, ARoadDropsEveryResultAtOnceAndOnlyWhenItGoesThrough) {
+  const Case& c = GetParam();
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  // The optimisation of the results as edited.
+  if (c.edited) (void)RemoveAValve();
+  Optimize();
+  ASSERT_EQ(window_.analysis().table->ValvesEdited, c.edited);
+  ASSERT_EQ(state_.OptimizedResultsAvailable, 1);
+  ASSERT_TRUE(OptimizedOnOffer());
+  const frmResults* resultsBefore = Results();
+  const std::string file = FileText(Path("project.qla"));
+  const std::size_t shown = scripted_.messages().size();
+
+  Take(c);
+  QCoreApplication::processEvents();
+
+  std::size_t questions = 0;
+  for (std::size_t m = shown; m < scripted_.messages().size(); ++m) {
+    if (scripted_.messages()[m].text == kDiscard) {
+      ++questions;
+      EXPECT_TRUE(scripted_.messages()[m].noByDefault) << "Enter keeps the edits";
+    }
+  }
+  EXPECT_EQ(questions, c.edited && c.go != Go::Cancelled ? 1u : 0u) << "asked once, when due";
+
+  if (c.go != Go::Through) {
+    EXPECT_EQ(state_.ResultsAvailable, 1);
+    EXPECT_EQ(state_.OptimizedResultsAvailable, 1);
+    EXPECT_EQ(window_.analysis().table->ValvesEdited, c.edited);
+    EXPECT_EQ(Results(), resultsBefore) << "the same results window";
+    EXPECT_TRUE(OptimizedOnOffer());
+    EXPECT_EQ(FileText(Path("project.qla")), file);
+    EXPECT_FALSE(std::filesystem::exists(Path("other.qla")) && c.road == Road::SaveAs);
+    EXPECT_EQ(state_.PipelineProjectOpen, 1);
+    EXPECT_EQ(state_.ProjectFileName, Path("project.qla").string());
+    EXPECT_FALSE(HoldsUnsavedChanges(state_));
+    return;
+  }
+  EXPECT_EQ(state_.OptimizedResultsAvailable, 0) << "no optimisation of another run";
+  EXPECT_FALSE(OptimizedOnOffer());
+  EXPECT_FALSE(window_.analysis().table->ValvesEdited);
+  if (c.road == Road::Analyse && c.go == Go::Through) {
+    // A new run's results, in a window of their own.
+    EXPECT_EQ(state_.ResultsAvailable, 1);
+    EXPECT_NE(Results(), nullptr);
+  } else {
+    EXPECT_EQ(state_.ResultsAvailable, 0);
+    EXPECT_EQ(Results(), nullptr) << "the results window goes with them";
+  }
+  switch (c.road) {
+    case Road::SaveAs:
+      EXPECT_TRUE(std::filesystem::exists(Path("other.qla")));
+      break;
+    case Road::Open:
+      EXPECT_EQ(state_.ProjectFileName, Path("other.qla").string());
+      break;
+    case Road::DeepWellOpen:
+      EXPECT_EQ(state_.DeepWellProjectOpen, 1);
+      EXPECT_EQ(state_.PipelineProjectOpen, 0);
+      break;
+    case Road::New:
+      EXPECT_TRUE(Is(state_.SystemType, SystemKind::Gravitation));
+      break;
+    case Road::DeleteProject:
+      EXPECT_FALSE(std::filesystem::exists(Path("project.qla")));
+      break;
+    case Road::Preferences:
+      EXPECT_EQ(state_.CurrencyDollar, 1);
+      EXPECT_TRUE(HoldsUnsavedChanges(state_));
+      break;
+    case Road::Import:
+      EXPECT_TRUE(HoldsUnsavedChanges(state_));
+      break;
+    default:
+      break;
+  }
+}
+
+std::vector<Case> AllCases() {
+  struct Named {
+    const char* what;
+    Road road;
+    bool cancellable;  // the road has a step of its own to call off before its change
+  };
+  const Named roads[] = {
+      {"Save", Road::Save, false},
+      {"Save As", Road::SaveAs, true},
+      {"Open", Road::Open, true},
+      {"New", Road::New, true},
+      {"Delete Project", Road::DeleteProject, true},
+      {"The import's Finish", Road::Import, true},
+      // The analysis window opens on no results: its Cancel leaves none.
+      {"Analyse", Road::Analyse, false},
+      {"The analysis window's Cancel", Road::AnalysisCancel, false},
+      {"A failed run", Road::FailedRun, false},
+      {"Preferences", Road::Preferences, true},
+      {"View", Road::View, false},
+      {"View pump curve", Road::ViewPumpCurve, false},
+      {"A deep-well file opened", Road::DeepWellOpen, true},
+  };
+  std::vector<Case> cases;
+  for (const Named& r : roads) {
+    for (const bool edited : {false, true}) {
+      const std::string with = std::string(r.what) + (edited ? " after an edit" : " without edits");
+      if (r.cancellable) cases.push_back({with + ", called off", r.road, edited, Go::Cancelled});
+      cases.push_back({with + (edited ? ", Yes" : ", carried through"), r.road, edited, Go::Through});
+      if (edited) cases.push_back({with + ", No", r.road, edited, Go::No});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ResultsGateTest, ::testing::ValuesIn(AllCases()),
+    [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace qkiro::testing
