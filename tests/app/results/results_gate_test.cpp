@@ -3,6 +3,7 @@
 // the results window and the print window's offer of them go together. A road cancelled
 // before its change drops nothing and asks nothing; a No to the question keeps everything,
 // the file included; a Yes carries the road through. A save that fails changes nothing.
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QTest>
 #include <filesystem>
@@ -275,6 +276,39 @@ TEST_P(ResultsGateTest, ARoadDropsEveryResultAtOnceAndOnlyWhenItGoesThrough) {
     default:
       break;
   }
+}
+
+// The item already chosen, chosen again in the open list with a click, as a user does: the
+// click reaches the list through the event loop, and changes nothing: no question, the
+// results and their edits stay, nothing is marked as changed.
+TEST_F(ResultsGateTest, TheSameListItemClickedAgainDropsNothing) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  (void)RemoveAValve();
+  window_.mnuGeneral_Click();
+  ListBox& list = *window_.General().comFlowrate;
+  const int was = list.currentIndex();
+  ASSERT_GE(was, 0);
+  const std::size_t shown = scripted_.messages().size();
+  int activations = 0;
+  QObject::connect(&list, &QComboBox::activated, [&activations] { ++activations; });
+
+  list.showPopup();
+  QAbstractItemView& view = *list.view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
+  const QPoint item = view.visualRect(list.model()->index(was, 0)).center();
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, item);
+  QTest::qWait(50);
+
+  EXPECT_EQ(activations, 1) << "the click reached the list";
+  EXPECT_FALSE(view.window()->isVisible());
+  EXPECT_EQ(list.currentIndex(), was);
+  EXPECT_EQ(scripted_.messages().size(), shown) << "no question";
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+  EXPECT_NE(Results(), nullptr);
+  EXPECT_TRUE(window_.analysis().table->ValvesEdited);
+  EXPECT_FALSE(HoldsUnsavedChanges(state_));
 }
 
 std::vector<Case> AllCases() {
