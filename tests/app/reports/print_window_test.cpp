@@ -418,9 +418,9 @@ TEST_F(PrintWindowTest, ANewProjectsHeadNamesNoEarlierFile) {
 }
 
 // The pages print the project as its file holds it: changes in the windows are saved first, or
-// printed without, only as the user answers.
+// printed without, only as the user answers. A Save that failed before took nothing in.
 TEST_F(PrintWindowTest, PrintProjectAsksAboutChangesNotYetSaved) {
-  enum class Answer { NotAsked, Yes, YesSaveFails, No, Cancel };
+  enum class Answer { NotAsked, Yes, YesSaveFails, No, Cancel, NoAfterAFailedSave };
   struct Case {
     const char* what;
     Answer answer;
@@ -433,6 +433,8 @@ TEST_F(PrintWindowTest, PrintProjectAsksAboutChangesNotYetSaved) {
       {"Yes, the save fails: nothing prints", Answer::YesSaveFails, false, false},
       {"No: the project as last saved prints", Answer::No, true, false},
       {"Cancel or Esc: nothing prints", Answer::Cancel, false, false},
+      {"No after a Save to a read-only file: the project as last saved prints",
+       Answer::NoAfterAFailedSave, true, false},
   };
   constexpr char kTyped[] = "Typed Designer";
   for (const Case& c : cases) {
@@ -442,7 +444,17 @@ TEST_F(PrintWindowTest, PrintProjectAsksAboutChangesNotYetSaved) {
     ASSERT_FALSE(savedDesigner.empty());
     if (c.answer != Answer::NotAsked) {
       TypeInto(window_.General(), ProjectWindow::General, "txtDesigner", kTyped);
-      scripted_.ExpectMessage(kPrintQuestion, c.answer == Answer::No       ? MessageAnswer::No
+    }
+    if (c.answer == Answer::NoAfterAFailedSave) {
+      std::filesystem::permissions(Path("project.qla"), std::filesystem::perms::owner_read);
+      scripted_.QueueAnswer(MessageAnswer::Ok);  // why the save failed
+      MenuEntry(window_, "mnuSave").trigger();
+      ASSERT_EQ(scripted_.messages().back().text.rfind(" Can't save the project !", 0), 0u);
+      EXPECT_TRUE(HoldsUnsavedChanges(state_)) << "the typed designer is still not saved";
+    }
+    if (c.answer != Answer::NotAsked) {
+      const bool no = c.answer == Answer::No || c.answer == Answer::NoAfterAFailedSave;
+      scripted_.ExpectMessage(kPrintQuestion, no                           ? MessageAnswer::No
                                               : c.answer == Answer::Cancel ? MessageAnswer::Cancel
                                                                            : MessageAnswer::Yes);
     }
