@@ -70,6 +70,8 @@ void ShowResultsTab(MDIProject& window, frmResults* results, const ScreenTestOpt
     if (results != nullptr && options.clickValve) {
       ClickValve(window.analysis(), *results);
       QApplication::processEvents();
+      // The question waits for the user's answer on the screen.
+      if (options.deleteValve) results->sscDelete->click();
     }
     if (results != nullptr && !options.grabFile.isEmpty()) {
       QWidget* picture = results;
@@ -145,8 +147,11 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
   const QCommandLineOption grabWidget(QStringLiteral("test-grab-widget"), QString(),
                                       QStringLiteral("name"));
   const QCommandLineOption clickValve(QStringLiteral("test-click-valve"));
+  const QCommandLineOption deleteValve(QStringLiteral("test-delete-valve"));
+  const QCommandLineOption stateFile(QStringLiteral("test-state"), QString(),
+                                     QStringLiteral("file"));
   parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize,
-                     grabWidget, clickValve});
+                     grabWidget, clickValve, deleteValve, stateFile});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -159,7 +164,9 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.value(grab),
           parser.isSet(optimize),
           parser.value(grabWidget),
-          parser.isSet(clickValve)};
+          parser.isSet(clickValve),
+          parser.isSet(deleteValve),
+          parser.value(stateFile)};
 }
 
 void MarkStartUpReady(const ScreenTestOptions& options) {
@@ -170,6 +177,22 @@ void MarkStartUpReady(const ScreenTestOptions& options) {
 
 void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   ProjectState& state = window.state();
+  if (!options.stateFile.isEmpty()) {
+    // Also while a question or a dialog runs its own event loop.
+    auto* report = new QTimer(&window);
+    QObject::connect(report, &QTimer::timeout, &window, [&window, file = options.stateFile] {
+      QFile out(file);
+      if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+      const QString line =
+          QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4\n")
+              .arg(window.state().ResultsAvailable)
+              .arg(window.state().OptimizedResultsAvailable)
+              .arg(window.analysis().table->ValvesEdited ? 1 : 0)
+              .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0);
+      out.write(line.toUtf8());
+    });
+    report->start(200);
+  }
   if (!options.newProject.isEmpty()) {
     const SystemKind kind = options.newProject == QStringLiteral("gravitation")
                                 ? SystemKind::Gravitation

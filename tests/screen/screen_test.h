@@ -26,6 +26,9 @@ struct ScreenTestOptions {
   QString grabWidget;       // frmResults: the control of that name is grabbed, not the window
   bool clickValve = false;  // frmResults: a click on the first movable valve past the start, then
                             // the slider half-way downstream
+  bool deleteValve = false;  // frmResults: after the click, the panel's Delete, whose question the
+                             // user answers on the screen
+  QString stateFile;  // what is left of the results, written again every moment
 };
 
 // The switches of the command line.

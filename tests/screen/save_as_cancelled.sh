@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# A valve deleted on the results plot of a real main window under a window manager, then File >
+# Save Project As and Esc in the save dialog, as a user does with the keyboard: the dialog comes
+# with no question before it, nothing is saved, and the results with their valve edit are still
+# there.
+# Usage: save_as_cancelled.sh <screen-test program> <project file>
+# Exits 77 (skipped) when Xvfb, openbox or xdotool is not installed.
+set -uo pipefail
+program=$1 project=$2
+
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$1"
+  echo "state: $(cat "$work/state" 2>/dev/null)"
+  cat "$work/program.log"
+  exit 1
+}
+
+cp "$project" "$work/project.qla"
+cd "$work"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+x_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+sleep 1
+
+"$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
+  --test-click-valve --test-delete-valve --test-state "$work/state" --test-ready "$work/ready" \
+  >"$work/program.log" 2>&1 &
+app_pid=$!
+
+# A question box is titled with the program's name alone; the main window adds its project.
+question='^QUELLAIR KIRO PROGRAM$'
+# The delete question: Y, once the box has been up long enough to be read.
+xdotool search --sync --onlyvisible --name "$question" >/dev/null &
+finder=$!
+for _ in $(seq 300); do kill -0 "$finder" 2>/dev/null || break; sleep 0.1; done
+kill "$finder" 2>/dev/null && fail "the delete question did not show"
+sleep 1
+xdotool key y
+for _ in $(seq 100); do [ -e "$work/ready" ] && break; sleep 0.1; done
+[ -e "$work/ready" ] || fail "the program did not get ready"
+sleep 0.5
+grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" || fail "no valve edit to keep"
+before=$(ls "$work")
+
+# The program's one window on the screen now: the main window (its caption may be animating).
+main=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
+[ -n "$main" ] || fail "no main window"
+xdotool windowactivate --sync "$main"
+xdotool key alt+f
+sleep 0.5
+xdotool key a
+# The save dialog, and no question before it.
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null && break
+  xdotool search --onlyvisible --name "$question" >/dev/null && fail "a question came first"
+  sleep 0.1
+done
+xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null ||
+  fail "no save dialog"
+sleep 1
+xdotool key Escape
+sleep 1
+xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null &&
+  fail "the save dialog stayed"
+xdotool search --onlyvisible --name "$question" >/dev/null && fail "a question came after Esc"
+grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" ||
+  fail "the results or the valve edit went"
+[ "$(ls "$work")" = "$before" ] || fail "a file was written"
+echo "Save As cancelled with Esc: $(cat "$work/state")"
