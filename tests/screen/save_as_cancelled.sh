@@ -8,19 +8,9 @@
 set -uo pipefail
 program=$1 project=$2
 
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
-done
+. "$(dirname "$0")/virtual_screen.sh"
+require_tools Xvfb openbox xdotool
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
   echo "$1"
   echo "state: $(cat "$work/state" 2>/dev/null)"
@@ -31,12 +21,7 @@ fail() {
 cp "$project" "$work/project.qla"
 cd "$work"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
+start_virtual_screen
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 sleep 1

@@ -21,11 +21,6 @@ namespace {
 constexpr char kRefusal[] = "The drainage valve diameter must be entered.";
 constexpr char kSaveQuestion[] = "Do you want to save the project ?";
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 enum class Command { Save, Analyse, Exit };
 
 struct Case {

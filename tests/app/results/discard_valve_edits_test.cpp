@@ -46,14 +46,6 @@
 namespace qkiro::testing {
 namespace {
 
-constexpr char kDiscard[] =
-    "The analysis results and your valve edits will be discarded. Continue ?";
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 enum class Look {
   // Roads that change the project's data.
   Profile,
@@ -366,7 +358,7 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
   for (std::size_t q = 0; q < ownQuestions; ++q) scripted_.QueueAnswer(MessageAnswer::Yes);
   if (c.answer) {
     // Behind the question the window shows what it showed before the road.
-    scripted_.ExpectMessage(kDiscard, *c.answer, [&] {
+    scripted_.ExpectMessage(kDiscardQuestion, *c.answer, [&] {
       EXPECT_EQ(Now(), before) << "the value does not show behind the question";
     });
   }
@@ -375,12 +367,12 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
   if (c.answer) {
     ASSERT_GT(scripted_.messages().size(), shown + ownQuestions);
     EXPECT_EQ(scripted_.messages()[shown + ownQuestions],
-              (Message{"QUELLAIR KIRO PROGRAM", kDiscard, MessageIcon::Question,
+              (Message{"QUELLAIR KIRO PROGRAM", kDiscardQuestion, MessageIcon::Question,
                        MessageButtons::YesNo, true}));
   }
   for (std::size_t m = shown; m < scripted_.messages().size(); ++m) {
     if (!c.answer || m != shown + ownQuestions) {
-      EXPECT_NE(scripted_.messages()[m].text, kDiscard) << "asked once, and only when due";
+      EXPECT_NE(scripted_.messages()[m].text, kDiscardQuestion) << "asked once, and only when due";
     }
   }
 
@@ -532,13 +524,13 @@ TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
   const QPoint lowerArrow(bar.width() / 2, bar.height() - 3);
   const int was = bar.value();
 
-  scripted_.ExpectMessage(kDiscard, MessageAnswer::No, wait);
+  scripted_.ExpectMessage(kDiscardQuestion, MessageAnswer::No, wait);
   QTest::mousePress(&bar, Qt::LeftButton, {}, lowerArrow);
   wait();
   EXPECT_EQ(bar.value(), was) << "taken back, and no further step";
   EXPECT_EQ(state_.ResultsAvailable, 1);
 
-  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes, wait);
+  scripted_.ExpectMessage(kDiscardQuestion, MessageAnswer::Yes, wait);
   QTest::mousePress(&bar, Qt::LeftButton, {}, lowerArrow);
   wait();
   EXPECT_EQ(bar.value(), was + bar.singleStep()) << "one step only";
@@ -599,7 +591,7 @@ TEST_F(DiscardValveEditsTest, ADraggedThumbAsksOnceLetGoAndOnlyForAnotherValue) 
     const QPoint end = d.comesBack ? start : start + QPoint(0, 12);
     if (d.comesBack) mouse(QEvent::MouseMove, end, Qt::LeftButton);
     const int settled = bar.value();
-    if (d.answer) scripted_.ExpectMessage(kDiscard, *d.answer);
+    if (d.answer) scripted_.ExpectMessage(kDiscardQuestion, *d.answer);
     mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
     EXPECT_EQ(scripted_.messages().size(), shown + (d.answer ? 1u : 0u));
     const bool kept = d.answer != MessageAnswer::Yes;
@@ -629,7 +621,7 @@ TEST_F(DiscardValveEditsTest, ADayClickedInTheCalendarAsksOnce) {
     emit calendar.clicked(day);
   };
 
-  scripted_.ExpectMessage(kDiscard, MessageAnswer::No);
+  scripted_.ExpectMessage(kDiscardQuestion, MessageAnswer::No);
   click();
   EXPECT_EQ(date.date(), was);
   EXPECT_EQ(state_.ResultsAvailable, 1);
@@ -637,7 +629,7 @@ TEST_F(DiscardValveEditsTest, ADayClickedInTheCalendarAsksOnce) {
   // The user's next press starts a new click, which asks again.
   QTest::mouseClick(window_.General().txtDesigner, Qt::LeftButton);
   calendar.setSelectedDate(was);
-  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
+  scripted_.ExpectMessage(kDiscardQuestion, MessageAnswer::Yes);
   click();
   EXPECT_EQ(date.date(), day);
   EXPECT_EQ(state_.ResultsAvailable, 0);
@@ -655,13 +647,13 @@ TEST_F(DiscardValveEditsTest, AnItemChosenInAListAsksOnce) {
   const int was = list.currentIndex();
   const auto loop = [] { QCoreApplication::processEvents(); };
 
-  scripted_.ExpectMessage(kDiscard, MessageAnswer::No, loop);
+  scripted_.ExpectMessage(kDiscardQuestion, MessageAnswer::No, loop);
   QTest::keyClick(&list, was == 0 ? Qt::Key_Down : Qt::Key_Up);
   loop();
   EXPECT_EQ(list.currentIndex(), was);
   EXPECT_EQ(state_.ResultsAvailable, 1);
 
-  scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes, loop);
+  scripted_.ExpectMessage(kDiscardQuestion, MessageAnswer::Yes, loop);
   QTest::keyClick(&list, was == 0 ? Qt::Key_Down : Qt::Key_Up);
   loop();
   EXPECT_NE(list.currentIndex(), was);

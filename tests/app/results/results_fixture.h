@@ -22,7 +22,9 @@
 #include <QToolButton>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/results/frmanalyse.h"
@@ -38,6 +40,16 @@
 #include "support/app/scripted_platform.h"
 
 namespace qkiro::testing {
+
+// The question before results holding valve edits go.
+inline constexpr char kDiscardQuestion[] =
+    "The analysis results and your valve edits will be discarded. Continue ?";
+
+// A file's bytes, to hold them against what a road leaves.
+inline std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Counts the drawings set on a graph from its construction on, equal ones included.
 class DrawingCounter {

@@ -29,14 +29,6 @@
 namespace qkiro::testing {
 namespace {
 
-constexpr char kDiscard[] =
-    "The analysis results and your valve edits will be discarded. Continue ?";
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 enum class Road {
   Save,
   SaveAs,
@@ -89,7 +81,7 @@ class ResultsGateTest : public ResultsTest, public ::testing::WithParamInterface
     const bool asks = c.edited && c.go != Go::Cancelled;
     const bool through = c.go == Go::Through;
     const auto question = [&] {
-      if (asks) scripted_.ExpectMessage(kDiscard, through ? MessageAnswer::Yes : MessageAnswer::No);
+      if (asks) scripted_.ExpectMessage(kDiscardQuestion, through ? MessageAnswer::Yes : MessageAnswer::No);
     };
     switch (c.road) {
       case Road::Save:
@@ -218,7 +210,7 @@ TEST_P(ResultsGateTest, ARoadDropsEveryResultAtOnceAndOnlyWhenItGoesThrough) {
 
   std::size_t questions = 0;
   for (std::size_t m = shown; m < scripted_.messages().size(); ++m) {
-    if (scripted_.messages()[m].text == kDiscard) {
+    if (scripted_.messages()[m].text == kDiscardQuestion) {
       ++questions;
       EXPECT_TRUE(scripted_.messages()[m].noByDefault) << "Enter keeps the edits";
     }
