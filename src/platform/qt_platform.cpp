@@ -4,9 +4,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>

@@ -183,12 +183,11 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
     QObject::connect(report, &QTimer::timeout, &window, [&window, file = options.stateFile] {
       QFile out(file);
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-      const QString line =
-          QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4\n")
-              .arg(window.state().ResultsAvailable)
-              .arg(window.state().OptimizedResultsAvailable)
-              .arg(window.analysis().table->ValvesEdited ? 1 : 0)
-              .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0);
+      const QString line = QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4\n")
+                               .arg(window.state().ResultsAvailable)
+                               .arg(window.state().OptimizedResultsAvailable)
+                               .arg(window.analysis().table->ValvesEdited ? 1 : 0)
+                               .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0);
       out.write(line.toUtf8());
     });
     report->start(200);

@@ -28,7 +28,7 @@ struct ScreenTestOptions {
                             // the slider half-way downstream
   bool deleteValve = false;  // frmResults: after the click, the panel's Delete, whose question the
                              // user answers on the screen
-  QString stateFile;  // what is left of the results, written again every moment
+  QString stateFile;         // what is left of the results, written again every moment
 };
 
 // The switches of the command line.

@@ -241,8 +241,8 @@ bool ProjectProcedures::OpenProjectDialog() {
       step = flow.DialogClosed(main_.state(), main_.platform().files.GetOpenFileName(step.request));
     } else if (step.action == DialogFlowAction::Load) {
       const std::optional<bool> loaded = Load(step.kind);
-      step = loaded ? flow.LoadFinished(main_.state(), step.kind, *loaded)
-                    : flow.Kept(main_.state());
+      step =
+          loaded ? flow.LoadFinished(main_.state(), step.kind, *loaded) : flow.Kept(main_.state());
     } else {
       step = {};
     }

@@ -13,13 +13,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTest>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -536,7 +536,7 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkDefaultsToNoAndIgnoresKeysTypedAsItAp
   struct Case {
     const char* what;
     bool beforeLoss;
-    Qt::Key stray;    // typed as the box appears
+    Qt::Key stray;     // typed as the box appears
     Qt::Key onceRead;  // typed once it could be read
     QMessageBox::StandardButton defaultButton;
     bool yes;
@@ -545,8 +545,8 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkDefaultsToNoAndIgnoresKeysTypedAsItAp
       {"loss: Enter once read", true, Qt::Key_Y, Qt::Key_Return, QMessageBox::No, false},
       {"loss: stray Enter, then Y", true, Qt::Key_Return, Qt::Key_Y, QMessageBox::No, true},
       {"no loss: Enter once read", false, Qt::Key_N, Qt::Key_Return, QMessageBox::Yes, true},
-      {"no loss: stray Enter, then Escape", false, Qt::Key_Return, Qt::Key_Escape,
-       QMessageBox::Yes, false},
+      {"no loss: stray Enter, then Escape", false, Qt::Key_Return, Qt::Key_Escape, QMessageBox::Yes,
+       false},
   };
   QtMessageBox messages;
   for (const Case& c : cases) {
@@ -562,8 +562,7 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkDefaultsToNoAndIgnoresKeysTypedAsItAp
     const std::string title = "QUELLAIR KIRO PROGRAM";
     const std::string text =
         "The analysis results and your valve edits will be discarded. Continue ?";
-    const bool yes =
-        c.beforeLoss ? messages.AskBeforeLoss(title, text) : messages.Ask(title, text);
+    const bool yes = c.beforeLoss ? messages.AskBeforeLoss(title, text) : messages.Ask(title, text);
     EXPECT_EQ(yes, c.yes);
     EXPECT_EQ(defaultButton, c.defaultButton);
   }

@@ -81,7 +81,8 @@ class ResultsGateTest : public ResultsTest, public ::testing::WithParamInterface
     const bool asks = c.edited && c.go != Go::Cancelled;
     const bool through = c.go == Go::Through;
     const auto question = [&] {
-      if (asks) scripted_.ExpectMessage(kDiscardQuestion, through ? MessageAnswer::Yes : MessageAnswer::No);
+      if (asks)
+        scripted_.ExpectMessage(kDiscardQuestion, through ? MessageAnswer::Yes : MessageAnswer::No);
     };
     switch (c.road) {
       case Road::Save:
@@ -97,9 +98,10 @@ class ResultsGateTest : public ResultsTest, public ::testing::WithParamInterface
       case Road::DeepWellOpen: {
         const bool deepWell = c.road == Road::DeepWellOpen;
         const std::filesystem::path other = Path(deepWell ? "well.qdw" : "other.qla");
-        std::filesystem::copy_file(
-            deepWell ? std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw" : Path("project.qla"),
-            other);
+        std::filesystem::copy_file(deepWell
+                                       ? std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw"
+                                       : Path("project.qla"),
+                                   other);
         scripted_.QueueOpenFile(c.go == Go::Cancelled ? std::string() : other.string());
         question();
         MenuEntry(window_, "mnuOpen").trigger();
@@ -330,16 +332,18 @@ std::vector<Case> AllCases() {
     for (const bool edited : {false, true}) {
       const std::string with = std::string(r.what) + (edited ? " after an edit" : " without edits");
       if (r.cancellable) cases.push_back({with + ", called off", r.road, edited, Go::Cancelled});
-      cases.push_back({with + (edited ? ", Yes" : ", carried through"), r.road, edited, Go::Through});
+      cases.push_back(
+          {with + (edited ? ", Yes" : ", carried through"), r.road, edited, Go::Through});
       if (edited) cases.push_back({with + ", No", r.road, edited, Go::No});
     }
   }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, ResultsGateTest, ::testing::ValuesIn(AllCases()),
-    [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Roads, ResultsGateTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace qkiro::testing
