@@ -17,6 +17,16 @@ fail() {
   cat "$work/program.log"
   exit 1
 }
+# The first visible window of that name (a pattern), once it is there: nothing after 30 s. A
+# window that goes while the search looks at it is no answer.
+find_window() {
+  for _ in $(seq 300); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 
 cp "$project" "$work/project.qla"
 cd "$work"
@@ -34,39 +44,37 @@ app_pid=$!
 # A question box is titled with the program's name alone; the main window adds its project.
 question='^QUELLAIR KIRO PROGRAM$'
 # The delete question: Y, once the box has been up long enough to be read.
-xdotool search --sync --onlyvisible --name "$question" >/dev/null &
-finder=$!
-for _ in $(seq 300); do kill -0 "$finder" 2>/dev/null || break; sleep 0.1; done
-kill "$finder" 2>/dev/null && fail "the delete question did not show"
+box=$(find_window "$question") || fail "the delete question did not show"
 sleep 1
+xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key y
-for _ in $(seq 100); do [ -e "$work/ready" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
 [ -e "$work/ready" ] || fail "the program did not get ready"
 sleep 0.5
 grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" || fail "no valve edit to keep"
 before=$(ls "$work")
 
 # The program's one window on the screen now: the main window (its caption may be animating).
-main=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
+main=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
 [ -n "$main" ] || fail "no main window"
 xdotool windowactivate --sync "$main"
 xdotool key alt+f
 sleep 0.5
 xdotool key a
 # The save dialog, and no question before it.
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null && break
-  xdotool search --onlyvisible --name "$question" >/dev/null && fail "a question came first"
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null 2>&1 && break
+  xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 && fail "a question came first"
   sleep 0.1
 done
-xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null ||
-  fail "no save dialog"
+dialog=$(find_window 'SAVE THE QUELLAIR KIRO PROJECT') || fail "no save dialog"
 sleep 1
+xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key Escape
 sleep 1
-xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null &&
+xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null 2>&1 &&
   fail "the save dialog stayed"
-xdotool search --onlyvisible --name "$question" >/dev/null && fail "a question came after Esc"
+xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 && fail "a question came after Esc"
 grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" ||
   fail "the results or the valve edit went"
 [ "$(ls "$work")" = "$before" ] || fail "a file was written"
