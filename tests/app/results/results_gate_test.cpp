@@ -61,7 +61,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
-class ResultsGateTest : public ResultsTest, public ::testing::WithParamInterface<Case> {
+class GateTest : public ResultsTest {
  protected:
   // Optimizes the results on show, as the user does: the button, the bar, Continue.
   void Optimize() {
@@ -75,7 +75,10 @@ class ResultsGateTest : public ResultsTest, public ::testing::WithParamInterface
   [[nodiscard]] bool OptimizedOnOffer() const {
     return reports::PrintWindowEnabled(state_, window_.analysis()).optimizedFrame;
   }
+};
 
+class ResultsGateTest : public GateTest, public ::testing::WithParamInterface<Case> {
+ protected:
   // The road, with the question (when due) answered as the case says.
   void Take(const Case& c) {
     const bool asks = c.edited && c.go != Go::Cancelled;
@@ -275,7 +278,7 @@ TEST_P(ResultsGateTest, ARoadDropsEveryResultAtOnceAndOnlyWhenItGoesThrough) {
 // The item already chosen, chosen again in the open list with a click, as a user does: the
 // click reaches the list through the event loop, and changes nothing: no question, the
 // results and their edits stay, nothing is marked as changed.
-TEST_F(ResultsGateTest, TheSameListItemClickedAgainDropsNothing) {
+TEST_F(GateTest, TheSameListItemClickedAgainDropsNothing) {
   Open();
   AnalyseAndContinue();
   ASSERT_NE(Results(), nullptr);
@@ -304,6 +307,48 @@ TEST_F(ResultsGateTest, TheSameListItemClickedAgainDropsNothing) {
   EXPECT_TRUE(window_.analysis().table->ValvesEdited);
   EXPECT_FALSE(HoldsUnsavedChanges(state_));
 }
+
+// A Save to a read-only file after the user agreed to lose the valve edits writes nothing and
+// so drops nothing: the results, the optimized results and the edit stay, the project is as
+// before the attempt, and the question came once (also with the description left empty, which
+// the save shows as a blank).
+class FailedSaveTest : public GateTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailedSaveTest, AFailedSaveKeepsTheResultsAfterAYes) {
+  const bool emptyDescription = GetParam();
+  Open();
+  if (emptyDescription) window_.General().txtDescription->clear();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  (void)RemoveAValve();
+  Optimize();
+  const ProjectState before = state_;
+  const std::string file = FileText(Path("project.qla"));
+  std::filesystem::permissions(Path("project.qla"), std::filesystem::perms::owner_read);
+  const std::size_t shown = scripted_.messages().size();
+  scripted_.ExpectMessage(kDiscardQuestion, MessageAnswer::Yes);
+  scripted_.QueueAnswer(MessageAnswer::Ok);  // why the save failed
+  MenuEntry(window_, "mnuSave").trigger();
+  QCoreApplication::processEvents();
+
+  ASSERT_EQ(scripted_.messages().size(), shown + 2) << "the question, then the failure";
+  EXPECT_EQ(scripted_.messages()[shown + 1].text.rfind(" Can't save the project !", 0), 0u);
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+  EXPECT_EQ(state_.OptimizedResultsAvailable, 1);
+  EXPECT_TRUE(window_.analysis().table->ValvesEdited);
+  EXPECT_NE(Results(), nullptr);
+  EXPECT_TRUE(OptimizedOnOffer());
+  EXPECT_EQ(state_.Designer, before.Designer);
+  EXPECT_EQ(state_.PipelineProjectSaved, before.PipelineProjectSaved);
+  EXPECT_EQ(state_.UnsavedEdits, before.UnsavedEdits);
+  EXPECT_EQ(FileText(Path("project.qla")), file);
+  std::filesystem::permissions(Path("project.qla"), std::filesystem::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, FailedSaveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "EmptyDescription" : "ADescription";
+                         });
 
 std::vector<Case> AllCases() {
   struct Named {
