@@ -95,7 +95,7 @@ ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& 
     if (IsError(c.display)) {
       c.display.clear();
     } else if (!c.display.empty()) {
-      c.display.pop_back();
+      c.display.resize(text::WithoutLastCharacter(c.display).size());
     }
     c.StartNewNumber = false;
   } else if (key == "+/-") {

@@ -137,5 +137,26 @@ TEST(Calculator, CopyAndPasteTakeTheDisplayAsShown) {
   EXPECT_EQ(k.calculator.display, "5") << "unknown keys do nothing";
 }
 
+TEST(Calculator, BackspaceRemovesAWholeCharacter) {
+  struct Case {
+    const char* pasted;
+    const char* shown;  // after one Backspace, and what MS then stores
+  };
+  const Case cases[] = {
+      {"5\u00b2", "5"},
+      {"12 \u20ac", "12 "},
+      {"\u00bd", ""},
+      {"7\U0001F600", "7"},
+      {"12.5", "12."},
+  };
+  for (const Case& c : cases) {
+    Keyboard k;
+    k.clipboard = c.pasted;
+    k.Press({"Paste", "Backspace", "MS"});
+    EXPECT_EQ(k.calculator.display, c.shown) << c.pasted;
+    EXPECT_EQ(k.clipboard, c.shown) << c.pasted;
+  }
+}
+
 }  // namespace
 }  // namespace qkiro
