@@ -1,0 +1,28 @@
+#pragma once
+// How numbers are written where they come from outside the program: the decimal separator and
+// the separator between groups of three digits. The program itself always writes a point.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qkiro::text {
+
+// Separators as UTF-8; group is empty where the format writes none.
+struct NumberFormat {
+  std::string decimal = ".";
+  std::string group = ",";
+  friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
+};
+
+// The format of the program's own numbers, with the comma spreadsheets group them with.
+inline const NumberFormat PointFormat{".", ","};
+
+// The text in the program's own form (ParseNumber) as the format reads it: its group
+// separators left out, which stand only between the whole part's groups of three digits, and
+// its decimal separator a point. Blanks around it are dropped. Nothing when the format reads
+// no number there: a separator out of place, or any other character.
+[[nodiscard]] std::optional<std::string> PointFormText(std::string_view text,
+                                                       const NumberFormat& format);
+
+}  // namespace qkiro::text
