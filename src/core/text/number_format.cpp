@@ -4,6 +4,7 @@
 
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
+#include "core/text/numeric_keys.h"
 
 namespace qkiro::text {
 
@@ -47,6 +48,31 @@ std::optional<std::string> PointFormText(std::string_view text, const NumberForm
   }
   if (!ParseNumber(out)) return std::nullopt;
   return out;
+}
+
+std::optional<std::string> PastedNumberText(std::string_view text, const NumberFormat& desktop) {
+  const bool separated = text.find(',') != std::string_view::npos ||
+                         (!desktop.group.empty() && text.find(desktop.group) != std::string_view::npos);
+  if (!separated) return std::string(text);
+  std::string typed;
+  for (const char c : text) typed += static_cast<char>(NumberBoxCharacter(c, typed));
+
+  std::optional<double> agreed;
+  std::string agreedText = typed;
+  const auto reading = [&](const std::string& pointForm) {
+    const std::optional<double> value = ParseNumber(pointForm);
+    if (!value) return true;
+    if (agreed && *agreed != *value) return false;
+    if (!agreed) agreedText = pointForm;
+    agreed = value;
+    return true;
+  };
+  if (!reading(typed)) return std::nullopt;
+  for (const NumberFormat* format : {&PointFormat, &desktop}) {
+    const std::optional<std::string> pointForm = PointFormText(text, *format);
+    if (pointForm && !reading(*pointForm)) return std::nullopt;
+  }
+  return agreedText;
 }
 
 }  // namespace qkiro::text

@@ -25,4 +25,14 @@ inline const NumberFormat PointFormat{".", ","};
 [[nodiscard]] std::optional<std::string> PointFormText(std::string_view text,
                                                        const NumberFormat& format);
 
+// A number that comes into a number box whole, as a paste, in the program's form. Where it
+// holds a comma or the desktop's group separator, its readings must agree on one number: its
+// commas typed key by key (NumberBoxCharacter), and the whole text in the program's form and in
+// the desktop's (PointFormText). The text so typed where it reads as that number, or the
+// number in the program's form; nothing where two readings differ ("1,750" is 1.75 typed and
+// 1750 in the program's form). A text none of them reads comes back as typed, for the box's
+// own rule to judge; one without those separators as it is.
+[[nodiscard]] std::optional<std::string> PastedNumberText(std::string_view text,
+                                                          const NumberFormat& desktop);
+
 }  // namespace qkiro::text
