@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/common/desktop_number_format.h"
 #include "app/common/hints.h"
+#include "core/text/number_format.h"
 #include "platform/bell.h"
 
 namespace qkiro {
@@ -33,6 +35,7 @@ class KeyFilter : public QObject {
     const std::optional<int> character = TypedCharacter(*static_cast<QKeyEvent*>(event));
     if (!character || IsEditShortcut(*character)) return false;
     auto& box = *static_cast<QLineEdit*>(parent());
+    if (TypeDecimalPoint(box, *character)) return true;
     if (takes_(*character, KeptText(box))) return false;
     refused_.KeyRefused(box, hint_);
     return true;
@@ -105,8 +108,17 @@ class TypeableValidator : public QValidator {
   TypeableValidator(QLineEdit& box, std::function<bool(std::string_view)> typeable)
       : QValidator(&box), typeable_(std::move(typeable)) {}
 
-  State validate(QString& input, int& /*position*/) const override {
-    return typeable_(input.toStdString()) ? Acceptable : Invalid;
+  State validate(QString& input, int& position) const override {
+    const std::string text = input.toStdString();
+    if (typeable_(text)) return Acceptable;
+    // A number pasted with a decimal comma comes in with its point, when it reads one way.
+    const std::optional<std::string> number = text::PastedNumberText(text, DesktopNumberFormat());
+    if (!number || *number == text || !typeable_(*number)) return Invalid;
+    const QString pointed = QString::fromStdString(*number);
+    position = static_cast<int>(
+        std::clamp<qsizetype>(position - (input.size() - pointed.size()), 0, pointed.size()));
+    input = pointed;
+    return Acceptable;
   }
 
  private:
@@ -190,5 +202,12 @@ void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
 }
 
 void ShowFromStart(QLineEdit& box) { new StartShown(box); }
+
+bool TypeDecimalPoint(QLineEdit& box, int character) {
+  const int typed = NumberBoxCharacter(character, KeptText(box));
+  if (typed == character) return false;
+  box.insert(QString(QChar(static_cast<char16_t>(typed))));
+  return true;
+}
 
 }  // namespace qkiro

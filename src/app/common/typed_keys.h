@@ -68,7 +68,8 @@ void PutBoxText(QLineEdit& box, const QString& text);
 void SetProgramText(QLineEdit& box, const QString& text);
 
 // Lets every change the user makes to the box (typed, pasted, cut, undone) in only when the
-// box's whole text could have been typed (TypeableText); otherwise the box keeps its text.
+// box's whole text could have been typed (TypeableText); otherwise the box keeps its text. A
+// number that comes in whole with a decimal comma comes in with a point (PastedNumberText).
 void CheckUserEdits(QLineEdit& box, BoxTakes takes);
 // The same with the rule of a box whose rule changes (a grid editor moving between columns).
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable);
@@ -81,12 +82,17 @@ void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> t
 void GuardPaste(QWidget& box);
 
 // Drops every typed character the box does not take before it reaches the box; keys that type
-// no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A paste, by key or by the
+// no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A number box's decimal comma
+// types its point (TypeDecimalPoint). A paste, by key or by the
 // box's context menu, is checked whole (CheckUserEdits). Text set by code is not filtered. A
 // refused key or paste gives the signal with `takes`. The box shows its number from the start
 // (ShowFromStart).
 void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
                      std::string_view takesHint);
+
+// A comma typed into a number box that holds no decimal point types the point; true when it did.
+// Every number box's key filter asks it first.
+[[nodiscard]] bool TypeDecimalPoint(QLineEdit& box, int character);
 
 // A box narrower than its number shows its start, not its end, whenever the user is not editing
 // it: after the program sets its text and when the user leaves it.

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/common/desktop_number_format.h"
 #include "app/common/form_controls.h"
 #include "app/common/text_room.h"
 #include "app/common/twips.h"
@@ -24,12 +24,6 @@
 
 namespace qkiro {
 namespace {
-
-// How the desktop writes numbers (LC_NUMERIC): the program's default locale is the system's.
-text::NumberFormat DesktopNumberFormat() {
-  const QLocale desktop;
-  return {desktop.decimalPoint().toStdString(), desktop.groupSeparator().toStdString()};
-}
 
 constexpr int kClientWidth = 8100;   // twips
 constexpr int kClientHeight = 6480;  // twips

@@ -226,17 +226,17 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
       if (!field.number || *field.column == 0) continue;
       const auto c = static_cast<std::size_t>(*field.column - 1);
       const std::string& cell = table.rows[r][c];
-      const std::optional<float> point = cell.empty() ? std::nullopt : ReadCellAs(cell, text::PointFormat);
+      const std::optional<float> point =
+          cell.empty() ? std::nullopt : ReadCellAs(cell, text::PointFormat);
       const std::optional<float> local = cell.empty() ? std::nullopt : ReadCellAs(cell, desktop);
       if (point && local && *point != *local) {
-        check.refusal = Refusal(
-            "The cell in row " + text::IntegerText(r + 1) + ", column " +
-            text::IntegerText(*field.column) + " (\"" + cell + "\") reads as " +
-            text::ShortestText(*point) +
-            " with a decimal point and a comma between thousands, and as " +
-            text::ShortestText(*local) + " in the desktop's number format (" +
-            std::string(ImportHeadingText(field.heading)) +
-            "). Write it without a separator between thousands.");
+        check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
+                                text::IntegerText(*field.column) + " (\"" + cell + "\") reads as " +
+                                text::ShortestText(*point) +
+                                " with a decimal point and a comma between thousands, and as " +
+                                text::ShortestText(*local) + " in the desktop's number format (" +
+                                std::string(ImportHeadingText(field.heading)) +
+                                "). Write it without a separator between thousands.");
       } else if (point || local) {
         read.rows[r][c] = text::ShortestText(point ? *point : *local);
         continue;
@@ -295,9 +295,7 @@ std::optional<Notice> ImportDescriptionNotice(const ImportTable& table,
   return Notice{KiroTitle,
                 "A point description keeps only the characters a project file holds, no "
                 "control character, and at most " +
-                    text::IntegerText(PointTextWidth) +
-                    " of them. The import leaves out:" +
-                    lines,
+                    text::IntegerText(PointTextWidth) + " of them. The import leaves out:" + lines,
                 NoticeIcon::Information};
 }
 

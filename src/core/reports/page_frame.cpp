@@ -106,7 +106,8 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
 
   page.SetFontSize(13);
   page.EndLine();
-  int added = PrintBrokenLines(page, LabelColumn, text::CodePageCapitals(text::Trim(head.projectName)));
+  int added =
+      PrintBrokenLines(page, LabelColumn, text::CodePageCapitals(text::Trim(head.projectName)));
   page.SetUnderline(false);
 
   page.EndLine();

@@ -51,8 +51,9 @@ std::optional<std::string> PointFormText(std::string_view text, const NumberForm
 }
 
 std::optional<std::string> PastedNumberText(std::string_view text, const NumberFormat& desktop) {
-  const bool separated = text.find(',') != std::string_view::npos ||
-                         (!desktop.group.empty() && text.find(desktop.group) != std::string_view::npos);
+  const bool separated =
+      text.find(',') != std::string_view::npos ||
+      (!desktop.group.empty() && text.find(desktop.group) != std::string_view::npos);
   if (!separated) return std::string(text);
   std::string typed;
   for (const char c : text) typed += static_cast<char>(NumberBoxCharacter(c, typed));

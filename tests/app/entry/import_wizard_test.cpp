@@ -361,7 +361,8 @@ TEST_F(ImportWizardTest, NumbersAreReadWholeAndOneWayOnEitherDesktop) {
     SCOPED_TRACE(c.desktop.name().toStdString());
     QLocale::setDefault(c.desktop);
     wizard_.reset();
-    ToStep3("Start\t" + std::string(30, ' ') + "0\t100\t200\r\n"
+    ToStep3("Start\t" + std::string(30, ' ') +
+            "0\t100\t200\r\n"
             "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek\t000000000000000000000000000000123\t"
             "350,25\t200\r\n"
             "End\t1.750\t90\t150\r\n");
@@ -371,10 +372,11 @@ TEST_F(ImportWizardTest, NumbersAreReadWholeAndOneWayOnEitherDesktop) {
   }
   // The user writes the length plainly on the decimal-comma desktop.
   wizard_.reset();
-  ToStep3("Start\t0\t100\t200\r\n"
-          "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek\t000000000000000000000000000000123\t"
-          "350,25\t200\r\n"
-          "End\t1750\t90\t150\r\n");
+  ToStep3(
+      "Start\t0\t100\t200\r\n"
+      "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek\t000000000000000000000000000000123\t"
+      "350,25\t200\r\n"
+      "End\t1750\t90\t150\r\n");
   scripted_.ExpectMessage(
       "A point description keeps only the characters a project file holds, no control "
       "character, and at most 25 of them. The import leaves out:\n"

@@ -73,10 +73,12 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
     const char* hint;
   };
   const Case cases[] = {
-      {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "1,5",
-       "15", 1, kDigitsAndPoint},
-      {"length of a general box", [](NumberBoxesTest& t) { return t.window_.General().txtElevation; },
-       "1.2e3", "1.23", 1, kDigitsAndPoint},
+      // A comma is the decimal point while the box holds none.
+      {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "1,5,",
+       "1.5", 1, kDigitsAndPoint},
+      {"length of a general box",
+       [](NumberBoxesTest& t) { return t.window_.General().txtElevation; }, "1.2e3", "1.23", 1,
+       kDigitsAndPoint},
       {"second point", [](NumberBoxesTest& t) { return t.window_.General().txtKValue; }, "12.5.3",
        "12.53", 1, kDigitsAndPoint},
       {"discount rate",
@@ -85,7 +87,7 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
          return t.window_.PG().txtDiscountRate;
        },
        "-2", "2", 1, kDigitsAndPoint},
-      {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "-1,5", "-15", 1,
+      {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "-1,5x", "-1.5", 1,
        "Type digits, one decimal point and a sign (+ or -)"},
       {"grid length cell", [](NumberBoxesTest& t) { return t.GridEditorOn(2); }, "e-", "", 2,
        kDigitsAndPoint},
@@ -112,7 +114,7 @@ TEST_F(NumberBoxesTest, TheBellRingsOnlyWhileTheSoundPreferenceIsOn) {
   state_.SoundOff = 1;
   QLineEdit* box = window_.General().txtFlowrate;
   box->clear();
-  EXPECT_EQ(Type(box, "1,5"), 0);
+  EXPECT_EQ(Type(box, "1x5"), 0);
   EXPECT_EQ(window_.Hint().toStdString(), kDigitsAndPoint) << "the hint shows still";
   state_.SoundOff = 0;
   EXPECT_EQ(Type(box, "25"), 0) << "a key the box takes rings nothing";

@@ -328,14 +328,15 @@ TEST(CheckImportHeadings, TheTableKeptHoldsDescriptionsAsTheFileWill) {
   // The notice names the cut end as it names the characters left out.
   const std::optional<Notice> notice = ImportDescriptionNotice(table, check.columns);
   ASSERT_TRUE(notice);
-  EXPECT_NE(notice->text.find("out:\n"
-                              "Row 1: \"\u0393\", \"\u03AD\", \"\u03C6\", \"\u03C5\", \"\u03C1\", \"\u03B1\"\n"
-                              "Row 2: \"Z0123\" beyond 25 characters"),
+  EXPECT_NE(notice->text.find(
+                "out:\n"
+                "Row 1: \"\u0393\", \"\u03AD\", \"\u03C6\", \"\u03C5\", \"\u03C1\", \"\u03B1\"\n"
+                "Row 2: \"Z0123\" beyond 25 characters"),
             std::string::npos)
       << notice->text;
   const ImportTable both = Table({{"\v" + std::string(26, 'x') + " end", "1"}});
-  EXPECT_NE(ImportDescriptionNotice(both, check.columns)->text.find(
-                "\nRow 1: control character 11, and \"x end\" beyond 25 characters"),
+  EXPECT_NE(ImportDescriptionNotice(both, check.columns)
+                ->text.find("\nRow 1: control character 11, and \"x end\" beyond 25 characters"),
             std::string::npos);
 }
 

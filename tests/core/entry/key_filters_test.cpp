@@ -166,7 +166,9 @@ TEST(KeyFilters, AWholeTextKeepsWhatTypingCouldPutIntoTheCell) {
       {2, "1\v2", {"1\v2", {}, ""}},
       // Blanks a left-out character leaves at an end go, as a save drops them; a cut leaves
       // no blank at the end either.
-      {1, "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek", {"Greek", {U'\u0393', U'\u03AD', U'\u03C6', U'\u03C5', U'\u03C1', U'\u03B1'}, ""}},
+      {1,
+       "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek",
+       {"Greek", {U'\u0393', U'\u03AD', U'\u03C6', U'\u03C5', U'\u03C1', U'\u03B1'}, ""}},
       {7, "Pit \u0394", {"Pit", {U'\u0394'}, ""}},
       {1, "Valve chamber at the farm road", {"Valve chamber at the farm", {}, " road"}},
   };

@@ -164,7 +164,8 @@ TEST_F(PlotPageTest, TheViewPagePrintsItsInputsAsTheirBoxesShowThem) {
   view.roughness = 1234.5678F;
   PrintProfileView(page_, Head(), Foot, view);
   const std::vector<std::string> texts = Texts();
-  for (const char* shown : {"| 1234.5677 m", "| 23999.998 m", "| Absolute roughness: 1234.5677 mm"}) {
+  for (const char* shown :
+       {"| 1234.5677 m", "| 23999.998 m", "| Absolute roughness: 1234.5677 mm"}) {
     EXPECT_THAT(texts, Contains(::testing::EndsWith(shown))) << shown;
   }
 }

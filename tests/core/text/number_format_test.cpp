@@ -23,7 +23,7 @@ TEST(PointFormText, ReadsTheFormsSeparatorsOnly) {
       {" 1,750 ", PointFormat, "1750"},
       {"-12,345,678.5e-3", PointFormat, "-12345678.5e-3"},
       {"1.750", PointFormat, "1.750"},
-      {"12,5", PointFormat, std::nullopt},   // a group of three digits or none
+      {"12,5", PointFormat, std::nullopt},  // a group of three digits or none
       {"1,7500", PointFormat, std::nullopt},
       {"1234,567", PointFormat, std::nullopt},
       {",750", PointFormat, std::nullopt},
@@ -71,7 +71,7 @@ TEST(PastedNumberText, TakesACommaAsTheKeysDoUnlessAnotherReadingDiffers) {
       {"1,000.5", PointFormat, "1000.5"},
       {"1.5,5", PointFormat, "1.5,5"},  // a second point: the box refuses it
       {"1.750", PointFormat, "1.750"},  // nothing to read two ways
-      {"12.5", DecimalComma, "12.5"},  // "." groups thousands there, but never two digits
+      {"12.5", DecimalComma, "12.5"},   // "." groups thousands there, but never two digits
       {"5\u00b2", PointFormat, "5\u00b2"},
       {"1\u202F750,5", Spaced, "1750.5"},
   };
