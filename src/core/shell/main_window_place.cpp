@@ -1,6 +1,7 @@
 #include "core/shell/main_window_place.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qkiro {
 namespace {
@@ -19,8 +20,12 @@ Span Fit(int areaStart, int areaLength, int before, int after, int wanted) {
 
 }  // namespace
 
-MainWindowPlace PlaceMainWindow(const ScreenRect& available, const FrameMargins& frame, int width,
-                                int height) {
+MainWindowPlace PlaceMainWindow(ScreenRect available, const FrameMargins& frame, double scale,
+                                int width, int height) {
+  if (scale != std::floor(scale)) {
+    available.width -= 1;
+    available.height -= 1;
+  }
   const Span across = Fit(available.x, available.width, frame.left, frame.right, width);
   const Span down = Fit(available.y, available.height, frame.top, frame.bottom, height);
   const int outerWidth = across.client + frame.left + frame.right;

@@ -30,8 +30,10 @@ struct MainWindowPlace {
 
 // The main window at the size it asks for, made smaller where the free area (without the
 // desktop's panels) cannot hold it with its frame, and centred on that area, so that neither
-// the title bar nor the status bar leaves the screen.
-[[nodiscard]] MainWindowPlace PlaceMainWindow(const ScreenRect& available,
-                                              const FrameMargins& frame, int width, int height);
+// the title bar nor the status bar leaves the screen. `scale` is the desktop's (1.25 at 120
+// dpi): at a fractional scale the area and the frame are rounded to whole logical pixels, so
+// the last one at the right and at the bottom may be partly off the screen and is left free.
+[[nodiscard]] MainWindowPlace PlaceMainWindow(ScreenRect available, const FrameMargins& frame,
+                                              double scale, int width, int height);
 
 }  // namespace qkiro
