@@ -90,7 +90,9 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
 // The project windows go first: the data windows use the state and the link to this window.
 MDIProject::~MDIProject() {
   for (QPointer<ProjectForm>& form : forms_) delete form.data();
-  // A window unloaded but not yet deleted goes too, while the hosts its handlers reach live.
+  // A window unloaded but not yet deleted goes too, while the hosts its handlers reach live;
+  // the area goes without this window's filter on it.
+  mdiArea_->viewport()->removeEventFilter(this);
   delete mdiArea_;
   mdiArea_ = nullptr;
 }

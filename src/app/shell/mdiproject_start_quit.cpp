@@ -42,7 +42,10 @@ void MDIProject::MDIForm_MouseDown(Qt::MouseButton button, const QPoint& globalP
 }
 
 bool MDIProject::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress) {
+  // The type first: the area is asked for its viewport only at a press, never while the area
+  // is being destroyed and its viewport sends its last events.
+  if (event->type() == QEvent::MouseButtonPress && mdiArea_ != nullptr &&
+      watched == mdiArea_->viewport()) {
     const auto* press = static_cast<QMouseEvent*>(event);
     MDIForm_MouseDown(press->button(), press->globalPosition().toPoint());
     return press->button() == Qt::RightButton;
