@@ -62,11 +62,13 @@ class StartShown : public QObject {
     if (watched != parent()) return false;
     if (event->type() == QEvent::KeyPress) typing_ = true;
     if (event->type() == QEvent::KeyRelease) typing_ = false;
-    // A context menu opening is no leaving of the box.
-    if (event->type() == QEvent::FocusOut &&
+    // A context menu opening is no leaving of the box. A box being destroyed loses its focus
+    // too, when it is a line edit no more: the cast fails and its caret is left alone.
+    auto* box = qobject_cast<QLineEdit*>(parent());
+    if (event->type() == QEvent::FocusOut && box != nullptr &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
       typing_ = false;
-      static_cast<QLineEdit*>(parent())->setCursorPosition(0);
+      box->setCursorPosition(0);
     }
     return false;
   }

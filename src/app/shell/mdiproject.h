@@ -183,6 +183,7 @@ class MDIProject : public QMainWindow, public HintSink {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The toolbar strip and its controls.
@@ -301,6 +302,12 @@ class MDIProject : public QMainWindow, public HintSink {
   bool printerRestored_ = false;
   // Exit has had its answer: the window's own close asks nothing more.
   bool quitAgreed_ = false;
+
+  // Sizes and places the window on its screen's free area, its frame included as far as the
+  // window manager has told it.
+  void FitToScreen();
+  // The window has been fitted with the frame the window manager gave it.
+  bool frameFitted_ = false;
 };
 
 }  // namespace qkiro

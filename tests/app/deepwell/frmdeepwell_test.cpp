@@ -22,6 +22,7 @@
 #include "app/shell/shell_fixture.h"
 #include "core/text/fixed_text.h"
 #include "support/app/deep_well_pictures.h"
+#include "support/app/key_presses.h"
 #include "support/app/print_view_cases.h"
 #include "support/app/stored_dates.h"
 #include "support/app/text_box_checks.h"
@@ -187,7 +188,8 @@ TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
   QTest::keyClicks(well.txtHead, "a");
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("12")) << "its own, not the flow's";
   EXPECT_EQ(well.txtHead->cursorPosition(), 2);
-  well.txtHead->setText(QStringLiteral("1.2.3"));  // a paste
+  well.txtHead->selectAll();
+  well.txtHead->insert(QStringLiteral("1.2.3"));  // as a paste over the whole number
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("12"));
   well.txtHead->setText(QString());
   EXPECT_EQ(well.txtHead->text(), QString()) << "empty is valid";
@@ -196,6 +198,23 @@ TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
   EXPECT_EQ(well.txtFlowrate->text(), QStringLiteral("07"));
   EXPECT_TRUE(scripted_.clipboard_texts().empty());
   EXPECT_EQ(scripted_.clipboard_clears(), 0);
+}
+
+// A refused key is no edit: the sized results stay on show and the project stays saved.
+TEST_F(DeepWellTest, ARefusedKeyLeavesTheResultsShown) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.AnalyseDeepWell();
+  ASSERT_TRUE(Expanded(well));
+  state_.UnsavedEdits = false;
+  for (QLineEdit* box : {well.txtHead, well.txtDiameterDW}) {
+    Activate(*box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral(" x,"));
+    EXPECT_TRUE(Expanded(well)) << box->objectName().toStdString();
+  }
+  EXPECT_FALSE(state_.UnsavedEdits);
 }
 
 // A number is typed key by key through its starts ("-", ".", "-.", "1e"); anything that could
