@@ -4,8 +4,10 @@
 // program that copied answered once and went, the box, its selection and the project stay as
 // they were. A character a box leaves out of a paste is signalled as the same character typed.
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -327,6 +329,49 @@ TEST_F(PastedRefusalTest, APastedCharacterTheBoxDropsIsSignalledAsTypedInEveryKi
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(scripted_.bell_rings(), rings);
     EXPECT_EQ(TextOf(*box), QStringLiteral("12"));
+  }
+}
+
+// A text dragged from another program and dropped on a box goes in where it is dropped, read
+// once, through the box's checks and their signal, as a paste does.
+TEST_F(PastedRefusalTest, ADropFromElsewhereGoesInAtTheDropPointThroughTheBoxsChecks) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(frmGeneral&)> box;
+    QString given;
+    QString dropped;
+    QString shown;
+    int rings;
+  };
+  const Case cases[] = {
+      {"project name", [](frmGeneral& w) -> QWidget* { return w.txtProject; }, "Rising", "Ł7",
+       "Rising7", 1},
+      {"description", [](frmGeneral& w) -> QWidget* { return w.txtDescription; }, "Rising", "Ł7",
+       "Rising7", 1},
+      {"number box taking it", [](frmGeneral& w) -> QWidget* { return w.txtFlowrate; }, "12", "7",
+       "127", 0},
+      {"number box refusing it", [](frmGeneral& w) -> QWidget* { return w.txtFlowrate; }, "12",
+       "7x", "12", 1},
+  };
+  NewProject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* box = c.box(window_.General());
+    SetTextOf(*box, c.given);
+    QWidget& area = MouseArea(*box);
+    QMimeData data;
+    data.setText(c.dropped);
+    const QPoint at(area.width() - 3, area.height() - 3);
+    // The drag comes over the box before it drops.
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&area, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const int rings = scripted_.bell_rings();
+    QApplication::sendEvent(&area, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(TextOf(*box), c.shown);
+    EXPECT_EQ(scripted_.bell_rings() - rings, c.rings);
   }
 }
 
