@@ -1,13 +1,9 @@
 #include "app/common/typed_keys.h"
 
-#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -16,6 +12,7 @@
 
 #include "app/common/desktop_number_format.h"
 #include "app/common/hints.h"
+#include "app/common/paste_road.h"
 #include "core/text/number_format.h"
 #include "platform/bell.h"
 
@@ -77,30 +74,19 @@ class StartShown : public QObject {
   bool typing_ = false;
 };
 
-constexpr const char* kPasteGuardName = "pasteGuard";
+constexpr const char* kRefusalName = "refusalSignal";
 
-class PasteGuard : public QObject {
+class RefusalSignal : public QObject {
  public:
-  explicit PasteGuard(QWidget& box) : QObject(&box) {
-    setObjectName(kPasteGuardName);
-    box.installEventFilter(this);
+  RefusalSignal(QWidget& box, RefusedKeySignal& refused, std::function<QString()> takes)
+      : QObject(&box), refused_(refused), takes_(std::move(takes)) {
+    setObjectName(kRefusalName);
   }
+  void Give() { refused_.KeyRefused(*static_cast<QWidget*>(parent()), takes_()); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != parent() || event->type() != QEvent::KeyPress) return false;
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    if (!key.matches(QKeySequence::Paste)) return false;
-    // Ctrl+Shift+Insert pastes the selection where the desktop keeps one, as the boxes do.
-    QClipboard& clipboard = *QGuiApplication::clipboard();
-    const bool selection = clipboard.supportsSelection() && key.key() == Qt::Key_Insert &&
-                           key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-    const QMimeData* data =
-        clipboard.mimeData(selection ? QClipboard::Selection : QClipboard::Clipboard);
-    if (data != nullptr && data->hasText() && !data->text().isEmpty()) return false;
-    event->accept();
-    return true;
-  }
+ private:
+  RefusedKeySignal& refused_;
+  std::function<QString()> takes_;
 };
 
 // Accepted texts are Acceptable, so Enter and the end of an edit behave as in a box without a
@@ -173,14 +159,19 @@ void CheckUserEdits(QLineEdit& box, BoxTakes takes) {
   CheckUserEdits(box, [takes](std::string_view text) { return TypeableText(text, takes); });
 }
 
-void GuardPaste(QWidget& box) {
-  if (box.findChild<QObject*>(kPasteGuardName, Qt::FindDirectChildrenOnly) != nullptr) return;
-  new PasteGuard(box);
-}
-
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable) {
   box.setValidator(new TypeableValidator(box, std::move(typeable)));
-  GuardPaste(box);
+  TakePastes(box);
+}
+
+void SignalRefusals(QWidget& box, RefusedKeySignal& refused, std::function<QString()> takes) {
+  if (box.findChild<RefusalSignal*>(kRefusalName, Qt::FindDirectChildrenOnly) != nullptr) return;
+  new RefusalSignal(box, refused, std::move(takes));
+}
+
+void SignalRefused(QWidget& box) {
+  auto* signal = box.findChild<RefusalSignal*>(kRefusalName, Qt::FindDirectChildrenOnly);
+  if (signal != nullptr) signal->Give();
 }
 
 void RefusedKeys::KeyRefused(QWidget& /*box*/, const QString& takes) {
@@ -198,8 +189,7 @@ void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
   new KeyFilter(box, takes, refused, hint);
   CheckUserEdits(box, takes);
   // A paste the box cannot take is refused whole, as a key is.
-  QObject::connect(&box, &QLineEdit::inputRejected, &box,
-                   [&box, &refused, hint] { refused.KeyRefused(box, hint); });
+  SignalRefusals(box, refused, [hint] { return hint; });
   ShowFromStart(box);
 }
 

@@ -83,9 +83,9 @@ void frmDeepWell::CreateHeader() {
   txtDescription = MultiLineBox(this, "txtDescription", "Enter a description of the project", 1695,
                                 1680, 4740, 675);
   // Each box takes what its field of the file keeps.
-  KeepFileText(*txtProject, ProjectNameWidth);
-  KeepFileText(*txtDesigner, DesignerWidth);
-  KeepFileText(*txtDescription, DescriptionWidth);
+  KeepFileText(*txtProject, ProjectNameWidth, refusedKeys_);
+  KeepFileText(*txtDesigner, DesignerWidth, refusedKeys_);
+  KeepFileText(*txtDescription, DescriptionWidth, refusedKeys_);
 }
 
 void frmDeepWell::CreateInputs() {

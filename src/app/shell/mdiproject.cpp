@@ -44,6 +44,7 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
       session_(session),
       state_(session.state),
       refusedKeys_(platform.bell, session.state.SoundOff, *this),
+      pastes_(platform),
       printing_(platform, session.state) {
   setObjectName(QStringLiteral("MDIProject"));
   setWindowTitle(QString());

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/common/hints.h"
+#include "app/common/paste_road.h"
 #include "app/common/project_form.h"
 #include "app/common/typed_keys.h"
 #include "app/reports/qt_print_service.h"
@@ -284,6 +285,7 @@ class MDIProject : public QMainWindow, public HintSink {
   Session& session_;
   ProjectState& state_;
   RefusedKeys refusedKeys_;
+  PastesThrough pastes_;
   QtPrintService printing_;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* timePanel_ = nullptr;

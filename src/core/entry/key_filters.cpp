@@ -37,7 +37,7 @@ bool GridColumnTakes(int column, int character, std::string_view kept, std::size
 }
 
 std::string_view GridColumnHint(int column) {
-  if (IsPaddedTextColumn(column)) return "Type characters the project file can hold";
+  if (IsPaddedTextColumn(column)) return text::CodePageHint;
   if (column == kInvertLevelColumn) {
     return "Type digits, one decimal point and a minus sign in front";
   }

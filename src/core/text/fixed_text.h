@@ -49,6 +49,8 @@ struct KeptCharacters {
 // Whether a text box may take the character for a project file: a printable character the code
 // page holds. Control characters are not, nor the five bytes the code page leaves undefined.
 [[nodiscard]] bool IsCodePageCharacter(char32_t c);
+// What a box bound to a text of the file says of a character it does not take.
+inline constexpr std::string_view CodePageHint = "Type characters the project file can hold";
 // Whether a byte of a text read from a project file can be part of a text: a printable
 // character of the code page or a zero (a short file's missing byte, read as a blank); in a
 // description of several lines also a tab, a line feed or a carriage return. The first byte
