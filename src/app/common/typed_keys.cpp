@@ -196,6 +196,7 @@ void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
 void ShowFromStart(QLineEdit& box) { new StartShown(box); }
 
 bool TypeDecimalPoint(QLineEdit& box, int character) {
+  if (box.isReadOnly()) return false;
   const int typed = NumberBoxCharacter(character, KeptText(box));
   if (typed == character) return false;
   box.insert(QString(QChar(static_cast<char16_t>(typed))));
