@@ -33,9 +33,25 @@ class KeyFilter : public QObject {
     if (!character || IsEditShortcut(*character)) return false;
     auto& box = *static_cast<QLineEdit*>(parent());
     if (TypeDecimalPoint(box, *character)) return true;
-    if (takes_(*character, KeptText(box))) return false;
+    if (takes_(*character, KeptText(box)) && BoxTakesTheText(box, *character)) return false;
     refused_.KeyRefused(box, hint_);
     return true;
+  }
+
+  // A character the key filter takes can still leave a text the box's check refuses ("1-" in a
+  // box that takes a sign only in front): refused here, so it gives the signal as any key does.
+  static bool BoxTakesTheText(const QLineEdit& box, int character) {
+    const QValidator* check = box.validator();
+    if (check == nullptr || character < SpaceChar || character == 0x7F) return true;
+    QString text = box.text();
+    int at = box.cursorPosition();
+    if (box.hasSelectedText()) {
+      at = box.selectionStart();
+      text.remove(at, box.selectedText().size());
+    }
+    text.insert(at, QChar(static_cast<char16_t>(character)));
+    ++at;
+    return check->validate(text, at) != QValidator::Invalid;
   }
 
  private:

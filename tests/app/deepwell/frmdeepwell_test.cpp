@@ -211,7 +211,7 @@ TEST_F(DeepWellTest, ARefusedKeyLeavesTheResultsShown) {
     Activate(*box);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, QStringLiteral(" x,"));
+    QTest::keyClicks(box, QStringLiteral(" x#"));
     EXPECT_TRUE(Expanded(well)) << box->objectName().toStdString();
   }
   EXPECT_FALSE(state_.UnsavedEdits);
@@ -228,7 +228,7 @@ TEST_F(DeepWellTest, ANumberIsTypedKeyByKey) {
   };
   const Case cases[] = {
       {"70", "-5", "-5"},     {"70", "1e2", "1e2"},  {"70", ".5", ".5"},    {"70", "-.5", "-.5"},
-      {"70", "1e-3", "1e-3"}, {"70", "1..5", "1.5"}, {"70", "12abc", "12"}, {"70", "1,5", "15"},
+      {"70", "1e-3", "1e-3"}, {"70", "1..5", "1.5"}, {"70", "12abc", "12"}, {"70", "1,5", "1.5"},
       {"70", "1d3", "13"},    {"70", "-", "-"},      {"70", "e", "70"},
   };
   for (QLineEdit* box : {well.txtFlowrate, well.txtHead, well.txtGroundLevel, well.txtPumpLevel,
