@@ -217,6 +217,25 @@ TEST_F(DeepWellTest, ARefusedKeyLeavesTheResultsShown) {
   EXPECT_FALSE(state_.UnsavedEdits);
 }
 
+// A thousand typed with a blank as the user groups digits: the blank is refused and signalled,
+// the digits after it go in, and the save stores the whole number.
+TEST_F(DeepWellTest, ANumberTypedWithABlankIsStoredWhole) {
+  const std::string file = folder_.filePath(QStringLiteral("head.qdw")).toStdString();
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  Activate(*well.txtHead);
+  well.txtHead->setFocus();
+  QTest::keyClick(well.txtHead, Qt::Key_A, Qt::ControlModifier);
+  const int rings = scripted_.bell_rings();
+  QTest::keyClicks(well.txtHead, QStringLiteral("1 000"));
+  EXPECT_EQ(scripted_.bell_rings(), rings + 1);
+  scripted_.QueueSaveFile(file);
+  MenuEntry(window_, "mnuSave").trigger();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(state_.DeepWellPumpHead, 1000.0f);
+  EXPECT_EQ(well.txtHead->text(), QStringLiteral("1000"));
+}
+
 // A number is typed key by key through its starts ("-", ".", "-.", "1e"); anything that could
 // not go on to be a number puts the box's last text back.
 TEST_F(DeepWellTest, ANumberIsTypedKeyByKey) {
