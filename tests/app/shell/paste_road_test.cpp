@@ -132,21 +132,26 @@ class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std
         QTest::keyClick(&box, k, modifiers);
       };
     };
+    // The menu of the box (the keyboard's menu key) or of where the pointer is (the right
+    // button); its Paste is offered only with text to paste.
+    const auto menu = [](QContextMenuEvent::Reason reason) {
+      return [reason](PasteRoadTest& t, QWidget& box, bool offered) {
+        t.scripted_.QueuePopUpChoice(offered ? "edit-paste" : "");
+        QWidget& at = reason == QContextMenuEvent::Mouse ? MouseArea(box) : box;
+        QContextMenuEvent event(reason, QPoint(2, 2), at.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&at, &event);
+        ASSERT_FALSE(t.scripted_.pop_ups().empty());
+        const std::vector<std::string>& enabled = t.scripted_.pop_ups().back().enabled;
+        EXPECT_EQ(std::ranges::count(enabled, "edit-paste"), offered ? 1 : 0);
+      };
+    };
     return {
         {"Ctrl+V", false, false, key(Qt::Key_V, Qt::ControlModifier)},
         {"Shift+Insert", false, false, key(Qt::Key_Insert, Qt::ShiftModifier)},
         {"Ctrl+Shift+Insert", true, false,
          key(Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier)},
-        {"context menu", false, false,
-         [](PasteRoadTest& t, QWidget& box, bool offered) {
-           t.scripted_.QueuePopUpChoice(offered ? "edit-paste" : "");
-           QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                                  box.mapToGlobal(QPoint(2, 2)));
-           QApplication::sendEvent(&box, &menu);
-           ASSERT_FALSE(t.scripted_.pop_ups().empty());
-           const std::vector<std::string>& enabled = t.scripted_.pop_ups().back().enabled;
-           EXPECT_EQ(std::ranges::count(enabled, "edit-paste"), offered ? 1 : 0);
-         }},
+        {"context menu by the menu key", false, false, menu(QContextMenuEvent::Keyboard)},
+        {"context menu by the right button", false, false, menu(QContextMenuEvent::Mouse)},
         {"middle click", true, true,
          [](PasteRoadTest&, QWidget& box, bool) {
            QWidget& area = MouseArea(box);
