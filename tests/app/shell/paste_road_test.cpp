@@ -107,15 +107,12 @@ class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std
     };
   }
 
-  // The profile grid's editor opened (F2) on point 2's cell of the column.
+  // The grid's editor on point 2's cell of the column, in a project of a file.
   QWidget* GridEditor(int column) {
     OpenValidProject(std::filesystem::path(folder_.path().toStdString()) / "line.qla");
-    window_.mnuProfile_Click();
-    frmProfile& profile = window_.Profile();
-    profile.msgProfile->SetCell(2, column);
-    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
-    EXPECT_FALSE(profile.txtCell->isHidden());
-    return profile.txtCell;
+    QLineEdit* editor = OpenGridEditor(2, column);
+    EXPECT_FALSE(editor->isHidden());
+    return editor;
   }
 
   // A road of the user's paste; `offered`: whether there is text to paste as it is taken.
@@ -249,17 +246,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, PasteRoadTest, ::testing::Range<std::si
 
 class PastedRefusalTest : public ShellTest {
  public:
+  using ShellTest::OpenGridEditor;
   using ShellTest::window_;
-
-  QWidget* GridEditor(int column) {
-    window_.mnuProfile_Click();
-    frmProfile& profile = window_.Profile();
-    profile.msgProfile->SetCell(1, column);
-    Activate(*profile.msgProfile);
-    profile.msgProfile->setFocus();
-    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
-    return profile.txtCell;
-  }
 };
 
 // The character typed and the same character pasted ring the bell once and name what the box
@@ -291,9 +279,9 @@ TEST_F(PastedRefusalTest, APastedCharacterTheBoxDropsIsSignalledAsTypedInEveryKi
       {"number box", SystemKind::Pumping,
        general([](frmGeneral& w) -> QWidget* { return w.txtFlowrate; }), "x", "12x", ""},
       {"grid description", SystemKind::Pumping,
-       [](PastedRefusalTest& t) { return t.GridEditor(1); }, "Ł", lodz, od},
-      {"grid length", SystemKind::Pumping, [](PastedRefusalTest& t) { return t.GridEditor(2); },
-       "x", "12x", ""},
+       [](PastedRefusalTest& t) -> QWidget* { return t.OpenGridEditor(1, 1); }, "Ł", lodz, od},
+      {"grid length", SystemKind::Pumping,
+       [](PastedRefusalTest& t) -> QWidget* { return t.OpenGridEditor(1, 2); }, "x", "12x", ""},
       {"deep-well project name", SystemKind::DeepWell,
        deepWell([](frmDeepWell& w) -> QWidget* { return w.txtProject; }), "Ł", lodz, od},
       {"deep-well description", SystemKind::DeepWell,
