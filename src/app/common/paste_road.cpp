@@ -195,8 +195,7 @@ class PasteRoad : public QObject {
         return true;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        // The middle button only pastes: it neither moves the caret nor drops the selection.
-        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && Editable(box_);
+        return OwnPress(watched, *static_cast<QMouseEvent*>(event));
       case QEvent::MouseButtonRelease:
         return MiddleClick(*static_cast<QMouseEvent*>(event));
       case QEvent::Drop:
@@ -214,6 +213,14 @@ class PasteRoad : public QObject {
     if (!selection && !key.matches(QKeySequence::Paste)) return false;
     if (Editable(box_)) PutIn(box_, OutsideText(selection ? From::Selection : From::Clipboard));
     return true;
+  }
+
+  bool OwnPress(const QObject* watched, const QMouseEvent& press) const {
+    // The middle button only pastes: it neither moves the caret nor drops the selection.
+    if (press.button() == Qt::MiddleButton) return Editable(box_);
+    // The right button opens the box's menu, not its window's: the text control leaves the
+    // press to the window beneath.
+    return press.button() == Qt::RightButton && watched == area_;
   }
 
   // The desktop's paste of its selection, at the point clicked.

@@ -135,8 +135,11 @@ class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std
       return [reason](PasteRoadTest& t, QWidget& box, bool offered) {
         t.scripted_.QueuePopUpChoice(offered ? "edit-paste" : "");
         QWidget& at = reason == QContextMenuEvent::Mouse ? MouseArea(box) : box;
+        // The right button's press comes first, as on the desktop: the box's, not its window's.
+        if (reason == QContextMenuEvent::Mouse) QTest::mousePress(&at, Qt::RightButton);
         QContextMenuEvent event(reason, QPoint(2, 2), at.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&at, &event);
+        if (reason == QContextMenuEvent::Mouse) QTest::mouseRelease(&at, Qt::RightButton);
         ASSERT_FALSE(t.scripted_.pop_ups().empty());
         const std::vector<std::string>& enabled = t.scripted_.pop_ups().back().enabled;
         EXPECT_EQ(std::ranges::count(enabled, "edit-paste"), offered ? 1 : 0);
