@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QRegularExpression>
 #include <QValidator>
 #include <algorithm>
 

@@ -99,34 +99,39 @@ struct EditCommands {
   bool redo = false;
   bool selection = false;
   bool text = false;
-  std::function<void()> doUndo, doRedo, doCut, doCopy, doDelete, doSelectAll;
+  std::function<void()> doUndo;
+  std::function<void()> doRedo;
+  std::function<void()> doCut;
+  std::function<void()> doCopy;
+  std::function<void()> doDelete;
+  std::function<void()> doSelectAll;
 };
 
 EditCommands CommandsOf(QLineEdit& box) {
   const bool shown = box.echoMode() == QLineEdit::Normal;
-  return {box.isUndoAvailable(),
-          box.isRedoAvailable(),
-          shown && box.hasSelectedText(),
-          !box.text().isEmpty(),
-          [&box] { box.undo(); },
-          [&box] { box.redo(); },
-          [&box] { box.cut(); },
-          [&box] { box.copy(); },
-          [&box] { box.del(); },
-          [&box] { box.selectAll(); }};
+  return {.undo = box.isUndoAvailable(),
+          .redo = box.isRedoAvailable(),
+          .selection = shown && box.hasSelectedText(),
+          .text = !box.text().isEmpty(),
+          .doUndo = [&box] { box.undo(); },
+          .doRedo = [&box] { box.redo(); },
+          .doCut = [&box] { box.cut(); },
+          .doCopy = [&box] { box.copy(); },
+          .doDelete = [&box] { box.del(); },
+          .doSelectAll = [&box] { box.selectAll(); }};
 }
 
 EditCommands CommandsOf(QPlainTextEdit& box) {
-  return {box.document()->isUndoAvailable(),
-          box.document()->isRedoAvailable(),
-          box.textCursor().hasSelection(),
-          !box.document()->isEmpty(),
-          [&box] { box.undo(); },
-          [&box] { box.redo(); },
-          [&box] { box.cut(); },
-          [&box] { box.copy(); },
-          [&box] { box.textCursor().removeSelectedText(); },
-          [&box] { box.selectAll(); }};
+  return {.undo = box.document()->isUndoAvailable(),
+          .redo = box.document()->isRedoAvailable(),
+          .selection = box.textCursor().hasSelection(),
+          .text = !box.document()->isEmpty(),
+          .doUndo = [&box] { box.undo(); },
+          .doRedo = [&box] { box.redo(); },
+          .doCut = [&box] { box.cut(); },
+          .doCopy = [&box] { box.copy(); },
+          .doDelete = [&box] { box.textCursor().removeSelectedText(); },
+          .doSelectAll = [&box] { box.selectAll(); }};
 }
 
 void AddEntry(QMenu& menu, const char* name, const QString& caption, QKeySequence::StandardKey key,
@@ -195,8 +200,7 @@ class PasteRoad : public QObject {
         return true;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        // The middle button only pastes: it neither moves the caret nor drops the selection.
-        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && Editable(box_);
+        return OwnPress(watched, *static_cast<QMouseEvent*>(event));
       case QEvent::MouseButtonRelease:
         return MiddleClick(*static_cast<QMouseEvent*>(event));
       case QEvent::Drop:
@@ -209,11 +213,19 @@ class PasteRoad : public QObject {
  private:
   bool Key(const QKeyEvent& key) {
     // Ctrl+Shift+Insert pastes the selection, as the boxes of the desktop do.
-    const bool selection = key.key() == Qt::Key_Insert &&
-                           key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool selection =
+        key.key() == Qt::Key_Insert && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
     if (!selection && !key.matches(QKeySequence::Paste)) return false;
     if (Editable(box_)) PutIn(box_, OutsideText(selection ? From::Selection : From::Clipboard));
     return true;
+  }
+
+  bool OwnPress(const QObject* watched, const QMouseEvent& press) const {
+    // The middle button only pastes: it neither moves the caret nor drops the selection.
+    if (press.button() == Qt::MiddleButton) return Editable(box_);
+    // The right button opens the box's menu, not its window's: the text control leaves the
+    // press to the window beneath.
+    return press.button() == Qt::RightButton && watched == area_;
   }
 
   // The desktop's paste of its selection, at the point clicked.

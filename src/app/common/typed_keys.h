@@ -82,7 +82,6 @@ void CheckUserEdits(QLineEdit& box, BoxTakes takes);
 // The same with the rule of a box whose rule changes (a grid editor moving between columns).
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable);
 
-
 // Drops every typed character the box does not take before it reaches the box; keys that type
 // no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A number box's decimal comma
 // types its point (TypeDecimalPoint). A paste, by any road, is checked whole (CheckUserEdits).

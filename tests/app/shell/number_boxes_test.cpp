@@ -34,15 +34,7 @@ class NumberBoxesTest : public ShellTest {
   // The box of a pumping project's window where the user types.
   using Box = std::function<QLineEdit*(NumberBoxesTest&)>;
 
-  QLineEdit* GridEditorOn(int column) {
-    window_.mnuProfile_Click();
-    frmProfile& profile = window_.Profile();
-    profile.msgProfile->SetCell(1, column);
-    Activate(*profile.msgProfile);
-    profile.msgProfile->setFocus();
-    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
-    return profile.txtCell;
-  }
+  QLineEdit* GridEditorOn(int column) { return OpenGridEditor(1, column); }
 
   // A box of a new deep-well project's window.
   QLineEdit* DeepWellBox(QLineEdit* frmDeepWell::*box) {

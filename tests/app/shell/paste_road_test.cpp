@@ -107,15 +107,12 @@ class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std
     };
   }
 
-  // The profile grid's editor opened (F2) on point 2's cell of the column.
+  // The grid's editor on point 2's cell of the column, in a project of a file.
   QWidget* GridEditor(int column) {
     OpenValidProject(std::filesystem::path(folder_.path().toStdString()) / "line.qla");
-    window_.mnuProfile_Click();
-    frmProfile& profile = window_.Profile();
-    profile.msgProfile->SetCell(2, column);
-    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
-    EXPECT_FALSE(profile.txtCell->isHidden());
-    return profile.txtCell;
+    QLineEdit* editor = OpenGridEditor(2, column);
+    EXPECT_FALSE(editor->isHidden());
+    return editor;
   }
 
   // A road of the user's paste; `offered`: whether there is text to paste as it is taken.
@@ -132,21 +129,29 @@ class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std
         QTest::keyClick(&box, k, modifiers);
       };
     };
+    // The menu of the box (the keyboard's menu key) or of where the pointer is (the right
+    // button); its Paste is offered only with text to paste.
+    const auto menu = [](QContextMenuEvent::Reason reason) {
+      return [reason](PasteRoadTest& t, QWidget& box, bool offered) {
+        t.scripted_.QueuePopUpChoice(offered ? "edit-paste" : "");
+        QWidget& at = reason == QContextMenuEvent::Mouse ? MouseArea(box) : box;
+        // The right button's press comes first, as on the desktop: the box's, not its window's.
+        if (reason == QContextMenuEvent::Mouse) QTest::mousePress(&at, Qt::RightButton);
+        QContextMenuEvent event(reason, QPoint(2, 2), at.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&at, &event);
+        if (reason == QContextMenuEvent::Mouse) QTest::mouseRelease(&at, Qt::RightButton);
+        ASSERT_FALSE(t.scripted_.pop_ups().empty());
+        const std::vector<std::string>& enabled = t.scripted_.pop_ups().back().enabled;
+        EXPECT_EQ(std::ranges::count(enabled, "edit-paste"), offered ? 1 : 0);
+      };
+    };
     return {
         {"Ctrl+V", false, false, key(Qt::Key_V, Qt::ControlModifier)},
         {"Shift+Insert", false, false, key(Qt::Key_Insert, Qt::ShiftModifier)},
         {"Ctrl+Shift+Insert", true, false,
          key(Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier)},
-        {"context menu", false, false,
-         [](PasteRoadTest& t, QWidget& box, bool offered) {
-           t.scripted_.QueuePopUpChoice(offered ? "edit-paste" : "");
-           QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                                  box.mapToGlobal(QPoint(2, 2)));
-           QApplication::sendEvent(&box, &menu);
-           ASSERT_FALSE(t.scripted_.pop_ups().empty());
-           const std::vector<std::string>& enabled = t.scripted_.pop_ups().back().enabled;
-           EXPECT_EQ(std::ranges::count(enabled, "edit-paste"), offered ? 1 : 0);
-         }},
+        {"context menu by the menu key", false, false, menu(QContextMenuEvent::Keyboard)},
+        {"context menu by the right button", false, false, menu(QContextMenuEvent::Mouse)},
         {"middle click", true, true,
          [](PasteRoadTest&, QWidget& box, bool) {
            QWidget& area = MouseArea(box);
@@ -244,17 +249,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, PasteRoadTest, ::testing::Range<std::si
 
 class PastedRefusalTest : public ShellTest {
  public:
+  using ShellTest::OpenGridEditor;
   using ShellTest::window_;
-
-  QWidget* GridEditor(int column) {
-    window_.mnuProfile_Click();
-    frmProfile& profile = window_.Profile();
-    profile.msgProfile->SetCell(1, column);
-    Activate(*profile.msgProfile);
-    profile.msgProfile->setFocus();
-    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
-    return profile.txtCell;
-  }
 };
 
 // The character typed and the same character pasted ring the bell once and name what the box
@@ -286,9 +282,9 @@ TEST_F(PastedRefusalTest, APastedCharacterTheBoxDropsIsSignalledAsTypedInEveryKi
       {"number box", SystemKind::Pumping,
        general([](frmGeneral& w) -> QWidget* { return w.txtFlowrate; }), "x", "12x", ""},
       {"grid description", SystemKind::Pumping,
-       [](PastedRefusalTest& t) { return t.GridEditor(1); }, "Ł", lodz, od},
-      {"grid length", SystemKind::Pumping, [](PastedRefusalTest& t) { return t.GridEditor(2); },
-       "x", "12x", ""},
+       [](PastedRefusalTest& t) -> QWidget* { return t.OpenGridEditor(1, 1); }, "Ł", lodz, od},
+      {"grid length", SystemKind::Pumping,
+       [](PastedRefusalTest& t) -> QWidget* { return t.OpenGridEditor(1, 2); }, "x", "12x", ""},
       {"deep-well project name", SystemKind::DeepWell,
        deepWell([](frmDeepWell& w) -> QWidget* { return w.txtProject; }), "Ł", lodz, od},
       {"deep-well description", SystemKind::DeepWell,

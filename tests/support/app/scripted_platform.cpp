@@ -343,7 +343,8 @@ class ScriptedPlatform::ModalDouble : public Modal {
         enabled.push_back(action->objectName().toStdString());
       }
     }
-    owner_.pop_ups_.push_back({menu.objectName().toStdString(), screen_position, std::move(enabled)});
+    owner_.pop_ups_.push_back(
+        {menu.objectName().toStdString(), screen_position, std::move(enabled)});
     if (owner_.pop_up_choices_.empty()) {
       ADD_FAILURE() << "Unexpected pop-up menu \"" << menu.objectName().toStdString() << "\"";
       return nullptr;
