@@ -188,9 +188,9 @@ void frmDeepWell::Connect() {
     // Where a sign, a point or an E may stand depends on the whole text.
     CheckUserEdits(*box, TypedNumberStart);
     FitToText(box);
+    connect(box, &QLineEdit::textChanged, this, &frmDeepWell::Input_Change);
   }
-  for (QLineEdit* box : {txtProject, txtDesigner, txtFlowrate, txtHead, txtGroundLevel,
-                         txtWaterRestLevel, txtOperatingLevel, txtPumpLevel, txtDiameterDW}) {
+  for (QLineEdit* box : {txtProject, txtDesigner}) {
     connect(box, &QLineEdit::textChanged, this, &frmDeepWell::Input_Change);
   }
   connect(txtDescription, &QPlainTextEdit::textChanged, this, &frmDeepWell::Input_Change);

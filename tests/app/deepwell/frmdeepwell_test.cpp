@@ -217,6 +217,40 @@ TEST_F(DeepWellTest, ARefusedKeyLeavesTheResultsShown) {
   EXPECT_FALSE(state_.UnsavedEdits);
 }
 
+// A key a number can hold, typed where it makes none (an E over the whole number, a sign
+// inside it, a second E), is refused as every refused key is: the box keeps its text, caret
+// and selection, and the project stays saved.
+TEST_F(DeepWellTest, AKeyOutOfPlaceLeavesTheBoxAsItWas) {
+  frmDeepWell& well = NewWell();
+  struct Case {
+    const char* text;
+    int caret;  // -1: the whole text selected
+    char key;
+  };
+  const Case cases[] = {{"30", -1, 'e'}, {"30", 1, '-'}, {"1e5", 3, 'E'}, {"-2.5", 0, '+'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.key);
+    well.txtHead->setText(QString::fromLatin1(c.text));
+    Activate(*well.txtHead);
+    well.txtHead->setFocus();
+    if (c.caret < 0) {
+      well.txtHead->selectAll();
+    } else {
+      well.txtHead->setCursorPosition(c.caret);
+    }
+    const int caret = well.txtHead->cursorPosition();
+    const QString selected = well.txtHead->selectedText();
+    state_.UnsavedEdits = false;
+    const int rings = scripted_.bell_rings();
+    QTest::keyClick(well.txtHead, c.key);
+    EXPECT_EQ(scripted_.bell_rings(), rings + 1);
+    EXPECT_EQ(well.txtHead->text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(well.txtHead->cursorPosition(), caret);
+    EXPECT_EQ(well.txtHead->selectedText(), selected);
+    EXPECT_FALSE(state_.UnsavedEdits);
+  }
+}
+
 // A thousand typed with a blank as the user groups digits: the blank is refused and signalled,
 // the digits after it go in, and the save stores the whole number.
 TEST_F(DeepWellTest, ANumberTypedWithABlankIsStoredWhole) {
