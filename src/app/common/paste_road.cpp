@@ -13,8 +13,10 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/common/typed_keys.h"
@@ -54,6 +56,15 @@ bool Editable(const QWidget& box) {
   return lines != nullptr && !lines->isReadOnly();
 }
 
+// The text as the box's check takes it in, a number's decimal comma as its point; nothing
+// where the check refuses it.
+std::optional<QString> TakenAs(const QLineEdit& box, QString text) {
+  const QValidator* check = box.validator();
+  int at = static_cast<int>(text.size());
+  if (check != nullptr && check->validate(text, at) == QValidator::Invalid) return std::nullopt;
+  return text;
+}
+
 // The text goes in over the selection or at the caret, through the box's own checks, as one
 // edit the box can undo.
 void PutIn(QLineEdit& box, const QString& text) {
@@ -62,7 +73,7 @@ void PutIn(QLineEdit& box, const QString& text) {
   whole.remove(at, box.selectionLength());
   whole.insert(at, text.left(std::max<qsizetype>(box.maxLength() - whole.size(), 0)));
   box.insert(text);
-  if (box.text() != whole) SignalRefused(box);
+  if (box.text() != whole && box.text() != TakenAs(box, whole)) SignalRefused(box);
 }
 
 // A box of several lines signals what its field leaves out where it leaves it out

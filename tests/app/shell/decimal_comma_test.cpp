@@ -118,21 +118,22 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
     bool paste;
     const char* shown;  // empty: the box keeps the "7" it held
     float stored;
+    int rings;  // a number taken rings nothing; each refusal once
   };
   const QLocale point(QLocale::English, QLocale::UnitedStates);
   const QLocale comma(QLocale::German, QLocale::Germany);
   const Case cases[] = {
-      {"typed", point, "0,5", false, "0.5", 0.5f},
-      {"typed, decimal comma", comma, "0,5", false, "0.5", 0.5f},
-      {"a second comma typed", comma, "8,5,", false, "8.5", 8.5f},
-      {"typed within a number", point, "12045,", false, "12045.", 12045},
-      {"pasted", point, "350,25", true, "350.25", 350.25f},
-      {"pasted, decimal comma", comma, "350,25", true, "350.25", 350.25f},
-      {"pasted with thousands", comma, "1.204,5", true, "1204.5", 1204.5f},
-      {"pasted with thousands, point desktop", point, "1,204.5", true, "1204.5", 1204.5f},
-      {"pasted, two readings", point, "1,750", true, "", 7},
-      {"pasted, two readings, decimal comma", comma, "1,750", true, "", 7},
-      {"pasted, the desktop's thousands on a point desktop", point, "1.204,5", true, "", 7},
+      {"typed", point, "0,5", false, "0.5", 0.5f, 0},
+      {"typed, decimal comma", comma, "0,5", false, "0.5", 0.5f, 0},
+      {"a second comma typed", comma, "8,5,", false, "8.5", 8.5f, 1},
+      {"typed within a number", point, "12045,", false, "12045.", 12045, 0},
+      {"pasted", point, "350,25", true, "350.25", 350.25f, 0},
+      {"pasted, decimal comma", comma, "350,25", true, "350.25", 350.25f, 0},
+      {"pasted with thousands", comma, "1.204,5", true, "1204.5", 1204.5f, 0},
+      {"pasted with thousands, point desktop", point, "1,204.5", true, "1204.5", 1204.5f, 0},
+      {"pasted, two readings", point, "1,750", true, "", 7, 1},
+      {"pasted, two readings, decimal comma", comma, "1,750", true, "", 7, 1},
+      {"pasted, the desktop's thousands on a point desktop", point, "1.204,5", true, "", 7, 1},
   };
   for (const NumberBox& box : boxes) {
     for (const Case& c : cases) {
@@ -141,8 +142,10 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
       QLineEdit* edit = box.open(*this);
       ASSERT_NE(edit, nullptr);
       Enter(edit, "7", false, scripted_);
+      const int rings = scripted_.bell_rings();
       Enter(edit, c.text, c.paste, scripted_);
       EXPECT_EQ(edit->text().toStdString(), *c.shown == '\0' ? "7" : c.shown);
+      EXPECT_EQ(scripted_.bell_rings() - rings, c.rings);
       box.done(*this);
       EXPECT_EQ(box.stored(Saved()), c.stored);
     }
