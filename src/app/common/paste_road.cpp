@@ -13,13 +13,14 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QValidator>
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
 
+#include "app/common/desktop_number_format.h"
 #include "app/common/typed_keys.h"
+#include "core/text/number_format.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
 
@@ -56,13 +57,12 @@ bool Editable(const QWidget& box) {
   return lines != nullptr && !lines->isReadOnly();
 }
 
-// The text as the box's check takes it in, a number's decimal comma as its point; nothing
-// where the check refuses it.
-std::optional<QString> TakenAs(const QLineEdit& box, QString text) {
-  const QValidator* check = box.validator();
-  int at = static_cast<int>(text.size());
-  if (check != nullptr && check->validate(text, at) == QValidator::Invalid) return std::nullopt;
-  return text;
+// Whether the box shows the pasted text in its own form: a number's decimal comma as its point,
+// which leaves nothing out.
+bool TakenInItsOwnForm(const QString& shown, const QString& pasted) {
+  const std::optional<std::string> number =
+      text::PastedNumberText(pasted.toStdString(), DesktopNumberFormat());
+  return number && QString::fromStdString(*number) == shown;
 }
 
 // The text goes in over the selection or at the caret, through the box's own checks, as one
@@ -73,7 +73,7 @@ void PutIn(QLineEdit& box, const QString& text) {
   whole.remove(at, box.selectionLength());
   whole.insert(at, text.left(std::max<qsizetype>(box.maxLength() - whole.size(), 0)));
   box.insert(text);
-  if (box.text() != whole && box.text() != TakenAs(box, whole)) SignalRefused(box);
+  if (box.text() != whole && !TakenInItsOwnForm(box.text(), whole)) SignalRefused(box);
 }
 
 // A box of several lines signals what its field leaves out where it leaves it out
