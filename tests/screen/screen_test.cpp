@@ -145,8 +145,9 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
   const QCommandLineOption grabWidget(QStringLiteral("test-grab-widget"), QString(),
                                       QStringLiteral("name"));
   const QCommandLineOption clickValve(QStringLiteral("test-click-valve"));
+  const QCommandLineOption focus(QStringLiteral("test-focus"), QString(), QStringLiteral("name"));
   parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize,
-                     grabWidget, clickValve});
+                     grabWidget, clickValve, focus});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -159,7 +160,8 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.value(grab),
           parser.isSet(optimize),
           parser.value(grabWidget),
-          parser.isSet(clickValve)};
+          parser.isSet(clickValve),
+          parser.value(focus)};
 }
 
 void MarkStartUpReady(const ScreenTestOptions& options) {
@@ -185,6 +187,15 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (show == QStringLiteral("frmResults") || show == QStringLiteral("frmAnalyse-summary")) {
     AnalyseOnScreen(window, options);
     return;
+  }
+  // Once the window manager has shown the window; before the marker.
+  if (!options.focus.isEmpty()) {
+    QTimer::singleShot(1000, &window, [&window, name = options.focus] {
+      if (auto* control = window.findChild<QWidget*>(name)) {
+        control->activateWindow();
+        control->setFocus(Qt::OtherFocusReason);
+      }
+    });
   }
   // Modal windows wait for the user: the marker is written from inside their event loop.
   if (!options.readyFile.isEmpty()) {

@@ -26,6 +26,7 @@ struct ScreenTestOptions {
   QString grabWidget;       // frmResults: the control of that name is grabbed, not the window
   bool clickValve = false;  // frmResults: a click on the first movable valve past the start, then
                             // the slider half-way downstream
+  QString focus;            // the control of that name takes the keyboard, for keys typed on X
 };
 
 // The switches of the command line.
