@@ -7,37 +7,13 @@
 set -uo pipefail
 program=$1 project=$2 box=$3 keys=$4 expected=$5
 
-for tool in Xvfb openbox xdotool od; do
-  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-sleep 1
-
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb openbox xdotool od
+start_screen
+start_window_manager
 cp "$project" "$work/well.qdw"
 chmod u+w "$work/well.qdw"
-"$program" --test-skip-start-up --test-open "$work/well.qdw" --test-focus "$box" \
-  --test-ready "$work/ready" >"$work/program.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
-[ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+start_program --test-open "$work/well.qdw" --test-focus "$box"
 
 xdotool key --delay 100 ctrl+a
 xdotool type --delay 100 "$keys"
