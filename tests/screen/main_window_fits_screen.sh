@@ -7,39 +7,11 @@
 set -uo pipefail
 program=$1 size=$2 dpi=$3
 
-for tool in Xvfb openbox xprop xwininfo; do
-  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number; -noreset keeps the resolution set below
-# while no client is connected.
-Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-sleep 1
-
-"$program" --test-skip-start-up --test-ready "$work/ready" >"$work/program.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
-[ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb openbox xprop xwininfo
+start_screen "$size" "$dpi"
+start_window_manager
+start_program
 
 # The window manager frames the window and the program fits itself to the frame: wait until
 # the program's largest window has its frame and keeps its place.
