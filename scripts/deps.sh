@@ -13,7 +13,8 @@ PACKAGES=(
   test:clang test:libclang-rt-14-dev
   test:libgtest-dev test:libgmock-dev test:googletest test:libbenchmark-dev
   test:poppler-utils
-  test:xvfb test:x11-utils test:imagemagick test:xdotool test:openbox
+  test:xvfb test:x11-utils test:imagemagick
+  test:openbox test:xdotool test:xclip
 )
 
 use=${1:-}

@@ -7,14 +7,9 @@ set -uo pipefail
 program=$1 project=$2 window=$3 shot=$4
 
 . "$(dirname "$0")/virtual_screen.sh"
-require_tools Xvfb import convert
-start_virtual_screen
-
-"$program" --test-skip-start-up --test-open "$project" --test-show "$window" \
-  --test-ready "$work/ready" >"$work/program.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
-[ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+needs Xvfb import convert
+start_screen
+start_program --test-open "$project" --test-show "$window"
 
 mkdir -p "$(dirname "$shot")"
 import -window root "$shot" || { echo "no screenshot"; exit 1; }

@@ -12,23 +12,18 @@ program=$1 project=$2 tab=$3 picture=$4 screen=$5
 extra=("${@:6}")
 
 . "$(dirname "$0")/virtual_screen.sh"
-require_tools Xvfb import convert
+needs Xvfb import convert
 
 # The run saves the project and writes its comment file in the working folder: both stay in
 # the scratch folder.
 cp "$project" "$work/project.qla"
 cd "$work"
-
-start_virtual_screen
+start_screen
 
 mkdir -p "$(dirname "$picture")" "$(dirname "$screen")"
 rm -f "$picture"
-"$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
-  --test-tab "$tab" --test-grab "$picture" --test-ready "$work/ready" "${extra[@]}" \
-  >"$work/program.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
-[ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+start_program --test-open "$work/project.qla" --test-show frmResults --test-tab "$tab" \
+  --test-grab "$picture" "${extra[@]}"
 
 import -window root "$screen" || { echo "no screenshot"; exit 1; }
 [ -s "$picture" ] || { echo "no picture of the results window"; cat "$work/program.log"; exit 1; }

@@ -9,7 +9,7 @@ set -uo pipefail
 program=$1 project=$2
 
 . "$(dirname "$0")/virtual_screen.sh"
-require_tools Xvfb openbox xdotool
+needs Xvfb openbox xdotool
 
 fail() {
   echo "$1"
@@ -31,11 +31,10 @@ find_window() {
 cp "$project" "$work/project.qla"
 cd "$work"
 
-start_virtual_screen
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-sleep 1
+start_screen
+start_window_manager
 
+# Started here, not by start_program: the marker comes only after the question is answered.
 "$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
   --test-click-valve --test-delete-valve --test-state "$work/state" --test-ready "$work/ready" \
   >"$work/program.log" 2>&1 &
