@@ -321,6 +321,14 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
     }
   }
 
+  // The project's results on show, with a valve removed on their plot.
+  void OpenWithAValveRemoved() {
+    Open();
+    AnalyseAndContinue();
+    ASSERT_NE(Results(), nullptr);
+    RemoveAValve();
+  }
+
   std::int16_t removed_ = 0;
   bool analysisOpened_ = false;
   bool preferencesLeftOpen_ = false;
@@ -513,10 +521,7 @@ TEST_F(DiscardValveEditsTest, CommentsAfterAnEditSayTheyDescribeTheAnalysisBefor
 // A click held on a scroll arrow of a data window asks once: the question takes the button's
 // release, and the arrow steps no further behind it or after it, whatever the answer.
 TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
-  Open();
-  AnalyseAndContinue();
-  ASSERT_NE(Results(), nullptr);
-  RemoveAValve();
+  ASSERT_NO_FATAL_FAILURE(OpenWithAValveRemoved());
   window_.mnuGeneral_Click();
   QScrollBar& bar = *window_.General().vscRupture;
   // Past the arrow's first repeat, as a modal question's own event loop would run.
@@ -547,10 +552,7 @@ TEST_F(DiscardValveEditsTest, ADraggedThumbAsksOnceLetGoAndOnlyForAnotherValue) 
     bool comesBack;  // dragged back to where it started before the release
     std::optional<MessageAnswer> answer;
   };
-  Open();
-  AnalyseAndContinue();
-  ASSERT_NE(Results(), nullptr);
-  RemoveAValve();
+  ASSERT_NO_FATAL_FAILURE(OpenWithAValveRemoved());
   window_.mnuGeneral_Click();
   QScrollBar& bar = *window_.General().vscRupture;
   // Long enough for the thumb to travel whatever the style's arrows take.
@@ -606,10 +608,7 @@ TEST_F(DiscardValveEditsTest, ADraggedThumbAsksOnceLetGoAndOnlyForAnotherValue) 
 // click's release chooses it again after the answer. A No takes both back; the next click asks
 // again.
 TEST_F(DiscardValveEditsTest, ADayClickedInTheCalendarAsksOnce) {
-  Open();
-  AnalyseAndContinue();
-  ASSERT_NE(Results(), nullptr);
-  RemoveAValve();
+  ASSERT_NO_FATAL_FAILURE(OpenWithAValveRemoved());
   window_.mnuGeneral_Click();
   QDateEdit& date = *window_.General().dtpDate;
   QCalendarWidget& calendar = *date.calendarWidget();
@@ -638,10 +637,7 @@ TEST_F(DiscardValveEditsTest, ADayClickedInTheCalendarAsksOnce) {
 // An item chosen in a list asks once, also when the question runs the event loop (as a modal
 // question does) before the list reports the user's choice.
 TEST_F(DiscardValveEditsTest, AnItemChosenInAListAsksOnce) {
-  Open();
-  AnalyseAndContinue();
-  ASSERT_NE(Results(), nullptr);
-  RemoveAValve();
+  ASSERT_NO_FATAL_FAILURE(OpenWithAValveRemoved());
   window_.mnuGeneral_Click();
   ListBox& list = *window_.General().comFlowrate;
   const int was = list.currentIndex();
@@ -663,10 +659,7 @@ TEST_F(DiscardValveEditsTest, AnItemChosenInAListAsksOnce) {
 // A click on an empty cell of the profile grid moves the current cell and nothing more, as a
 // click on any other cell does: giving the empty cell its colour is no edit of the profile.
 TEST_F(DiscardValveEditsTest, AnEmptyCellEnteredKeepsTheResultsAndTheirEdits) {
-  Open();
-  AnalyseAndContinue();
-  ASSERT_NE(Results(), nullptr);
-  RemoveAValve();
+  ASSERT_NO_FATAL_FAILURE(OpenWithAValveRemoved());
   window_.mnuProfile_Click();
   CellGrid& grid = *window_.Profile().msgProfile;
   int row = 0;
