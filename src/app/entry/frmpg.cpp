@@ -355,14 +355,15 @@ void frmPG::vscPeriod_Change() {
 }
 
 void frmPG::sscView_Click() {
-  // The results go even when the table is refused; valve edits on them on the user's word.
-  if (!host_.DiscardResults()) return;
+  // A refused table changes nothing; the results go only when the curve is taken in, valve
+  // edits on them on the user's word.
   const PumpCurveCheck check = CheckPumpCurve(Snapshot());
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);
     FocusControl(check.field);
     return;
   }
+  if (!host_.DiscardResults()) return;
   ApplyPumpCurve(check.curve, host_.state());
   HideForm();
   host_.ShowPumpView();

@@ -261,7 +261,7 @@ TEST_F(EconomicWindowTest, NumericBoxesTakeOnlyDigitsPointsBackspaceAndEnter) {
   }
 }
 
-TEST_F(EconomicWindowTest, ViewRefusesAnIncompleteTableAndStillDiscardsResults) {
+TEST_F(EconomicWindowTest, ViewRefusesAnIncompleteTableAndKeepsTheResults) {
   NewProject(SystemKind::Pumping);
   frmPG& pg = PG();
   const ProjectState before = state_;
@@ -281,7 +281,7 @@ TEST_F(EconomicWindowTest, ViewRefusesAnIncompleteTableAndStillDiscardsResults) 
               (Message{"QUELLAIR KIRO : ERROR",
                        "The pump curve data must be completed before it can be viewed.",
                        MessageIcon::Warning}));
-    EXPECT_TRUE(ResultsDiscarded());
+    EXPECT_FALSE(ResultsDiscarded()) << "a refused table changes nothing";
     EXPECT_TRUE(pg.IsShown());
     EXPECT_EQ(state_.PumpHead, before.PumpHead);
     c.box->setText("1");

@@ -5,6 +5,8 @@
 // the file included; a Yes carries the road through. A save that fails changes nothing.
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -273,6 +275,29 @@ TEST_P(ResultsGateTest, ARoadDropsEveryResultAtOnceAndOnlyWhenItGoesThrough) {
     default:
       break;
   }
+}
+
+// View pump curve on a pump table the program refuses goes no further than its message: the
+// results and their edits stay, and nothing is asked.
+TEST_F(GateTest, APumpTableRefusedForItsViewDropsNothing) {
+  Open();
+  AnalyseAndContinue();
+  ASSERT_NE(Results(), nullptr);
+  (void)RemoveAValve();
+  window_.mnuEconomic_Click();
+  {
+    // A table left incomplete before the results, not an edit now.
+    const QSignalBlocker quiet(*window_.PG().txtH[1]);
+    window_.PG().txtH[1]->clear();
+  }
+  scripted_.ExpectMessage("The pump curve data must be completed before it can be viewed.");
+  window_.PG().sscView->click();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(state_.ResultsAvailable, 1);
+  EXPECT_TRUE(window_.analysis().table->ValvesEdited);
+  EXPECT_NE(Results(), nullptr);
+  for (const auto& message : scripted_.messages()) EXPECT_NE(message.text, kDiscardQuestion);
 }
 
 // The item already chosen, chosen again in the open list with a click, as a user does: the
