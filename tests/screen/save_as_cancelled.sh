@@ -57,8 +57,14 @@ before=$(ls "$work")
 main=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
 [ -n "$main" ] || fail "no main window"
 xdotool windowactivate --sync "$main"
+# The File menu, once its popup is on the screen: a busy machine can take its time.
+shown=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
 xdotool key alt+f
-sleep 0.5
+for _ in $(seq 100); do
+  [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -gt "$shown" ] && break
+  sleep 0.1
+done
+sleep 0.3
 xdotool key a
 # The save dialog, and no question before it.
 for _ in $(seq 100); do
