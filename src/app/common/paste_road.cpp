@@ -66,8 +66,15 @@ bool TakenInItsOwnForm(const QString& shown, const QString& pasted) {
 }
 
 // The text goes in over the selection or at the caret, through the box's own checks, as one
-// edit the box can undo.
+// edit the box can undo. A number box takes a number that reads one way only: one the
+// program's form and the desktop's read as two numbers ("1.750" on a decimal-comma desktop)
+// is refused whole, as a key the box refuses.
 void PutIn(QLineEdit& box, const QString& text) {
+  if (ChecksUserEdits(box) &&
+      !text::PastedNumberText(text.toStdString(), DesktopNumberFormat()).has_value()) {
+    SignalRefused(box);
+    return;
+  }
   QString whole = box.text();
   const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
   whole.remove(at, box.selectionLength());

@@ -134,6 +134,8 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
       {"pasted, two readings", point, "1,750", true, "", 7, 1},
       {"pasted, two readings, decimal comma", comma, "1,750", true, "", 7, 1},
       {"pasted, the desktop's thousands on a point desktop", point, "1.204,5", true, "", 7, 1},
+      {"pasted, a point that groups thousands on the desktop", comma, "1.750", true, "", 7, 1},
+      {"pasted, a point on a point desktop", point, "1.750", true, "1.750", 1.75f, 0},
   };
   for (const NumberBox& box : boxes) {
     for (const Case& c : cases) {
