@@ -256,7 +256,7 @@ TEST_P(PasteRoadTest, EachRoadReadsOnceAndPutsInTheTextOrNothing) {
         EXPECT_FALSE(state_.UnsavedEdits);
         continue;
       }
-      const QString pasted = !road.atPoint       ? box.text
+      const QString pasted = !road.atPoint          ? box.text
                              : box.atPoint.isNull() ? original + box.text
                                                     : box.atPoint;
       EXPECT_EQ(TextOf(*control), pasted);
@@ -273,7 +273,8 @@ TEST_P(PasteRoadTest, EachRoadReadsOnceAndPutsInTheTextOrNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, PasteRoadTest, ::testing::Range<std::size_t>(0, PasteRoadTest::BoxCount()),
+INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, PasteRoadTest,
+                         ::testing::Range<std::size_t>(0, PasteRoadTest::BoxCount()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            std::string name = PasteRoadTest::Name(info.param);
                            for (char& c : name) {
