@@ -183,6 +183,23 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
   }
 }
 
+// Text boxes take a pasted "1.750" as the text it is, whatever the desktop's number form.
+TEST_F(DecimalCommaTest, ATextBoxTakesAPastedNumberAsItsText) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const std::function<QLineEdit*(DecimalCommaTest&)> boxes[] = {
+      [](DecimalCommaTest& t) { return t.Focused(t.window_.General().txtProject); },
+      [](DecimalCommaTest& t) { return t.GridEditorOn(2, 1); },
+  };
+  for (const auto& open : boxes) {
+    QLineEdit* box = open(*this);
+    SCOPED_TRACE(box->objectName().toStdString());
+    const int rings = scripted_.bell_rings();
+    Enter(box, "1.750", true, scripted_);
+    EXPECT_EQ(box->text(), QStringLiteral("1.750"));
+    EXPECT_EQ(scripted_.bell_rings(), rings);
+  }
+}
+
 // A character typed on the grid replaces the cell's text, a decimal comma as its point.
 TEST_F(DecimalCommaTest, ACommaTypedOnTheGridIsThePoint) {
   for (const QLocale& desktop : {QLocale(QLocale::English, QLocale::UnitedStates),
