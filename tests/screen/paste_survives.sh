@@ -7,34 +7,17 @@
 set -uo pipefail
 program=$1 project=$2 window=$3 box=$4
 
-for tool in Xvfb openbox xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  for pid in ${clip_pid:-} ${app_pid:-} ${wm_pid:-} ${x_pid:-}; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-
-"$program" --test-skip-start-up --test-open "$project" --test-show "$window" --test-focus "$box" \
-  --test-ready "$work/ready" >"$work/program.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 300); do [ "$(wc -l <"$work/ready" 2>/dev/null)" = 2 ] && break; sleep 0.1; done
-read -r x y < <(sed -n 2p "$work/ready" 2>/dev/null)
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb openbox xdotool xclip
+start_screen
+start_window_manager
+start_program --test-open "$project" --test-show "$window" --test-focus "$box"
+# The marker's second line: the centre of the box on the screen.
+for _ in $(seq 30); do [ "$(wc -l <"$work/ready")" = 2 ] && break; sleep 0.1; done
+read -r x y < <(sed -n 2p "$work/ready")
 [ -n "${y:-}" ] || { echo "the program did not show $box"; cat "$work/program.log"; exit 1; }
+# The one-time clipboard owner ends with the script too.
+trap '[ -n "${clip_pid:-}" ] && kill "$clip_pid" 2>/dev/null; cleanup' EXIT
 
 still_running() {
   sleep "$2"

@@ -4,11 +4,14 @@
 #include <QKeyEvent>
 #include <QVariantList>
 
+#include "app/common/paste_road.h"
+
 namespace qkiro {
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
   setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+  TakePastes(*this);
   // Connected before any window's own handler, so that a change the window declines finds the
   // field's text gone and puts it back with the rest.
   connect(this, &QDateTimeEdit::dateChanged, this, [this] {

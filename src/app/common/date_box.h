@@ -2,7 +2,7 @@
 // The project date box. It shows the date field as the file holds it, a text that is no date
 // as that text, and keeps the field's text for the file until the user changes the date. Typed
 // as "2024/03/09", a date gives that date: a separator right after a section the digits filled
-// is the step already taken, not a second one.
+// is the step already taken, not a second one. Its pastes take the one road (TakePastes).
 
 #include <QDate>
 #include <QDateEdit>

@@ -1,5 +1,6 @@
 #include "app/common/paste_road.h"
 
+#include <QAbstractSpinBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -66,8 +67,15 @@ bool TakenInItsOwnForm(const QString& shown, const QString& pasted) {
 }
 
 // The text goes in over the selection or at the caret, through the box's own checks, as one
-// edit the box can undo.
+// edit the box can undo. A number box takes a number that reads one way only: one the
+// program's form and the desktop's read as two numbers ("1.750" on a decimal-comma desktop)
+// is refused whole, as a key the box refuses.
 void PutIn(QLineEdit& box, const QString& text) {
+  if (ChecksUserEdits(box) &&
+      !text::PastedNumberText(text.toStdString(), DesktopNumberFormat()).has_value()) {
+    SignalRefused(box);
+    return;
+  }
   QString whole = box.text();
   const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
   whole.remove(at, box.selectionLength());
@@ -190,9 +198,14 @@ constexpr const char* kRoadName = "pasteRoad";
 
 class PasteRoad : public QObject {
  public:
-  explicit PasteRoad(QWidget& box) : QObject(&box), box_(box) {
+  // `holder`: the box around the text control that takes its keys and its menu key, or none.
+  PasteRoad(QWidget& box, QWidget* holder) : QObject(holder != nullptr ? holder : &box), box_(box) {
     setObjectName(kRoadName);
     box.installEventFilter(this);
+    if (holder != nullptr) {
+      holder_ = holder;
+      holder_->installEventFilter(this);
+    }
     // A box of several lines takes the mouse and drops on its viewport.
     if (auto* lines = qobject_cast<QPlainTextEdit*>(&box)) {
       area_ = lines->viewport();
@@ -202,10 +215,10 @@ class PasteRoad : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != &box_ && watched != area_) return false;
+    if (watched != &box_ && watched != area_ && watched != holder_) return false;
     switch (event->type()) {
       case QEvent::KeyPress:
-        return watched == &box_ && Key(*static_cast<QKeyEvent*>(event));
+        return watched != area_ && Key(*static_cast<QKeyEvent*>(event));
       case QEvent::ContextMenu:
         PopUpEditMenu(box_, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -267,6 +280,7 @@ class PasteRoad : public QObject {
 
   QWidget& box_;
   QWidget* area_ = nullptr;
+  QWidget* holder_ = nullptr;
 };
 
 }  // namespace
@@ -277,7 +291,14 @@ PastesThrough::~PastesThrough() { bound = previous_; }
 
 void TakePastes(QWidget& box) {
   if (box.findChild<QObject*>(kRoadName, Qt::FindDirectChildrenOnly) != nullptr) return;
-  new PasteRoad(box);
+  // A spin box passes its keys to its line on its own, past the line's event filters.
+  if (qobject_cast<QAbstractSpinBox*>(&box) != nullptr) {
+    if (auto* line = box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+      new PasteRoad(*line, &box);
+    }
+    return;
+  }
+  new PasteRoad(box, nullptr);
 }
 
 }  // namespace qkiro

@@ -24,13 +24,13 @@ class PastesThrough {
   Platform* previous_;
 };
 
-// Puts the pastes of a line box (QLineEdit) or a box of several lines (QPlainTextEdit) on the
-// road: Ctrl+V and Shift+Insert paste the clipboard, Ctrl+Shift+Insert and the middle click the
-// desktop's selection, the context menu's Paste the clipboard's text read as the menu opens, a
-// drop from elsewhere its text at the drop point. Nothing to paste leaves the box, its selection
-// and its undo as they were. Text the box's checks leave out gives the box's refusal signal
-// (SignalRefusals), as a key it refuses does; a paste cut at the box's width is none. Once per
-// box.
+// Puts the pastes of a line box (QLineEdit), a box of several lines (QPlainTextEdit) or the line
+// of a date box (QDateEdit) on the road: Ctrl+V and Shift+Insert paste the clipboard,
+// Ctrl+Shift+Insert and the middle click the desktop's selection, the context menu's Paste the
+// clipboard's text read as the menu opens, a drop from elsewhere its text at the drop point.
+// Nothing to paste leaves the box, its selection and its undo as they were. Text the box's
+// checks leave out gives the box's refusal signal (SignalRefusals), as a key it refuses does; a
+// paste cut at the box's width is none. Once per box.
 void TakePastes(QWidget& box);
 
 }  // namespace qkiro

@@ -180,6 +180,10 @@ void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> t
   TakePastes(box);
 }
 
+bool ChecksUserEdits(const QLineEdit& box) {
+  return dynamic_cast<const TypeableValidator*>(box.validator()) != nullptr;
+}
+
 void SignalRefusals(QWidget& box, RefusedKeySignal& refused, std::function<QString()> takes) {
   if (box.findChild<RefusalSignal*>(kRefusalName, Qt::FindDirectChildrenOnly) != nullptr) return;
   new RefusalSignal(box, refused, std::move(takes));

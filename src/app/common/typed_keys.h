@@ -81,6 +81,8 @@ void SetProgramText(QLineEdit& box, const QString& text);
 void CheckUserEdits(QLineEdit& box, BoxTakes takes);
 // The same with the rule of a box whose rule changes (a grid editor moving between columns).
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable);
+// Whether the box's edits are checked so (a number box, or a grid editor on a number column).
+[[nodiscard]] bool ChecksUserEdits(const QLineEdit& box);
 
 // Drops every typed character the box does not take before it reaches the box; keys that type
 // no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A number box's decimal comma

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,11 +14,13 @@
 #include <functional>
 #include <string>
 
+#include "app/deepwell/frmdeepwell.h"
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/shell_fixture.h"
+#include "core/deepwell/deep_well_project.h"
 #include "support/app/key_presses.h"
 #include "support/core/temp_folder.h"
 
@@ -70,11 +73,30 @@ class DecimalCommaTest : public ShellTest {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   }
 
-  // The project as Save writes it, read back from its file.
+  // A box of the deep-well window, whose project is opened from a copy of a small one the
+  // first time.
+  QLineEdit* WellBox(QLineEdit* frmDeepWell::*box) {
+    if (state_.DeepWellProjectOpen == 0) {
+      const QString well = QString::fromStdString(wellFile_.string());
+      EXPECT_TRUE(QFile::copy(QStringLiteral(QKIRO_FIXTURES "/deep-well.qdw"), well));
+      EXPECT_TRUE(QFile::setPermissions(well, QFile::ReadOwner | QFile::WriteOwner));
+      window_.procedures().OpenProjectFile(wellFile_.string());
+      EXPECT_EQ(state_.DeepWellProjectOpen, 1);
+    }
+    return Focused(window_.DeepWell().*box);
+  }
+
+  // The project as Save writes it, read back from its file through the core's reader.
   ProjectState Saved() {
     MenuEntry(window_, "mnuSave").trigger();
     ProjectState read;
-    read.ProjectFileName = file_.string();
+    read.ProjectFileName = state_.ProjectFileName;
+    if (state_.DeepWellProjectOpen != 0) {
+      DeepWellRecord image;
+      const DeepWellOpenOutcome outcome = OpenDeepWellProject(read, image);
+      EXPECT_TRUE(outcome.opened) << outcome.reason;
+      return read;
+    }
     ProjectRecord image;
     const OpenOutcome outcome = OpenProject(read, image, text::Date{2026, 12, 13});
     EXPECT_TRUE(outcome.opened) << outcome.reason;
@@ -84,6 +106,7 @@ class DecimalCommaTest : public ShellTest {
   const QLocale before_;
   const TempFolder folder_;
   const std::filesystem::path file_ = folder_ / "comma.qla";
+  const std::filesystem::path wellFile_ = folder_ / "comma.qdw";
 };
 
 struct NumberBox {
@@ -110,6 +133,12 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
       {"control-point panel", [](DecimalCommaTest& t) { return t.PanelBox(); },
        [](DecimalCommaTest& t) { t.Profile().sscOK->click(); },
        [](const ProjectState& s) { return s.ControlPointValue[2]; }},
+      // The deep-well boxes come last: their project stays open once opened.
+      {"deep-well pump head", [](DecimalCommaTest& t) { return t.WellBox(&frmDeepWell::txtHead); },
+       [](DecimalCommaTest&) {}, [](const ProjectState& s) { return s.DeepWellPumpHead; }},
+      {"deep-well diameter",
+       [](DecimalCommaTest& t) { return t.WellBox(&frmDeepWell::txtDiameterDW); },
+       [](DecimalCommaTest&) {}, [](const ProjectState& s) { return s.DeepWellDiameter; }},
   };
   struct Case {
     const char* name;
@@ -134,6 +163,8 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
       {"pasted, two readings", point, "1,750", true, "", 7, 1},
       {"pasted, two readings, decimal comma", comma, "1,750", true, "", 7, 1},
       {"pasted, the desktop's thousands on a point desktop", point, "1.204,5", true, "", 7, 1},
+      {"pasted, a point that groups thousands on the desktop", comma, "1.750", true, "", 7, 1},
+      {"pasted, a point on a point desktop", point, "1.750", true, "1.750", 1.75f, 0},
   };
   for (const NumberBox& box : boxes) {
     for (const Case& c : cases) {
@@ -149,6 +180,23 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
       box.done(*this);
       EXPECT_EQ(box.stored(Saved()), c.stored);
     }
+  }
+}
+
+// Text boxes take a pasted "1.750" as the text it is, whatever the desktop's number form.
+TEST_F(DecimalCommaTest, ATextBoxTakesAPastedNumberAsItsText) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const std::function<QLineEdit*(DecimalCommaTest&)> boxes[] = {
+      [](DecimalCommaTest& t) { return t.Focused(t.window_.General().txtProject); },
+      [](DecimalCommaTest& t) { return t.GridEditorOn(2, 1); },
+  };
+  for (const auto& open : boxes) {
+    QLineEdit* box = open(*this);
+    SCOPED_TRACE(box->objectName().toStdString());
+    const int rings = scripted_.bell_rings();
+    Enter(box, "1.750", true, scripted_);
+    EXPECT_EQ(box->text(), QStringLiteral("1.750"));
+    EXPECT_EQ(scripted_.bell_rings(), rings);
   }
 }
 

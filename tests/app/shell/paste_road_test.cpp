@@ -4,6 +4,7 @@
 // program that copied answered once and went, the box, its selection and the project stay as
 // they were. A character a box leaves out of a paste is signalled as the same character typed.
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -28,13 +29,27 @@
 namespace qkiro::testing {
 namespace {
 
+constexpr char kDateForm[] = "yyyy/MM/dd";
+
+// The text control of the box: a date box's line within it.
+const QWidget& TextControl(const QWidget& box) {
+  if (qobject_cast<const QDateEdit*>(&box) == nullptr) return box;
+  return *box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QWidget& TextControl(QWidget& box) {
+  return const_cast<QWidget&>(TextControl(static_cast<const QWidget&>(box)));
+}
+
 QString TextOf(const QWidget& box) {
-  if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return line->text();
+  if (const auto* line = qobject_cast<const QLineEdit*>(&TextControl(box))) return line->text();
   return qobject_cast<const QPlainTextEdit*>(&box)->toPlainText();
 }
 
 void SetTextOf(QWidget& box, const QString& text) {
-  if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+  if (auto* date = qobject_cast<QDateEdit*>(&box)) {
+    date->setDate(QDate::fromString(text, QString::fromLatin1(kDateForm)));
+  } else if (auto* line = qobject_cast<QLineEdit*>(&box)) {
     line->setText(text);
   } else {
     qobject_cast<QPlainTextEdit*>(&box)->setPlainText(text);
@@ -42,7 +57,7 @@ void SetTextOf(QWidget& box, const QString& text) {
 }
 
 void SelectAll(QWidget& box) {
-  if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+  if (auto* line = qobject_cast<QLineEdit*>(&TextControl(box))) {
     line->selectAll();
   } else {
     qobject_cast<QPlainTextEdit*>(&box)->selectAll();
@@ -50,24 +65,32 @@ void SelectAll(QWidget& box) {
 }
 
 bool HasSelection(const QWidget& box) {
-  if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return line->hasSelectedText();
+  if (const auto* line = qobject_cast<const QLineEdit*>(&TextControl(box))) {
+    return line->hasSelectedText();
+  }
   return qobject_cast<const QPlainTextEdit*>(&box)->textCursor().hasSelection();
 }
 
-// Where the mouse meets the box: a box of several lines takes it on its viewport.
+// Where the mouse meets the box: a box of several lines takes it on its viewport, a date box on
+// its line.
 QWidget& MouseArea(QWidget& box) {
   if (auto* lines = qobject_cast<QPlainTextEdit*>(&box)) return *lines->viewport();
-  return box;
+  return TextControl(box);
 }
 
 class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std::size_t> {
  public:
   static std::string Name(std::size_t box) { return Boxes()[box].name; }
+  static std::size_t BoxCount() { return Boxes().size(); }
 
  protected:
   struct Box {
     const char* name;
     std::function<QWidget*(PasteRoadTest&)> open;  // the box shown, holding a text
+    QString text = QStringLiteral("7");            // what is copied
+    // What the box holds once the text went in where the mouse is; null: its text, then the
+    // text copied.
+    QString atPoint = QString();
   };
 
   static std::vector<Box> Boxes() {
@@ -104,6 +127,14 @@ class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std
          }},
         {"grid editor on a description", [](PasteRoadTest& t) { return t.GridEditor(1); }},
         {"grid editor on a length", [](PasteRoadTest& t) { return t.GridEditor(2); }},
+        // A date after the date shown is no date: the box keeps its own.
+        {"date box",
+         [](PasteRoadTest& t) -> QWidget* {
+           t.NewProject(SystemKind::Pumping);
+           t.window_.General().dtpDate->setDate(QDate(2026, 12, 13));
+           return t.window_.General().dtpDate;
+         },
+         QStringLiteral("2024/03/09"), QStringLiteral("2026/12/13")},
     };
   }
 
@@ -165,17 +196,19 @@ class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std
 };
 
 TEST_P(PasteRoadTest, EachRoadReadsOnceAndPutsInTheTextOrNothing) {
+  const Box box = Boxes()[GetParam()];
   struct Source {
     const char* name;
     std::function<void(ScriptedPlatform&, bool selection)> set;
-    bool text;  // holds the text "7"
+    bool text;  // holds the box's text to copy
     bool once;  // only for one read
   };
-  const auto holdText = [](ScriptedPlatform& s, bool selection) {
+  const std::string copied = box.text.toStdString();
+  const auto holdText = [copied](ScriptedPlatform& s, bool selection) {
     if (selection) {
-      s.SetSelection("7");
+      s.SetSelection(copied);
     } else {
-      s.platform().clipboard.SetText("7");
+      s.platform().clipboard.SetText(copied);
     }
   };
   const Source sources[] = {
@@ -201,7 +234,7 @@ TEST_P(PasteRoadTest, EachRoadReadsOnceAndPutsInTheTextOrNothing) {
        },
        true, true},
   };
-  QWidget* control = Boxes()[GetParam()].open(*this);
+  QWidget* control = box.open(*this);
   ASSERT_NE(control, nullptr);
   Activate(*control);
   control->setFocus();
@@ -223,9 +256,11 @@ TEST_P(PasteRoadTest, EachRoadReadsOnceAndPutsInTheTextOrNothing) {
         EXPECT_FALSE(state_.UnsavedEdits);
         continue;
       }
-      const QString pasted = road.atPoint ? original + QStringLiteral("7") : QStringLiteral("7");
+      const QString pasted = !road.atPoint          ? box.text
+                             : box.atPoint.isNull() ? original + box.text
+                                                    : box.atPoint;
       EXPECT_EQ(TextOf(*control), pasted);
-      EXPECT_TRUE(state_.UnsavedEdits);
+      EXPECT_EQ(state_.UnsavedEdits, pasted != original);
       if (!source.once) continue;
       // The owner has gone: the next paste finds nothing and changes nothing.
       SelectAll(*control);
@@ -238,7 +273,8 @@ TEST_P(PasteRoadTest, EachRoadReadsOnceAndPutsInTheTextOrNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, PasteRoadTest, ::testing::Range<std::size_t>(0, 7),
+INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, PasteRoadTest,
+                         ::testing::Range<std::size_t>(0, PasteRoadTest::BoxCount()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                            std::string name = PasteRoadTest::Name(info.param);
                            for (char& c : name) {
