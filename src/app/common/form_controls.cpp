@@ -28,6 +28,7 @@ QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int l
                    int width, int height) {
   auto* box = Control(new QLineEdit(parent), name, hint, left, top, width, height);
   GuardPaste(*box);
+  ShowFromStart(*box);
   return box;
 }
 

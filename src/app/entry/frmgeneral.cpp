@@ -48,13 +48,6 @@ struct TwipsPlace {
 constexpr TwipsPlace kLowerLeftFrame{90, 4380, 4350, 2280};
 constexpr TwipsPlace kLowerRightFrame{4530, 4380, 4200, 2280};
 
-// Focus changes that are no real leaving of the box: a pop-up menu or list opening, another
-// program taking the focus.
-bool LeavesTheBox(const QFocusEvent& event) {
-  return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason &&
-         event.reason() != Qt::MenuBarFocusReason;
-}
-
 }  // namespace
 
 frmGeneral::frmGeneral(QMdiArea& area, EntryHost& host)

@@ -95,10 +95,12 @@ class ScriptedPlatform::Files : public FileDialogs {
  public:
   explicit Files(ScriptedPlatform& owner) : owner_(owner) {}
 
-  std::string GetOpenFileName(const FileDialogRequest& request) override {
+
+ protected:
+  std::string AskOpenFileName(const FileDialogRequest& request) override {
     return Next(FileDialogKind::Open, request, owner_.open_files_);
   }
-  std::string GetSaveFileName(const FileDialogRequest& request) override {
+  std::string AskSaveFileName(const FileDialogRequest& request) override {
     return Next(FileDialogKind::Save, request, owner_.save_files_);
   }
 
@@ -181,7 +183,8 @@ class ScriptedPlatform::Printing : public PrintDialog {
  public:
   explicit Printing(ScriptedPlatform& owner) : owner_(owner) {}
 
-  std::unique_ptr<PrintJob> StartJob() override {
+ protected:
+  std::unique_ptr<PrintJob> AskJob() override {
     ++owner_.print_dialogs_;
     if (owner_.print_outcomes_.empty()) {
       ADD_FAILURE() << "Unexpected printer dialog";
@@ -301,7 +304,9 @@ class ScriptedPlatform::ModalDouble : public Modal {
  public:
   explicit ModalDouble(ScriptedPlatform& owner) : owner_(owner) {}
 
-  int Exec(QDialog& dialog) override {
+
+ protected:
+  int RunDialog(QDialog& dialog) override {
     const std::string name = dialog.objectName().toStdString();
     owner_.dialogs_.push_back(name);
     if (owner_.dialog_scripts_.empty()) {
@@ -324,7 +329,7 @@ class ScriptedPlatform::ModalDouble : public Modal {
     return dialog.result();
   }
 
-  QAction* PopUp(QMenu& menu, const QPoint& screen_position) override {
+  QAction* RunPopUp(QMenu& menu, const QPoint& screen_position) override {
     owner_.pop_ups_.push_back({menu.objectName().toStdString(), screen_position});
     if (owner_.pop_up_choices_.empty()) {
       ADD_FAILURE() << "Unexpected pop-up menu \"" << menu.objectName().toStdString() << "\"";
