@@ -100,6 +100,12 @@ class PlaceKeeper : public QObject {
 
   [[nodiscard]] bool UserIsIn(const QLineEdit& box) const { return in_ || box.hasFocus(); }
 
+  // The place of the box the user is in, with the selection the line edit dropped as the
+  // keyboard went away for a while.
+  [[nodiscard]] Place PlaceNow(const QLineEdit& box) const {
+    return held_ && box.text() == heldText_ ? *held_ : PlaceOf(box);
+  }
+
   // The box as it stood before the key the user pressed last.
   [[nodiscard]] const QString& textBeforeKey() const { return textBeforeKey_; }
   [[nodiscard]] const Place& placeBeforeKey() const { return placeBeforeKey_; }
@@ -120,11 +126,19 @@ class PlaceKeeper : public QObject {
         break;
       case QEvent::FocusIn:
         in_ = true;
+        if (held_ && box->text() == heldText_) PutPlace(*box, *held_);
+        held_.reset();
         break;
       case QEvent::FocusOut:
         // A question, a menu or another program taking the keyboard, or the box's window
-        // hidden for a while, is no leaving of the box.
-        if (LeavesTheBox(*static_cast<QFocusEvent*>(event)) && box->isVisible()) Leave(*box);
+        // hidden for a while, is no leaving of the box; the line edit drops its selection on
+        // some of them, and takes it again as the user comes back.
+        if (!box->isVisible() || !LeavesTheBox(*static_cast<QFocusEvent*>(event))) {
+          held_ = PlaceOf(*box);
+          heldText_ = box->text();
+        } else {
+          Leave(*box);
+        }
         break;
       default:
         break;
@@ -137,6 +151,7 @@ class PlaceKeeper : public QObject {
 
   void Leave(QLineEdit& box) {
     in_ = false;
+    held_.reset();
     typing_ = false;
     box.setCursorPosition(0);
   }
@@ -145,6 +160,8 @@ class PlaceKeeper : public QObject {
   bool typing_ = false;
   QString textBeforeKey_;
   Place placeBeforeKey_;
+  std::optional<Place> held_;
+  QString heldText_;
 };
 
 const PlaceKeeper* KeeperOf(const QLineEdit& box) {
@@ -163,7 +180,7 @@ Place PlaceForText(const QLineEdit& box, const QString& text) {
   if (!UserIsIn(box)) return {};
   const PlaceKeeper* keeper = KeeperOf(box);
   if (keeper != nullptr && text == keeper->textBeforeKey()) return keeper->placeBeforeKey();
-  if (text == box.text()) return PlaceOf(box);
+  if (text == box.text()) return keeper != nullptr ? keeper->PlaceNow(box) : PlaceOf(box);
   const auto shift = box.text().size() - text.size();
   return {static_cast<int>(std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size()))};
 }

@@ -219,7 +219,10 @@ void MDIProject::ReturnToRecordedForm() {
 
 void MDIProject::CloseProjectNotes() {
   for (const QPointer<ProjectForm>& form : forms_) {
-    if (form != nullptr) form->CloseNotes();
+    if (form != nullptr) {
+      form->StartAfresh();
+      form->CloseNotes();
+    }
   }
 }
 

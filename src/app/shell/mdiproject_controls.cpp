@@ -145,7 +145,8 @@ void MDIProject::CreateToolbar() {
                            60, 375, 375);
     button->setIcon(PictureIcon(b.glyph));
     button->setIconSize(QSize(16, 16));
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the buttons; a click leaves the keyboard with the control the user is in.
+    button->setFocusPolicy(Qt::TabFocus);
     PressOnEnter(*button);
     if (previous != nullptr) setTabOrder(previous, button);
     previous = button;

@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/frmpref.h"
+#include "app/utilities/frmcalculator.h"
+#include "app/utilities/frmconverter.h"
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
 
 namespace qkiro::testing {
 namespace {
 
+constexpr char kSaveQuestion[] = "Do you want to save the project ?";
 constexpr char kDiscard[] =
     "The analysis results and your valve edits will be discarded. Continue ?";
 
@@ -50,6 +56,11 @@ void Type(const std::vector<std::string>& keys) {
 }
 
 class UserPlaceTest : public ResultsTest {
+ public:
+  using ResultsTest::Path;
+  using ResultsTest::scripted_;
+  using ResultsTest::window_;
+
  protected:
   // Results holding a valve edit, and the general data on screen with the flow rate at 250.
   frmGeneral& EditedResultsAndFlowRate() {
@@ -96,6 +107,142 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
     }
     Type(c.keys);
     EXPECT_EQ(box.text().toStdString(), c.text);
+  }
+}
+
+// Where the user is when the road starts.
+enum class Place {
+  FlowBox,      // the general data's flow rate, part of its number selected
+  ProfileCell,  // a cell of the profile grid
+  Begin,        // the results window's Begin list
+};
+
+struct Road {
+  const char* name;
+  Place place;
+  std::function<void(UserPlaceTest&)> take;
+  bool valveEdits = false;  // the results hold a valve edit before the road
+};
+
+// Every road that shows a question, a dialog or a window, or sets the box's text, while the user
+// is in a control: afterwards the same control has the keyboard in the active window, with the
+// same caret and selection, and the next key lands there.
+TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
+  const auto menu = [](const char* entry) {
+    return [entry](UserPlaceTest& t) { MenuEntry(t.window_, entry).trigger(); };
+  };
+  const auto dialog = [](const char* entry, const char* name,
+                         std::function<void(QDialog&)> script) {
+    return [=](UserPlaceTest& t) {
+      t.scripted_.QueueDialog(name, script);
+      MenuEntry(t.window_, entry).trigger();
+    };
+  };
+  const auto deleteRow = [](std::vector<MessageAnswer> answers) {
+    return [answers](UserPlaceTest& t) {
+      const CellGrid& grid = *t.window_.Profile().msgProfile;
+      t.scripted_.ExpectMessage("There is data in row " + std::to_string(grid.Row()) +
+                                    " ! Do you want to delete the row anyway?",
+                                answers[0]);
+      if (answers.size() > 1) t.scripted_.ExpectMessage(kDiscard, answers[1]);
+      t.scripted_.QueuePopUpChoice("mnuFGridExtrRow");
+      t.window_.PopUpGridRowsMenu(QPoint(10, 10));
+    };
+  };
+  const Road roads[] = {
+      {"File > Save", Place::FlowBox, menu("mnuSave")},
+      {"the toolbar's Save", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         QTest::mouseClick(t.window_.findChild<QToolButton*>(QStringLiteral("sscSave")),
+                           Qt::LeftButton);
+       }},
+      {"Save As", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         t.scripted_.QueueSaveFile(t.Path("copy.qla").string());
+         MenuEntry(t.window_, "mnuSaveAs").trigger();
+       }},
+      {"Open, Cancel at the save question", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         t.scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::Cancel);
+         MenuEntry(t.window_, "mnuOpen").trigger();
+       }},
+      {"Open, the file dialog cancelled", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         t.scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::No);
+         t.scripted_.QueueOpenFile("");
+         MenuEntry(t.window_, "mnuOpen").trigger();
+       }},
+      {"a refused key", Place::FlowBox,
+       [](UserPlaceTest& /*t*/) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X); }},
+      {"the preferences, Cancel", Place::FlowBox,
+       dialog("mnuPreferences", "frmPref",
+              [](QDialog& d) { static_cast<frmPref&>(d).sscCancel->click(); })},
+      {"the preferences, OK", Place::Begin,
+       dialog("mnuPreferences", "frmPref",
+              [](QDialog& d) { static_cast<frmPref&>(d).sscOK->click(); })},
+      {"Info", Place::Begin, dialog("mnuInfo", "frmInfo", [](QDialog& d) { d.reject(); })},
+      {"Info from a box", Place::FlowBox,
+       dialog("mnuInfo", "frmInfo", [](QDialog& d) { d.reject(); })},
+      {"the converter", Place::Begin,
+       dialog("mnuConverter", "frmConverter",
+              [](QDialog& d) { static_cast<frmConverter&>(d).sscExit->click(); })},
+      {"the calculator", Place::Begin,
+       dialog("mnuCalculator", "frmCalculator",
+              [](QDialog& d) { static_cast<frmCalculator&>(d).mnuExit->trigger(); })},
+      {"View > Results", Place::Begin, menu("mnuResults")},
+      {"Delete row, No", Place::ProfileCell, deleteRow({MessageAnswer::No})},
+      {"Delete row, Yes, the valve edits' Yes", Place::ProfileCell,
+       deleteRow({MessageAnswer::Yes, MessageAnswer::Yes}), true},
+      {"Delete row, Yes, the valve edits' No", Place::ProfileCell,
+       deleteRow({MessageAnswer::Yes, MessageAnswer::No}), true},
+  };
+  scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    Open();
+    frmGeneral& general = window_.General();
+    general.txtFlowrate->setText(QStringLiteral("250"));
+    AnalyseAndContinue();
+    if (road.valveEdits) (void)RemoveAValve();
+    // The flow rate typed after the analysis: a change the file does not hold yet.
+    if (road.place == Place::FlowBox) general.txtFlowrate->setText(QStringLiteral("310.25"));
+
+    QWidget* control = nullptr;
+    switch (road.place) {
+      case Place::FlowBox:
+        MenuEntry(window_, "mnuGeneral").trigger();
+        control = general.txtFlowrate;
+        break;
+      case Place::ProfileCell:
+        MenuEntry(window_, "mnuProfile").trigger();
+        control = window_.Profile().msgProfile;
+        window_.Profile().msgProfile->SetCell(3, 3);
+        break;
+      case Place::Begin:
+        control = Results()->comBegin;
+        break;
+    }
+    Activate(*control);
+    control->setFocus(Qt::MouseFocusReason);
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (box != nullptr) box->setSelection(1, 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+    const QString text = box != nullptr ? box->text() : QString();
+
+    road.take(*this);
+    QCoreApplication::processEvents();
+
+    ASSERT_NE(QApplication::activeWindow(), nullptr) << "no window has the keyboard";
+    EXPECT_EQ(QApplication::activeWindow(), &window_);
+    EXPECT_EQ(QApplication::focusWidget(), control) << FocusName();
+    if (box != nullptr && QApplication::focusWidget() == control) {
+      EXPECT_EQ(box->text(), text);
+      EXPECT_EQ(box->selectionStart(), 1);
+      EXPECT_EQ(box->selectedText(), text.mid(1, 2));
+      Type({"7"});
+      EXPECT_EQ(box->text(), text.left(1) + QStringLiteral("7") + text.mid(3));
+    }
   }
 }
 

@@ -78,6 +78,7 @@ class ScriptedPlatform::Messages : public MessageBox {
       ADD_FAILURE() << "Expected the message \"" << *queued.text << "\" but got "
                     << Describe(message);
     }
+    if (owner_.every_message_) owner_.every_message_();
     if (queued.whileShown) queued.whileShown();
     if (!Offers(message.buttons, queued.answer)) {
       ADD_FAILURE() << "The scripted answer is not a button of the message box "
