@@ -23,6 +23,7 @@
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
 #include "app/common/text_room.h"
+#include "app/common/hints.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -338,23 +339,7 @@ void frmGeneral::WireEdits() {
 }
 
 void frmGeneral::WireHints() {
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{txtProject,         txtDesigner,
-                                       txtDescription,     dtpDate,
-                                       comFluidType,       txtFlowrate,
-                                       comFlowrate,        txtFillrate,
-                                       comFillrate,        comPipeMaterial,
-                                       txtKValue,          comKValueUnit,
-                                       txtDPressure,       comDPressure,
-                                       txtReleaseDistance, comReleaseDistanceUnit,
-                                       txtElevation,       comElevationUnits,
-                                       txtTemperature,     comTemperatureUnit,
-                                       comValveClass,      comStandarized,
-                                       sscProfile,         sscEconomic,
-                                       sscResults,         sscHelp}) {
-    host_.HintOnFocus(*control);
-  }
-  host_.HintOnFocus(*vscRupture, lblRupture);
+  HintFrom(*vscRupture, *lblRupture);
   host_.HintOnPointer(*lblRupture);
   host_.HintOnPointer(*lblFileName);
   host_.HintOnBackground(*this, QStringLiteral("Enter the project General Data"));

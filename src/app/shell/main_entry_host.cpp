@@ -24,9 +24,6 @@ bool MainEntryHost::DiscardResults(const std::function<void()>& beforeQuestion) 
 }
 bool MainEntryHost::ResultsHoldValveEdits() { return main_.analysis().table->ValvesEdited; }
 
-void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {
-  qkiro::HintOnFocus(control, main_, tipSource);
-}
 
 RefusedKeySignal& MainEntryHost::refusedKeys() { return main_.refusedKeys(); }
 

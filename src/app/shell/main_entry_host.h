@@ -20,7 +20,6 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   void DataEdited() override;
   bool DiscardResults(const std::function<void()>& beforeQuestion) override;
   bool ResultsHoldValveEdits() override;
-  void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
   RefusedKeySignal& refusedKeys() override;
   void HintOnPointer(QWidget& control) override;
   void HintOnBackground(QWidget& window, const QString& text) override;

@@ -216,9 +216,7 @@ void MDIProject::UpdateStatusClock() {
 }
 
 void MDIProject::WireHints() {
-  for (QToolButton* button : {sscNew, sscOpen, sscSave, sscPrint, sscHelp}) {
-    HintOnFocus(*button, *this);
-  }
+  HintsFollowFocus(*this, *this, mdiArea_);
   for (QWidget* control :
        {static_cast<QWidget*>(sspProject), static_cast<QWidget*>(lblProgessBar),
         static_cast<QWidget*>(lblSystem), static_cast<QWidget*>(proProgressBar),

@@ -35,7 +35,6 @@ class EntryHostDouble : public EntryHost {
   void DataEdited() override;
   bool DiscardResults(const std::function<void()>& beforeQuestion = {}) override;
   bool ResultsHoldValveEdits() override { return valveEdits; }
-  void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
   RefusedKeySignal& refusedKeys() override { return refusedKeys_; }
   void HintOnPointer(QWidget& control) override;
   void HintOnBackground(QWidget& window, const QString& text) override;

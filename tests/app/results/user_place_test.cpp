@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/deepwell/frmdeepwell.h"
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
@@ -57,7 +58,10 @@ void Type(const std::vector<std::string>& keys) {
 
 class UserPlaceTest : public ResultsTest {
  public:
+  using ResultsTest::AnalyseAndContinue;
+  using ResultsTest::Open;
   using ResultsTest::Path;
+  using ResultsTest::Results;
   using ResultsTest::scripted_;
   using ResultsTest::window_;
 
@@ -122,7 +126,46 @@ struct Road {
   Place place;
   std::function<void(UserPlaceTest&)> take;
   bool valveEdits = false;  // the results hold a valve edit before the road
+  const char* hint = nullptr;  // the hint afterwards, when not the control's own
 };
+
+// The status bar names the control with the keyboard, in every window, however it came there.
+TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(UserPlaceTest&)> show;  // the window, and the control the user enters
+  };
+  const Case cases[] = {
+      {"the deep well's head",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.window_.procedures().NewDeepWellProject();
+         return t.window_.DeepWell().txtHead;
+       }},
+      {"the results' Begin",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.Open();
+         t.AnalyseAndContinue();
+         return t.Results()->comBegin;
+       }},
+      {"the profile grid",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.Open();
+         MenuEntry(t.window_, "mnuProfile").trigger();
+         return t.window_.Profile().msgProfile;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* control = c.show(*this);
+    Activate(*control);
+    control->clearFocus();
+    window_.SetHint(QStringLiteral("an old hint"));
+    control->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+    EXPECT_EQ(window_.Hint(), control->toolTip());
+  }
+}
 
 // Every road that shows a question, a dialog or a window, or sets the box's text, while the user
 // is in a control: afterwards the same control has the keyboard in the active window, with the
@@ -151,6 +194,7 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
   };
   const Road roads[] = {
       {"File > Save", Place::FlowBox, menu("mnuSave")},
+      {"File > Save from the profile", Place::ProfileCell, menu("mnuSave")},
       {"the toolbar's Save", Place::FlowBox,
        [](UserPlaceTest& t) {
          QTest::mouseClick(t.window_.findChild<QToolButton*>(QStringLiteral("sscSave")),
@@ -173,7 +217,8 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
          MenuEntry(t.window_, "mnuOpen").trigger();
        }},
       {"a refused key", Place::FlowBox,
-       [](UserPlaceTest& /*t*/) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X); }},
+       [](UserPlaceTest& /*t*/) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X); },
+       false, "Type digits and one decimal point"},
       {"the preferences, Cancel", Place::FlowBox,
        dialog("mnuPreferences", "frmPref",
               [](QDialog& d) { static_cast<frmPref&>(d).sscCancel->click(); })},
@@ -236,6 +281,8 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     ASSERT_NE(QApplication::activeWindow(), nullptr) << "no window has the keyboard";
     EXPECT_EQ(QApplication::activeWindow(), &window_);
     EXPECT_EQ(QApplication::focusWidget(), control) << FocusName();
+    EXPECT_EQ(window_.Hint(), road.hint != nullptr ? QString::fromUtf8(road.hint) : control->toolTip())
+        << "the hint names the control in use";
     if (box != nullptr && QApplication::focusWidget() == control) {
       EXPECT_EQ(box->text(), text);
       EXPECT_EQ(box->selectionStart(), 1);
