@@ -66,6 +66,22 @@ class UserPlaceTest : public ResultsTest {
   using ResultsTest::window_;
 
  protected:
+  // A click on the first editable valve of the results plot: its details open.
+  void PickAValve() {
+    frmResults& results = *Results();
+    const AnalysisTable& table = *window_.analysis().table;
+    for (std::int16_t p = 2; p < table.AnalysisPointCount; ++p) {
+      if (!IsEditableValve(table.AnalysisValveCode[p][1])) continue;
+      results.picGraph_MouseMove((*window_.analysis().GraphPointX)[p],
+                                 (*window_.analysis().GraphPointY)[p]);
+      results.picGraph_MouseUp((*window_.analysis().GraphPointX)[p],
+                               (*window_.analysis().GraphPointY)[p], Qt::LeftButton);
+      ASSERT_TRUE(results.sspDetails->isVisible());
+      return;
+    }
+    FAIL() << "no editable valve";
+  }
+
   // Results holding a valve edit, and the general data on screen with the flow rate at 250.
   frmGeneral& EditedResultsAndFlowRate() {
     Open();
@@ -119,6 +135,7 @@ enum class Place {
   FlowBox,      // the general data's flow rate, part of its number selected
   ProfileCell,  // a cell of the profile grid
   Begin,        // the results window's Begin list
+  Tabs,         // the results window's tabs, then a valve picked on the plot
 };
 
 struct Road {
@@ -240,10 +257,21 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
        deleteRow({MessageAnswer::Yes, MessageAnswer::Yes}), true},
       {"Delete row, Yes, the valve edits' No", Place::ProfileCell,
        deleteRow({MessageAnswer::Yes, MessageAnswer::No}), true},
+      // The valve's details close with it: back to where the user came from.
+      {"a valve's Delete, Yes", Place::Tabs,
+       [](UserPlaceTest& t) {
+         t.scripted_.QueueAnswer(MessageAnswer::Yes);
+         t.Results()->sscDelete->setFocus(Qt::MouseFocusReason);
+         t.Results()->sscDelete->click();
+       }},
   };
   scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
+    // The valve edits a road before left go as the project opens afresh.
+    if (state_.ResultsAvailable == 1 && window_.analysis().table->ValvesEdited) {
+      scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
+    }
     Open();
     frmGeneral& general = window_.General();
     general.txtFlowrate->setText(QStringLiteral("250"));
@@ -266,21 +294,28 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       case Place::Begin:
         control = Results()->comBegin;
         break;
+      case Place::Tabs:
+        control = Results()->sstResults;
+        break;
     }
     Activate(*control);
     control->setFocus(Qt::MouseFocusReason);
     auto* box = qobject_cast<QLineEdit*>(control);
     if (box != nullptr) box->setSelection(1, 2);
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+    // A control whose keys go to a part of it (the tabs to their bar).
+    QWidget* keyed = control->focusProxy() != nullptr ? control->focusProxy() : control;
+    ASSERT_EQ(QApplication::focusWidget(), keyed) << FocusName();
     const QString text = box != nullptr ? box->text() : QString();
+    // The valve's details take the keyboard as they open.
+    if (road.place == Place::Tabs) PickAValve();
 
     road.take(*this);
     QCoreApplication::processEvents();
 
     ASSERT_NE(QApplication::activeWindow(), nullptr) << "no window has the keyboard";
     EXPECT_EQ(QApplication::activeWindow(), &window_);
-    EXPECT_EQ(QApplication::focusWidget(), control) << FocusName();
+    EXPECT_EQ(QApplication::focusWidget(), keyed) << FocusName();
     EXPECT_EQ(window_.Hint(), road.hint != nullptr ? QString::fromUtf8(road.hint) : control->toolTip())
         << "the hint names the control in use";
     if (box != nullptr && QApplication::focusWidget() == control) {
