@@ -119,8 +119,10 @@ void ProjectForm::ShowForm() {
 void ProjectForm::HideForm() {
   if (frame_->isHidden()) return;
   hiddenState_ = frame_->windowState() & ~Qt::WindowActive;
-  // The place is the user's only in the window they are in.
-  place_ = area_.currentSubWindow() == frame_ ? focusWidget() : nullptr;
+  // The place is the user's only in the window they are in: the one with the keyboard of the
+  // main window, also while a question or a dialog over it has the keyboard.
+  QWidget* focus = window()->focusWidget();
+  place_ = focus != nullptr && isAncestorOf(focus) ? focus : nullptr;
   frame_->hide();
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,7 @@ enum class Place {
   ProfileCell,  // a cell of the profile grid
   Begin,        // the results window's Begin list
   Tabs,         // the results window's tabs, then a valve picked on the plot
+  DeepWellBox,  // the deep well's pump head, part of its number selected
 };
 
 struct Road {
@@ -144,6 +146,8 @@ struct Road {
   std::function<void(UserPlaceTest&)> take;
   bool valveEdits = false;  // the results hold a valve edit before the road
   const char* hint = nullptr;  // the hint afterwards, when not the control's own
+  // Where the keyboard goes when the window the user was in is gone with the road.
+  std::function<QWidget*(UserPlaceTest&)> then = nullptr;
 };
 
 // The status bar names the control with the keyboard, in every window, however it came there.
@@ -242,6 +246,20 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       {"the preferences, OK", Place::Begin,
        dialog("mnuPreferences", "frmPref",
               [](QDialog& d) { static_cast<frmPref&>(d).sscOK->click(); })},
+      {"the preferences' OK dropping the valve edits, Yes", Place::Begin,
+       [](UserPlaceTest& t) {
+         t.scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
+         t.scripted_.QueueDialog("frmPref", [](QDialog& d) {
+           auto& preferences = static_cast<frmPref&>(d);
+           (preferences.optDollars->isChecked() ? preferences.optRand : preferences.optDollars)
+               ->setChecked(true);
+           preferences.sscOK->click();
+         });
+         MenuEntry(t.window_, "mnuPreferences").trigger();
+       },
+       true, nullptr,
+       // The results are gone: the general data open afresh.
+       [](UserPlaceTest& t) -> QWidget* { return t.window_.General().txtProject; }},
       {"Info", Place::Begin, dialog("mnuInfo", "frmInfo", [](QDialog& d) { d.reject(); })},
       {"Info from a box", Place::FlowBox,
        dialog("mnuInfo", "frmInfo", [](QDialog& d) { d.reject(); })},
@@ -264,21 +282,33 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
          t.Results()->sscDelete->setFocus(Qt::MouseFocusReason);
          t.Results()->sscDelete->click();
        }},
+      // Last: the deep well stays open.
+      {"the deep well's Save", Place::DeepWellBox, menu("mnuSave")},
   };
   scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
-    // The valve edits a road before left go as the project opens afresh.
+    // The valve edits a road before left go as another project opens.
     if (state_.ResultsAvailable == 1 && window_.analysis().table->ValvesEdited) {
       scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
     }
-    Open();
     frmGeneral& general = window_.General();
-    general.txtFlowrate->setText(QStringLiteral("250"));
-    AnalyseAndContinue();
-    if (road.valveEdits) (void)RemoveAValve();
-    // The flow rate typed after the analysis: a change the file does not hold yet.
-    if (road.place == Place::FlowBox) general.txtFlowrate->setText(QStringLiteral("310.25"));
+    if (road.place == Place::DeepWellBox) {
+      const std::filesystem::path well = Path("well.qdw");
+      std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well,
+                                 std::filesystem::copy_options::overwrite_existing);
+      if (HoldsUnsavedChanges(state_)) scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::No);
+      scripted_.QueueOpenFile(well.string());
+      MenuEntry(window_, "mnuOpen").trigger();
+      window_.DeepWell().txtHead->setText(QStringLiteral("55.5"));
+    } else {
+      Open();
+      general.txtFlowrate->setText(QStringLiteral("250"));
+      AnalyseAndContinue();
+      if (road.valveEdits) (void)RemoveAValve();
+      // The flow rate typed after the analysis: a change the file does not hold yet.
+      if (road.place == Place::FlowBox) general.txtFlowrate->setText(QStringLiteral("310.25"));
+    }
 
     QWidget* control = nullptr;
     switch (road.place) {
@@ -297,6 +327,9 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       case Place::Tabs:
         control = Results()->sstResults;
         break;
+      case Place::DeepWellBox:
+        control = window_.DeepWell().txtHead;
+        break;
     }
     Activate(*control);
     control->setFocus(Qt::MouseFocusReason);
@@ -312,6 +345,11 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
 
     road.take(*this);
     QCoreApplication::processEvents();
+    if (road.then) {
+      control = road.then(*this);
+      keyed = control;
+      box = nullptr;
+    }
 
     ASSERT_NE(QApplication::activeWindow(), nullptr) << "no window has the keyboard";
     EXPECT_EQ(QApplication::activeWindow(), &window_);
