@@ -185,6 +185,10 @@ TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
     EXPECT_EQ(window_.Hint(), control->toolTip());
+    // Hidden for a while, as a command does: the focus passing on inside it names nothing.
+    window_.HideProjectForms();
+    EXPECT_EQ(window_.Hint(), control->toolTip());
+    window_.RestoreProjectForm();
   }
 }
 
