@@ -95,10 +95,9 @@ class FocusHints final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
     const auto* control = static_cast<QWidget*>(watched);
+    if (control == background_ || control->window() != &window_) return false;
     // A window being hidden passes the focus on to its hidden controls: no control in use.
-    if (control == background_ || control->window() != &window_ || !control->isVisible()) {
-      return false;
-    }
+    if (!control->isVisible() && QApplication::focusWidget() == control) return false;
     hints_.SetHint(FocusHint(*control));
     return false;
   }
