@@ -150,6 +150,25 @@ struct Road {
   std::function<QWidget*(UserPlaceTest&)> then = nullptr;
 };
 
+// A box the user is not in shows its text from the start, a number box or a text box, whatever
+// set it: a long project name shows its first letters.
+TEST_F(UserPlaceTest, ABoxTheUserIsNotInShowsItsTextFromTheStart) {
+  Open();
+  frmGeneral& general = window_.General();
+  MenuEntry(window_, "mnuGeneral").trigger();
+  Activate(general);
+  general.txtFlowrate->setFocus(Qt::MouseFocusReason);
+  general.txtProject->setText(QStringLiteral("A project name much longer than its box"));
+  for (QLineEdit* box : {general.txtProject, general.txtDesigner, general.txtFillrate}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->cursorPosition(), 0);
+  }
+  // The user leaves the box for another: it shows its start again.
+  Type({"<end>"});
+  general.txtFillrate->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(general.txtFlowrate->cursorPosition(), 0);
+}
+
 // The status bar names the control with the keyboard, in every window, however it came there.
 TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
   struct Case {
