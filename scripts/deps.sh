@@ -14,6 +14,7 @@ PACKAGES=(
   test:libgtest-dev test:libgmock-dev test:googletest test:libbenchmark-dev
   test:poppler-utils
   test:xvfb test:x11-utils test:imagemagick
+  test:openbox test:xdotool test:xclip
 )
 
 use=${1:-}

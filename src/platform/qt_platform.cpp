@@ -81,7 +81,14 @@ void QtClipboard::SetText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+// One read of the text alone: the clipboard's data of a program that has gone holds no formats.
 std::string QtClipboard::Text() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+std::string QtClipboard::SelectionText() const {
+  const QClipboard& clipboard = *QGuiApplication::clipboard();
+  if (!clipboard.supportsSelection()) return {};
+  return clipboard.text(QClipboard::Selection).toStdString();
+}
 
 void QtClipboard::SetPicture(const QImage& picture) {
   QGuiApplication::clipboard()->setImage(picture);

@@ -19,6 +19,7 @@ class QtClipboard : public Clipboard {
  public:
   void SetText(const std::string& text) override;
   std::string Text() const override;
+  std::string SelectionText() const override;
   void SetPicture(const QImage& picture) override;
   QImage Picture() const override;
   void Clear() override;

@@ -6,32 +6,10 @@
 set -uo pipefail
 program=$1 project=$2 window=$3 shot=$4
 
-for tool in Xvfb import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-
-"$program" --test-skip-start-up --test-open "$project" --test-show "$window" \
-  --test-ready "$work/ready" >"$work/program.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
-[ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb import convert
+start_screen
+start_program --test-open "$project" --test-show "$window"
 
 mkdir -p "$(dirname "$shot")"
 import -window root "$shot" || { echo "no screenshot"; exit 1; }

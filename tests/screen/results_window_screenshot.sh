@@ -11,39 +11,19 @@ set -uo pipefail
 program=$1 project=$2 tab=$3 picture=$4 screen=$5
 extra=("${@:6}")
 
-for tool in Xvfb import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb import convert
 
 # The run saves the project and writes its comment file in the working folder: both stay in
 # the scratch folder.
 cp "$project" "$work/project.qla"
 cd "$work"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
+start_screen
 
 mkdir -p "$(dirname "$picture")" "$(dirname "$screen")"
 rm -f "$picture"
-"$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
-  --test-tab "$tab" --test-grab "$picture" --test-ready "$work/ready" "${extra[@]}" \
-  >"$work/program.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
-[ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+start_program --test-open "$work/project.qla" --test-show frmResults --test-tab "$tab" \
+  --test-grab "$picture" "${extra[@]}"
 
 import -window root "$screen" || { echo "no screenshot"; exit 1; }
 [ -s "$picture" ] || { echo "no picture of the results window"; cat "$work/program.log"; exit 1; }

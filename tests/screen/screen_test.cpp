@@ -28,9 +28,21 @@
 namespace qkiro {
 namespace {
 
-void WriteMarker(const QString& path) {
+void WriteMarker(const QString& path, const QByteArray& more = {}) {
   QFile marker(path);
-  if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n");
+  if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n" + more);
+}
+
+// The shown control of the name takes the keyboard; its centre on the screen, "x y".
+QByteArray FocusControl(MDIProject& window, const QString& name) {
+  for (QWidget* control : window.findChildren<QWidget*>(name)) {
+    if (!control->isVisible()) continue;
+    control->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    const QPoint centre = control->mapToGlobal(control->rect().center());
+    return QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()) + '\n';
+  }
+  return {};
 }
 
 // The pointer brought over the plot's first movable valve past the start and clicked there, as
@@ -145,8 +157,9 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
   const QCommandLineOption grabWidget(QStringLiteral("test-grab-widget"), QString(),
                                       QStringLiteral("name"));
   const QCommandLineOption clickValve(QStringLiteral("test-click-valve"));
+  const QCommandLineOption focus(QStringLiteral("test-focus"), QString(), QStringLiteral("name"));
   parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize,
-                     grabWidget, clickValve});
+                     grabWidget, clickValve, focus});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -159,7 +172,8 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.value(grab),
           parser.isSet(optimize),
           parser.value(grabWidget),
-          parser.isSet(clickValve)};
+          parser.isSet(clickValve),
+          parser.value(focus)};
 }
 
 void MarkStartUpReady(const ScreenTestOptions& options) {
@@ -188,7 +202,10 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   }
   // Modal windows wait for the user: the marker is written from inside their event loop.
   if (!options.readyFile.isEmpty()) {
-    QTimer::singleShot(1500, [file = options.readyFile] { WriteMarker(file); });
+    QTimer::singleShot(1500, [&window, options] {
+      WriteMarker(options.readyFile,
+                  options.focus.isEmpty() ? QByteArray() : FocusControl(window, options.focus));
+    });
   }
   if (show == QStringLiteral("frmGeneral")) window.mnuGeneral_Click();
   if (show == QStringLiteral("frmProfile")) window.mnuProfile_Click();

@@ -26,6 +26,8 @@ struct ScreenTestOptions {
   QString grabWidget;       // frmResults: the control of that name is grabbed, not the window
   bool clickValve = false;  // frmResults: a click on the first movable valve past the start, then
                             // the slider half-way downstream
+  QString focus;  // the shown control of that name takes the keyboard; the marker's second line
+                  // is its centre on the screen, "x y"
 };
 
 // The switches of the command line.

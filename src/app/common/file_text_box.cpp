@@ -1,14 +1,16 @@
 #include "app/common/file_text_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QRegularExpression>
 #include <QValidator>
 #include <algorithm>
 
+#include "app/common/typed_keys.h"
 #include "core/text/fixed_text.h"
 
 namespace qkiro {
@@ -19,6 +21,32 @@ namespace {
 bool Taken(QChar c, bool lines) {
   if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) return lines;
   return !c.isSurrogate() && text::IsCodePageCharacter(c.unicode());
+}
+
+// A typed character the field cannot hold goes no further and gives the box's signal.
+class TypedCharacterCheck : public QObject {
+ public:
+  TypedCharacterCheck(QWidget& box, bool lines) : QObject(&box), lines_(lines) {
+    box.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent() || event->type() != QEvent::KeyPress) return false;
+    const std::optional<int> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+    // Control keys (Backspace, Enter, the edit shortcuts) act as ever.
+    if (!typed || *typed < 0x20 || Taken(QChar(*typed), lines_)) return false;
+    SignalRefused(*static_cast<QWidget*>(parent()));
+    return true;
+  }
+
+ private:
+  bool lines_;
+};
+
+void SignalFileTextRefusals(QWidget& box, bool lines, RefusedKeySignal& refused) {
+  new TypedCharacterCheck(box, lines);
+  SignalRefusals(box, refused, [] { return HintText(text::CodePageHint); });
 }
 
 // Drops from the text what the code page cannot hold, keeping the cursor where it was.
@@ -73,10 +101,12 @@ class DescriptionKeeper : public QObject {
       cursor.removeSelectedText();
     };
     int added = end - from_;
+    bool refused = false;
     for (int i = end - 1; i >= from_; --i) {
       if (!Taken(text.at(i), true)) {
         remove(i, 1);
         --added;
+        refused = true;
       }
     }
     // Beyond the width, the end of what came in goes.
@@ -87,6 +117,7 @@ class DescriptionKeeper : public QObject {
     if (editing) cursor.endEditBlock();
     from_ = to_ = 0;
     busy_ = false;
+    if (refused) SignalRefused(box_);
   }
 
   QPlainTextEdit& box_;
@@ -138,11 +169,15 @@ QString FileText(const QPlainTextEdit& box) {
 
 QValidator* FileTextValidator(QObject* parent) { return new CodePageValidator(parent); }
 
-void KeepFileText(QLineEdit& box, int width) {
+void KeepFileText(QLineEdit& box, int width, RefusedKeySignal& refused) {
   box.setMaxLength(width);
   box.setValidator(FileTextValidator(&box));
+  SignalFileTextRefusals(box, false, refused);
 }
 
-void KeepFileText(QPlainTextEdit& box, int width) { new DescriptionKeeper(box, width); }
+void KeepFileText(QPlainTextEdit& box, int width, RefusedKeySignal& refused) {
+  new DescriptionKeeper(box, width);
+  SignalFileTextRefusals(box, true, refused);
+}
 
 }  // namespace qkiro

@@ -15,6 +15,7 @@
 #include "app/common/display_list_painter.h"
 #include "app/common/focus_mark.h"
 #include "app/common/list_box.h"
+#include "app/common/paste_road.h"
 #include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 
@@ -27,7 +28,7 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int left, int top,
                    int width, int height) {
   auto* box = Control(new QLineEdit(parent), name, hint, left, top, width, height);
-  GuardPaste(*box);
+  TakePastes(*box);
   ShowFromStart(*box);
   return box;
 }
@@ -37,7 +38,7 @@ QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, const QString& h
   auto* box = Control(new QPlainTextEdit(parent), name, hint, left, top, width, height);
   box->setTabChangesFocus(true);
   MarkFocus(*box);
-  GuardPaste(*box);
+  TakePastes(*box);
   return box;
 }
 

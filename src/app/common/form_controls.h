@@ -61,13 +61,13 @@ Widget* Control(Widget* widget, const char* name, const QString& hint, int left,
 // A caption: one line, no name, no hint.
 QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, int height);
 
-// Text boxes paste nothing from a clipboard without text (GuardPaste) and show their text from
-// the start while the user is not in them (ShowFromStart).
+// Text boxes take their pastes by the one road (TakePastes) and show their text from the start
+// while the user is not in them (ShowFromStart).
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int left, int top,
                    int width, int height);
 
-// A box of several lines. Tab moves on to the next control as from any other box: a typed tab
-// would stay in the text and push its printed lines about.
+// A box of several lines, its pastes on the one road too. Tab moves on to the next control as from
+// any other box: a typed tab would stay in the text and push its printed lines about.
 QPlainTextEdit* MultiLineBox(QWidget* parent, const char* name, const QString& hint, int left,
                              int top, int width, int height);
 

@@ -1,21 +1,20 @@
 #include "app/common/typed_keys.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
 
+#include "app/common/desktop_number_format.h"
 #include "app/common/hints.h"
+#include "app/common/paste_road.h"
+#include "core/text/number_format.h"
 #include "platform/bell.h"
 
 namespace qkiro {
@@ -34,9 +33,26 @@ class KeyFilter : public QObject {
     const std::optional<int> character = TypedCharacter(*static_cast<QKeyEvent*>(event));
     if (!character || IsEditShortcut(*character)) return false;
     auto& box = *static_cast<QLineEdit*>(parent());
-    if (takes_(*character, KeptText(box))) return false;
+    if (TypeDecimalPoint(box, *character)) return true;
+    if (takes_(*character, KeptText(box)) && BoxTakesTheText(box, *character)) return false;
     refused_.KeyRefused(box, hint_);
     return true;
+  }
+
+  // A character the key filter takes can still leave a text the box's check refuses ("1-" in a
+  // box that takes a sign only in front): refused here, so it gives the signal as any key does.
+  static bool BoxTakesTheText(const QLineEdit& box, int character) {
+    const QValidator* check = box.validator();
+    if (check == nullptr || character < SpaceChar || character == 0x7F) return true;
+    QString text = box.text();
+    int at = box.cursorPosition();
+    if (box.hasSelectedText()) {
+      at = box.selectionStart();
+      text.remove(at, box.selectedText().size());
+    }
+    text.insert(at, QChar(static_cast<char16_t>(character)));
+    ++at;
+    return check->validate(text, at) != QValidator::Invalid;
   }
 
  private:
@@ -81,9 +97,11 @@ class PlaceKeeper : public QObject {
     setObjectName(kPlaceKeeperName);
     box.installEventFilter(this);
     in_ = box.hasFocus();
-    // Text the program sets past SetProgramText; what a key types stays where the caret is.
+    // Text the program sets past SetProgramText (setText leaves a box unmodified); what a key or
+    // an edit types stays where the caret is.
     connect(&box, &QLineEdit::textChanged, this, [this] {
-      if (QLineEdit* box = Box(); box != nullptr && !typing_ && !UserIsIn(*box)) {
+      if (QLineEdit* box = Box();
+          box != nullptr && !typing_ && !box->isModified() && !UserIsIn(*box)) {
         box->setCursorPosition(0);
       }
     });
@@ -185,30 +203,19 @@ Place PlaceForText(const QLineEdit& box, const QString& text) {
   return {static_cast<int>(std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size()))};
 }
 
-constexpr const char* kPasteGuardName = "pasteGuard";
+constexpr const char* kRefusalName = "refusalSignal";
 
-class PasteGuard : public QObject {
+class RefusalSignal : public QObject {
  public:
-  explicit PasteGuard(QWidget& box) : QObject(&box) {
-    setObjectName(kPasteGuardName);
-    box.installEventFilter(this);
+  RefusalSignal(QWidget& box, RefusedKeySignal& refused, std::function<QString()> takes)
+      : QObject(&box), refused_(refused), takes_(std::move(takes)) {
+    setObjectName(kRefusalName);
   }
+  void Give() { refused_.KeyRefused(*static_cast<QWidget*>(parent()), takes_()); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != parent() || event->type() != QEvent::KeyPress) return false;
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    if (!key.matches(QKeySequence::Paste)) return false;
-    // Ctrl+Shift+Insert pastes the selection where the desktop keeps one, as the boxes do.
-    QClipboard& clipboard = *QGuiApplication::clipboard();
-    const bool selection = clipboard.supportsSelection() && key.key() == Qt::Key_Insert &&
-                           key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-    const QMimeData* data =
-        clipboard.mimeData(selection ? QClipboard::Selection : QClipboard::Clipboard);
-    if (data != nullptr && data->hasText() && !data->text().isEmpty()) return false;
-    event->accept();
-    return true;
-  }
+ private:
+  RefusedKeySignal& refused_;
+  std::function<QString()> takes_;
 };
 
 // Accepted texts are Acceptable, so Enter and the end of an edit behave as in a box without a
@@ -218,8 +225,17 @@ class TypeableValidator : public QValidator {
   TypeableValidator(QLineEdit& box, std::function<bool(std::string_view)> typeable)
       : QValidator(&box), typeable_(std::move(typeable)) {}
 
-  State validate(QString& input, int& /*position*/) const override {
-    return typeable_(input.toStdString()) ? Acceptable : Invalid;
+  State validate(QString& input, int& position) const override {
+    const std::string text = input.toStdString();
+    if (typeable_(text)) return Acceptable;
+    // A number pasted with a decimal comma comes in with its point, when it reads one way.
+    const std::optional<std::string> number = text::PastedNumberText(text, DesktopNumberFormat());
+    if (!number || *number == text || !typeable_(*number)) return Invalid;
+    const QString pointed = QString::fromStdString(*number);
+    position = static_cast<int>(
+        std::clamp<qsizetype>(position - (input.size() - pointed.size()), 0, pointed.size()));
+    input = pointed;
+    return Acceptable;
   }
 
  private:
@@ -278,14 +294,19 @@ void CheckUserEdits(QLineEdit& box, BoxTakes takes) {
   CheckUserEdits(box, [takes](std::string_view text) { return TypeableText(text, takes); });
 }
 
-void GuardPaste(QWidget& box) {
-  if (box.findChild<QObject*>(kPasteGuardName, Qt::FindDirectChildrenOnly) != nullptr) return;
-  new PasteGuard(box);
-}
-
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable) {
   box.setValidator(new TypeableValidator(box, std::move(typeable)));
-  GuardPaste(box);
+  TakePastes(box);
+}
+
+void SignalRefusals(QWidget& box, RefusedKeySignal& refused, std::function<QString()> takes) {
+  if (box.findChild<RefusalSignal*>(kRefusalName, Qt::FindDirectChildrenOnly) != nullptr) return;
+  new RefusalSignal(box, refused, std::move(takes));
+}
+
+void SignalRefused(QWidget& box) {
+  auto* signal = box.findChild<RefusalSignal*>(kRefusalName, Qt::FindDirectChildrenOnly);
+  if (signal != nullptr) signal->Give();
 }
 
 void RefusedKeys::KeyRefused(QWidget& /*box*/, const QString& takes) {
@@ -303,13 +324,27 @@ void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
   new KeyFilter(box, takes, refused, hint);
   CheckUserEdits(box, takes);
   // A paste the box cannot take is refused whole, as a key is.
-  QObject::connect(&box, &QLineEdit::inputRejected, &box,
-                   [&box, &refused, hint] { refused.KeyRefused(box, hint); });
+  SignalRefusals(box, refused, [hint] { return hint; });
   ShowFromStart(box);
 }
 
 void ShowFromStart(QLineEdit& box) {
-  if (KeeperOf(box) == nullptr) new PlaceKeeper(box);
+  auto* keeper = box.findChild<PlaceKeeper*>(kPlaceKeeperName, Qt::FindDirectChildrenOnly);
+  if (keeper == nullptr) {
+    new PlaceKeeper(box);
+    return;
+  }
+  // Again first in line, so that it sees each key before a filter set since takes it.
+  box.removeEventFilter(keeper);
+  box.installEventFilter(keeper);
+}
+
+bool TypeDecimalPoint(QLineEdit& box, int character) {
+  if (box.isReadOnly()) return false;
+  const int typed = NumberBoxCharacter(character, KeptText(box));
+  if (typed == character) return false;
+  box.insert(QString(QChar(static_cast<char16_t>(typed))));
+  return true;
 }
 
 }  // namespace qkiro

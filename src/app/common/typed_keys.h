@@ -48,6 +48,13 @@ class RefusedKeys final : public RefusedKeySignal {
   HintSink& hints_;
 };
 
+// The signal a box gives for a character it does not take, typed or pasted, naming what it
+// takes; `takes` is asked at each refusal, as a grid editor's rule moves with its column.
+// Once per box.
+void SignalRefusals(QWidget& box, RefusedKeySignal& refused, std::function<QString()> takes);
+// Gives the box's signal; nothing for a box that has none.
+void SignalRefused(QWidget& box);
+
 // The character code of a key press: nothing for keys that type none (arrows, Delete, Tab,
 // function keys); with Ctrl held, the control character of the letter (Ctrl+V is 22).
 [[nodiscard]] std::optional<int> TypedCharacter(const QKeyEvent& event);
@@ -72,25 +79,25 @@ void PutBoxText(QLineEdit& box, const QString& text);
 void SetProgramText(QLineEdit& box, const QString& text);
 
 // Lets every change the user makes to the box (typed, pasted, cut, undone) in only when the
-// box's whole text could have been typed (TypeableText); otherwise the box keeps its text.
+// box's whole text could have been typed (TypeableText); otherwise the box keeps its text. A
+// number that comes in whole with a decimal comma comes in with a point (PastedNumberText).
+// Its pastes take the one road (TakePastes).
 void CheckUserEdits(QLineEdit& box, BoxTakes takes);
 // The same with the rule of a box whose rule changes (a grid editor moving between columns).
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable);
 
-// A paste by key (Ctrl+V, Shift+Insert) into the box does nothing while the clipboard holds no
-// text: nothing copied since the desktop started, the program that copied gone, or only a
-// picture. The multi-line box of this Qt would end the program on such a paste, and a line box
-// would drop its selection. The context menu's Paste is disabled then by the boxes themselves.
-// Every text box gets it from its builder (form_controls.h) and CheckUserEdits; once per box.
-void GuardPaste(QWidget& box);
-
 // Drops every typed character the box does not take before it reaches the box; keys that type
-// no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A paste, by key or by the
-// box's context menu, is checked whole (CheckUserEdits). Text set by code is not filtered. A
-// refused key or paste gives the signal with `takes`. The box shows its number from the start
+// no character and the edit shortcuts (Ctrl+A, C, V, X, Z) pass. A number box's decimal comma
+// types its point (TypeDecimalPoint). A paste, by any road, is checked whole (CheckUserEdits).
+// Text set by code is not filtered. A refused key or paste gives the signal with `takes`. The
+// box shows its number from the start
 // (ShowFromStart).
 void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
                      std::string_view takesHint);
+
+// A comma typed into a number box that holds no decimal point types the point; true when it did.
+// Every number box's key filter asks it first.
+[[nodiscard]] bool TypeDecimalPoint(QLineEdit& box, int character);
 
 // A box narrower than its text shows its start, not its end, whenever the user is not in it:
 // after the program sets its text and when the user leaves it for another control. The box the

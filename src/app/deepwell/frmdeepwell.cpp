@@ -83,9 +83,9 @@ void frmDeepWell::CreateHeader() {
   txtDescription = MultiLineBox(this, "txtDescription", "Enter a description of the project", 1695,
                                 1680, 4740, 675);
   // Each box takes what its field of the file keeps.
-  KeepFileText(*txtProject, ProjectNameWidth);
-  KeepFileText(*txtDesigner, DesignerWidth);
-  KeepFileText(*txtDescription, DescriptionWidth);
+  KeepFileText(*txtProject, ProjectNameWidth, refusedKeys_);
+  KeepFileText(*txtDesigner, DesignerWidth, refusedKeys_);
+  KeepFileText(*txtDescription, DescriptionWidth, refusedKeys_);
 }
 
 void frmDeepWell::CreateInputs() {
@@ -184,10 +184,11 @@ void frmDeepWell::CreateResults() {
 void frmDeepWell::Connect() {
   for (QLineEdit* box : {txtFlowrate, txtHead, txtGroundLevel, txtWaterRestLevel, txtOperatingLevel,
                          txtPumpLevel, txtDiameterDW}) {
-    lastValid_[box] = QString();
-    ShowFromStart(*box);
+    FilterTypedKeys(*box, NumberCharacterTakes, refusedKeys_, NumberStartHint);
+    // Where a sign, a point or an E may stand depends on the whole text.
+    CheckUserEdits(*box, TypedNumberStart);
     FitToText(box);
-    connect(box, &QLineEdit::textChanged, this, [this, box] { NumericBox_Change(*box); });
+    connect(box, &QLineEdit::textChanged, this, &frmDeepWell::Input_Change);
   }
   for (QLineEdit* box : {txtProject, txtDesigner}) {
     connect(box, &QLineEdit::textChanged, this, &frmDeepWell::Input_Change);
@@ -276,22 +277,6 @@ void frmDeepWell::AnalyseDeepWell() {
   if (sizing.notice) platform_.messages.Show(*sizing.notice);
   for (const FillStep& step : sizing.fill.steps) (void)ApplyFillStep(step);
   if (!sizing.field.empty()) FocusControl(sizing.field);
-}
-
-void frmDeepWell::NumericBox_Change(QLineEdit& box) {
-  const QString text = box.text();
-  QString& last = lastValid_[&box];
-  // A number as it is typed passes ("-", ".", "1e"); the whole text is read when the window is.
-  if (text.isEmpty() || StartsANumber(text.toStdString())) {
-    last = text;
-  } else {
-    // Its own last number comes back, the cursor after it; the change passes here once more.
-    box.setText(last);
-    box.setCursorPosition(static_cast<int>(last.size()));
-    refusedKeys_.KeyRefused(box, HintText(NumberStartHint));
-    return;
-  }
-  Input_Change();
 }
 
 void frmDeepWell::ShowPicture(QLabel& viewer, const std::string& path) {

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <array>
-#include <map>
 #include <string>
 
 #include "app/common/date_box.h"
@@ -55,9 +54,6 @@ class frmDeepWell : public ProjectForm {
   // The note on the allowable negative pressure.
   void CloseNotes() override;
   void sscHelp_Click();
-  // A numeric box's change: its text stays a number (or empty), else its last one comes back
-  // and the box signals the refusal.
-  void NumericBox_Change(QLineEdit& box);
   // Any edit of the project's data: the results collapse and the project holds unsaved edits.
   void Input_Change();
 
@@ -117,8 +113,6 @@ class frmDeepWell : public ProjectForm {
   Platform& platform_;
   ProjectState& state_;
   RefusedKeySignal& refusedKeys_;
-  // The last text each numeric box held that reads as a number (or is empty).
-  std::map<const QLineEdit*, QString> lastValid_;
 };
 
 }  // namespace qkiro

@@ -94,9 +94,9 @@ void frmGeneral::CreateHeading() {
       MultiLineBox(this, "txtDescription", QStringLiteral("Enter a description of the project"),
                    1500, 1185, 7200, 600);
   // Each box takes what its field of the file keeps.
-  KeepFileText(*txtProject, ProjectNameWidth);
-  KeepFileText(*txtDesigner, DesignerWidth);
-  KeepFileText(*txtDescription, DescriptionWidth);
+  KeepFileText(*txtProject, ProjectNameWidth, host_.refusedKeys());
+  KeepFileText(*txtDesigner, DesignerWidth, host_.refusedKeys());
+  KeepFileText(*txtDescription, DescriptionWidth, host_.refusedKeys());
 }
 
 void frmGeneral::CreateFlowFrame() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/common/desktop_number_format.h"
 #include "app/common/form_controls.h"
 #include "app/common/text_room.h"
 #include "app/common/twips.h"
@@ -362,12 +363,14 @@ bool frmImport::CheckImportHeadings() {
     headings[static_cast<std::size_t>(c - 1)] =
         ImportHeadingAt(c, comCol[static_cast<std::size_t>(c - 1)]->currentIndex());
   }
-  const ImportHeadingCheck check = qkiro::CheckImportHeadings(headings, ImportCells);
+  const ImportHeadingCheck check =
+      qkiro::CheckImportHeadings(headings, ImportCells, DesktopNumberFormat());
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);
     return false;
   }
   ImportCols = check.columns;
+  ImportKept = check.table;
   // What the descriptions cannot keep is said before the table shows them without it.
   if (const std::optional<Notice> left = ImportDescriptionNotice(ImportCells, ImportCols)) {
     host_.platform().messages.Show(*left);
@@ -378,7 +381,7 @@ bool frmImport::CheckImportHeadings() {
   // The heading row is the grid's header; the rows below it hold the table.
   msgFImport->setRowCount(ImportFinalRows(ImportCells) - 1);
   // The table as Finish keeps it: a description shows cut where it will be cut, and whole.
-  FillGrid(*msgFImport, ImportTableAsKept(ImportCells, ImportCols));
+  FillGrid(*msgFImport, ImportKept);
   FitDescriptionColumn(*msgFImport, ImportCols.description - 1);
   return true;
 }
@@ -387,7 +390,7 @@ bool frmImport::ApplyImportData() {
   // The import replaces the profile the results were computed on: valve edits made on them go
   // only when the user agrees; No leaves the wizard at its last step.
   if (!host_.DiscardResults()) return false;
-  if (!qkiro::ApplyImportData(ImportCells, ImportCols, host_.state())) return false;
+  if (!qkiro::ApplyImportData(ImportKept, ImportCols, host_.state())) return false;
   host_.Profile().ShowProfileGrid();
   // Results of the former profile never stay behind, and the project holds the import,
   // whatever the grid does.

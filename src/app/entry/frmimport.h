@@ -68,6 +68,7 @@ class frmImport : public QDialog {
   std::string ClipboardText;
   ImportTable ImportCells;
   ImportColumns ImportCols;
+  ImportTable ImportKept;  // the table as Finish keeps it, once the headings are checked
 
  private:
   void CreateStep1();

@@ -64,10 +64,10 @@ void frmProfile::CreateGrid() {
   CheckUserEdits(*txtCell,
                  [this](std::string_view text) { return TypeableGridText(editCol_, text); });
   numberText_ = txtCell->validator();
-  // A paste a number column cannot take is refused whole, as a key is.
-  connect(txtCell, &QLineEdit::inputRejected, this, [this] {
-    if (IsNumericGridColumn(editCol_)) KeyRefused(*txtCell, editCol_);
-  });
+  // A paste a number column cannot take is refused whole, and one into a description leaves out
+  // what the file cannot hold, each with the signal of a refused key.
+  SignalRefusals(*txtCell, host_.refusedKeys(),
+                 [this] { return HintText(GridColumnHint(editCol_)); });
   fileText_ = FileTextValidator(txtCell);
   connect(txtCell, &QLineEdit::textChanged, this, &frmProfile::txtCell_Change);
 

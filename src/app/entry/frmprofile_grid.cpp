@@ -233,6 +233,11 @@ void frmProfile::msgProfile_KeyDown(int keyCode) {
 
 void frmProfile::msgProfile_KeyPress(int& character) {
   const int col = msgProfile->Col();
+  // A decimal comma types the point of the number that replaces the cell's text.
+  if (IsNumericGridColumn(col) && NumberBoxCharacter(character, {}) != character) {
+    character = NumberBoxCharacter(character, {});
+    typedText_ = QString(QChar(static_cast<char16_t>(character)));
+  }
   // A character typed on the grid replaces the cell's whole text.
   if (!GridColumnTakes(col, character)) {
     character = 0;
@@ -424,6 +429,10 @@ void frmProfile::txtCell_Change(const QString& text) {
 
 void frmProfile::txtCell_KeyPress(int& character) {
   if (IsEditShortcut(character)) return;  // a paste is checked whole (CheckUserEdits)
+  if (IsNumericGridColumn(editCol_) && TypeDecimalPoint(*txtCell, character)) {
+    character = 0;
+    return;
+  }
   // The character replaces the selection, or goes in at the caret.
   QString kept = txtCell->text();
   int position = txtCell->cursorPosition();

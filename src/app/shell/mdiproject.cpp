@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
 #include <type_traits>
@@ -45,6 +44,7 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
       session_(session),
       state_(session.state),
       refusedKeys_(platform.bell, session.state.SoundOff, *this),
+      pastes_(platform),
       printing_(platform, session.state) {
   setObjectName(QStringLiteral("MDIProject"));
   setWindowTitle(QString());
@@ -73,13 +73,7 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
   // user moves to a control.
   mdiArea_->setFocusPolicy(Qt::StrongFocus);
   mdiArea_->setFocus();
-  // Never larger than the screen's free area, so that the status bar stays in view on a small
-  // screen.
-  QSize size(1000, 720);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    size = size.boundedTo(screen->availableGeometry().size());
-  }
-  resize(size);
+  FitToScreen();
   procedures_ = std::make_unique<ProjectProcedures>(*this);
   entryHost_ = std::make_unique<MainEntryHost>(*this);
   resultsHost_ = std::make_unique<MainResultsHost>(*this);
@@ -97,7 +91,9 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
 // The project windows go first: the data windows use the state and the link to this window.
 MDIProject::~MDIProject() {
   for (QPointer<ProjectForm>& form : forms_) delete form.data();
-  // A window unloaded but not yet deleted goes too, while the hosts its handlers reach live.
+  // A window unloaded but not yet deleted goes too, while the hosts its handlers reach live;
+  // the area goes without this window's filter on it.
+  mdiArea_->viewport()->removeEventFilter(this);
   delete mdiArea_;
   mdiArea_ = nullptr;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/common/hints.h"
+#include "app/common/paste_road.h"
 #include "app/common/project_form.h"
 #include "app/common/typed_keys.h"
 #include "app/reports/qt_print_service.h"
@@ -183,6 +184,7 @@ class MDIProject : public QMainWindow, public HintSink {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The toolbar strip and its controls.
@@ -283,6 +285,7 @@ class MDIProject : public QMainWindow, public HintSink {
   Session& session_;
   ProjectState& state_;
   RefusedKeys refusedKeys_;
+  PastesThrough pastes_;
   QtPrintService printing_;
   QMdiArea* mdiArea_ = nullptr;
   QLabel* timePanel_ = nullptr;
@@ -301,6 +304,12 @@ class MDIProject : public QMainWindow, public HintSink {
   bool printerRestored_ = false;
   // Exit has had its answer: the window's own close asks nothing more.
   bool quitAgreed_ = false;
+
+  // Sizes and places the window on its screen's free area, its frame included as far as the
+  // window manager has told it.
+  void FitToScreen();
+  // The window has been fitted with the frame the window manager gave it.
+  bool frameFitted_ = false;
 };
 
 }  // namespace qkiro

@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include "app/shell/mdiproject.h"
 #include "app/shell/printer_selection.h"
+#include "core/shell/main_window_place.h"
 #include "core/shell/printer_choice.h"
 #include "platform/platform.h"
 
@@ -39,7 +42,10 @@ void MDIProject::MDIForm_MouseDown(Qt::MouseButton button, const QPoint& globalP
 }
 
 bool MDIProject::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress) {
+  // The type first: the area is asked for its viewport only at a press, never while the area
+  // is being destroyed and its viewport sends its last events.
+  if (event->type() == QEvent::MouseButtonPress && mdiArea_ != nullptr &&
+      watched == mdiArea_->viewport()) {
     const auto* press = static_cast<QMouseEvent*>(event);
     MDIForm_MouseDown(press->button(), press->globalPosition().toPoint());
     return press->button() == Qt::RightButton;
@@ -71,4 +77,31 @@ void MDIProject::closeEvent(QCloseEvent* event) {
   MDIForm_Unload();
   QMainWindow::closeEvent(event);
 }
+
+void MDIProject::FitToScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  QMargins frame;
+  if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+  const MainWindowPlace place =
+      PlaceMainWindow({area.x(), area.y(), area.width(), area.height()},
+                      {frame.left(), frame.top(), frame.right(), frame.bottom()},
+                      screen->devicePixelRatio(), 1000, 720);
+  resize(place.client.width, place.client.height);
+  move(place.frame.x, place.frame.y);
+}
+
+bool MDIProject::event(QEvent* event) {
+  // The frame is known once the window manager has framed the window shown: the status bar
+  // and the title bar must both stay on the screen.
+  const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+  if (placed && !frameFitted_ && windowHandle() != nullptr &&
+      !windowHandle()->frameMargins().isNull()) {
+    frameFitted_ = true;
+    FitToScreen();
+  }
+  return QMainWindow::event(event);
+}
+
 }  // namespace qkiro

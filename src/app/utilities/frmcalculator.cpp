@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/desktop_number_format.h"
 #include "app/common/fill_apply.h"
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
@@ -127,6 +128,7 @@ frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
 
 void frmCalculator::Press(const QString& key) {
   Clipboard& clipboard = platform_.clipboard;
+  machine_.desktop = DesktopNumberFormat();
   const ClipboardWrite write = PressKey(machine_, key.toStdString(), clipboard.Text());
   if (write.clear) clipboard.Clear();
   if (write.text) clipboard.SetText(*write.text);

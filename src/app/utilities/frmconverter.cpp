@@ -114,6 +114,7 @@ bool frmConverter::eventFilter(QObject* watched, QEvent* event) {
     comUnit_Click();
     const std::optional<int> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
     if (typed && IsEditShortcut(*typed)) return UtilityWindow::eventFilter(watched, event);
+    if (typed && TypeDecimalPoint(*txtConvert, *typed)) return true;
     if (typed && !NumericBoxTakes(*typed, KeptText(*txtConvert))) return true;
     if (typed && *typed == '\r') return true;  // Enter starts nothing
   }

@@ -30,8 +30,12 @@ constexpr std::size_t kNamedRows = 10;
 
 bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-std::string Cell(std::string_view raw) {
-  return text::Trim(text::FixedWidth(raw, static_cast<std::size_t>(ImportCellWidth)));
+std::string Cell(std::string_view raw) { return text::Trim(raw); }
+
+// A number cell read whole in a form; nothing when that form reads no number a single holds.
+std::optional<float> ReadCellAs(std::string_view cell, const text::NumberFormat& format) {
+  const std::optional<std::string> point = text::PointFormText(cell, format);
+  return point ? ReadSingle(*point) : std::nullopt;
 }
 
 bool IsBlankRow(const ImportRow& row) {
@@ -186,7 +190,8 @@ ImportHeading ImportHeadingAt(int column, int listIndex) {
 }
 
 ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportColumnCount>& headings,
-                                       const ImportTable& table) {
+                                       const ImportTable& table,
+                                       const text::NumberFormat& desktop) {
   ImportHeadingCheck check;
   struct Field {
     ImportHeading heading;
@@ -214,20 +219,38 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
     }
   }
   // A number column is read as a number; an empty cell or text that is none would silently
-  // become 0.
+  // become 0, and one of two readings could be the wrong one.
+  ImportTable read = table;
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (const Field& field : fields) {
       if (!field.number || *field.column == 0) continue;
-      const std::string& cell = table.rows[r][static_cast<std::size_t>(*field.column - 1)];
-      if (!cell.empty() && ReadSingle(cell)) continue;
-      check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
-                              text::IntegerText(*field.column) +
-                              (cell.empty() ? " is empty (" : " is not a number (") +
-                              std::string(ImportHeadingText(field.heading)) + ").");
+      const auto c = static_cast<std::size_t>(*field.column - 1);
+      const std::string& cell = table.rows[r][c];
+      const std::optional<float> point =
+          cell.empty() ? std::nullopt : ReadCellAs(cell, text::PointFormat);
+      const std::optional<float> local = cell.empty() ? std::nullopt : ReadCellAs(cell, desktop);
+      if (point && local && *point != *local) {
+        check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
+                                text::IntegerText(*field.column) + " (\"" + cell + "\") reads as " +
+                                text::ShortestText(*point) +
+                                " with a decimal point and a comma between thousands, and as " +
+                                text::ShortestText(*local) + " in the desktop's number format (" +
+                                std::string(ImportHeadingText(field.heading)) +
+                                "). Write it without a separator between thousands.");
+      } else if (point || local) {
+        read.rows[r][c] = text::ShortestText(point ? *point : *local);
+        continue;
+      } else {
+        check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
+                                text::IntegerText(*field.column) +
+                                (cell.empty() ? " is empty (" : " is not a number (") +
+                                std::string(ImportHeadingText(field.heading)) + ").");
+      }
       check.columns = {};
       return check;
     }
   }
+  check.table = ImportTableAsKept(read, check.columns);
   return check;
 }
 
@@ -247,7 +270,7 @@ std::optional<Notice> ImportDescriptionNotice(const ImportTable& table,
   std::size_t rows = 0;
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const KeptCellText kept = KeptGridText(kDescriptionGridColumn, table.rows[r][c]);
-    if (kept.left.empty()) continue;
+    if (kept.left.empty() && kept.cut.empty()) continue;
     if (++rows > kNamedRows) continue;
     std::vector<char32_t> named;
     std::string line = "\nRow " + text::IntegerText(r + 1) + ": ";
@@ -259,6 +282,10 @@ std::optional<Notice> ImportDescriptionNotice(const ImportTable& table,
                   ? "control character " + text::IntegerText(static_cast<long long>(left))
                   : "\"" + text::Utf8Character(left) + "\"";
     }
+    if (!kept.cut.empty()) {
+      line += (named.empty() ? "\"" : ", and \"") + kept.cut + "\" beyond " +
+              text::IntegerText(PointTextWidth) + " characters";
+    }
     lines += line;
   }
   if (rows == 0) return std::nullopt;
@@ -267,8 +294,8 @@ std::optional<Notice> ImportDescriptionNotice(const ImportTable& table,
   }
   return Notice{KiroTitle,
                 "A point description keeps only the characters a project file holds, no "
-                "control character. The import leaves out:" +
-                    lines,
+                "control character, and at most " +
+                    text::IntegerText(PointTextWidth) + " of them. The import leaves out:" + lines,
                 NoticeIcon::Information};
 }
 

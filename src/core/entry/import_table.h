@@ -11,19 +11,18 @@
 
 #include "core/model/notice.h"
 #include "core/model/project_state.h"
+#include "core/text/number_format.h"
 
 namespace qkiro {
 
 inline constexpr int ImportColumnCount = 4;
-// A pasted cell keeps at most this many characters.
-inline constexpr int ImportCellWidth = 30;
 // The preview and final grids: every column this wide; the final grid's heading row this high.
 inline constexpr int ImportGridColumnWidth = 1750;  // twips
 inline constexpr int ImportHeadingRowHeight = 500;  // twips
 
 using ImportRow = std::array<std::string, ImportColumnCount>;
 
-// The pasted rows; every cell cut to 30 characters, then trimmed of blanks.
+// The pasted rows; every cell whole, trimmed of blanks.
 struct ImportTable {
   std::vector<ImportRow> rows;
   friend bool operator==(const ImportTable&, const ImportTable&) = default;
@@ -77,22 +76,30 @@ struct ImportColumns {
 struct ImportHeadingCheck {
   std::optional<Notice> refusal;
   ImportColumns columns;
+  // The table as Finish keeps it: each number cell the shortest text that reads back to the
+  // value it reads as, the description column as ImportTableAsKept keeps it.
+  ImportTable table;
 };
 
 // Refuses the first field (description, length, level, diameter in this order) chosen for two
-// or more columns, then the first cell of a length, level or diameter column that holds text
-// but no number, naming its row and column. "Nothing" may be chosen any number of times.
+// or more columns, then the first cell of a length, level or diameter column that is empty,
+// holds no number or reads as two numbers, naming its row and column. A number cell is read
+// whole in the program's own form (a decimal point, a comma between groups of three digits)
+// and in the desktop's: a cell both read, as different numbers ("1.750" on a desktop with a
+// decimal comma), is refused with both readings; one only a form reads is read that way.
+// "Nothing" may be chosen any number of times.
 [[nodiscard]] ImportHeadingCheck CheckImportHeadings(
-    const std::array<ImportHeading, ImportColumnCount>& headings, const ImportTable& table);
+    const std::array<ImportHeading, ImportColumnCount>& headings, const ImportTable& table,
+    const text::NumberFormat& desktop = text::PointFormat);
 
 // The table as the import keeps it, for the user to see before Finish: each cell of the
 // description column as the grid's description cell keeps it (KeptGridText: the characters of
 // the file's code page, no control character, at most 25 of them).
 [[nodiscard]] ImportTable ImportTableAsKept(const ImportTable& table, const ImportColumns& columns);
 
-// What the import leaves out of the descriptions, naming each row: the control characters and
-// the letters the file's code page cannot hold. Nothing when every character is kept (a cut at
-// the width shows in the table as kept).
+// What the import leaves out of the descriptions, naming each row: the control characters, the
+// letters the file's code page cannot hold and the end cut off beyond the 25 characters a
+// point keeps. Nothing when every character is kept.
 [[nodiscard]] std::optional<Notice> ImportDescriptionNotice(const ImportTable& table,
                                                             const ImportColumns& columns);
 

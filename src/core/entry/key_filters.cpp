@@ -37,7 +37,7 @@ bool GridColumnTakes(int column, int character, std::string_view kept, std::size
 }
 
 std::string_view GridColumnHint(int column) {
-  if (IsPaddedTextColumn(column)) return "Type characters the project file can hold";
+  if (IsPaddedTextColumn(column)) return text::CodePageHint;
   if (column == kInvertLevelColumn) {
     return "Type digits, one decimal point and a minus sign in front";
   }
@@ -54,15 +54,17 @@ bool TypeableGridText(int column, std::string_view text) {
 int GridColumnMaxLength(int column) { return IsPaddedTextColumn(column) ? PointTextWidth : 0; }
 
 KeptCellText KeptGridText(int column, std::string_view text) {
-  if (IsNumericGridColumn(column)) return {std::string(text), {}, false};
+  if (IsNumericGridColumn(column)) return {std::string(text), {}, {}};
   text::KeptCharacters kept = text::KeepCharacters(text, [column](char32_t c) {
     return c >= SpaceChar && GridColumnTakes(column, static_cast<int>(c));
   });
-  KeptCellText cell{std::move(kept.text), std::move(kept.left), false};
+  // A save trims the cell: blanks a left-out character leaves at an end are not kept.
+  KeptCellText cell{text::Trim(kept.text), std::move(kept.left), {}};
   const int width = GridColumnMaxLength(column);
   if (width > 0 && text::CharacterCount(cell.text) > static_cast<std::size_t>(width)) {
-    cell.text = text::FixedWidth(cell.text, static_cast<std::size_t>(width));
-    cell.cut = true;
+    const std::string whole = std::move(cell.text);
+    cell.text = text::TrimRight(text::FixedWidth(whole, static_cast<std::size_t>(width)));
+    cell.cut = whole.substr(text::FixedWidth(whole, static_cast<std::size_t>(width)).size());
   }
   return cell;
 }

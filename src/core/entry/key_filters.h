@@ -45,14 +45,15 @@ inline constexpr std::string_view SupplyDemandBoxHint =
 // descriptions keep 25 in the file. 0 where the column sets no limit.
 [[nodiscard]] int GridColumnMaxLength(int column);
 
-// What a cell of a text column keeps of a text that comes in whole, as from an import: every
-// character the column takes as it is typed (GridColumnTakes), no control character, at most
-// GridColumnMaxLength of them. `left` lists what was left out, `cut` whether the end went. A
-// column of numbers keeps its text as it is: its cells are read as numbers.
+// What a cell of a text column keeps of a text that comes in whole, as from an import, and
+// what the file then holds: every character the column takes as it is typed (GridColumnTakes),
+// no control character, no blanks at either end, at most GridColumnMaxLength characters.
+// `left` lists the characters left out, `cut` the end cut off at the width. A column of numbers
+// keeps its text as it is: its cells are read as numbers.
 struct KeptCellText {
   std::string text;
   std::vector<char32_t> left;
-  bool cut = false;
+  std::string cut;
   friend bool operator==(const KeptCellText&, const KeptCellText&) = default;
 };
 [[nodiscard]] KeptCellText KeptGridText(int column, std::string_view text);

@@ -19,13 +19,6 @@ constexpr std::array<const char*, 12> MonthNames{"January",   "February", "March
 constexpr std::array<const char*, 7> WeekdayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 // Column stops of the head's labels and texts.
 constexpr int LabelColumn = 7;
 constexpr int TextColumn = 21;
@@ -113,7 +106,8 @@ void PrintPageHeader(PageWriter& page, const PageHead& head) {
 
   page.SetFontSize(13);
   page.EndLine();
-  int added = PrintBrokenLines(page, LabelColumn, Upper(text::Trim(head.projectName)));
+  int added =
+      PrintBrokenLines(page, LabelColumn, text::CodePageCapitals(text::Trim(head.projectName)));
   page.SetUnderline(false);
 
   page.EndLine();

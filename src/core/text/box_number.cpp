@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/text/format.h"
+#include "core/text/numeric_keys.h"
 
 namespace qkiro {
 namespace {
@@ -49,6 +50,16 @@ bool StartsANumber(std::string_view text) {
     while (i < n && digit(text[i])) ++i;
   }
   return i == n;
+}
+
+bool NumberCharacterTakes(int character, std::string_view /*kept*/) {
+  return (character >= '0' && character <= '9') || character == '.' || character == '+' ||
+         character == '-' || character == 'e' || character == 'E' || character == BackspaceChar ||
+         character == EnterChar;
+}
+
+bool TypedNumberStart(std::string_view text) {
+  return TypeableText(text, NumberCharacterTakes) && StartsANumber(text);
 }
 
 }  // namespace qkiro

@@ -17,4 +17,12 @@ namespace qkiro {
 inline constexpr std::string_view NumberStartHint =
     "Type a number: digits, one decimal point, a sign and an exponent (as 1.5E3)";
 
+// The characters such a box takes wherever they go: digits, the point, the signs, the exponent's
+// E, Backspace and Enter; never a blank. Where each may stand is for the whole text to say
+// (TypedNumberStart), as a sign may go in front of digits already typed.
+[[nodiscard]] bool NumberCharacterTakes(int character, std::string_view kept = {});
+// Whether such a box keeps the text: the start of a number typed with NumberCharacterTakes, or
+// nothing.
+[[nodiscard]] bool TypedNumberStart(std::string_view text);
+
 }  // namespace qkiro

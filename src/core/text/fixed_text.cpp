@@ -175,6 +175,41 @@ std::string Utf8Character(char32_t c) {
   return out;
 }
 
+std::string_view WithoutLastCharacter(std::string_view utf8) {
+  std::size_t last = 0;
+  for (std::size_t at = 0; at < utf8.size(); at += DecodeAt(utf8, at).length) last = at;
+  return utf8.substr(0, last);
+}
+
+std::string CodePageCapitals(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Char c = DecodeAt(utf8, at);
+    char32_t capital = c.codePoint;
+    if (!c.valid) {
+      out.append(utf8.substr(at, c.length));
+      at += c.length;
+      continue;
+    }
+    if ((c.codePoint >= U'a' && c.codePoint <= U'z') ||
+        (c.codePoint >= 0xE0 && c.codePoint <= 0xFE && c.codePoint != 0xF7)) {
+      capital = c.codePoint - 0x20;  // Latin-1's small letters sit 0x20 above their capitals
+    } else if (c.codePoint == 0xDF) {
+      out.append("SS");
+      at += c.length;
+      continue;
+    } else if (c.codePoint == 0x0161 || c.codePoint == 0x0153 || c.codePoint == 0x017E) {
+      capital = c.codePoint - 1;  // š œ ž
+    } else if (c.codePoint == 0xFF) {
+      capital = 0x0178;  // ÿ
+    }
+    AppendUtf8(out, capital);
+    at += c.length;
+  }
+  return out;
+}
+
 bool IsCodePageCharacter(char32_t c) {
   if (c < 0x20 || c == 0x7F) return false;
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;

@@ -39,10 +39,18 @@ struct KeptCharacters {
                                             const std::function<bool(char32_t)>& keep);
 // A character as UTF-8.
 [[nodiscard]] std::string Utf8Character(char32_t c);
+// The text without its last character, a whole character however many bytes it takes.
+[[nodiscard]] std::string_view WithoutLastCharacter(std::string_view utf8);
+
+// Every letter of the code page in its capital: "ß", which has none there, becomes "SS"; a
+// letter without case and every other character stay as they are.
+[[nodiscard]] std::string CodePageCapitals(std::string_view utf8);
 
 // Whether a text box may take the character for a project file: a printable character the code
 // page holds. Control characters are not, nor the five bytes the code page leaves undefined.
 [[nodiscard]] bool IsCodePageCharacter(char32_t c);
+// What a box bound to a text of the file says of a character it does not take.
+inline constexpr std::string_view CodePageHint = "Type characters the project file can hold";
 // Whether a byte of a text read from a project file can be part of a text: a printable
 // character of the code page or a zero (a short file's missing byte, read as a blank); in a
 // description of several lines also a tab, a line feed or a carriage return. The first byte

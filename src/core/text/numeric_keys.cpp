@@ -10,6 +10,10 @@ bool NumericBoxTakes(int character, std::string_view kept) {
          character == EnterChar;
 }
 
+int NumberBoxCharacter(int character, std::string_view kept) {
+  return character == ',' && kept.find('.') == std::string_view::npos ? '.' : character;
+}
+
 bool IsEditShortcut(int character) {
   constexpr auto ctrl = [](char letter) { return letter - 'A' + 1; };
   return character == ctrl('A') || character == ctrl('C') || character == ctrl('V') ||

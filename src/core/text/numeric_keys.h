@@ -20,6 +20,11 @@ inline constexpr int SpaceChar = 32;
 // What the status bar says a box with NumericBoxTakes takes when it refuses a key.
 inline constexpr std::string_view NumericBoxHint = "Type digits and one decimal point";
 
+// The character a key types into a number box: a comma where the kept text holds no decimal
+// point is that point, as engineers who write a decimal comma type it; any other character is
+// itself.
+[[nodiscard]] int NumberBoxCharacter(int character, std::string_view kept);
+
 // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z as the control characters they type: a number box
 // lets them do their edit (what a paste brings is checked as a whole, TypeableText).
 [[nodiscard]] bool IsEditShortcut(int character);

@@ -95,7 +95,7 @@ ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& 
     if (IsError(c.display)) {
       c.display.clear();
     } else if (!c.display.empty()) {
-      c.display.pop_back();
+      c.display.resize(text::WithoutLastCharacter(c.display).size());
     }
     c.StartNewNumber = false;
   } else if (key == "+/-") {
@@ -107,7 +107,8 @@ ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& 
     write = {true, c.display};
     c.memoryMark = " M";
   } else if (key == "MR" || key == "Paste") {
-    c.display = clipboardText;
+    c.display =
+        text::PastedNumberText(clipboardText, c.desktop).value_or(std::string(InvalidInputText));
     c.StartNewNumber = true;
     if (c.OperationPending) c.SecondOperandEntered = true;
   } else if (key == "Copy") {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/number_format.h"
+
 namespace qkiro {
 
 struct Calculator {
@@ -22,6 +24,8 @@ struct Calculator {
   // A number was typed or recalled since that operator key, so the next operator key carries
   // the pending operation out first and chains on its result.
   bool SecondOperandEntered = false;
+  // How the desktop writes numbers, for a number pasted or recalled from the clipboard.
+  text::NumberFormat desktop;
 };
 
 // What a key does to the clipboard, which holds the memory.
@@ -37,7 +41,8 @@ inline constexpr std::string_view InvalidInputText = "Invalid input";
 // One key by its caption: "0" to "9", ".", "+", "-", "*", "/", "=", "%", "sqrt", "1/x", "C",
 // "CE", "Backspace", "+/-", "MC", "MR", "MS", "M+", and the menu's "Copy" and "Paste".
 // clipboardText is the clipboard's text now (empty when it holds none); any other key does
-// nothing.
+// nothing. Paste and MR show that text, a decimal comma as the point (PastedNumberText), or
+// "Invalid input" where two readings of it differ: the display is the number computed with.
 [[nodiscard]] ClipboardWrite PressKey(Calculator& calculator, std::string_view key,
                                       const std::string& clipboardText);
 

@@ -22,6 +22,7 @@
 #include "app/shell/shell_fixture.h"
 #include "core/text/fixed_text.h"
 #include "support/app/deep_well_pictures.h"
+#include "support/app/key_presses.h"
 #include "support/app/print_view_cases.h"
 #include "support/app/stored_dates.h"
 #include "support/app/text_box_checks.h"
@@ -187,7 +188,8 @@ TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
   QTest::keyClicks(well.txtHead, "a");
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("12")) << "its own, not the flow's";
   EXPECT_EQ(well.txtHead->cursorPosition(), 2);
-  well.txtHead->setText(QStringLiteral("1.2.3"));  // a paste
+  well.txtHead->selectAll();
+  well.txtHead->insert(QStringLiteral("1.2.3"));  // as a paste over the whole number
   EXPECT_EQ(well.txtHead->text(), QStringLiteral("12"));
   well.txtHead->setText(QString());
   EXPECT_EQ(well.txtHead->text(), QString()) << "empty is valid";
@@ -196,6 +198,76 @@ TEST_F(DeepWellTest, ANumericBoxPutsItsOwnLastNumberBack) {
   EXPECT_EQ(well.txtFlowrate->text(), QStringLiteral("07"));
   EXPECT_TRUE(scripted_.clipboard_texts().empty());
   EXPECT_EQ(scripted_.clipboard_clears(), 0);
+}
+
+// A refused key is no edit: the sized results stay on show and the project stays saved.
+TEST_F(DeepWellTest, ARefusedKeyLeavesTheResultsShown) {
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  well.AnalyseDeepWell();
+  ASSERT_TRUE(Expanded(well));
+  state_.UnsavedEdits = false;
+  for (QLineEdit* box : {well.txtHead, well.txtDiameterDW}) {
+    Activate(*box);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral(" x#"));
+    EXPECT_TRUE(Expanded(well)) << box->objectName().toStdString();
+  }
+  EXPECT_FALSE(state_.UnsavedEdits);
+}
+
+// A key a number can hold, typed where it makes none (an E over the whole number, a sign
+// inside it, a second E), is refused as every refused key is: the box keeps its text, caret
+// and selection, and the project stays saved.
+TEST_F(DeepWellTest, AKeyOutOfPlaceLeavesTheBoxAsItWas) {
+  frmDeepWell& well = NewWell();
+  struct Case {
+    const char* text;
+    int caret;  // -1: the whole text selected
+    char key;
+  };
+  const Case cases[] = {{"30", -1, 'e'}, {"30", 1, '-'}, {"1e5", 3, 'E'}, {"-2.5", 0, '+'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.key);
+    well.txtHead->setText(QString::fromLatin1(c.text));
+    Activate(*well.txtHead);
+    well.txtHead->setFocus();
+    if (c.caret < 0) {
+      well.txtHead->selectAll();
+    } else {
+      well.txtHead->setCursorPosition(c.caret);
+    }
+    const int caret = well.txtHead->cursorPosition();
+    const QString selected = well.txtHead->selectedText();
+    state_.UnsavedEdits = false;
+    const int rings = scripted_.bell_rings();
+    QTest::keyClick(well.txtHead, c.key);
+    EXPECT_EQ(scripted_.bell_rings(), rings + 1);
+    EXPECT_EQ(well.txtHead->text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(well.txtHead->cursorPosition(), caret);
+    EXPECT_EQ(well.txtHead->selectedText(), selected);
+    EXPECT_FALSE(state_.UnsavedEdits);
+  }
+}
+
+// A thousand typed with a blank as the user groups digits: the blank is refused and signalled,
+// the digits after it go in, and the save stores the whole number.
+TEST_F(DeepWellTest, ANumberTypedWithABlankIsStoredWhole) {
+  const std::string file = folder_.filePath(QStringLiteral("head.qdw")).toStdString();
+  frmDeepWell& well = NewWell();
+  TypeWorkedExample(well);
+  Activate(*well.txtHead);
+  well.txtHead->setFocus();
+  QTest::keyClick(well.txtHead, Qt::Key_A, Qt::ControlModifier);
+  const int rings = scripted_.bell_rings();
+  QTest::keyClicks(well.txtHead, QStringLiteral("1 000"));
+  EXPECT_EQ(scripted_.bell_rings(), rings + 1);
+  scripted_.QueueSaveFile(file);
+  MenuEntry(window_, "mnuSave").trigger();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(state_.DeepWellPumpHead, 1000.0f);
+  EXPECT_EQ(well.txtHead->text(), QStringLiteral("1000"));
 }
 
 // A number is typed key by key through its starts ("-", ".", "-.", "1e"); anything that could
@@ -209,7 +281,7 @@ TEST_F(DeepWellTest, ANumberIsTypedKeyByKey) {
   };
   const Case cases[] = {
       {"70", "-5", "-5"},     {"70", "1e2", "1e2"},  {"70", ".5", ".5"},    {"70", "-.5", "-.5"},
-      {"70", "1e-3", "1e-3"}, {"70", "1..5", "1.5"}, {"70", "12abc", "12"}, {"70", "1,5", "15"},
+      {"70", "1e-3", "1e-3"}, {"70", "1..5", "1.5"}, {"70", "12abc", "12"}, {"70", "1,5", "1.5"},
       {"70", "1d3", "13"},    {"70", "-", "-"},      {"70", "e", "70"},
   };
   for (QLineEdit* box : {well.txtFlowrate, well.txtHead, well.txtGroundLevel, well.txtPumpLevel,

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
@@ -245,7 +244,7 @@ TEST_F(EconomicWindowTest, NumericBoxesTakeOnlyDigitsPointsBackspaceAndEnter) {
     QApplication::sendEvent(box, &press);
   };
   frmPG& pg = PG();
-  QGuiApplication::clipboard()->setText(QStringLiteral("-7"));
+  scripted_.platform().clipboard.SetText("-7");
   for (QLineEdit* box : {pg.txtDiscountRate, pg.txtEscalation, pg.txtH[4], pg.txtWaterCost}) {
     box->clear();
     type(box, Qt::Key_1, "1");

@@ -281,7 +281,7 @@ TEST_F(ProfileTest, NumericColumnsRefuseOtherCharactersWithoutDiscardingResults)
   ShowActive();
   profile.msgProfile->SetCell(2, 2);
   PretendResults();
-  for (char typed : {'a', '%', '-', ',', ' '}) QTest::keyClick(profile.msgProfile, typed);
+  for (char typed : {'a', '%', '-', ' '}) QTest::keyClick(profile.msgProfile, typed);
   EXPECT_EQ(Cell(2, 2), "120");
   EXPECT_TRUE(profile.txtCell->isHidden());
   EXPECT_EQ(host.invalidations, 0);

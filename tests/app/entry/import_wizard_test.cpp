@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -301,8 +302,12 @@ TEST_F(ImportWizardTest, BlankLinesAreLeftOutAndLongDescriptionsShowAsKept) {
       "  \r\n");
   frmImport& wizard = Wizard();
   EXPECT_EQ(Row(*wizard.msgImport, 0), (QStringList{"Start", "0", "100", "200"}));
+  scripted_.ExpectMessage(
+      "A point description keeps only the characters a project file holds, no control "
+      "character, and at most 25 of them. The import leaves out:\n"
+      "Row 2: \"d farm gate road\" beyond 25 characters");
   EXPECT_EQ(Row(*wizard.msgImport, 1),
-            (QStringList{"Air valve chamber near old far", "500", "-12.55", "200"}));
+            (QStringList{"Air valve chamber near old farm gate road", "500", "-12.55", "200"}));
   EXPECT_EQ(Row(*wizard.msgImport, 2), (QStringList{"End", "1200", "90", "150"}));
   EXPECT_EQ(Row(*wizard.msgImport, 3), (QStringList{"", "", "", ""}));
 
@@ -333,6 +338,59 @@ TEST_F(ImportWizardTest, FinishKeepsEveryDigitOfThePastedNumbers) {
   EXPECT_EQ(state_.InvertLevel[2], 23999.999f);
   EXPECT_EQ(state_.PipeDiameter[2], 123456789.0f);
   EXPECT_EQ(text::Trim(window_.Profile().Snapshot().rows[1][2]), "12345.678");
+}
+
+// A number is read whole, and one way only: on a desktop that writes a decimal comma, a cell
+// either form reads differently is refused with both readings, one only the desktop's form
+// reads is read so; the last step shows the table as the file will hold it.
+TEST_F(ImportWizardTest, NumbersAreReadWholeAndOneWayOnEitherDesktop) {
+  const QLocale before;
+  struct Case {
+    QLocale desktop;
+    std::string refusal;  // of the first paste, empty when it goes through
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       "The cell in row 2, column 3 is not a number (Pipe invert level)."},
+      {QLocale(QLocale::German, QLocale::Germany),
+       "The cell in row 3, column 2 (\"1.750\") reads as 1.75 with a decimal point and a comma "
+       "between thousands, and as 1750 in the desktop's number format (Accumulated length). "
+       "Write it without a separator between thousands."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.desktop.name().toStdString());
+    QLocale::setDefault(c.desktop);
+    wizard_.reset();
+    ToStep3("Start\t" + std::string(30, ' ') +
+            "0\t100\t200\r\n"
+            "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek\t000000000000000000000000000000123\t"
+            "350,25\t200\r\n"
+            "End\t1.750\t90\t150\r\n");
+    scripted_.ExpectMessage(c.refusal);
+    Wizard().sscNext->click();
+    EXPECT_EQ(Wizard().VisibleStep(), 3);
+  }
+  // The user writes the length plainly on the decimal-comma desktop.
+  wizard_.reset();
+  ToStep3(
+      "Start\t0\t100\t200\r\n"
+      "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek\t000000000000000000000000000000123\t"
+      "350,25\t200\r\n"
+      "End\t1750\t90\t150\r\n");
+  scripted_.ExpectMessage(
+      "A point description keeps only the characters a project file holds, no control "
+      "character, and at most 25 of them. The import leaves out:\n"
+      "Row 2: \"\u0393\", \"\u03AD\", \"\u03C6\", \"\u03C5\", \"\u03C1\", \"\u03B1\"");
+  Wizard().sscNext->click();
+  ASSERT_EQ(Wizard().VisibleStep(), 4);
+  EXPECT_EQ(Row(*Wizard().msgFImport, 1), (QStringList{"Greek", "123", "350.25", "200"}));
+  Wizard().sscNext->click();  // Finish
+  QLocale::setDefault(before);
+  ASSERT_EQ(state_.PointCount, 3);
+  EXPECT_EQ(state_.PointDescription[2], "Greek" + std::string(20, ' '));
+  EXPECT_EQ(state_.AccumulatedLength[2], 123.0f);
+  EXPECT_EQ(state_.InvertLevel[2], 350.25f);
+  EXPECT_EQ(state_.AccumulatedLength[3], 1750.0f);
 }
 
 TEST_F(ImportWizardTest, CancelOnAnyStepKeepsTheProfileAndShowsTheGeneralWindow) {

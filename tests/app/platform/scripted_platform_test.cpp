@@ -213,6 +213,22 @@ TEST(ScriptedClipboard, HoldsOneContentAndRecordsEveryWrite) {
   EXPECT_EQ(scripted.clipboard_clears(), 1);
 }
 
+// The selection is the clipboard's neighbour; an owner that answers once gives its text to the
+// first read of either and then nothing; every read is counted.
+TEST(ScriptedClipboard, AnOwnerThatAnswersOnceGivesItsTextToOneReadOnly) {
+  ScriptedPlatform scripted;
+  const Clipboard& clipboard = scripted.platform().clipboard;
+  scripted.SetSelection("selected");
+  scripted.platform().clipboard.SetText("copied");
+  EXPECT_EQ(clipboard.SelectionText(), "selected");
+  EXPECT_EQ(clipboard.Text(), "copied");
+  scripted.AnswerOnce();
+  EXPECT_EQ(clipboard.Text(), "copied");
+  EXPECT_EQ(clipboard.Text(), "");
+  EXPECT_EQ(clipboard.SelectionText(), "") << "its owner went too";
+  EXPECT_EQ(scripted.clipboard_reads(), 5);
+}
+
 TEST(ScriptedShell, RecordsEveryAddressAndAnswersAsScripted) {
   ScriptedPlatform scripted;
   EXPECT_TRUE(scripted.platform().shell.OpenAddress("mailto:info@example.com"));

@@ -154,7 +154,9 @@ TEST_F(RefusedInputsTest, ABadBoxStopsEveryRoadAtTheBoxWithItsMessageOnce) {
        "Enter the operating flow rate (must be greater than zero) !"},
       {ProjectWindow::Economic, "txtEscalation", "1..5", "Enter the escalation rate !"},
       {ProjectWindow::Economic, "txtDiscountRate", "1d3", "Enter the discount rate !"},
-      {ProjectWindow::Economic, "txtEnergyCost", "1,5", "Enter the average energy cost per hour !"},
+      // Two readings of it differ: 1.75 as typed, 1750 with a comma between thousands.
+      {ProjectWindow::Economic, "txtEnergyCost", "1,750",
+       "Enter the average energy cost per hour !"},
   };
   for (const Road& road : Roads()) {
     for (const Box& box : boxes) {
@@ -212,7 +214,7 @@ TEST_F(RefusedInputsTest, AnImportedLineBreakIsLeftOutAndTheSavedFileOpensAgain)
   scripted_.ExpectMessage("Could not load the intro graphics. Please check the graphics folder.");
   scripted_.ExpectMessage(
       "A point description keeps only the characters a project file holds, no control "
-      "character. The import leaves out:\n"
+      "character, and at most 25 of them. The import leaves out:\n"
       "Row 2: control character 11\n"
       "Row 3: \"\u0141\", \"\u017A\"");
   ImportProfile(scripted_, window_,

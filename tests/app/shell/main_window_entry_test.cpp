@@ -2,7 +2,6 @@
 // its project procedures.
 #include <gtest/gtest.h>
 
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -225,7 +224,7 @@ TEST_F(MainWindowEntryTest, ADescriptionTypedOrPastedShowsWhatTheFileKeeps) {
     grid.SetCell(c.row, c.column);
     grid.setFocus();
     if (c.pasted) {
-      QApplication::clipboard()->setText(long41);
+      scripted_.platform().clipboard.SetText(long41.toStdString());
       QTest::keyClick(&grid, Qt::Key_F2);
       QTest::keyClick(profile.txtCell, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClick(profile.txtCell, Qt::Key_V, Qt::ControlModifier);

@@ -24,6 +24,8 @@ namespace qkiro::testing {
 namespace {
 
 constexpr char kDigitsAndPoint[] = "Type digits and one decimal point";
+constexpr char kNumber[] =
+    "Type a number: digits, one decimal point, a sign and an exponent (as 1.5E3)";
 
 class NumberBoxesTest : public ShellTest {
  public:
@@ -32,14 +34,13 @@ class NumberBoxesTest : public ShellTest {
   // The box of a pumping project's window where the user types.
   using Box = std::function<QLineEdit*(NumberBoxesTest&)>;
 
-  QLineEdit* GridEditorOn(int column) {
-    window_.mnuProfile_Click();
-    frmProfile& profile = window_.Profile();
-    profile.msgProfile->SetCell(1, column);
-    Activate(*profile.msgProfile);
-    profile.msgProfile->setFocus();
-    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
-    return profile.txtCell;
+  QLineEdit* GridEditorOn(int column) { return OpenGridEditor(1, column); }
+
+  // A box of a new deep-well project's window.
+  QLineEdit* DeepWellBox(QLineEdit* frmDeepWell::*box) {
+    if (HoldsUnsavedChanges(state_)) scripted_.QueueAnswer(MessageAnswer::No);
+    NewProject(SystemKind::DeepWell);
+    return window_.DeepWell().*box;
   }
 
   QLineEdit* PanelBox() {
@@ -73,10 +74,12 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
     const char* hint;
   };
   const Case cases[] = {
-      {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "1,5",
-       "15", 1, kDigitsAndPoint},
-      {"length of a general box", [](NumberBoxesTest& t) { return t.window_.General().txtElevation; },
-       "1.2e3", "1.23", 1, kDigitsAndPoint},
+      // A comma is the decimal point while the box holds none.
+      {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "1,5,",
+       "1.5", 1, kDigitsAndPoint},
+      {"length of a general box",
+       [](NumberBoxesTest& t) { return t.window_.General().txtElevation; }, "1.2e3", "1.23", 1,
+       kDigitsAndPoint},
       {"second point", [](NumberBoxesTest& t) { return t.window_.General().txtKValue; }, "12.5.3",
        "12.53", 1, kDigitsAndPoint},
       {"discount rate",
@@ -85,17 +88,22 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
          return t.window_.PG().txtDiscountRate;
        },
        "-2", "2", 1, kDigitsAndPoint},
-      {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "-1,5", "-15", 1,
+      {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "-1,5x", "-1.5", 1,
        "Type digits, one decimal point and a sign (+ or -)"},
       {"grid length cell", [](NumberBoxesTest& t) { return t.GridEditorOn(2); }, "e-", "", 2,
        kDigitsAndPoint},
       {"grid invert level cell", [](NumberBoxesTest& t) { return t.GridEditorOn(3); }, "-1-", "-1",
        1, "Type digits, one decimal point and a minus sign in front"},
+      {"deep-well head", [](NumberBoxesTest& t) { return t.DeepWellBox(&frmDeepWell::txtHead); },
+       "1 000", "1000", 1, kNumber},
+      {"deep-well sign out of place",
+       [](NumberBoxesTest& t) { return t.DeepWellBox(&frmDeepWell::txtFlowrate); }, "1-e+5", "1e+5",
+       1, kNumber},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The project before, changed by the case before, goes without a save.
-    if (state_.PipelineProjectOpen == 1) scripted_.QueueAnswer(MessageAnswer::No);
+    if (HoldsUnsavedChanges(state_)) scripted_.QueueAnswer(MessageAnswer::No);
     NewProject();
     window_.SetHint(QString());
     QLineEdit* box = c.box(*this);
@@ -107,12 +115,72 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
   }
 }
 
+// A refused key changes nothing: the box keeps its text, its caret and its selection, and the
+// project gains no unsaved change; the next key lands where the user left the caret. Over 30,
+// Ctrl+A, x, 9 gives 9; with the caret after the 3, x, 9 gives 390.
+TEST_F(NumberBoxesTest, ARefusedKeyLeavesTheBoxAndTheProjectAsTheyWere) {
+  struct Case {
+    const char* name;
+    Box box;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "x"},
+      {"discount rate",
+       [](NumberBoxesTest& t) {
+         t.window_.mnuEconomic_Click();
+         return t.window_.PG().txtDiscountRate;
+       },
+       "-"},
+      {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "x"},
+      {"deep-well head", [](NumberBoxesTest& t) { return t.DeepWellBox(&frmDeepWell::txtHead); },
+       " "},
+      {"deep-well flow rate",
+       [](NumberBoxesTest& t) { return t.DeepWellBox(&frmDeepWell::txtFlowrate); }, "x"},
+  };
+  struct Place {
+    const char* name;
+    bool all;  // Ctrl+A, else the caret after the first digit
+    const char* after;
+  };
+  const Place places[] = {{"all selected", true, "9"}, {"caret inside", false, "390"}};
+  for (const Case& c : cases) {
+    for (const Place& place : places) {
+      SCOPED_TRACE(std::string(c.name) + ", " + place.name);
+      if (HoldsUnsavedChanges(state_)) scripted_.QueueAnswer(MessageAnswer::No);
+      NewProject();
+      QLineEdit* box = c.box(*this);
+      ASSERT_NE(box, nullptr);
+      box->setText(QStringLiteral("30"));
+      Activate(*box);
+      box->setFocus();
+      if (place.all) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      } else {
+        box->setCursorPosition(1);
+      }
+      state_.UnsavedEdits = false;
+      const int caret = box->cursorPosition();
+      const QString selected = box->selectedText();
+      const int rings = scripted_.bell_rings();
+      QTest::keyClicks(box, QString::fromLatin1(c.refused));
+      EXPECT_EQ(scripted_.bell_rings(), rings + 1);
+      EXPECT_EQ(box->text(), QStringLiteral("30"));
+      EXPECT_EQ(box->cursorPosition(), caret);
+      EXPECT_EQ(box->selectedText(), selected);
+      EXPECT_FALSE(state_.UnsavedEdits);
+      QTest::keyClicks(box, QStringLiteral("9"));
+      EXPECT_EQ(box->text().toStdString(), place.after);
+    }
+  }
+}
+
 TEST_F(NumberBoxesTest, TheBellRingsOnlyWhileTheSoundPreferenceIsOn) {
   NewProject();
   state_.SoundOff = 1;
   QLineEdit* box = window_.General().txtFlowrate;
   box->clear();
-  EXPECT_EQ(Type(box, "1,5"), 0);
+  EXPECT_EQ(Type(box, "1x5"), 0);
   EXPECT_EQ(window_.Hint().toStdString(), kDigitsAndPoint) << "the hint shows still";
   state_.SoundOff = 0;
   EXPECT_EQ(Type(box, "25"), 0) << "a key the box takes rings nothing";

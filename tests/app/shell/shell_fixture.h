@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <string>
 
+#include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
 #include "app/shell/frmtype.h"
 #include "app/shell/mdiproject.h"
 #include "app/shell/project_procedures.h"
@@ -20,6 +23,7 @@
 #include "core/model/project_state.h"
 #include "core/shell/session.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/key_presses.h"
 #include "support/app/main_window_controls.h"
 #include "support/app/scripted_platform.h"
 #include "support/core/pipeline_forms_builder.h"
@@ -54,6 +58,17 @@ class ShellTest : public ::testing::Test {
     ASSERT_EQ(SaveProject(ValidPipelineForms(SystemKind::Pumping), state, images.project).status,
               SaveStatus::Written);
     window_.procedures().OpenProjectFile(file);
+  }
+
+  // The profile window shown and its grid's editor opened (F2) on the cell of the project.
+  QLineEdit* OpenGridEditor(int row, int column) {
+    window_.mnuProfile_Click();
+    frmProfile& profile = window_.Profile();
+    profile.msgProfile->SetCell(row, column);
+    Activate(*profile.msgProfile);
+    profile.msgProfile->setFocus();
+    QTest::keyClick(profile.msgProfile, Qt::Key_F2);
+    return profile.txtCell;
   }
 
   // The window exists and is not hidden.

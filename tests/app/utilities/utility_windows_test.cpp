@@ -1,6 +1,9 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -127,7 +130,7 @@ TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {
   Converter([this](frmConverter& c) {
     c.txtConvert->clear();
     c.sscConvert->click();
-    QTest::keyClicks(c.txtConvert, "1a-,2.5");
+    QTest::keyClicks(c.txtConvert, "1a-2,5,");  // a comma is the point while the box has none
     EXPECT_EQ(c.txtConvert->text(), QStringLiteral("12.5"));
     c.sscConvert->click();
     EXPECT_EQ(c.lblConvert->text(), QStringLiteral(" = 12.5"));
@@ -149,6 +152,58 @@ TEST_F(UtilityWindowsTest, ConverterTakesOnlyDigitsAndAPointAndEveryEditWaits) {
             "There was an error converting the value.  Please ensure it is a valid number");
   EXPECT_EQ(scripted_.messages()[0].icon, MessageIcon::Warning);
   EXPECT_TRUE(scripted_.clipboard_texts().empty());
+}
+
+// The converter's number box takes a decimal comma as its point, typed or pasted, on a desktop
+// that writes a point and on one that writes a comma; a paste two readings take for different
+// numbers is refused. The calculator computes with the number it shows.
+TEST_F(UtilityWindowsTest, AConverterAndCalculatorTakeADecimalCommaAsThePoint) {
+  const QLocale before;
+  struct Case {
+    QLocale desktop;
+    const char* text;
+    bool paste;
+    const char* shown;      // in the converter's box, which held "7"
+    const char* converted;  // the same unit's conversion
+    const char* computed;   // the calculator's "+ 1 =" after the text is pasted into it
+  };
+  const QLocale point(QLocale::English, QLocale::UnitedStates);
+  const QLocale comma(QLocale::German, QLocale::Germany);
+  const Case cases[] = {
+      {point, "1,5", false, "1.5", " = 1.5", "2.5"},
+      {comma, "1,5", false, "1.5", " = 1.5", "2.5"},
+      {point, "1,5", true, "1.5", " = 1.5", "2.5"},
+      {comma, "1.204,5", true, "1204.5", " = 1204.5", "1205.5"},
+      {point, "1,750", true, "7", " = 7", "1"},  // refused; the calculator shows Invalid input
+      {comma, "1,750", true, "7", " = 7", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.desktop == comma ? " on a decimal-comma desktop" : ""));
+    QLocale::setDefault(c.desktop);
+    scripted_.platform().clipboard.SetText(c.text);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.text));
+    Converter([&c](frmConverter& converter) {
+      converter.txtConvert->setFocus();
+      converter.txtConvert->setText(QStringLiteral("7"));
+      converter.txtConvert->selectAll();
+      if (c.paste) {
+        QTest::keyClick(converter.txtConvert, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QTest::keyClicks(converter.txtConvert, QString::fromLatin1(c.text));
+      }
+      EXPECT_EQ(converter.txtConvert->text().toStdString(), c.shown);
+      converter.sscConvert->click();
+      EXPECT_EQ(converter.lblConvert->text().toStdString(), c.converted);
+      converter.sscExit->click();
+    });
+    if (!c.paste) continue;
+    Calculator([&c](frmCalculator& calculator) {
+      for (const char* key : {"Paste", "+", "1", "="}) calculator.Press(QString::fromLatin1(key));
+      EXPECT_EQ(calculator.display->text().toStdString(), c.computed);
+      calculator.mnuExit->trigger();
+    });
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnterPressesTheFocusedButton) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/text/box_number.h"
 #include "core/text/fixed_text.h"
 
 namespace qkiro {
@@ -79,20 +80,13 @@ TEST(ParseImportData, LinesOfBlankCellsAreLeftOut) {
             "paste again.");
 }
 
-TEST(ParseImportData, CellsAreCutToThirtyCharactersThenTrimmed) {
-  const std::string long35 = "abcdefghijklmnopqrstuvwxyz0123456789";
+TEST(ParseImportData, CellsAreKeptWholeThenTrimmed) {
+  const std::string long36 = "abcdefghijklmnopqrstuvwxyz0123456789";
   const ImportParse parse =
-      ParseImportData("  Start  \t" + long35 + "\t" + std::string(10, ' ') + long35 + "\t \r\n");
+      ParseImportData("  Start  \t" + long36 + "\t" + std::string(30, ' ') + "456\t \r\n");
   ASSERT_FALSE(parse.refusal.has_value());
   ASSERT_EQ(parse.table.rows.size(), 1u);
-  const ImportRow& row = parse.table.rows[0];
-  EXPECT_EQ(row[0], "Start");
-  EXPECT_EQ(row[1], long35.substr(0, 30));
-  EXPECT_EQ(row[2], long35.substr(0, 20));  // the leading blanks count towards the 30
-  EXPECT_EQ(row[3], "");
-  // Characters, not bytes: "³" is one.
-  const ImportParse units = ParseImportData(std::string(29, 'x') + "³³\n");
-  EXPECT_EQ(units.table.rows.at(0)[0], std::string(29, 'x') + "³");
+  EXPECT_EQ(parse.table.rows[0], (ImportRow{"Start", long36, "456", ""}));
 }
 
 TEST(ParseImportData, RefusesAFifthCellTooManyRowsAndNoRows) {
@@ -264,6 +258,88 @@ ProjectState StateWithOldProfile(SystemKind system) {
   return state;
 }
 
+// A number cell is read whole, however long, in the program's form and in the desktop's; it is
+// taken when it reads one way only, and Finish stores that number.
+TEST(CheckImportHeadings, ReadsEachNumberCellOneWayUnderEitherDesktop) {
+  const text::NumberFormat decimalComma{",", "."};
+  struct Case {
+    std::string cell;
+    const text::NumberFormat& desktop;
+    std::string kept;     // the cell as the final grid shows it, empty when refused
+    std::string refusal;  // what follows "The cell in row 1, column 2"
+  };
+  const std::string zeros(30, '0');
+  const Case cases[] = {
+      {zeros + "123", text::PointFormat, "123", ""},
+      {zeros + "123", decimalComma, "123", ""},
+      {"0.000000000000000000000000000001750", text::PointFormat, "1.75E-30", ""},
+      {"1,234,567,890,123,456,789,012,345.5", text::PointFormat, "1.234568E+24", ""},
+      {"1.234.567.890.123.456.789.012.345,5", decimalComma, "1.234568E+24", ""},
+      {"350,25", text::PointFormat, "", " is not a number (Accumulated length)."},
+      {"350,25", decimalComma, "350.25", ""},
+      {"350.25", decimalComma, "350.25", ""},
+      {"1,750", text::PointFormat, "1750", ""},
+      {"1.750", text::PointFormat, "1.75", ""},
+      {"1.750", decimalComma, "",
+       " (\"1.750\") reads as 1.75 with a decimal point and a comma between thousands, and as "
+       "1750 in the desktop's number format (Accumulated length). Write it without a separator "
+       "between thousands."},
+      {"1,750", decimalComma, "",
+       " (\"1,750\") reads as 1750 with a decimal point and a comma between thousands, and as "
+       "1.75 in the desktop's number format (Accumulated length). Write it without a separator "
+       "between thousands."},
+      {"1,000.5", decimalComma, "1000.5", ""},
+      {"1.000,5", decimalComma, "1000.5", ""},
+      {"1.000,5", text::PointFormat, "", " is not a number (Accumulated length)."},
+      {"12.5.1", decimalComma, "", " is not a number (Accumulated length)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell + (c.desktop == decimalComma ? " on a decimal-comma desktop" : ""));
+    const ImportTable table = Table({{"Pump", c.cell, "", ""}});
+    const ImportHeadingCheck check = CheckImportHeadings(
+        {H::PointDescription, H::AccumulatedLength, H::Nothing, H::Nothing}, table, c.desktop);
+    if (!c.refusal.empty()) {
+      ASSERT_TRUE(check.refusal.has_value());
+      EXPECT_EQ(check.refusal->text, "The cell in row 1, column 2" + c.refusal);
+      EXPECT_TRUE(check.table.rows.empty());
+      continue;
+    }
+    ASSERT_FALSE(check.refusal.has_value()) << check.refusal->text;
+    EXPECT_EQ(check.table.rows.at(0)[1], c.kept);
+    ProjectState state = StateWithOldProfile(SystemKind::Pumping);
+    ASSERT_TRUE(ApplyImportData(check.table, check.columns, state));
+    EXPECT_EQ(state.AccumulatedLength[1], ReadSingle(c.kept).value());
+  }
+}
+
+// The table Finish keeps is the one the final grid shows: descriptions as the file holds them.
+TEST(CheckImportHeadings, TheTableKeptHoldsDescriptionsAsTheFileWill) {
+  const ImportTable table = Table({{"\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek", "1"},
+                                   {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "2"}});
+  const ImportHeadingCheck check = CheckImportHeadings(
+      {H::PointDescription, H::AccumulatedLength, H::Nothing, H::Nothing}, table);
+  ASSERT_FALSE(check.refusal.has_value());
+  EXPECT_EQ(check.table, Table({{"Greek", "1"}, {"ABCDEFGHIJKLMNOPQRSTUVWXY", "2"}}));
+  ProjectState state = StateWithOldProfile(SystemKind::Pumping);
+  ASSERT_TRUE(ApplyImportData(check.table, check.columns, state));
+  EXPECT_EQ(state.PointDescription[1], Pad("Greek"));
+  EXPECT_EQ(state.PointDescription[2], "ABCDEFGHIJKLMNOPQRSTUVWXY");
+
+  // The notice names the cut end as it names the characters left out.
+  const std::optional<Notice> notice = ImportDescriptionNotice(table, check.columns);
+  ASSERT_TRUE(notice);
+  EXPECT_NE(notice->text.find(
+                "out:\n"
+                "Row 1: \"\u0393\", \"\u03AD\", \"\u03C6\", \"\u03C5\", \"\u03C1\", \"\u03B1\"\n"
+                "Row 2: \"Z0123\" beyond 25 characters"),
+            std::string::npos)
+      << notice->text;
+  const ImportTable both = Table({{"\v" + std::string(26, 'x') + " end", "1"}});
+  EXPECT_NE(ImportDescriptionNotice(both, check.columns)
+                ->text.find("\nRow 1: control character 11, and \"x end\" beyond 25 characters"),
+            std::string::npos);
+}
+
 TEST(ApplyImportData, ReplacesTheProfileWithKindsAtBothEnds) {
   const ApplyCase cases[] = {
       {"pumping, one row", SystemKind::Pumping, 1},
@@ -389,11 +465,11 @@ TEST(ImportTableAsKept, TakesADescriptionByTheGridCellsRule) {
   EXPECT_EQ(notice->icon, NoticeIcon::Information);
   EXPECT_EQ(notice->text,
             "A point description keeps only the characters a project file holds, no control "
-            "character. The import leaves out:\n"
+            "character, and at most 25 of them. The import leaves out:\n"
             "Row 1: control character 11\n"
             "Row 2: control character 129\n"
             "Row 3: \"\u0141\", \"\u017A\"\n"
-            "Row 5: control character 12");
+            "Row 5: control character 12, and \"xxxxx\" beyond 25 characters");
   // Nothing left out, or no description column: nothing to say.
   table.rows.resize(1);
   table.rows[0][1] = "Pump station";

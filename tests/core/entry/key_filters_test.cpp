@@ -152,18 +152,25 @@ TEST(KeyFilters, AWholeTextKeepsWhatTypingCouldPutIntoTheCell) {
     KeptCellText kept;
   };
   const Case cases[] = {
-      {1, "Pump\vstation", {"Pumpstation", {U'\v'}, false}},
-      {7, "\u0141\u00F3d\u017A", {"\u00F3d", {U'\u0141', U'\u017A'}, false}},
+      {1, "Pump\vstation", {"Pumpstation", {U'\v'}, ""}},
+      {7, "\u0141\u00F3d\u017A", {"\u00F3d", {U'\u0141', U'\u017A'}, ""}},
       {1,
        "\x01"
        "abcdefghijklmnopqrstuvwxyz",
-       {"abcdefghijklmnopqrstuvwxy", {1}, true}},
+       {"abcdefghijklmnopqrstuvwxy", {1}, "z"}},
       {1,
        "Bad \xFF"
        " byte",
-       {"Bad  byte", {U'\uFFFD'}, false}},
-      {1, "", {"", {}, false}},
-      {2, "1\v2", {"1\v2", {}, false}},
+       {"Bad  byte", {U'\uFFFD'}, ""}},
+      {1, "", {"", {}, ""}},
+      {2, "1\v2", {"1\v2", {}, ""}},
+      // Blanks a left-out character leaves at an end go, as a save drops them; a cut leaves
+      // no blank at the end either.
+      {1,
+       "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek",
+       {"Greek", {U'\u0393', U'\u03AD', U'\u03C6', U'\u03C5', U'\u03C1', U'\u03B1'}, ""}},
+      {7, "Pit \u0394", {"Pit", {U'\u0394'}, ""}},
+      {1, "Valve chamber at the farm road", {"Valve chamber at the farm", {}, " road"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KeptGridText(c.column, c.text), c.kept) << c.column << " " << c.text;

@@ -78,6 +78,14 @@ TEST_F(PlotPageTest, LongFieldsContinueOnTheNextLine) {
   EXPECT_THAT(Texts(), Contains("text 40.0 72.0 | Times New Roman 13 bold | &H0 | someday"));
 }
 
+TEST_F(PlotPageTest, TheHeadWritesTheNameInCapitalsOfEveryLetter) {
+  PageHead head = Head();
+  head.projectName = "Rising Main N\u00f6rd \u00e9tang   ";
+  PrintPageHeader(page_, head);
+  EXPECT_THAT(Texts(), Contains("text 12.0 39.5 | Times New Roman 13 bold underline | &H0 | "
+                                "RISING MAIN N\u00d6RD \u00c9TANG"));
+}
+
 TEST_F(PlotPageTest, TheFootAtItsPlaceEndsThePage) {
   page_.SetCurrentY(241);
   PrintPageFooter(page_, Foot);
@@ -156,7 +164,8 @@ TEST_F(PlotPageTest, TheViewPagePrintsItsInputsAsTheirBoxesShowThem) {
   view.roughness = 1234.5678F;
   PrintProfileView(page_, Head(), Foot, view);
   const std::vector<std::string> texts = Texts();
-  for (const char* shown : {"| 1234.5677 m", "| 23999.998 m", "| Absolute roughness: 1234.5677 mm"}) {
+  for (const char* shown :
+       {"| 1234.5677 m", "| 23999.998 m", "| Absolute roughness: 1234.5677 mm"}) {
     EXPECT_THAT(texts, Contains(::testing::EndsWith(shown))) << shown;
   }
 }

@@ -34,5 +34,24 @@ TEST(BoxNumber, StartsANumberAsItIsTyped) {
   for (const Case& c : cases) EXPECT_EQ(StartsANumber(c.text), c.starts) << c.text;
 }
 
+// What a deep-well box keeps as it is typed or pasted: a blank never, so "1 000" cannot stop
+// at "1 ", and a sign or an exponent only where it makes a number.
+TEST(BoxNumber, ADeepWellBoxKeepsATypedNumberWithoutBlanks) {
+  struct Case {
+    std::string_view text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"", true},      {"-", true},   {"-15", true},    {"1e-5", true}, {"+.5E3", true},
+      {"1 ", false},   {" 1", false}, {"1 000", false}, {"1\t", false}, {"15-", false},
+      {"1e5-", false}, {"e", false},  {"1,5", false},   {"x", false},   {"1e2.5", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TypedNumberStart(c.text), c.kept) << c.text;
+  const int refused[] = {' ', ',', 'x', 'd', 27, 22};
+  for (const int key : refused) EXPECT_FALSE(NumberCharacterTakes(key)) << key;
+  const int taken[] = {'0', '9', '.', '+', '-', 'e', 'E', 8, 13};
+  for (const int key : taken) EXPECT_TRUE(NumberCharacterTakes(key)) << key;
+}
+
 }  // namespace
 }  // namespace qkiro

@@ -136,5 +136,57 @@ TEST(Cp1252, PrintableCharactersOfTheCodePageOnly) {
   EXPECT_EQ(ForeignTextByte(std::string_view("\x89PNG\r\n\x1A\n", 8), true), 0x1A);
 }
 
+TEST(CodePageCapitals, EveryLetterOfTheCodePageTakesItsCapital) {
+  struct Case {
+    std::string_view text;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"Rising Main N\u00f6rd", "RISING MAIN N\u00d6RD"},
+      {"\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6\u00e7\u00e8\u00e9\u00ea\u00eb\u00ec\u00ed\u00ee"
+       "\u00ef",
+       "\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u00c6\u00c7\u00c8\u00c9\u00ca\u00cb\u00cc\u00cd\u00ce"
+       "\u00cf"},
+      {"\u00f0\u00f1\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8\u00f9\u00fa\u00fb\u00fc\u00fd\u00fe",
+       "\u00d0\u00d1\u00d2\u00d3\u00d4\u00d5\u00d6\u00d8\u00d9\u00da\u00db\u00dc\u00dd\u00de"},
+      {"\u0161\u0153\u017e\u00ff", "\u0160\u0152\u017d\u0178"},
+      // No capital sharp s in the code page: it is written as two.
+      {"Stra\u00dfe", "STRASSE"},
+      // Signs and letters without case stay, and so does a malformed byte.
+      {"\u00f7\u00d7\u00b5\u0192\u00aa\u00ba 12,5 m\u00b3/s \u20ac",
+       "\u00f7\u00d7\u00b5\u0192\u00aa\u00ba 12,5 M\u00b3/S \u20ac"},
+      {"a\xFF"
+       "b",
+       "A\xFF"
+       "B"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodePageCapitals(c.text), c.expected) << c.text;
+
+  // Every character of the code page has its capital in the code page.
+  for (int byte = 0x20; byte <= 0xFF; ++byte) {
+    const std::string character = Cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+    const std::string capital = CodePageCapitals(character);
+    EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(capital)), capital) << byte;
+  }
+}
+
+TEST(WithoutLastCharacter, RemovesAWholeCharacter) {
+  struct Case {
+    std::string_view text;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"7", ""},
+      {"12.5", "12."},
+      {"5\u00b2", "5"},
+      {"12 \u20ac", "12 "},
+      {"1\U0001F600", "1"},
+      // A malformed byte is a character of its own.
+      {"5\xE2\x82", "5\xE2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutLastCharacter(c.text), c.expected) << c.text;
+}
+
 }  // namespace
 }  // namespace qkiro::text

@@ -137,5 +137,51 @@ TEST(Calculator, CopyAndPasteTakeTheDisplayAsShown) {
   EXPECT_EQ(k.calculator.display, "5") << "unknown keys do nothing";
 }
 
+// A pasted number is computed with as it shows: a decimal comma shows as the point, and a text
+// two readings take for different numbers shows as an error, which reads as 0.
+TEST(Calculator, APastedNumberIsTheNumberShown) {
+  struct Case {
+    const char* pasted;
+    bool decimalComma;  // the desktop's
+    const char* shown;
+    const char* computed;  // after "+ 1 ="
+  };
+  const Case cases[] = {
+      {"1,5", false, "1.5", "2.5"},
+      {"1,5", true, "1.5", "2.5"},
+      {"1.204,5", true, "1204.5", "1205.5"},
+      {"1,750", false, "Invalid input", "1"},
+      {"1.750", true, "Invalid input", "1"},
+      {"1.750", false, "1.750", "2.75"},
+      {"12 \u20ac", false, "12 \u20ac", "13"},
+  };
+  for (const Case& c : cases) {
+    Keyboard k;
+    if (c.decimalComma) k.calculator.desktop = {",", "."};
+    k.clipboard = c.pasted;
+    k.Press({"Paste"});
+    EXPECT_EQ(k.calculator.display, c.shown) << c.pasted;
+    k.Press({"+", "1", "="});
+    EXPECT_EQ(k.calculator.display, c.computed) << c.pasted;
+  }
+}
+
+TEST(Calculator, BackspaceRemovesAWholeCharacter) {
+  struct Case {
+    const char* pasted;
+    const char* shown;  // after one Backspace, and what MS then stores
+  };
+  const Case cases[] = {
+      {"5\u00b2", "5"}, {"12 \u20ac", "12 "}, {"\u00bd", ""}, {"7\U0001F600", "7"}, {"12.5", "12."},
+  };
+  for (const Case& c : cases) {
+    Keyboard k;
+    k.clipboard = c.pasted;
+    k.Press({"Paste", "Backspace", "MS"});
+    EXPECT_EQ(k.calculator.display, c.shown) << c.pasted;
+    EXPECT_EQ(k.clipboard, c.shown) << c.pasted;
+  }
+}
+
 }  // namespace
 }  // namespace qkiro

@@ -232,7 +232,8 @@ class ScriptedPlatform::ClipboardDouble : public Clipboard {
     owner_.clipboard_picture_ = QImage();
     owner_.clipboard_texts_.push_back(text);
   }
-  std::string Text() const override { return owner_.clipboard_text_; }
+  std::string Text() const override { return Read(owner_.clipboard_text_); }
+  std::string SelectionText() const override { return Read(owner_.selection_text_); }
   void SetPicture(const QImage& picture) override {
     owner_.clipboard_picture_ = picture;
     owner_.clipboard_text_.clear();
@@ -246,6 +247,17 @@ class ScriptedPlatform::ClipboardDouble : public Clipboard {
   }
 
  private:
+  std::string Read(std::string& text) const {
+    ++owner_.clipboard_reads_;
+    std::string read = text;
+    if (owner_.answer_once_) {
+      owner_.answer_once_ = false;
+      owner_.clipboard_text_.clear();
+      owner_.selection_text_.clear();
+    }
+    return read;
+  }
+
   ScriptedPlatform& owner_;
 };
 
@@ -331,7 +343,14 @@ class ScriptedPlatform::ModalDouble : public Modal {
   }
 
   QAction* RunPopUp(QMenu& menu, const QPoint& screen_position) override {
-    owner_.pop_ups_.push_back({menu.objectName().toStdString(), screen_position});
+    std::vector<std::string> enabled;
+    for (const QAction* action : menu.actions()) {
+      if (action->isEnabled() && action->isVisible() && !action->objectName().isEmpty()) {
+        enabled.push_back(action->objectName().toStdString());
+      }
+    }
+    owner_.pop_ups_.push_back(
+        {menu.objectName().toStdString(), screen_position, std::move(enabled)});
     if (owner_.pop_up_choices_.empty()) {
       ADD_FAILURE() << "Unexpected pop-up menu \"" << menu.objectName().toStdString() << "\"";
       return nullptr;

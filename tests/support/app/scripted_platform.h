@@ -72,6 +72,7 @@ struct FileDialogCall {
 struct PopUpCall {
   std::string menu;  // object name of the menu
   QPoint position;
+  std::vector<std::string> enabled;  // object names of the entries that can be chosen
 };
 
 class ScriptedPlatform {
@@ -106,6 +107,13 @@ class ScriptedPlatform {
   std::vector<PrintRecord> print_jobs() const;  // one per accepted dialog, in order
 
   // Clipboard: the double holds its contents; every write is kept too.
+  // The desktop's selection, which a middle click pastes; empty: no program holds one.
+  void SetSelection(std::string text) { selection_text_ = std::move(text); }
+  // The next read of the clipboard's or the selection's text is the last to find it, as when
+  // the program that copied answers one request and goes.
+  void AnswerOnce() { answer_once_ = true; }
+  // The reads of the clipboard's and the selection's text.
+  int clipboard_reads() const { return clipboard_reads_; }
   const std::vector<std::string>& clipboard_texts() const { return clipboard_texts_; }
   const std::vector<QImage>& clipboard_pictures() const { return clipboard_pictures_; }
   int clipboard_clears() const { return clipboard_clears_; }
@@ -176,6 +184,9 @@ class ScriptedPlatform {
   int print_dialogs_ = 0;
   std::vector<std::shared_ptr<PrintRecord>> print_jobs_;
   std::string clipboard_text_;
+  std::string selection_text_;
+  bool answer_once_ = false;
+  int clipboard_reads_ = 0;
   QImage clipboard_picture_;
   std::vector<std::string> clipboard_texts_;
   std::vector<QImage> clipboard_pictures_;

@@ -1,0 +1,283 @@
+#include "app/common/paste_road.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "app/common/desktop_number_format.h"
+#include "app/common/typed_keys.h"
+#include "core/text/number_format.h"
+#include "platform/platform.h"
+#include "platform/qt_platform.h"
+
+namespace qkiro {
+namespace {
+
+Platform* bound = nullptr;
+
+Clipboard& ClipboardInUse() {
+  static QtClipboard desktop;
+  return bound != nullptr ? bound->clipboard : desktop;
+}
+
+Modal& MenusInUse() {
+  static QtModal desktop;
+  return bound != nullptr ? bound->modal : desktop;
+}
+
+enum class From { Clipboard, Selection };
+
+// The one read of the clipboard or the selection: their text, as plain text, once.
+QString OutsideText(From from) {
+  const Clipboard& clipboard = ClipboardInUse();
+  return QString::fromStdString(from == From::Clipboard ? clipboard.Text()
+                                                        : clipboard.SelectionText());
+}
+
+// The one read of a drop from elsewhere: its text, once.
+QString DroppedText(const QMimeData* data) { return data != nullptr ? data->text() : QString(); }
+
+bool Editable(const QWidget& box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return !line->isReadOnly();
+  const auto* lines = qobject_cast<const QPlainTextEdit*>(&box);
+  return lines != nullptr && !lines->isReadOnly();
+}
+
+// Whether the box shows the pasted text in its own form: a number's decimal comma as its point,
+// which leaves nothing out.
+bool TakenInItsOwnForm(const QString& shown, const QString& pasted) {
+  const std::optional<std::string> number =
+      text::PastedNumberText(pasted.toStdString(), DesktopNumberFormat());
+  return number && QString::fromStdString(*number) == shown;
+}
+
+// The text goes in over the selection or at the caret, through the box's own checks, as one
+// edit the box can undo.
+void PutIn(QLineEdit& box, const QString& text) {
+  QString whole = box.text();
+  const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+  whole.remove(at, box.selectionLength());
+  whole.insert(at, text.left(std::max<qsizetype>(box.maxLength() - whole.size(), 0)));
+  box.insert(text);
+  if (box.text() != whole && !TakenInItsOwnForm(box.text(), whole)) SignalRefused(box);
+}
+
+// A box of several lines signals what its field leaves out where it leaves it out
+// (KeepFileText); each line end of the text is one line break.
+void PutIn(QPlainTextEdit& box, QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box.insertPlainText(text);
+}
+
+void PutIn(QWidget& box, const QString& text) {
+  if (text.isEmpty() || !Editable(box)) return;
+  if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+    PutIn(*line, text);
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(&box)) {
+    PutIn(*lines, text);
+  }
+}
+
+// The caret at a point of the box (of its viewport, for a box of several lines), nothing
+// selected.
+void PlaceCaret(QWidget& box, const QPoint& at) {
+  if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+    line->deselect();
+    line->setCursorPosition(line->cursorPositionAt(at));
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(&box)) {
+    lines->setTextCursor(lines->cursorForPosition(at));
+  }
+}
+
+// What the box's edit menu offers, and its commands.
+struct EditCommands {
+  bool undo = false;
+  bool redo = false;
+  bool selection = false;
+  bool text = false;
+  std::function<void()> doUndo;
+  std::function<void()> doRedo;
+  std::function<void()> doCut;
+  std::function<void()> doCopy;
+  std::function<void()> doDelete;
+  std::function<void()> doSelectAll;
+};
+
+EditCommands CommandsOf(QLineEdit& box) {
+  const bool shown = box.echoMode() == QLineEdit::Normal;
+  return {.undo = box.isUndoAvailable(),
+          .redo = box.isRedoAvailable(),
+          .selection = shown && box.hasSelectedText(),
+          .text = !box.text().isEmpty(),
+          .doUndo = [&box] { box.undo(); },
+          .doRedo = [&box] { box.redo(); },
+          .doCut = [&box] { box.cut(); },
+          .doCopy = [&box] { box.copy(); },
+          .doDelete = [&box] { box.del(); },
+          .doSelectAll = [&box] { box.selectAll(); }};
+}
+
+EditCommands CommandsOf(QPlainTextEdit& box) {
+  return {.undo = box.document()->isUndoAvailable(),
+          .redo = box.document()->isRedoAvailable(),
+          .selection = box.textCursor().hasSelection(),
+          .text = !box.document()->isEmpty(),
+          .doUndo = [&box] { box.undo(); },
+          .doRedo = [&box] { box.redo(); },
+          .doCut = [&box] { box.cut(); },
+          .doCopy = [&box] { box.copy(); },
+          .doDelete = [&box] { box.textCursor().removeSelectedText(); },
+          .doSelectAll = [&box] { box.selectAll(); }};
+}
+
+void AddEntry(QMenu& menu, const char* name, const QString& caption, QKeySequence::StandardKey key,
+              bool enabled, std::function<void()> command) {
+  QString text = caption;
+  const QKeySequence shortcut(key);
+  if (!shortcut.isEmpty()) text += QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText);
+  QAction* action = menu.addAction(text);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setEnabled(enabled);
+  QObject::connect(action, &QAction::triggered, &menu, std::move(command));
+}
+
+// The box's edit menu: its Paste puts in the clipboard's text read once as the menu opens, and
+// is offered only when there is text to put in.
+void PopUpEditMenu(QWidget& box, const QPoint& at) {
+  const bool editable = Editable(box);
+  const QString pasted = editable ? OutsideText(From::Clipboard) : QString();
+  EditCommands commands;
+  if (auto* line = qobject_cast<QLineEdit*>(&box)) commands = CommandsOf(*line);
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(&box)) commands = CommandsOf(*lines);
+  QPointer<QMenu> menu = new QMenu(&box);
+  menu->setObjectName(QStringLiteral("editMenu"));
+  AddEntry(*menu, "edit-undo", QObject::tr("&Undo"), QKeySequence::Undo, editable && commands.undo,
+           commands.doUndo);
+  AddEntry(*menu, "edit-redo", QObject::tr("&Redo"), QKeySequence::Redo, editable && commands.redo,
+           commands.doRedo);
+  menu->addSeparator();
+  AddEntry(*menu, "edit-cut", QObject::tr("Cu&t"), QKeySequence::Cut,
+           editable && commands.selection, commands.doCut);
+  AddEntry(*menu, "edit-copy", QObject::tr("&Copy"), QKeySequence::Copy, commands.selection,
+           commands.doCopy);
+  AddEntry(*menu, "edit-paste", QObject::tr("&Paste"), QKeySequence::Paste,
+           editable && !pasted.isEmpty(), [&box, pasted] { PutIn(box, pasted); });
+  AddEntry(*menu, "edit-delete", QObject::tr("Delete"), QKeySequence::UnknownKey,
+           editable && commands.selection, commands.doDelete);
+  menu->addSeparator();
+  AddEntry(*menu, "select-all", QObject::tr("Select All"), QKeySequence::SelectAll, commands.text,
+           commands.doSelectAll);
+  MenusInUse().PopUp(*menu, at);
+  delete menu;  // gone already when the box went while the menu was up
+}
+
+constexpr const char* kRoadName = "pasteRoad";
+
+class PasteRoad : public QObject {
+ public:
+  explicit PasteRoad(QWidget& box) : QObject(&box), box_(box) {
+    setObjectName(kRoadName);
+    box.installEventFilter(this);
+    // A box of several lines takes the mouse and drops on its viewport.
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(&box)) {
+      area_ = lines->viewport();
+      area_->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &box_ && watched != area_) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return watched == &box_ && Key(*static_cast<QKeyEvent*>(event));
+      case QEvent::ContextMenu:
+        PopUpEditMenu(box_, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return OwnPress(watched, *static_cast<QMouseEvent*>(event));
+      case QEvent::MouseButtonRelease:
+        return MiddleClick(*static_cast<QMouseEvent*>(event));
+      case QEvent::Drop:
+        return Drop(*static_cast<QWidget*>(watched), *static_cast<QDropEvent*>(event));
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool Key(const QKeyEvent& key) {
+    // Ctrl+Shift+Insert pastes the selection, as the boxes of the desktop do.
+    const bool selection =
+        key.key() == Qt::Key_Insert && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!selection && !key.matches(QKeySequence::Paste)) return false;
+    if (Editable(box_)) PutIn(box_, OutsideText(selection ? From::Selection : From::Clipboard));
+    return true;
+  }
+
+  bool OwnPress(const QObject* watched, const QMouseEvent& press) const {
+    // The middle button only pastes: it neither moves the caret nor drops the selection.
+    if (press.button() == Qt::MiddleButton) return Editable(box_);
+    // The right button opens the box's menu, not its window's: the text control leaves the
+    // press to the window beneath.
+    return press.button() == Qt::RightButton && watched == area_;
+  }
+
+  // The desktop's paste of its selection, at the point clicked.
+  bool MiddleClick(const QMouseEvent& click) {
+    if (click.button() != Qt::MiddleButton) return false;
+    if (!Editable(box_)) return true;
+    const QString text = OutsideText(From::Selection);
+    if (text.isEmpty()) return true;
+    PlaceCaret(box_, click.position().toPoint());
+    PutIn(box_, text);
+    return true;
+  }
+
+  bool Drop(QWidget& watched, QDropEvent& drop) {
+    // A move within the box is the box's own and brings in nothing from outside.
+    if (drop.source() == &box_ || (area_ != nullptr && drop.source() == area_)) return false;
+    if (!Editable(box_)) return false;
+    const QString text = DroppedText(drop.mimeData());
+    PlaceCaret(box_, drop.position().toPoint());
+    PutIn(box_, text);
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
+    // The box's drop caret goes, as after any drop.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&watched, &leave);
+    return true;
+  }
+
+  QWidget& box_;
+  QWidget* area_ = nullptr;
+};
+
+}  // namespace
+
+PastesThrough::PastesThrough(Platform& platform) : previous_(bound) { bound = &platform; }
+
+PastesThrough::~PastesThrough() { bound = previous_; }
+
+void TakePastes(QWidget& box) {
+  if (box.findChild<QObject*>(kRoadName, Qt::FindDirectChildrenOnly) != nullptr) return;
+  new PasteRoad(box);
+}
+
+}  // namespace qkiro

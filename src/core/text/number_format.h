@@ -1,0 +1,38 @@
+#pragma once
+// How numbers are written where they come from outside the program: the decimal separator and
+// the separator between groups of three digits. The program itself always writes a point.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qkiro::text {
+
+// Separators as UTF-8; group is empty where the format writes none.
+struct NumberFormat {
+  std::string decimal = ".";
+  std::string group = ",";
+  friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
+};
+
+// The format of the program's own numbers, with the comma spreadsheets group them with.
+inline const NumberFormat PointFormat{".", ","};
+
+// The text in the program's own form (ParseNumber) as the format reads it: its group
+// separators left out, which stand only between the whole part's groups of three digits, and
+// its decimal separator a point. Blanks around it are dropped. Nothing when the format reads
+// no number there: a separator out of place, or any other character.
+[[nodiscard]] std::optional<std::string> PointFormText(std::string_view text,
+                                                       const NumberFormat& format);
+
+// A number that comes into a number box whole, as a paste, in the program's form. Where it
+// holds a comma or the desktop's group separator, its readings must agree on one number: its
+// commas typed key by key (NumberBoxCharacter), and the whole text in the program's form and in
+// the desktop's (PointFormText). The text so typed where it reads as that number, or the
+// number in the program's form; nothing where two readings differ ("1,750" is 1.75 typed and
+// 1750 in the program's form). A text none of them reads comes back as typed, for the box's
+// own rule to judge; one without those separators as it is.
+[[nodiscard]] std::optional<std::string> PastedNumberText(std::string_view text,
+                                                          const NumberFormat& desktop);
+
+}  // namespace qkiro::text

@@ -1,0 +1,375 @@
+// Text from outside comes into every kind of box by one road: the paste keys, the context menu's
+// Paste and the middle click read the clipboard (or the desktop's selection) once, and the box
+// puts in what was read, or nothing. With nothing copied, only a picture copied, or after the
+// program that copied answered once and went, the box, its selection and the project stay as
+// they were. A character a box leaves out of a paste is signalled as the same character typed.
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/deepwell/frmdeepwell.h"
+#include "app/entry/cell_grid.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/shell_fixture.h"
+#include "support/app/key_presses.h"
+#include "support/app/text_box_checks.h"
+
+namespace qkiro::testing {
+namespace {
+
+QString TextOf(const QWidget& box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return line->text();
+  return qobject_cast<const QPlainTextEdit*>(&box)->toPlainText();
+}
+
+void SetTextOf(QWidget& box, const QString& text) {
+  if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+    line->setText(text);
+  } else {
+    qobject_cast<QPlainTextEdit*>(&box)->setPlainText(text);
+  }
+}
+
+void SelectAll(QWidget& box) {
+  if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+    line->selectAll();
+  } else {
+    qobject_cast<QPlainTextEdit*>(&box)->selectAll();
+  }
+}
+
+bool HasSelection(const QWidget& box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return line->hasSelectedText();
+  return qobject_cast<const QPlainTextEdit*>(&box)->textCursor().hasSelection();
+}
+
+// Where the mouse meets the box: a box of several lines takes it on its viewport.
+QWidget& MouseArea(QWidget& box) {
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(&box)) return *lines->viewport();
+  return box;
+}
+
+class PasteRoadTest : public ShellTest, public ::testing::WithParamInterface<std::size_t> {
+ public:
+  static std::string Name(std::size_t box) { return Boxes()[box].name; }
+
+ protected:
+  struct Box {
+    const char* name;
+    std::function<QWidget*(PasteRoadTest&)> open;  // the box shown, holding a text
+  };
+
+  static std::vector<Box> Boxes() {
+    return {
+        {"name box",
+         [](PasteRoadTest& t) -> QWidget* {
+           t.NewProject(SystemKind::Pumping);
+           t.window_.General().txtProject->setText(QStringLiteral("Rising main"));
+           return t.window_.General().txtProject;
+         }},
+        {"description box",
+         [](PasteRoadTest& t) -> QWidget* {
+           t.NewProject(SystemKind::Pumping);
+           t.window_.General().txtDescription->setPlainText(QStringLiteral("Line one\nLine two"));
+           return t.window_.General().txtDescription;
+         }},
+        {"number box",
+         [](PasteRoadTest& t) -> QWidget* {
+           t.NewProject(SystemKind::Pumping);
+           t.window_.General().txtFlowrate->setText(QStringLiteral("125.5"));
+           return t.window_.General().txtFlowrate;
+         }},
+        {"deep-well number box",
+         [](PasteRoadTest& t) -> QWidget* {
+           t.NewProject(SystemKind::DeepWell);
+           t.window_.DeepWell().txtHead->setText(QStringLiteral("30"));
+           return t.window_.DeepWell().txtHead;
+         }},
+        {"deep-well description box",
+         [](PasteRoadTest& t) -> QWidget* {
+           t.NewProject(SystemKind::DeepWell);
+           t.window_.DeepWell().txtDescription->setPlainText(QStringLiteral("Borehole"));
+           return t.window_.DeepWell().txtDescription;
+         }},
+        {"grid editor on a description", [](PasteRoadTest& t) { return t.GridEditor(1); }},
+        {"grid editor on a length", [](PasteRoadTest& t) { return t.GridEditor(2); }},
+    };
+  }
+
+  // The grid's editor on point 2's cell of the column, in a project of a file.
+  QWidget* GridEditor(int column) {
+    OpenValidProject(std::filesystem::path(folder_.path().toStdString()) / "line.qla");
+    QLineEdit* editor = OpenGridEditor(2, column);
+    EXPECT_FALSE(editor->isHidden());
+    return editor;
+  }
+
+  // A road of the user's paste; `offered`: whether there is text to paste as it is taken.
+  struct Road {
+    const char* name;
+    bool selection;  // pastes the desktop's selection, not the clipboard
+    bool atPoint;    // puts the text in where the mouse is, not over the selection
+    std::function<void(PasteRoadTest&, QWidget&, bool offered)> paste;
+  };
+
+  static std::vector<Road> Roads() {
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+      return [k, modifiers](PasteRoadTest&, QWidget& box, bool) {
+        QTest::keyClick(&box, k, modifiers);
+      };
+    };
+    // The menu of the box (the keyboard's menu key) or of where the pointer is (the right
+    // button); its Paste is offered only with text to paste.
+    const auto menu = [](QContextMenuEvent::Reason reason) {
+      return [reason](PasteRoadTest& t, QWidget& box, bool offered) {
+        t.scripted_.QueuePopUpChoice(offered ? "edit-paste" : "");
+        QWidget& at = reason == QContextMenuEvent::Mouse ? MouseArea(box) : box;
+        // The right button's press comes first, as on the desktop: the box's, not its window's.
+        if (reason == QContextMenuEvent::Mouse) QTest::mousePress(&at, Qt::RightButton);
+        QContextMenuEvent event(reason, QPoint(2, 2), at.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&at, &event);
+        if (reason == QContextMenuEvent::Mouse) QTest::mouseRelease(&at, Qt::RightButton);
+        ASSERT_FALSE(t.scripted_.pop_ups().empty());
+        const std::vector<std::string>& enabled = t.scripted_.pop_ups().back().enabled;
+        EXPECT_EQ(std::ranges::count(enabled, "edit-paste"), offered ? 1 : 0);
+      };
+    };
+    return {
+        {"Ctrl+V", false, false, key(Qt::Key_V, Qt::ControlModifier)},
+        {"Shift+Insert", false, false, key(Qt::Key_Insert, Qt::ShiftModifier)},
+        {"Ctrl+Shift+Insert", true, false,
+         key(Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier)},
+        {"context menu by the menu key", false, false, menu(QContextMenuEvent::Keyboard)},
+        {"context menu by the right button", false, false, menu(QContextMenuEvent::Mouse)},
+        {"middle click", true, true,
+         [](PasteRoadTest&, QWidget& box, bool) {
+           QWidget& area = MouseArea(box);
+           QTest::mouseClick(&area, Qt::MiddleButton, Qt::NoModifier,
+                             QPoint(area.width() - 3, area.height() - 3));
+         }},
+    };
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_P(PasteRoadTest, EachRoadReadsOnceAndPutsInTheTextOrNothing) {
+  struct Source {
+    const char* name;
+    std::function<void(ScriptedPlatform&, bool selection)> set;
+    bool text;  // holds the text "7"
+    bool once;  // only for one read
+  };
+  const auto holdText = [](ScriptedPlatform& s, bool selection) {
+    if (selection) {
+      s.SetSelection("7");
+    } else {
+      s.platform().clipboard.SetText("7");
+    }
+  };
+  const Source sources[] = {
+      {"text", holdText, true, false},
+      {"nothing copied",
+       [](ScriptedPlatform& s, bool) {
+         s.platform().clipboard.Clear();
+         s.SetSelection("");
+       },
+       false, false},
+      {"a picture only",
+       [](ScriptedPlatform& s, bool) {
+         QImage picture(8, 8, QImage::Format_RGB32);
+         picture.fill(Qt::red);
+         s.platform().clipboard.SetPicture(picture);
+         s.SetSelection("");
+       },
+       false, false},
+      {"answers once",
+       [holdText](ScriptedPlatform& s, bool selection) {
+         holdText(s, selection);
+         s.AnswerOnce();
+       },
+       true, true},
+  };
+  QWidget* control = Boxes()[GetParam()].open(*this);
+  ASSERT_NE(control, nullptr);
+  Activate(*control);
+  control->setFocus();
+  const QString original = TextOf(*control);
+  ASSERT_FALSE(original.isEmpty());
+  for (const Road& road : Roads()) {
+    for (const Source& source : sources) {
+      SCOPED_TRACE(std::string(road.name) + ", " + source.name);
+      SetTextOf(*control, original);
+      state_.UnsavedEdits = false;
+      source.set(scripted_, road.selection);
+      SelectAll(*control);
+      int reads = scripted_.clipboard_reads();
+      road.paste(*this, *control, source.text);
+      EXPECT_EQ(scripted_.clipboard_reads() - reads, 1) << "read once";
+      if (!source.text) {
+        EXPECT_EQ(TextOf(*control), original);
+        EXPECT_TRUE(HasSelection(*control)) << "the selection stays as it was";
+        EXPECT_FALSE(state_.UnsavedEdits);
+        continue;
+      }
+      const QString pasted = road.atPoint ? original + QStringLiteral("7") : QStringLiteral("7");
+      EXPECT_EQ(TextOf(*control), pasted);
+      EXPECT_TRUE(state_.UnsavedEdits);
+      if (!source.once) continue;
+      // The owner has gone: the next paste finds nothing and changes nothing.
+      SelectAll(*control);
+      reads = scripted_.clipboard_reads();
+      road.paste(*this, *control, false);
+      EXPECT_EQ(scripted_.clipboard_reads() - reads, 1);
+      EXPECT_EQ(TextOf(*control), pasted);
+      EXPECT_TRUE(HasSelection(*control));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfBox, PasteRoadTest, ::testing::Range<std::size_t>(0, 7),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name = PasteRoadTest::Name(info.param);
+                           for (char& c : name) {
+                             if (c == ' ' || c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+class PastedRefusalTest : public ShellTest {
+ public:
+  using ShellTest::OpenGridEditor;
+  using ShellTest::window_;
+};
+
+// The character typed and the same character pasted ring the bell once and name what the box
+// takes; the paste keeps the rest of its text where the box keeps characters one by one.
+TEST_F(PastedRefusalTest, APastedCharacterTheBoxDropsIsSignalledAsTypedInEveryKindOfBox) {
+  struct Case {
+    const char* name;
+    SystemKind kind;
+    std::function<QWidget*(PastedRefusalTest&)> box;
+    QString typed;
+    QString pasted;
+    QString kept;
+  };
+  const auto general = [](QWidget* (*pick)(frmGeneral&)) {
+    return [pick](PastedRefusalTest& t) { return pick(t.window_.General()); };
+  };
+  const auto deepWell = [](QWidget* (*pick)(frmDeepWell&)) {
+    return [pick](PastedRefusalTest& t) { return pick(t.window_.DeepWell()); };
+  };
+  const QString lodz = QStringLiteral("Łódź");
+  const QString od = QStringLiteral("ód");
+  const Case cases[] = {
+      {"project name", SystemKind::Pumping,
+       general([](frmGeneral& w) -> QWidget* { return w.txtProject; }), "Ł", lodz, od},
+      {"designer", SystemKind::Pumping,
+       general([](frmGeneral& w) -> QWidget* { return w.txtDesigner; }), "Ł", lodz, od},
+      {"description", SystemKind::Pumping,
+       general([](frmGeneral& w) -> QWidget* { return w.txtDescription; }), "Ł", lodz, od},
+      {"number box", SystemKind::Pumping,
+       general([](frmGeneral& w) -> QWidget* { return w.txtFlowrate; }), "x", "12x", ""},
+      {"grid description", SystemKind::Pumping,
+       [](PastedRefusalTest& t) -> QWidget* { return t.OpenGridEditor(1, 1); }, "Ł", lodz, od},
+      {"grid length", SystemKind::Pumping,
+       [](PastedRefusalTest& t) -> QWidget* { return t.OpenGridEditor(1, 2); }, "x", "12x", ""},
+      {"deep-well project name", SystemKind::DeepWell,
+       deepWell([](frmDeepWell& w) -> QWidget* { return w.txtProject; }), "Ł", lodz, od},
+      {"deep-well description", SystemKind::DeepWell,
+       deepWell([](frmDeepWell& w) -> QWidget* { return w.txtDescription; }), "Ł", lodz, od},
+      {"deep-well number box", SystemKind::DeepWell,
+       deepWell([](frmDeepWell& w) -> QWidget* { return w.txtHead; }), "x", "12x", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The project of the case before goes without a save.
+    if (&c != &cases[0]) scripted_.QueueAnswer(MessageAnswer::No);
+    NewProject(c.kind);
+    QWidget* box = c.box(*this);
+    ASSERT_NE(box, nullptr);
+    Activate(*box);
+    box->setFocus();
+    SetTextOf(*box, QString());
+    window_.SetHint(QString());
+    int rings = scripted_.bell_rings();
+    TypeText(box, c.typed);
+    EXPECT_EQ(scripted_.bell_rings() - rings, 1) << "typed";
+    const QString hint = window_.Hint();
+    EXPECT_FALSE(hint.isEmpty());
+    EXPECT_EQ(TextOf(*box), QString());
+
+    window_.SetHint(QString());
+    scripted_.platform().clipboard.SetText(c.pasted.toStdString());
+    rings = scripted_.bell_rings();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(scripted_.bell_rings() - rings, 1) << "pasted";
+    EXPECT_EQ(window_.Hint(), hint);
+    EXPECT_EQ(TextOf(*box), c.kept);
+
+    // What the box takes whole is no refusal.
+    scripted_.platform().clipboard.SetText("12");
+    rings = scripted_.bell_rings();
+    SetTextOf(*box, QString());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(scripted_.bell_rings(), rings);
+    EXPECT_EQ(TextOf(*box), QStringLiteral("12"));
+  }
+}
+
+// A text dragged from another program and dropped on a box goes in where it is dropped, read
+// once, through the box's checks and their signal, as a paste does.
+TEST_F(PastedRefusalTest, ADropFromElsewhereGoesInAtTheDropPointThroughTheBoxsChecks) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(frmGeneral&)> box;
+    QString given;
+    QString dropped;
+    QString shown;
+    int rings;
+  };
+  const Case cases[] = {
+      {"project name", [](frmGeneral& w) -> QWidget* { return w.txtProject; }, "Rising", "Ł7",
+       "Rising7", 1},
+      {"description", [](frmGeneral& w) -> QWidget* { return w.txtDescription; }, "Rising", "Ł7",
+       "Rising7", 1},
+      {"number box taking it", [](frmGeneral& w) -> QWidget* { return w.txtFlowrate; }, "12", "7",
+       "127", 0},
+      {"number box refusing it", [](frmGeneral& w) -> QWidget* { return w.txtFlowrate; }, "12",
+       "7x", "12", 1},
+  };
+  NewProject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* box = c.box(window_.General());
+    SetTextOf(*box, c.given);
+    QWidget& area = MouseArea(*box);
+    QMimeData data;
+    data.setText(c.dropped);
+    const QPoint at(area.width() - 3, area.height() - 3);
+    // The drag comes over the box before it drops.
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&area, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const int rings = scripted_.bell_rings();
+    QApplication::sendEvent(&area, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(TextOf(*box), c.shown);
+    EXPECT_EQ(scripted_.bell_rings() - rings, c.rings);
+  }
+}
+
+}  // namespace
+}  // namespace qkiro::testing

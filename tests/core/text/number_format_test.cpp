@@ -1,0 +1,85 @@
+#include "core/text/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qkiro::text {
+namespace {
+
+const NumberFormat DecimalComma{",", "."};
+const NumberFormat Spaced{",", "\u202F"};  // a narrow no-break space between thousands
+
+TEST(PointFormText, ReadsTheFormsSeparatorsOnly) {
+  struct Case {
+    std::string_view text;
+    const NumberFormat& format;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"350.25", PointFormat, "350.25"},
+      {" 1,750 ", PointFormat, "1750"},
+      {"-12,345,678.5e-3", PointFormat, "-12345678.5e-3"},
+      {"1.750", PointFormat, "1.750"},
+      {"12,5", PointFormat, std::nullopt},  // a group of three digits or none
+      {"1,7500", PointFormat, std::nullopt},
+      {"1234,567", PointFormat, std::nullopt},
+      {",750", PointFormat, std::nullopt},
+      {"1,750,", PointFormat, std::nullopt},
+      {"1.5,0", PointFormat, std::nullopt},  // no separator in the fraction
+      {"1.2.3", PointFormat, std::nullopt},
+      {"350,25", DecimalComma, "350.25"},
+      {"1.750", DecimalComma, "1750"},
+      {"1.750,5", DecimalComma, "1750.5"},
+      {"+.5", DecimalComma, std::nullopt},
+      {"+,5", DecimalComma, "+.5"},
+      {"0,5E3", DecimalComma, "0.5E3"},
+      {"12.5", DecimalComma, std::nullopt},
+      {"1\u202F750,5", Spaced, "1750.5"},
+      {"1.5", Spaced, std::nullopt},
+      {"1,750", NumberFormat{".", ""}, std::nullopt},  // a form without groups
+      {"", PointFormat, std::nullopt},
+      {"12 m", PointFormat, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PointFormText(c.text, c.format), c.expected)
+        << c.text << " with " << c.format.decimal << " " << c.format.group;
+  }
+}
+
+// A pasted number: its commas as the keys type them, unless the program's or the desktop's form
+// reads the text as another number.
+TEST(PastedNumberText, TakesACommaAsTheKeysDoUnlessAnotherReadingDiffers) {
+  struct Case {
+    std::string_view text;
+    const NumberFormat& desktop;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"0,5", PointFormat, "0.5"},
+      {"0,5", DecimalComma, "0.5"},
+      {"350,25", DecimalComma, "350.25"},
+      {",5", PointFormat, ".5"},
+      {",", PointFormat, "."},  // no number yet: the box judges
+      {"12,5 m", PointFormat, "12.5 m"},
+      {"1,750", PointFormat, std::nullopt},  // 1.75 typed, 1750 with a comma between thousands
+      {"1,750", DecimalComma, std::nullopt},
+      {"1.750", DecimalComma, std::nullopt},  // 1.75 as typed, 1750 on the desktop
+      {"1.750,5", DecimalComma, "1750.5"},
+      {"1,000.5", PointFormat, "1000.5"},
+      {"1.5,5", PointFormat, "1.5,5"},  // a second point: the box refuses it
+      {"1.750", PointFormat, "1.750"},  // nothing to read two ways
+      {"12.5", DecimalComma, "12.5"},   // "." groups thousands there, but never two digits
+      {"5\u00b2", PointFormat, "5\u00b2"},
+      {"1\u202F750,5", Spaced, "1750.5"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PastedNumberText(c.text, c.desktop), c.expected)
+        << c.text << " with " << c.desktop.decimal << " " << c.desktop.group;
+  }
+}
+
+}  // namespace
+}  // namespace qkiro::text

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Types keys on a virtual X screen with a window manager into a box of an opened deep-well
+# project, saves it from the File menu and checks the number the file holds.
+# Usage: deep_well_typed_number.sh <screen-test program> <deep-well file> <box> <keys> <expected>
+# The keys are typed after Ctrl+A; the expected number is read back from the pump head's field.
+# Exits 77 (skipped) when Xvfb, the window manager or xdotool is not installed.
+set -uo pipefail
+program=$1 project=$2 box=$3 keys=$4 expected=$5
+
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb openbox xdotool od
+start_screen
+start_window_manager
+cp "$project" "$work/well.qdw"
+chmod u+w "$work/well.qdw"
+start_program --test-open "$work/well.qdw" --test-focus "$box"
+
+xdotool key --delay 100 ctrl+a
+xdotool type --delay 100 "$keys"
+xdotool key --delay 300 alt+f s
+sleep 1
+
+# The pump head: a little-endian single at offset 686 of the deep-well record.
+head=$(od -An -t f4 -j 686 -N 4 "$work/well.qdw" | tr -d ' ')
+echo "typed \"$keys\": the file holds $head"
+if [ "$head" != "$expected" ]; then
+  echo "expected $expected"
+  cat "$work/program.log"
+  exit 1
+fi
