@@ -105,10 +105,11 @@ class PlaceKeeper : public QObject {
         box->setCursorPosition(0);
       }
     });
-    // The user went on to another control of the window while the box was hidden.
+    // The user went on to another control of the window while the box was hidden; a box on
+    // show learns it from its own focus (a menu bar taking the keys is no leaving).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
       QLineEdit* box = Box();
-      if (box == nullptr || !in_ || now == nullptr || now == box || !now->isVisible() ||
+      if (box == nullptr || !in_ || box->isVisible() || now == nullptr || !now->isVisible() ||
           now->window() != box->window()) {
         return;
       }
