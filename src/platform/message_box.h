@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/notice.h"
+#include "platform/keyboard_return.h"
 
 namespace qkiro {
 
@@ -32,10 +33,10 @@ class MessageBox {
   // Shows the message modally and returns the button pressed. A Yes/No box closed without a
   // choice answers No; a Yes/No/Cancel box answers Cancel. Keys that reach a box in its first
   // moments were typed before the user could read it: they answer nothing.
-  MessageAnswer Show(const Message& message) { return Present(message); }
+  MessageAnswer Show(const Message& message) { return Wait(message); }
   // A message the core returned, with an OK button.
   MessageAnswer Show(const Notice& notice) {
-    return Present(Message{notice.title, notice.text, notice.icon, MessageButtons::Ok});
+    return Wait(Message{notice.title, notice.text, notice.icon, MessageButtons::Ok});
   }
   // Every notice in order.
   void ShowAll(const Notices& notices) {
@@ -43,22 +44,28 @@ class MessageBox {
   }
   // A question: question icon, Yes and No; true on Yes.
   [[nodiscard]] bool Ask(const std::string& title, const std::string& text) {
-    return Present(Message{title, text, MessageIcon::Question, MessageButtons::YesNo}) ==
+    return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNo}) ==
            MessageAnswer::Yes;
   }
   // A question whose Yes drops the user's work (results, edits, a file): the same, with No as
   // the default button, so a stray Enter keeps the work.
   [[nodiscard]] bool AskBeforeLoss(const std::string& title, const std::string& text) {
-    return Present(Message{title, text, MessageIcon::Question, MessageButtons::YesNo, true}) ==
+    return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNo, true}) ==
            MessageAnswer::Yes;
   }
   // A question that can also be called off: question icon, Yes, No and Cancel.
   [[nodiscard]] MessageAnswer AskOrCancel(const std::string& title, const std::string& text) {
-    return Present(Message{title, text, MessageIcon::Question, MessageButtons::YesNoCancel});
+    return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNoCancel});
   }
 
  protected:
   virtual MessageAnswer Present(const Message& message) = 0;
+
+ private:
+  MessageAnswer Wait(const Message& message) {
+    const KeyboardReturn back;
+    return Present(message);
+  }
 };
 
 }  // namespace qkiro

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/keyboard_return.h"
+
 class QPainter;
 
 namespace qkiro {
@@ -41,7 +43,13 @@ class PrintDialog {
   virtual ~PrintDialog() = default;
   // Shows the printer dialog (printers, copies, printing to a PDF file); nullptr when the user
   // cancels. A chosen printer becomes the program's current printer.
-  [[nodiscard]] virtual std::unique_ptr<PrintJob> StartJob() = 0;
+  [[nodiscard]] std::unique_ptr<PrintJob> StartJob() {
+    const KeyboardReturn back;
+    return AskJob();
+  }
+
+ protected:
+  virtual std::unique_ptr<PrintJob> AskJob() = 0;
 };
 
 }  // namespace qkiro

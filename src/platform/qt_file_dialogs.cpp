@@ -56,11 +56,11 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bo
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
 }
 
-std::string QtFileDialogs::GetOpenFileName(const FileDialogRequest& request) {
+std::string QtFileDialogs::AskOpenFileName(const FileDialogRequest& request) {
   return RunFileDialog(request, false);
 }
 
-std::string QtFileDialogs::GetSaveFileName(const FileDialogRequest& request) {
+std::string QtFileDialogs::AskSaveFileName(const FileDialogRequest& request) {
   return RunFileDialog(request, true);
 }
 

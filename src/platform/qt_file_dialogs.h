@@ -21,9 +21,9 @@ namespace qkiro {
 void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
 
 class QtFileDialogs : public FileDialogs {
- public:
-  std::string GetOpenFileName(const FileDialogRequest& request) override;
-  std::string GetSaveFileName(const FileDialogRequest& request) override;
+ protected:
+  std::string AskOpenFileName(const FileDialogRequest& request) override;
+  std::string AskSaveFileName(const FileDialogRequest& request) override;
 };
 
 }  // namespace qkiro

@@ -150,9 +150,9 @@ ScreenSize QtScreen::Size() const {
   return {screen->size().width(), screen->size().height(), screen->logicalDotsPerInch()};
 }
 
-int QtModal::Exec(QDialog& dialog) { return dialog.exec(); }
+int QtModal::RunDialog(QDialog& dialog) { return dialog.exec(); }
 
-QAction* QtModal::PopUp(QMenu& menu, const QPoint& screen_position) {
+QAction* QtModal::RunPopUp(QMenu& menu, const QPoint& screen_position) {
   return menu.exec(screen_position);
 }
 

@@ -40,9 +40,9 @@ class QtScreen : public Screen {
 };
 
 class QtModal : public Modal {
- public:
-  int Exec(QDialog& dialog) override;
-  QAction* PopUp(QMenu& menu, const QPoint& screen_position) override;
+ protected:
+  int RunDialog(QDialog& dialog) override;
+  QAction* RunPopUp(QMenu& menu, const QPoint& screen_position) override;
 };
 
 // The pointer as one override cursor: Default removes it, any other shape sets or changes it.

@@ -132,7 +132,7 @@ void QtPrintJob::Abort() {
   DropPdf();
 }
 
-std::unique_ptr<PrintJob> QtPrintDialog::StartJob() {
+std::unique_ptr<PrintJob> QtPrintDialog::AskJob() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   const QString current = QString::fromStdString(printers_.CurrentName());
   if (!current.isEmpty()) printer->setPrinterName(current);

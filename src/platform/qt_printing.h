@@ -97,7 +97,9 @@ class QtPrintDialog : public PrintDialog {
  public:
   QtPrintDialog(Printers& printers, PdfFileStore pdfFiles)
       : printers_(printers), pdfFiles_(std::move(pdfFiles)) {}
-  std::unique_ptr<PrintJob> StartJob() override;
+
+ protected:
+  std::unique_ptr<PrintJob> AskJob() override;
 
  private:
   Printers& printers_;

@@ -2,10 +2,12 @@
 # Types keys on a virtual X screen with a window manager into a box of an opened deep-well
 # project, saves it from the File menu and checks the number the file holds.
 # Usage: deep_well_typed_number.sh <screen-test program> <deep-well file> <box> <keys> <expected>
-# The keys are typed after Ctrl+A; the expected number is read back from the pump head's field.
+#        [<keys after the save>]
+# The keys are typed after Ctrl+A; keys after the save are typed where the caret then stands and
+# saved again. The expected number is read back from the pump head's field.
 # Exits 77 (skipped) when Xvfb, the window manager or xdotool is not installed.
 set -uo pipefail
-program=$1 project=$2 box=$3 keys=$4 expected=$5
+program=$1 project=$2 box=$3 keys=$4 expected=$5 more=${6:-}
 
 . "$(dirname "$0")/virtual_screen.sh"
 needs Xvfb openbox xdotool od
@@ -19,6 +21,12 @@ xdotool key --delay 100 ctrl+a
 xdotool type --delay 100 "$keys"
 xdotool key --delay 300 alt+f s
 sleep 1
+if [ -n "$more" ]; then
+  xdotool type --delay 100 "$more"
+  xdotool key --delay 300 alt+f s
+  sleep 1
+  keys="$keys\", saved, then \"$more"
+fi
 
 # The pump head: a little-endian single at offset 686 of the deep-well record.
 head=$(od -An -t f4 -j 686 -N 4 "$work/well.qdw" | tr -d ' ')

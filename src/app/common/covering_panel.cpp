@@ -127,11 +127,13 @@ class CoverWatch : public QObject {
     first->setFocus(Qt::OtherFocusReason);
   }
 
-  // Called before the hidden panel's focus would move on down the chain.
+  // Called before the hidden panel's focus would move on down the chain. The window's own
+  // focus counts, also while a question over it has the keyboard (the panel's button asked it):
+  // the window gives it back as it is active again.
   void GiveFocusBack() {
     QPointer<QWidget> before = before_;
     before_ = nullptr;
-    if (!Inside(panel_, QApplication::focusWidget())) return;
+    if (!Inside(panel_, panel_.window()->focusWidget())) return;
     if (before != nullptr && before->isVisible() && before->isEnabled()) {
       before->setFocus(Qt::OtherFocusReason);
     }

@@ -17,6 +17,7 @@
 #include "app/common/list_box.h"
 #include "app/common/paste_road.h"
 #include "app/common/text_room.h"
+#include "app/common/typed_keys.h"
 
 namespace qkiro {
 
@@ -28,6 +29,7 @@ QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int l
                    int width, int height) {
   auto* box = Control(new QLineEdit(parent), name, hint, left, top, width, height);
   TakePastes(*box);
+  ShowFromStart(*box);
   return box;
 }
 

@@ -61,7 +61,8 @@ Widget* Control(Widget* widget, const char* name, const QString& hint, int left,
 // A caption: one line, no name, no hint.
 QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, int height);
 
-// Text boxes take their pastes by the one road (TakePastes).
+// Text boxes take their pastes by the one road (TakePastes) and show their text from the start
+// while the user is not in them (ShowFromStart).
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& hint, int left, int top,
                    int width, int height);
 

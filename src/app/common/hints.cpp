@@ -1,5 +1,9 @@
 #include "app/common/hints.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -47,14 +51,70 @@ class EventHook : public QObject {
   std::function<void()> action_;
 };
 
+constexpr const char* kTipSource = "hintTipSource";
+
+// The widget whose tool tip is the hint of the control it is a child of.
+class TipSource final : public QObject {
+ public:
+  TipSource(QWidget& control, const QWidget& source) : QObject(&control), source_(&source) {
+    setObjectName(kTipSource);
+  }
+  [[nodiscard]] QString Tip() const { return source_ != nullptr ? source_->toolTip() : QString(); }
+
+ private:
+  QPointer<const QWidget> source_;
+};
+
+// The hint of the control with the keyboard: its tip source's, or the first tool tip from the
+// control up through the widgets it is a part of (the box of an editable list, a view's area).
+QString FocusHint(const QWidget& control) {
+  if (const auto* source = control.findChild<TipSource*>(kTipSource, Qt::FindDirectChildrenOnly)) {
+    return source->Tip();
+  }
+  for (const QWidget* part = &control; part != nullptr; part = part->parentWidget()) {
+    if (!part->toolTip().isEmpty()) return part->toolTip();
+    const QWidget* whole = part->parentWidget();
+    const bool within = whole != nullptr &&
+                        (whole->focusProxy() == part || qobject_cast<const QComboBox*>(whole) ||
+                         qobject_cast<const QAbstractSpinBox*>(whole) ||
+                         qobject_cast<const QAbstractScrollArea*>(whole));
+    if (!within) break;
+  }
+  return {};
+}
+
+// Watches every focus the application gives: one in the window writes the hint.
+class FocusHints final : public QObject {
+ public:
+  FocusHints(QWidget& window, HintSink& hints, const QWidget* background)
+      : QObject(&window), window_(window), hints_(hints), background_(background) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
+    const auto* control = static_cast<QWidget*>(watched);
+    if (control == background_ || control->window() != &window_) return false;
+    // A window being hidden passes the focus on to its hidden controls: no control in use.
+    if (!control->isVisible() && QApplication::focusWidget() == control) return false;
+    hints_.SetHint(FocusHint(*control));
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  HintSink& hints_;
+  QPointer<const QWidget> background_;
+};
+
 }  // namespace
 
-void HintOnFocus(QWidget& control, HintSink& hints, const QWidget* tipSource) {
-  QPointer<const QWidget> source(tipSource != nullptr ? tipSource : &control);
-  new EventHook(control, QEvent::FocusIn, [&hints, source] {
-    hints.SetHint(source != nullptr ? source->toolTip() : QString());
-  });
+void HintsFollowFocus(QWidget& window, HintSink& hints, const QWidget* background) {
+  new FocusHints(window, hints, background);
 }
+
+void HintFrom(QWidget& control, const QWidget& tipSource) { new TipSource(control, tipSource); }
 
 void HintOnPointer(QWidget& control, HintSink& hints) {
   new EventHook(control, QEvent::MouseMove,

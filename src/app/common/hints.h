@@ -1,6 +1,6 @@
 #pragma once
 // The hint panel of the main window's status bar and the reset of the mouse pointer, one
-// mechanism for every window: focus on a control writes its tool tip, the pointer over a few
+// mechanism for every window: the control with the keyboard writes its tool tip, the pointer over a few
 // controls writes theirs, the pointer over a window's background writes the window's text, and
 // the pointer over some controls puts the default pointer back. A hint stays until another one
 // is written.
@@ -23,9 +23,14 @@ class HintSink {
   ~HintSink() = default;
 };
 
-// Focus on the control writes its tool tip into the hint panel; an empty tip empties the panel.
-// A scroll bar passes its label as tipSource and writes the label's tool tip instead.
-void HintOnFocus(QWidget& control, HintSink& hints, const QWidget* tipSource = nullptr);
+// From now on the hint panel names the control that has the keyboard in the window, whichever
+// project window or road gave it the focus: the control's tool tip (that of a box within a list,
+// of the list), or the one of its tip source (HintFrom); an empty tip empties the panel. The
+// background, which holds no control, leaves the hint as it is.
+void HintsFollowFocus(QWidget& window, HintSink& hints, const QWidget* background = nullptr);
+
+// The control's hint on focus is the tool tip of the source: a scroll bar names its label's.
+void HintFrom(QWidget& control, const QWidget& tipSource);
 
 // The pointer moving over the control writes the control's own tool tip.
 void HintOnPointer(QWidget& control, HintSink& hints);

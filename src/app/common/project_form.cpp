@@ -102,13 +102,27 @@ void ProjectForm::ShowForm() {
   area_.setActiveSubWindow(frame_);
   // Also while a dialog over the main window is still the active window: the box has the focus
   // once the main window is active again.
-  QWidget* box = wasHidden ? FirstBox() : nullptr;
+  QWidget* box = nullptr;
+  if (wasHidden) {
+    box = place_ != nullptr && place_->isVisibleTo(this) && place_->isEnabled() ? place_.data()
+                                                                                : FirstBox();
+  }
+  // The user works in this window now: another one opens afresh when it comes back.
+  for (QMdiSubWindow* frame : area_.subWindowList()) {
+    if (auto* other = qobject_cast<ProjectForm*>(frame->widget()); other != this && other) {
+      other->StartAfresh();
+    }
+  }
   if (box != nullptr && box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
 }
 
 void ProjectForm::HideForm() {
   if (frame_->isHidden()) return;
   hiddenState_ = frame_->windowState() & ~Qt::WindowActive;
+  // The place is the user's only in the window they are in: the one with the keyboard of the
+  // main window, also while a question or a dialog over it has the keyboard.
+  QWidget* focus = window()->focusWidget();
+  place_ = focus != nullptr && isAncestorOf(focus) ? focus : nullptr;
   frame_->hide();
 }
 

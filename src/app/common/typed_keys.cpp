@@ -1,5 +1,6 @@
 #include "app/common/typed_keys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -60,35 +61,148 @@ class KeyFilter : public QObject {
   QString hint_;
 };
 
-class StartShown : public QObject {
+constexpr const char* kPlaceKeeperName = "placeKeeper";
+
+// Where the caret and the selection of a box stand.
+struct Place {
+  int caret = 0;
+  int selectionStart = -1;
+  int selectionLength = 0;
+};
+
+Place PlaceOf(const QLineEdit& box) {
+  return {box.cursorPosition(), box.selectionStart(),
+          static_cast<int>(box.selectedText().size())};
+}
+
+void PutPlace(QLineEdit& box, const Place& place) {
+  if (place.selectionStart >= 0 && place.selectionLength > 0) {
+    // The caret stands at the end of the selection the user made it from.
+    if (place.caret == place.selectionStart) {
+      box.setSelection(place.selectionStart + place.selectionLength, -place.selectionLength);
+    } else {
+      box.setSelection(place.selectionStart, place.selectionLength);
+    }
+  } else {
+    box.setCursorPosition(place.caret);
+  }
+}
+
+// The box the user is in: it keeps its caret and selection while a question, a dialog or a menu
+// has the keyboard, while its window is hidden for a while, and while the program sets its text.
+// Any other box shows its text from the start.
+class PlaceKeeper : public QObject {
  public:
-  explicit StartShown(QLineEdit& box) : QObject(&box) {
+  explicit PlaceKeeper(QLineEdit& box) : QObject(&box) {
+    setObjectName(kPlaceKeeperName);
     box.installEventFilter(this);
-    // Text the program sets; what a key types stays where the caret is.
-    connect(&box, &QLineEdit::textChanged, this, [this, &box] {
-      if (!box.hasFocus() && !typing_) box.setCursorPosition(0);
+    in_ = box.hasFocus();
+    // Text the program sets past SetProgramText (setText leaves a box unmodified); what a key or
+    // an edit types stays where the caret is.
+    connect(&box, &QLineEdit::textChanged, this, [this] {
+      if (QLineEdit* box = Box();
+          box != nullptr && !typing_ && !box->isModified() && !UserIsIn(*box)) {
+        box->setCursorPosition(0);
+      }
+    });
+    // The user went on to another control of the window while the box was hidden; a box on
+    // show learns it from its own focus (a menu bar taking the keys is no leaving).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+      QLineEdit* box = Box();
+      if (box == nullptr || !in_ || box->isVisible() || now == nullptr || !now->isVisible() ||
+          now->window() != box->window()) {
+        return;
+      }
+      Leave(*box);
     });
   }
 
+  [[nodiscard]] bool UserIsIn(const QLineEdit& box) const { return in_ || box.hasFocus(); }
+
+  // The place of the box the user is in, with the selection the line edit dropped as the
+  // keyboard went away for a while.
+  [[nodiscard]] Place PlaceNow(const QLineEdit& box) const {
+    return held_ && box.text() == heldText_ ? *held_ : PlaceOf(box);
+  }
+
+  // The box as it stood before the key the user pressed last.
+  [[nodiscard]] const QString& textBeforeKey() const { return textBeforeKey_; }
+  [[nodiscard]] const Place& placeBeforeKey() const { return placeBeforeKey_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != parent()) return false;
-    if (event->type() == QEvent::KeyPress) typing_ = true;
-    if (event->type() == QEvent::KeyRelease) typing_ = false;
-    // A context menu opening is no leaving of the box. A box being destroyed loses its focus
-    // too, when it is a line edit no more: the cast fails and its caret is left alone.
-    auto* box = qobject_cast<QLineEdit*>(parent());
-    if (event->type() == QEvent::FocusOut && box != nullptr &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-      typing_ = false;
-      box->setCursorPosition(0);
+    // A box being destroyed is a line edit no more.
+    QLineEdit* box = Box();
+    if (box == nullptr || watched != box) return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        typing_ = true;
+        textBeforeKey_ = box->text();
+        placeBeforeKey_ = PlaceOf(*box);
+        break;
+      case QEvent::KeyRelease:
+        typing_ = false;
+        break;
+      case QEvent::FocusIn:
+        in_ = true;
+        if (held_ && box->text() == heldText_) PutPlace(*box, *held_);
+        held_.reset();
+        break;
+      case QEvent::FocusOut:
+        // A question, a menu or another program taking the keyboard, or the box's window
+        // hidden for a while, is no leaving of the box; the line edit drops its selection on
+        // some of them, and takes it again as the user comes back.
+        if (!box->isVisible() || !LeavesTheBox(*static_cast<QFocusEvent*>(event))) {
+          held_ = PlaceOf(*box);
+          heldText_ = box->text();
+        } else {
+          Leave(*box);
+        }
+        break;
+      default:
+        break;
     }
     return false;
   }
 
  private:
+  [[nodiscard]] QLineEdit* Box() const { return qobject_cast<QLineEdit*>(parent()); }
+
+  void Leave(QLineEdit& box) {
+    in_ = false;
+    held_.reset();
+    typing_ = false;
+    box.setCursorPosition(0);
+  }
+
+  bool in_ = false;
   bool typing_ = false;
+  QString textBeforeKey_;
+  Place placeBeforeKey_;
+  std::optional<Place> held_;
+  QString heldText_;
 };
+
+const PlaceKeeper* KeeperOf(const QLineEdit& box) {
+  return box.findChild<PlaceKeeper*>(kPlaceKeeperName, Qt::FindDirectChildrenOnly);
+}
+
+bool UserIsIn(const QLineEdit& box) {
+  if (const PlaceKeeper* keeper = KeeperOf(box)) return keeper->UserIsIn(box);
+  return box.hasFocus();
+}
+
+// Where the caret and the selection go when the program sets the box's text: in the box the
+// user is in, where the user left them (the place before the key when the text is the one the
+// key changed, taken back), else as near as the new text allows; in any other box, the start.
+Place PlaceForText(const QLineEdit& box, const QString& text) {
+  if (!UserIsIn(box)) return {};
+  const PlaceKeeper* keeper = KeeperOf(box);
+  if (keeper != nullptr && text == keeper->textBeforeKey()) return keeper->placeBeforeKey();
+  if (text == box.text()) return keeper != nullptr ? keeper->PlaceNow(box) : PlaceOf(box);
+  const auto shift = box.text().size() - text.size();
+  return {static_cast<int>(std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size()))};
+}
 
 constexpr const char* kRefusalName = "refusalSignal";
 
@@ -156,19 +270,25 @@ std::string KeptText(const QLineEdit& box) {
   return kept.toStdString();
 }
 
+bool LeavesTheBox(const QFocusEvent& event) {
+  return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason &&
+         event.reason() != Qt::MenuBarFocusReason;
+}
+
 void PutBoxText(QLineEdit& box, const QString& text) {
   const QSignalBlocker blocker(&box);
-  const auto shift = box.text().size() - text.size();
-  const auto caret = std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size());
+  const Place place = PlaceForText(box, text);
   box.setText(text);
-  box.setCursorPosition(static_cast<int>(caret));
+  PutPlace(box, place);
 }
 
 void SetProgramText(QLineEdit& box, const QString& text) {
+  const Place place = PlaceForText(box, text);
   const QPointer<const QValidator> check = box.validator();
   box.setValidator(nullptr);
   box.setText(text);
   box.setValidator(check);
+  PutPlace(box, place);
 }
 
 void CheckUserEdits(QLineEdit& box, BoxTakes takes) {
@@ -213,7 +333,16 @@ void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
   ShowFromStart(box);
 }
 
-void ShowFromStart(QLineEdit& box) { new StartShown(box); }
+void ShowFromStart(QLineEdit& box) {
+  auto* keeper = box.findChild<PlaceKeeper*>(kPlaceKeeperName, Qt::FindDirectChildrenOnly);
+  if (keeper == nullptr) {
+    new PlaceKeeper(box);
+    return;
+  }
+  // Again first in line, so that it sees each key before a filter set since takes it.
+  box.removeEventFilter(keeper);
+  box.installEventFilter(keeper);
+}
 
 bool TypeDecimalPoint(QLineEdit& box, int character) {
   if (box.isReadOnly()) return false;

@@ -11,6 +11,7 @@
 
 #include "core/text/numeric_keys.h"
 
+class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 class QString;
@@ -65,13 +66,16 @@ using BoxTakes = TypedCharacterFilter;
 // The text of a box that stays when a character is typed: without its selection.
 [[nodiscard]] std::string KeptText(const QLineEdit& box);
 
-// Sets a box's text from code without its change signal (a change taken back, or given again),
-// the caret staying where the edit left it, as near as the text allows.
+// Sets a box's text from code without its change signal (a change taken back, or given again).
+// In the box the user is in (ShowFromStart) the caret and the selection stay where the user
+// left them: a change taken back shows the text, caret and selection from before the key, and
+// other text keeps the caret as near as it allows. Any other box shows its text from the start.
 void PutBoxText(QLineEdit& box, const QString& text);
 
-// Sets a box's text from code with its change signal, as a fill does. The box's check of the
-// user's edits does not look at it: a number the keys could not type (1.2345679E+11) is the
-// program's, and no refused key is signalled for it.
+// Sets a box's text from code with its change signal, as a fill does, the caret and selection
+// going where PutBoxText puts them. The box's check of the user's edits does not look at it: a
+// number the keys could not type (1.2345679E+11) is the program's, and no refused key is
+// signalled for it.
 void SetProgramText(QLineEdit& box, const QString& text);
 
 // Lets every change the user makes to the box (typed, pasted, cut, undone) in only when the
@@ -97,9 +101,15 @@ void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
 // Every number box's key filter asks it first.
 [[nodiscard]] bool TypeDecimalPoint(QLineEdit& box, int character);
 
-// A box narrower than its number shows its start, not its end, whenever the user is not editing
-// it: after the program sets its text and when the user leaves it.
+// A box narrower than its text shows its start, not its end, whenever the user is not in it:
+// after the program sets its text and when the user leaves it for another control. The box the
+// user is in keeps its caret and selection while a question, a dialog or a menu has the
+// keyboard, or its window is hidden for a while. Once per box.
 void ShowFromStart(QLineEdit& box);
+
+// Whether the box loses the keyboard focus because the user goes elsewhere, rather than to a
+// pop-up menu or list, a menu bar, or another window (a question, a dialog, another program).
+[[nodiscard]] bool LeavesTheBox(const QFocusEvent& event);
 
 // The hint text of a core table as the hint panel takes it.
 [[nodiscard]] QString HintText(std::string_view text);

@@ -37,9 +37,8 @@ class EntryHost {
   // to take back a change not yet agreed; a No leaves everything as it was and answers false.
   [[nodiscard]] virtual bool DiscardResults(const std::function<void()>& beforeQuestion = {}) = 0;
 
-  // The hint panel of the main window's status bar.
-  // Focus on the control writes its tool tip (that of tipSource when given).
-  virtual void HintOnFocus(QWidget& control, const QWidget* tipSource = nullptr) = 0;
+  // The hint panel of the main window's status bar (the control with the keyboard writes its
+  // own, HintsFollowFocus).
   // The pointer over the control writes its tool tip.
   virtual void HintOnPointer(QWidget& control) = 0;
   // The pointer over the window's background writes the text.

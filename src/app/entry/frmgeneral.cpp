@@ -23,6 +23,7 @@
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
 #include "app/common/text_room.h"
+#include "app/common/hints.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -47,13 +48,6 @@ struct TwipsPlace {
 // The frames under the flow and the pipe characteristics.
 constexpr TwipsPlace kLowerLeftFrame{90, 4380, 4350, 2280};
 constexpr TwipsPlace kLowerRightFrame{4530, 4380, 4200, 2280};
-
-// Focus changes that are no real leaving of the box: a pop-up menu or list opening, another
-// program taking the focus.
-bool LeavesTheBox(const QFocusEvent& event) {
-  return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason &&
-         event.reason() != Qt::MenuBarFocusReason;
-}
 
 }  // namespace
 
@@ -345,23 +339,7 @@ void frmGeneral::WireEdits() {
 }
 
 void frmGeneral::WireHints() {
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{txtProject,         txtDesigner,
-                                       txtDescription,     dtpDate,
-                                       comFluidType,       txtFlowrate,
-                                       comFlowrate,        txtFillrate,
-                                       comFillrate,        comPipeMaterial,
-                                       txtKValue,          comKValueUnit,
-                                       txtDPressure,       comDPressure,
-                                       txtReleaseDistance, comReleaseDistanceUnit,
-                                       txtElevation,       comElevationUnits,
-                                       txtTemperature,     comTemperatureUnit,
-                                       comValveClass,      comStandarized,
-                                       sscProfile,         sscEconomic,
-                                       sscResults,         sscHelp}) {
-    host_.HintOnFocus(*control);
-  }
-  host_.HintOnFocus(*vscRupture, lblRupture);
+  HintFrom(*vscRupture, *lblRupture);
   host_.HintOnPointer(*lblRupture);
   host_.HintOnPointer(*lblFileName);
   host_.HintOnBackground(*this, QStringLiteral("Enter the project General Data"));

@@ -13,6 +13,7 @@
 #include "app/common/fill_apply.h"
 #include "app/common/focus_mark.h"
 #include "app/common/form_controls.h"
+#include "app/common/hints.h"
 #include "app/common/list_box.h"
 #include "app/common/twips.h"
 #include "app/common/text_room.h"
@@ -237,15 +238,7 @@ void frmPG::Connect() {
 }
 
 void frmPG::WireHints() {
-  std::vector<QWidget*> focusHints = {txtDiscountRate,    txtEscalation, txtWaterCost,
-                                      comWaterVolumeUnit, txtEnergyCost, txtPumphours};
-  for (std::size_t i = 0; i < PumpPointCount; ++i) {
-    focusHints.insert(focusHints.end(), {txtQ[i], txtH[i], txtEfficiency[i]});
-  }
-  focusHints.insert(focusHints.end(),
-                    {comFlowUnits, comHeadUnits, sscView, sscProject, sscResults, sscHelp});
-  for (QWidget* control : focusHints) host_.HintOnFocus(*control);
-  host_.HintOnFocus(*vscPeriod, lblPeriod);
+  HintFrom(*vscPeriod, *lblPeriod);
   host_.HintOnPointer(*lblPeriod);
   host_.HintOnBackground(*this, QStringLiteral("Set the Economic Preferences for the project"));
 }

@@ -194,11 +194,6 @@ void frmProfile::Wire() {
   connect(sscResults, &QPushButton::clicked, this, &frmProfile::sscResults_Click);
   connect(sscHelp, &QToolButton::clicked, this, &frmProfile::sscHelp_Click);
 
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           comDiameterUnits, comCoordinatesUnitX, comCoordinatesUnitY, optNew, optExisting, sscAdd,
-           sscDelete, sscView, sscProject, sscEconomic, sscResults}) {
-    host_.HintOnFocus(*control);
-  }
   host_.HintOnPointer(*optNew);
   host_.HintOnPointer(*optExisting);
   host_.HintOnBackground(*this, QStringLiteral("Enter the project Profile Data"));

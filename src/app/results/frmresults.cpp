@@ -77,9 +77,6 @@ void frmResults::CreateNavigation() {
   connect(sscProfile, &QPushButton::clicked, this, &frmResults::sscProfile_Click);
   connect(sscEconomics, &QPushButton::clicked, this, &frmResults::sscEconomics_Click);
   connect(sscHelp, &QToolButton::clicked, this, &frmResults::sscHelp_Click);
-  // Focus on a navigation button writes its tip into the status bar.
-  for (QPushButton* button : {sscProject, sscProfile, sscEconomics})
-    HintOnFocus(*button, host_.hints());
   for (QWidget* control : std::initializer_list<QWidget*>{
            this, fraPlot, fraNew, Frame1, Frame7, sscContinueOptimize, sscPrintView, sscView,
            sspDetails, sspOptimize, sstResults, picMoveGraph}) {

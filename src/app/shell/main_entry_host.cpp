@@ -23,9 +23,6 @@ bool MainEntryHost::DiscardResults(const std::function<void()>& beforeQuestion) 
   return main_.DiscardResults(beforeQuestion);
 }
 
-void MainEntryHost::HintOnFocus(QWidget& control, const QWidget* tipSource) {
-  qkiro::HintOnFocus(control, main_, tipSource);
-}
 
 RefusedKeySignal& MainEntryHost::refusedKeys() { return main_.refusedKeys(); }
 

@@ -19,7 +19,6 @@ class MainEntryHost : public EntryHost, public ViewHost, public PumpViewHost {
   RecordImages& images() override;
   void DataEdited() override;
   bool DiscardResults(const std::function<void()>& beforeQuestion) override;
-  void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
   RefusedKeySignal& refusedKeys() override;
   void HintOnPointer(QWidget& control) override;
   void HintOnBackground(QWidget& window, const QString& text) override;

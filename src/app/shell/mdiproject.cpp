@@ -215,7 +215,10 @@ void MDIProject::ReturnToRecordedForm() {
 
 void MDIProject::CloseProjectNotes() {
   for (const QPointer<ProjectForm>& form : forms_) {
-    if (form != nullptr) form->CloseNotes();
+    if (form != nullptr) {
+      form->StartAfresh();
+      form->CloseNotes();
+    }
   }
 }
 

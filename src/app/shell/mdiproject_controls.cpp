@@ -145,7 +145,8 @@ void MDIProject::CreateToolbar() {
                            60, 375, 375);
     button->setIcon(PictureIcon(b.glyph));
     button->setIconSize(QSize(16, 16));
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the buttons; a click leaves the keyboard with the control the user is in.
+    button->setFocusPolicy(Qt::TabFocus);
     PressOnEnter(*button);
     if (previous != nullptr) setTabOrder(previous, button);
     previous = button;
@@ -215,9 +216,7 @@ void MDIProject::UpdateStatusClock() {
 }
 
 void MDIProject::WireHints() {
-  for (QToolButton* button : {sscNew, sscOpen, sscSave, sscPrint, sscHelp}) {
-    HintOnFocus(*button, *this);
-  }
+  HintsFollowFocus(*this, *this, mdiArea_);
   for (QWidget* control :
        {static_cast<QWidget*>(sspProject), static_cast<QWidget*>(lblProgessBar),
         static_cast<QWidget*>(lblSystem), static_cast<QWidget*>(proProgressBar),

@@ -41,9 +41,8 @@ class HintsTest : public ::testing::Test {
     label_ = new QLabel(QStringLiteral("10%"), &form_);
     label_->setToolTip(QStringLiteral("Estimated pipe rupture"));
     empty_ = new QLineEdit(&form_);
-    HintOnFocus(*box_, panel_);
-    HintOnFocus(*scroll_, panel_, label_);
-    HintOnFocus(*empty_, panel_);
+    HintsFollowFocus(form_, panel_);
+    HintFrom(*scroll_, *label_);
     HintOnPointer(*label_, panel_);
     HintOnBackground(form_, panel_, QStringLiteral("Enter the project General Data"));
   }

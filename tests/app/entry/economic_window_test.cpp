@@ -333,17 +333,15 @@ TEST_F(EconomicWindowTest, FocusAndPointerWriteTheHints) {
       {pg.sscHelp, "Help"},
       {pg.sscProject, "Go to General Data Screen"},
       {pg.sscResults, "Go to Results Screen"},
+      // The hint names whichever control has the keyboard.
+      {pg.optYes, "Y?es, enter economic assessment data"},
+      {pg.optNo, "Do not include an economic assessment data"},
+      {pg.sscProfile, "Go to Profile Data Screen"},
   };
   for (const Case& c : cases) {
     window_.SetHint("before");
     Focus(c.control);
     EXPECT_EQ(window_.Hint(), QString::fromUtf8(c.hint)) << c.control->objectName().toStdString();
-  }
-  // The options and the profile button write none.
-  for (QWidget* silent : std::initializer_list<QWidget*>{pg.optYes, pg.optNo, pg.sscProfile}) {
-    window_.SetHint("before");
-    Focus(silent);
-    EXPECT_EQ(window_.Hint(), QStringLiteral("before")) << silent->objectName().toStdString();
   }
   PointerOver(&pg);
   EXPECT_EQ(window_.Hint(), QStringLiteral("Set the Economic Preferences for the project"));

@@ -44,6 +44,7 @@ class Hook : public QObject {
 }  // namespace
 
 EntryHostDouble::EntryHostDouble() {
+  HintsFollowFocus(area, hintPanel_, &area);
   mnuFile.setObjectName(QStringLiteral("mnuFile"));
   mnuFGridRows.setObjectName(QStringLiteral("mnuFGridRows"));
   auto entry = [this](const char* name, const char* caption, std::function<void()> run) {
@@ -78,11 +79,6 @@ bool EntryHostDouble::DiscardResults(const std::function<void()>& beforeQuestion
   });
   if (goes && shown) ++invalidations;
   return goes;
-}
-
-void EntryHostDouble::HintOnFocus(QWidget& control, const QWidget* tipSource) {
-  const QWidget* source = tipSource != nullptr ? tipSource : &control;
-  new Hook(control, QEvent::FocusIn, [this, source] { hint = source->toolTip(); });
 }
 
 void EntryHostDouble::HintOnPointer(QWidget& control) {

@@ -34,7 +34,6 @@ class EntryHostDouble : public EntryHost {
   RecordImages& images() override { return recordImages; }
   void DataEdited() override;
   bool DiscardResults(const std::function<void()>& beforeQuestion = {}) override;
-  void HintOnFocus(QWidget& control, const QWidget* tipSource) override;
   RefusedKeySignal& refusedKeys() override { return refusedKeys_; }
   void HintOnPointer(QWidget& control) override;
   void HintOnBackground(QWidget& window, const QString& text) override;

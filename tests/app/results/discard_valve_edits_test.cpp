@@ -213,6 +213,8 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
         window_.PG().sscView->click();
         break;
       case Look::Designer:
+        // At the end of the name: a box the user is not in shows its text from the start.
+        QTest::keyClick(window_.General().txtDesigner, Qt::Key_End);
         QTest::keyClicks(window_.General().txtDesigner, "x");
         break;
       case Look::List:

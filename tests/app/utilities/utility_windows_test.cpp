@@ -212,6 +212,8 @@ TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnterPressesTheFocusedButton
   Converter([this](frmConverter& c) {
     EXPECT_FALSE(Shown(ProjectWindow::DeepWell));
     c.reject();
+    // The whole text selected, as Tab into the box leaves it.
+    c.txtConvert->selectAll();
     QTest::keyClicks(c.txtConvert, "3");
     QTest::keyClick(c.txtConvert, Qt::Key_Return);
     EXPECT_EQ(c.result(), 0);

@@ -78,6 +78,7 @@ class ScriptedPlatform::Messages : public MessageBox {
       ADD_FAILURE() << "Expected the message \"" << *queued.text << "\" but got "
                     << Describe(message);
     }
+    if (owner_.every_message_) owner_.every_message_();
     if (queued.whileShown) queued.whileShown();
     if (!Offers(message.buttons, queued.answer)) {
       ADD_FAILURE() << "The scripted answer is not a button of the message box "
@@ -95,10 +96,12 @@ class ScriptedPlatform::Files : public FileDialogs {
  public:
   explicit Files(ScriptedPlatform& owner) : owner_(owner) {}
 
-  std::string GetOpenFileName(const FileDialogRequest& request) override {
+
+ protected:
+  std::string AskOpenFileName(const FileDialogRequest& request) override {
     return Next(FileDialogKind::Open, request, owner_.open_files_);
   }
-  std::string GetSaveFileName(const FileDialogRequest& request) override {
+  std::string AskSaveFileName(const FileDialogRequest& request) override {
     return Next(FileDialogKind::Save, request, owner_.save_files_);
   }
 
@@ -181,7 +184,8 @@ class ScriptedPlatform::Printing : public PrintDialog {
  public:
   explicit Printing(ScriptedPlatform& owner) : owner_(owner) {}
 
-  std::unique_ptr<PrintJob> StartJob() override {
+ protected:
+  std::unique_ptr<PrintJob> AskJob() override {
     ++owner_.print_dialogs_;
     if (owner_.print_outcomes_.empty()) {
       ADD_FAILURE() << "Unexpected printer dialog";
@@ -313,7 +317,9 @@ class ScriptedPlatform::ModalDouble : public Modal {
  public:
   explicit ModalDouble(ScriptedPlatform& owner) : owner_(owner) {}
 
-  int Exec(QDialog& dialog) override {
+
+ protected:
+  int RunDialog(QDialog& dialog) override {
     const std::string name = dialog.objectName().toStdString();
     owner_.dialogs_.push_back(name);
     if (owner_.dialog_scripts_.empty()) {
@@ -336,7 +342,7 @@ class ScriptedPlatform::ModalDouble : public Modal {
     return dialog.result();
   }
 
-  QAction* PopUp(QMenu& menu, const QPoint& screen_position) override {
+  QAction* RunPopUp(QMenu& menu, const QPoint& screen_position) override {
     std::vector<std::string> enabled;
     for (const QAction* action : menu.actions()) {
       if (action->isEnabled() && action->isVisible() && !action->objectName().isEmpty()) {

@@ -92,6 +92,9 @@ class ScriptedPlatform {
   void ExpectMessage(std::string text, std::function<void()> whileShown);
   void ExpectMessage(std::string text, MessageAnswer answer, std::function<void()> whileShown);
   const std::vector<Message>& messages() const { return messages_; }
+  // Runs while every message is on show, before its own look: a stand-in window that takes the
+  // keyboard as a real message box does.
+  void WhileEveryMessageShown(std::function<void()> action) { every_message_ = std::move(action); }
 
   // File dialogs: each one takes the next file name; an empty name is a cancel.
   void QueueOpenFile(std::string path);
@@ -172,6 +175,7 @@ class ScriptedPlatform {
   };
 
   std::deque<QueuedAnswer> answers_;
+  std::function<void()> every_message_;
   std::vector<Message> messages_;
   std::deque<std::string> open_files_;
   std::deque<std::string> save_files_;

@@ -1,0 +1,27 @@
+#include "platform/keyboard_return.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace qkiro {
+namespace {
+
+// The window the last wait gave the keyboard back to; its activation may not have arrived yet.
+QPointer<QWidget>& Returning() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+}  // namespace
+
+KeyboardReturn::KeyboardReturn() : window_(QApplication::activeWindow()) {
+  if (window_ == nullptr) window_ = Returning();
+}
+
+KeyboardReturn::~KeyboardReturn() {
+  if (window_ == nullptr || !window_->isVisible()) return;
+  Returning() = window_;
+  window_->activateWindow();
+}
+
+}  // namespace qkiro

@@ -1,0 +1,393 @@
+// The user's place: the control they are in keeps its text, caret and selection, and the
+// keyboard, whatever question, save, refill or window the program shows meanwhile.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/deepwell/frmdeepwell.h"
+#include "app/entry/cell_grid.h"
+#include "app/entry/frmgeneral.h"
+#include "app/entry/frmprofile.h"
+#include "app/shell/frmpref.h"
+#include "app/utilities/frmcalculator.h"
+#include "app/utilities/frmconverter.h"
+#include "results_fixture.h"
+#include "support/app/key_presses.h"
+
+namespace qkiro::testing {
+namespace {
+
+constexpr char kSaveQuestion[] = "Do you want to save the project ?";
+constexpr char kDiscard[] =
+    "The analysis results and your valve edits will be discarded. Continue ?";
+
+// A question on screen as a real one stands: a window of its own that takes the keyboard from
+// the window behind it, until it closes.
+void QuestionTakesTheKeyboard() {
+  QMessageBox question(QMessageBox::Question, QString(), QStringLiteral("?"),
+                       QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  Activate(question);
+  ASSERT_TRUE(question.isAncestorOf(QApplication::focusWidget()));
+  question.hide();
+  QCoreApplication::processEvents();
+}
+
+// Keys as the user types them, into the control that has the keyboard; "^A" is Ctrl+A, "<end>"
+// and "<home>" the keys of those names.
+void Type(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control has the keyboard before " << key;
+    ASSERT_TRUE(focus->window()->isActiveWindow()) << FocusName();
+    QWidget& box = *focus;
+    if (key == "^A") {
+      QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    } else if (key == "<end>") {
+      QTest::keyClick(&box, Qt::Key_End);
+    } else if (key == "<home>") {
+      QTest::keyClick(&box, Qt::Key_Home);
+    } else {
+      QTest::keyClicks(&box, QString::fromStdString(key));
+    }
+  }
+}
+
+class UserPlaceTest : public ResultsTest {
+ public:
+  using ResultsTest::AnalyseAndContinue;
+  using ResultsTest::Open;
+  using ResultsTest::Path;
+  using ResultsTest::Results;
+  using ResultsTest::scripted_;
+  using ResultsTest::window_;
+
+ protected:
+  // A click on the first editable valve of the results plot: its details open.
+  void PickAValve() {
+    frmResults& results = *Results();
+    const AnalysisTable& table = *window_.analysis().table;
+    for (std::int16_t p = 2; p < table.AnalysisPointCount; ++p) {
+      if (!IsEditableValve(table.AnalysisValveCode[p][1])) continue;
+      results.picGraph_MouseMove((*window_.analysis().GraphPointX)[p],
+                                 (*window_.analysis().GraphPointY)[p]);
+      results.picGraph_MouseUp((*window_.analysis().GraphPointX)[p],
+                               (*window_.analysis().GraphPointY)[p], Qt::LeftButton);
+      ASSERT_TRUE(results.sspDetails->isVisible());
+      return;
+    }
+    FAIL() << "no editable valve";
+  }
+
+  // Results holding a valve edit, and the general data on screen with the flow rate at 250.
+  frmGeneral& EditedResultsAndFlowRate() {
+    Open();
+    frmGeneral& general = window_.General();
+    general.txtFlowrate->setText(QStringLiteral("250"));
+    AnalyseAndContinue();
+    (void)RemoveAValve();
+    EXPECT_TRUE(window_.analysis().table->ValvesEdited);
+    MenuEntry(window_, "mnuGeneral").trigger();
+    Activate(*general.txtFlowrate);
+    general.txtFlowrate->setFocus();
+    QCoreApplication::processEvents();
+    return general;
+  }
+};
+
+// A key that would drop the valve edits asks first; whatever the answer, the keys that follow
+// go where the caret stood, and a selection the key replaced comes back on No.
+TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::vector<MessageAnswer> answers;  // to the questions the keys bring, in order
+    const char* text;
+  };
+  constexpr auto Yes = MessageAnswer::Yes;
+  constexpr auto No = MessageAnswer::No;
+  const Case cases[] = {
+      {{"<end>", "5", "6"}, {Yes}, "25056"},
+      {{"<end>", "5", "7", "8", "9"}, {No, Yes}, "250789"},
+      {{"<home>", "5", "6"}, {Yes}, "56250"},
+      {{"^A", "5", "7"}, {No, Yes}, "7"},
+      {{"^A", "5", "7"}, {Yes}, "57"},
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    for (const std::string& key : c.keys) name += key + " ";
+    SCOPED_TRACE(name);
+    frmGeneral& general = EditedResultsAndFlowRate();
+    QLineEdit& box = *general.txtFlowrate;
+    ASSERT_EQ(QApplication::focusWidget(), &box) << FocusName();
+    for (const MessageAnswer answer : c.answers) {
+      scripted_.ExpectMessage(kDiscard, answer, [] { QuestionTakesTheKeyboard(); });
+    }
+    Type(c.keys);
+    EXPECT_EQ(box.text().toStdString(), c.text);
+  }
+}
+
+// Where the user is when the road starts.
+enum class Place {
+  FlowBox,      // the general data's flow rate, part of its number selected
+  ProfileCell,  // a cell of the profile grid
+  Begin,        // the results window's Begin list
+  Tabs,         // the results window's tabs, then a valve picked on the plot
+  DeepWellBox,  // the deep well's pump head, part of its number selected
+};
+
+struct Road {
+  const char* name;
+  Place place;
+  std::function<void(UserPlaceTest&)> take;
+  bool valveEdits = false;  // the results hold a valve edit before the road
+  const char* hint = nullptr;  // the hint afterwards, when not the control's own
+  // Where the keyboard goes when the window the user was in is gone with the road.
+  std::function<QWidget*(UserPlaceTest&)> then = nullptr;
+};
+
+// A box the user is not in shows its text from the start, a number box or a text box, whatever
+// set it: a long project name shows its first letters.
+TEST_F(UserPlaceTest, ABoxTheUserIsNotInShowsItsTextFromTheStart) {
+  Open();
+  frmGeneral& general = window_.General();
+  MenuEntry(window_, "mnuGeneral").trigger();
+  Activate(general);
+  general.txtFlowrate->setFocus(Qt::MouseFocusReason);
+  general.txtProject->setText(QStringLiteral("A project name much longer than its box"));
+  for (QLineEdit* box : {general.txtProject, general.txtDesigner, general.txtFillrate}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_EQ(box->cursorPosition(), 0);
+  }
+  // The user leaves the box for another: it shows its start again.
+  Type({"<end>"});
+  general.txtFillrate->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(general.txtFlowrate->cursorPosition(), 0);
+}
+
+// The status bar names the control with the keyboard, in every window, however it came there.
+TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
+  struct Case {
+    const char* name;
+    std::function<QWidget*(UserPlaceTest&)> show;  // the window, and the control the user enters
+  };
+  const Case cases[] = {
+      {"the deep well's head",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.window_.procedures().NewDeepWellProject();
+         return t.window_.DeepWell().txtHead;
+       }},
+      {"the results' Begin",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.Open();
+         t.AnalyseAndContinue();
+         return t.Results()->comBegin;
+       }},
+      {"the profile grid",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.Open();
+         MenuEntry(t.window_, "mnuProfile").trigger();
+         return t.window_.Profile().msgProfile;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* control = c.show(*this);
+    Activate(*control);
+    control->clearFocus();
+    window_.SetHint(QStringLiteral("an old hint"));
+    control->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+    EXPECT_EQ(window_.Hint(), control->toolTip());
+    // Hidden for a while, as a command does: the focus passing on inside it names nothing.
+    window_.HideProjectForms();
+    EXPECT_EQ(window_.Hint(), control->toolTip());
+    window_.RestoreProjectForm();
+  }
+}
+
+// Every road that shows a question, a dialog or a window, or sets the box's text, while the user
+// is in a control: afterwards the same control has the keyboard in the active window, with the
+// same caret and selection, and the next key lands there.
+TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
+  const auto menu = [](const char* entry) {
+    return [entry](UserPlaceTest& t) { MenuEntry(t.window_, entry).trigger(); };
+  };
+  const auto dialog = [](const char* entry, const char* name,
+                         std::function<void(QDialog&)> script) {
+    return [=](UserPlaceTest& t) {
+      t.scripted_.QueueDialog(name, script);
+      MenuEntry(t.window_, entry).trigger();
+    };
+  };
+  const auto deleteRow = [](std::vector<MessageAnswer> answers) {
+    return [answers](UserPlaceTest& t) {
+      const CellGrid& grid = *t.window_.Profile().msgProfile;
+      t.scripted_.ExpectMessage("There is data in row " + std::to_string(grid.Row()) +
+                                    " ! Do you want to delete the row anyway?",
+                                answers[0]);
+      if (answers.size() > 1) t.scripted_.ExpectMessage(kDiscard, answers[1]);
+      t.scripted_.QueuePopUpChoice("mnuFGridExtrRow");
+      t.window_.PopUpGridRowsMenu(QPoint(10, 10));
+    };
+  };
+  const Road roads[] = {
+      {"File > Save", Place::FlowBox, menu("mnuSave")},
+      {"File > Save from the profile", Place::ProfileCell, menu("mnuSave")},
+      {"the toolbar's Save", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         QTest::mouseClick(t.window_.findChild<QToolButton*>(QStringLiteral("sscSave")),
+                           Qt::LeftButton);
+       }},
+      {"Save As", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         t.scripted_.QueueSaveFile(t.Path("copy.qla").string());
+         MenuEntry(t.window_, "mnuSaveAs").trigger();
+       }},
+      {"Open, Cancel at the save question", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         t.scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::Cancel);
+         MenuEntry(t.window_, "mnuOpen").trigger();
+       }},
+      {"Open, the file dialog cancelled", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         t.scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::No);
+         t.scripted_.QueueOpenFile("");
+         MenuEntry(t.window_, "mnuOpen").trigger();
+       }},
+      {"a refused key", Place::FlowBox,
+       [](UserPlaceTest& /*t*/) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X); },
+       false, "Type digits and one decimal point"},
+      {"the preferences, Cancel", Place::FlowBox,
+       dialog("mnuPreferences", "frmPref",
+              [](QDialog& d) { static_cast<frmPref&>(d).sscCancel->click(); })},
+      {"the preferences, OK", Place::Begin,
+       dialog("mnuPreferences", "frmPref",
+              [](QDialog& d) { static_cast<frmPref&>(d).sscOK->click(); })},
+      {"the preferences' OK dropping the valve edits, Yes", Place::Begin,
+       [](UserPlaceTest& t) {
+         t.scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
+         t.scripted_.QueueDialog("frmPref", [](QDialog& d) {
+           auto& preferences = static_cast<frmPref&>(d);
+           (preferences.optDollars->isChecked() ? preferences.optRand : preferences.optDollars)
+               ->setChecked(true);
+           preferences.sscOK->click();
+         });
+         MenuEntry(t.window_, "mnuPreferences").trigger();
+       },
+       true, nullptr,
+       // The results are gone: the general data open afresh.
+       [](UserPlaceTest& t) -> QWidget* { return t.window_.General().txtProject; }},
+      {"Info", Place::Begin, dialog("mnuInfo", "frmInfo", [](QDialog& d) { d.reject(); })},
+      {"Info from a box", Place::FlowBox,
+       dialog("mnuInfo", "frmInfo", [](QDialog& d) { d.reject(); })},
+      {"the converter", Place::Begin,
+       dialog("mnuConverter", "frmConverter",
+              [](QDialog& d) { static_cast<frmConverter&>(d).sscExit->click(); })},
+      {"the calculator", Place::Begin,
+       dialog("mnuCalculator", "frmCalculator",
+              [](QDialog& d) { static_cast<frmCalculator&>(d).mnuExit->trigger(); })},
+      {"View > Results", Place::Begin, menu("mnuResults")},
+      {"Delete row, No", Place::ProfileCell, deleteRow({MessageAnswer::No})},
+      {"Delete row, Yes, the valve edits' Yes", Place::ProfileCell,
+       deleteRow({MessageAnswer::Yes, MessageAnswer::Yes}), true},
+      {"Delete row, Yes, the valve edits' No", Place::ProfileCell,
+       deleteRow({MessageAnswer::Yes, MessageAnswer::No}), true},
+      // The valve's details close with it: back to where the user came from.
+      {"a valve's Delete, Yes", Place::Tabs,
+       [](UserPlaceTest& t) {
+         t.scripted_.QueueAnswer(MessageAnswer::Yes);
+         t.Results()->sscDelete->setFocus(Qt::MouseFocusReason);
+         t.Results()->sscDelete->click();
+       }},
+      // Last: the deep well stays open.
+      {"the deep well's Save", Place::DeepWellBox, menu("mnuSave")},
+  };
+  scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    // The valve edits a road before left go as another project opens.
+    if (state_.ResultsAvailable == 1 && window_.analysis().table->ValvesEdited) {
+      scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
+    }
+    frmGeneral& general = window_.General();
+    if (road.place == Place::DeepWellBox) {
+      const std::filesystem::path well = Path("well.qdw");
+      std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well,
+                                 std::filesystem::copy_options::overwrite_existing);
+      if (HoldsUnsavedChanges(state_)) scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::No);
+      scripted_.QueueOpenFile(well.string());
+      MenuEntry(window_, "mnuOpen").trigger();
+      window_.DeepWell().txtHead->setText(QStringLiteral("55.5"));
+    } else {
+      Open();
+      general.txtFlowrate->setText(QStringLiteral("250"));
+      AnalyseAndContinue();
+      if (road.valveEdits) (void)RemoveAValve();
+      // The flow rate typed after the analysis: a change the file does not hold yet.
+      if (road.place == Place::FlowBox) general.txtFlowrate->setText(QStringLiteral("310.25"));
+    }
+
+    QWidget* control = nullptr;
+    switch (road.place) {
+      case Place::FlowBox:
+        MenuEntry(window_, "mnuGeneral").trigger();
+        control = general.txtFlowrate;
+        break;
+      case Place::ProfileCell:
+        MenuEntry(window_, "mnuProfile").trigger();
+        control = window_.Profile().msgProfile;
+        window_.Profile().msgProfile->SetCell(3, 3);
+        break;
+      case Place::Begin:
+        control = Results()->comBegin;
+        break;
+      case Place::Tabs:
+        control = Results()->sstResults;
+        break;
+      case Place::DeepWellBox:
+        control = window_.DeepWell().txtHead;
+        break;
+    }
+    Activate(*control);
+    control->setFocus(Qt::MouseFocusReason);
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (box != nullptr) box->setSelection(1, 2);
+    QCoreApplication::processEvents();
+    // A control whose keys go to a part of it (the tabs to their bar).
+    QWidget* keyed = control->focusProxy() != nullptr ? control->focusProxy() : control;
+    ASSERT_EQ(QApplication::focusWidget(), keyed) << FocusName();
+    const QString text = box != nullptr ? box->text() : QString();
+    // The valve's details take the keyboard as they open.
+    if (road.place == Place::Tabs) PickAValve();
+
+    road.take(*this);
+    QCoreApplication::processEvents();
+    if (road.then) {
+      control = road.then(*this);
+      keyed = control;
+      box = nullptr;
+    }
+
+    ASSERT_NE(QApplication::activeWindow(), nullptr) << "no window has the keyboard";
+    EXPECT_EQ(QApplication::activeWindow(), &window_);
+    EXPECT_EQ(QApplication::focusWidget(), keyed) << FocusName();
+    EXPECT_EQ(window_.Hint(), road.hint != nullptr ? QString::fromUtf8(road.hint) : control->toolTip())
+        << "the hint names the control in use";
+    if (box != nullptr && QApplication::focusWidget() == control) {
+      EXPECT_EQ(box->text(), text);
+      EXPECT_EQ(box->selectionStart(), 1);
+      EXPECT_EQ(box->selectedText(), text.mid(1, 2));
+      Type({"7"});
+      EXPECT_EQ(box->text(), text.left(1) + QStringLiteral("7") + text.mid(3));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qkiro::testing
