@@ -95,7 +95,13 @@ class FocusHints final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
     const auto* control = static_cast<QWidget*>(watched);
-    if (control == background_ || control->window() != &window_) return false;
+    if (control == background_) return false;
+    if (control->window() != &window_) {
+      // A window of its own (a question, the analyses, a tool) writes no hints: the status bar
+      // names no control left behind it. A menu or a list that drops down is no such window.
+      if (!control->window()->windowFlags().testFlag(Qt::Popup)) hints_.SetHint(QString());
+      return false;
+    }
     // A window being hidden passes the focus on to its hidden controls: no control in use.
     if (!control->isVisible() && QApplication::focusWidget() == control) return false;
     hints_.SetHint(FocusHint(*control));

@@ -12,6 +12,7 @@
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmprofile.h"
+#include "app/results/frmanalyse.h"
 #include "app/shell/frmpref.h"
 #include "app/utilities/frmcalculator.h"
 #include "app/utilities/frmconverter.h"
@@ -209,6 +210,29 @@ TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
     EXPECT_EQ(window_.Hint(), control->toolTip());
     window_.RestoreProjectForm();
   }
+}
+
+// A window of its own that writes no hints (the analyses, a tool) leaves the status bar naming no
+// control behind it; back in the box, the box is named again.
+TEST_F(UserPlaceTest, AWindowWithoutHintsNamesNoControlBehindIt) {
+  Open();
+  frmGeneral& general = window_.General();
+  MenuEntry(window_, "mnuGeneral").trigger();
+  Activate(general);
+  general.txtFlowrate->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(window_.Hint(), general.txtFlowrate->toolTip());
+  QString inTheAnalyses = QStringLiteral("not looked at");
+  Analyse([this, &inTheAnalyses](frmAnalyse& analysis) {
+    Activate(analysis);
+    analysis.chkNBurst->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    inTheAnalyses = window_.Hint();
+    analysis.sscCancel->click();
+  });
+  EXPECT_EQ(inTheAnalyses, QString()) << "the flow rate's hint is no hint of the analyses";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), general.txtFlowrate) << FocusName();
+  EXPECT_EQ(window_.Hint(), general.txtFlowrate->toolTip());
 }
 
 // Every road that shows a question, a dialog or a window, or sets the box's text, while the user
