@@ -10,11 +10,7 @@ program=$1 project=$2 expected=$3
 . "$(dirname "$0")/virtual_screen.sh"
 needs Xvfb openbox xdotool od
 
-cp "$project" "$work/project.qla"
-cd "$work"
-
-start_screen
-start_window_manager
+desktop_with_project "$project"
 # The marker waits until the flow rate box shows; its second line is the box's centre.
 start_with_valve_deleted --test-focus txtFlowrate
 activate_main_window

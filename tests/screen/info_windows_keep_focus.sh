@@ -10,11 +10,7 @@ program=$1 project=$2
 . "$(dirname "$0")/virtual_screen.sh"
 needs Xvfb openbox xdotool
 
-cp "$project" "$work/project.qla"
-cd "$work"
-
-start_screen
-start_window_manager
+desktop_with_project "$project"
 start_program --test-open "$work/project.qla" --test-show frmResults --test-focus comBegin \
   --test-state "$work/state"
 activate_main_window

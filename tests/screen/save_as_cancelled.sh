@@ -11,11 +11,7 @@ program=$1 project=$2
 . "$(dirname "$0")/virtual_screen.sh"
 needs Xvfb openbox xdotool
 
-cp "$project" "$work/project.qla"
-cd "$work"
-
-start_screen
-start_window_manager
+desktop_with_project "$project"
 start_with_valve_deleted
 wait_for_marker
 sleep 0.5

@@ -107,6 +107,15 @@ open_menu() {
   sleep 0.3
 }
 
+# desktop_with_project <project file>: the screen and its window manager, with a copy of the
+# project in $work/project.qla, the folder the script works in.
+desktop_with_project() {
+  cp "$1" "$work/project.qla"
+  cd "$work" || exit 1
+  start_screen
+  start_window_manager
+}
+
 # start_with_valve_deleted [<screen-test options>]: the project copied to $work/project.qla
 # analysed on the results window, a valve deleted on the plot and its question answered Yes;
 # returns once the results report the valve edit. The marker comes only after the question.
