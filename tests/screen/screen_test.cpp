@@ -212,13 +212,12 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
       QFile out(file);
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
       const QWidget* focus = QApplication::focusWidget();
-      const QString line =
-          QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4 focus=%5\n")
-              .arg(window.state().ResultsAvailable)
-              .arg(window.state().OptimizedResultsAvailable)
-              .arg(window.analysis().table->ValvesEdited ? 1 : 0)
-              .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0)
-              .arg(focus != nullptr ? focus->objectName() : QString());
+      const QString line = QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4 focus=%5\n")
+                               .arg(window.state().ResultsAvailable)
+                               .arg(window.state().OptimizedResultsAvailable)
+                               .arg(window.analysis().table->ValvesEdited ? 1 : 0)
+                               .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0)
+                               .arg(focus != nullptr ? focus->objectName() : QString());
       out.write(line.toUtf8());
     });
     report->start(200);
