@@ -90,7 +90,21 @@ void ShowResultsTab(MDIProject& window, frmResults* results, const ScreenTestOpt
       if (!options.grabWidget.isEmpty()) picture = results->findChild<QWidget*>(options.grabWidget);
       if (picture != nullptr) picture->grab().save(options.grabFile);
     }
-    if (!options.readyFile.isEmpty()) WriteMarker(options.readyFile);
+    if (options.readyFile.isEmpty()) return;
+    if (options.focus.isEmpty()) {
+      WriteMarker(options.readyFile);
+      return;
+    }
+    // The control may be on a window the user opens from here: the marker once it shows.
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, poll] {
+      const QByteArray centre = FocusControl(window, options.focus);
+      if (centre.isEmpty()) return;
+      poll->stop();
+      poll->deleteLater();
+      WriteMarker(options.readyFile, centre);
+    });
+    poll->start(100);
   });
 }
 
@@ -197,11 +211,13 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
     QObject::connect(report, &QTimer::timeout, &window, [&window, file = options.stateFile] {
       QFile out(file);
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-      const QString line = QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4\n")
+      const QWidget* focus = QApplication::focusWidget();
+      const QString line = QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4 focus=%5\n")
                                .arg(window.state().ResultsAvailable)
                                .arg(window.state().OptimizedResultsAvailable)
                                .arg(window.analysis().table->ValvesEdited ? 1 : 0)
-                               .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0);
+                               .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0)
+                               .arg(focus != nullptr ? focus->objectName() : QString());
       out.write(line.toUtf8());
     });
     report->start(200);

@@ -27,10 +27,12 @@ struct ScreenTestOptions {
   bool clickValve = false;  // frmResults: a click on the first movable valve past the start, then
                             // the slider half-way downstream
   QString focus;  // the shown control of that name takes the keyboard; the marker's second line
-                  // is its centre on the screen, "x y"
+                  // is its centre on the screen, "x y"; on the results window the marker waits
+                  // until the control shows
   bool deleteValve = false;  // frmResults: after the click, the panel's Delete, whose question the
                              // user answers on the screen
-  QString stateFile;         // what is left of the results, written again every moment
+  QString stateFile;         // what is left of the results and the control with the keyboard,
+                             // written again every moment
 };
 
 // The switches of the command line.

@@ -46,6 +46,88 @@ start_window_manager() {
 start_program() {
   "$program" --test-skip-start-up --test-ready "$work/ready" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
+  wait_for_marker
+}
+
+# The program's marker, once it is written: nothing after 30 s.
+wait_for_marker() {
   for _ in $(seq 300); do [ -e "$work/ready" ] && break; sleep 0.1; done
-  [ -e "$work/ready" ] || { echo "the program did not get ready"; cat "$work/program.log"; exit 1; }
+  [ -e "$work/ready" ] || fail "the program did not get ready"
+}
+
+# fail <message>: the message, what the program reported of its state, its output; exit 1.
+fail() {
+  echo "$1"
+  echo "state: $(cat "$work/state" 2>/dev/null)"
+  cat "$work/program.log"
+  exit 1
+}
+
+# The first visible window of that name (a pattern), once it is there: nothing after 30 s. A
+# window that goes while the search looks at it is no answer.
+find_window() {
+  for _ in $(seq 300); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# A question box is titled with the program's name alone; the main window adds its project.
+question='^QUELLAIR KIRO PROGRAM$'
+
+# answer_question <key>: the question, once it has been up long enough to be read, answered with
+# its short key.
+answer_question() {
+  local box
+  box=$(find_window "$question") || return 1
+  sleep 1
+  xdotool windowactivate --sync "$box" 2>/dev/null
+  xdotool key "$1"
+}
+
+# activate_main_window: the program's one window on the screen, the main window, takes the keys.
+activate_main_window() {
+  main=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1)
+  [ -n "$main" ] || fail "no main window"
+  xdotool windowactivate --sync "$main"
+}
+
+# open_menu <key>: a menu of the main window's bar, once its popup is on the screen: a busy
+# machine can take its time.
+open_menu() {
+  local shown
+  shown=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
+  xdotool key "$1"
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -gt "$shown" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
+}
+
+# desktop_with_project <project file>: the screen and its window manager, with a copy of the
+# project in $work/project.qla, the folder the script works in.
+desktop_with_project() {
+  cp "$1" "$work/project.qla"
+  cd "$work" || exit 1
+  start_screen
+  start_window_manager
+}
+
+# start_with_valve_deleted [<screen-test options>]: the project copied to $work/project.qla
+# analysed on the results window, a valve deleted on the plot and its question answered Yes;
+# returns once the results report the valve edit. The marker comes only after the question.
+start_with_valve_deleted() {
+  "$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
+    --test-click-valve --test-delete-valve --test-state "$work/state" --test-ready "$work/ready" \
+    "$@" >"$work/program.log" 2>&1 &
+  app_pid=$!
+  answer_question y || fail "the delete question did not show"
+  for _ in $(seq 300); do
+    grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "no valve edit to keep"
 }

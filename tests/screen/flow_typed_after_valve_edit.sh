@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# With a valve edit on the results, the general data's operating flow rate typed into at its end:
+# the first key asks whether the results and the edits go, and once that is answered Yes the
+# next key lands where the caret stood. File > Save stores the number as typed.
+# Usage: flow_typed_after_valve_edit.sh <screen-test program> <project file> <expected number>
+# Exits 77 (skipped) when Xvfb, openbox, xdotool or od is not installed.
+set -uo pipefail
+program=$1 project=$2 expected=$3
+
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb openbox xdotool od
+
+desktop_with_project "$project"
+# The marker waits until the flow rate box shows; its second line is the box's centre.
+start_with_valve_deleted --test-focus txtFlowrate
+activate_main_window
+xdotool key alt+g
+wait_for_marker
+read -r x y < <(sed -n 2p "$work/ready")
+[ -n "${y:-}" ] || fail "no flow rate box"
+xdotool mousemove --sync "$x" "$y" click 1
+sleep 0.3
+xdotool key End
+xdotool type 5
+answer_question y || fail "no question about the results and the edits"
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+sleep 0.3
+xdotool type 6
+open_menu alt+f
+xdotool key s
+# The saved flow rate: a little-endian single at offset 680 of the project record.
+for _ in $(seq 100); do
+  flow=$(od -An -t f4 -j 680 -N 4 "$work/project.qla" | tr -d ' ')
+  [ "$flow" = "$expected" ] && break
+  sleep 0.1
+done
+echo "End, 5, Yes, 6 on the flow rate: the file holds $flow"
+[ "$flow" = "$expected" ] || fail "expected $expected"
