@@ -31,11 +31,7 @@ sleep 0.3
 xdotool type 6
 open_menu alt+f
 xdotool key s
-# The saved flow rate: a little-endian single at offset 680 of the project record.
-for _ in $(seq 100); do
-  flow=$(od -An -t f4 -j 680 -N 4 "$work/project.qla" | tr -d ' ')
-  [ "$flow" = "$expected" ] && break
-  sleep 0.1
-done
-echo "End, 5, Yes, 6 on the flow rate: the file holds $flow"
-[ "$flow" = "$expected" ] || fail "expected $expected"
+# The saved flow rate: a single at offset 680 of the project record.
+saved_single 680 "$expected"
+echo "End, 5, Yes, 6 on the flow rate: the file holds $saved"
+[ "$saved" = "$expected" ] || fail "expected $expected"

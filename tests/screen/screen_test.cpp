@@ -33,16 +33,28 @@ void WriteMarker(const QString& path, const QByteArray& more = {}) {
   if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n" + more);
 }
 
-// The shown control of the name takes the keyboard; its centre on the screen, "x y".
-QByteArray FocusControl(MDIProject& window, const QString& name) {
+// The shown control of the name, or none.
+QWidget* ShownControl(MDIProject& window, const QString& name) {
   for (QWidget* control : window.findChildren<QWidget*>(name)) {
-    if (!control->isVisible()) continue;
-    control->activateWindow();
-    control->setFocus(Qt::OtherFocusReason);
-    const QPoint centre = control->mapToGlobal(control->rect().center());
-    return QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()) + '\n';
+    if (control->isVisible()) return control;
   }
-  return {};
+  return nullptr;
+}
+
+// The control's centre on the screen, "x y".
+QByteArray Centre(const QWidget& control) {
+  const QPoint centre = control.mapToGlobal(control.rect().center());
+  return QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()) + '\n';
+}
+
+// The shown control of the name takes the keyboard; its centre, then the located control's.
+QByteArray FocusControl(MDIProject& window, const ScreenTestOptions& options) {
+  QWidget* control = ShownControl(window, options.focus);
+  if (control == nullptr) return {};
+  control->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+  QWidget* located = options.locate.isEmpty() ? nullptr : ShownControl(window, options.locate);
+  return Centre(*control) + (located != nullptr ? Centre(*located) : QByteArray());
 }
 
 // The pointer brought over the plot's first movable valve past the start and clicked there, as
@@ -98,7 +110,7 @@ void ShowResultsTab(MDIProject& window, frmResults* results, const ScreenTestOpt
     // The control may be on a window the user opens from here: the marker once it shows.
     auto* poll = new QTimer(&window);
     QObject::connect(poll, &QTimer::timeout, &window, [&window, options, poll] {
-      const QByteArray centre = FocusControl(window, options.focus);
+      const QByteArray centre = FocusControl(window, options);
       if (centre.isEmpty()) return;
       poll->stop();
       poll->deleteLater();
@@ -177,8 +189,9 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
   const QCommandLineOption deleteValve(QStringLiteral("test-delete-valve"));
   const QCommandLineOption stateFile(QStringLiteral("test-state"), QString(),
                                      QStringLiteral("file"));
+  const QCommandLineOption locate(QStringLiteral("test-locate"), QString(), QStringLiteral("name"));
   parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize,
-                     grabWidget, clickValve, focus, deleteValve, stateFile});
+                     grabWidget, clickValve, focus, deleteValve, stateFile, locate});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -194,7 +207,8 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.isSet(clickValve),
           parser.value(focus),
           parser.isSet(deleteValve),
-          parser.value(stateFile)};
+          parser.value(stateFile),
+          parser.value(locate)};
 }
 
 void MarkStartUpReady(const ScreenTestOptions& options) {
@@ -242,7 +256,7 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
   if (!options.readyFile.isEmpty()) {
     QTimer::singleShot(1500, [&window, options] {
       WriteMarker(options.readyFile,
-                  options.focus.isEmpty() ? QByteArray() : FocusControl(window, options.focus));
+                  options.focus.isEmpty() ? QByteArray() : FocusControl(window, options));
     });
   }
   if (show == QStringLiteral("frmGeneral")) window.mnuGeneral_Click();

@@ -33,6 +33,8 @@ struct ScreenTestOptions {
                              // user answers on the screen
   QString stateFile;         // what is left of the results and the control with the keyboard,
                              // written again every moment
+  QString locate;  // the shown control of that name, left as it is: its centre "x y" is the
+                   // marker's next line, after the focused control's
 };
 
 // The switches of the command line.

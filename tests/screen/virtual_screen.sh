@@ -131,3 +131,14 @@ start_with_valve_deleted() {
   done
   fail "no valve edit to keep"
 }
+
+# saved_single <offset> <expected>: the little-endian single at that offset of $work/project.qla
+# in $saved, once it reads as expected: the save may still be writing. Gives up after 10 s.
+saved_single() {
+  for _ in $(seq 100); do
+    saved=$(od -An -t f4 -j "$1" -N 4 "$work/project.qla" | tr -d ' ')
+    [ "$saved" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
