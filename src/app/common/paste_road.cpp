@@ -58,30 +58,26 @@ bool Editable(const QWidget& box) {
   return lines != nullptr && !lines->isReadOnly();
 }
 
-// Whether the box shows the pasted text in its own form: a number's decimal comma as its point,
-// which leaves nothing out.
-bool TakenInItsOwnForm(const QString& shown, const QString& pasted) {
-  const std::optional<std::string> number =
-      text::PastedNumberText(pasted.toStdString(), DesktopNumberFormat());
-  return number && QString::fromStdString(*number) == shown;
-}
-
 // The text goes in over the selection or at the caret, through the box's own checks, as one
-// edit the box can undo. A number box takes a number that reads one way only: one the
-// program's form and the desktop's read as two numbers ("1.750" on a decimal-comma desktop)
-// is refused whole, as a key the box refuses.
-void PutIn(QLineEdit& box, const QString& text) {
-  if (ChecksUserEdits(box) &&
-      !text::PastedNumberText(text.toStdString(), DesktopNumberFormat()).has_value()) {
-    SignalRefused(box);
-    return;
+// edit the box can undo. A number box takes a number in the program's form, and one that reads
+// one way only: a decimal comma is its point ("0,5"), and one the program's form and the
+// desktop's read as two numbers ("1.750" on a decimal-comma desktop) is refused whole, as a key
+// the box refuses.
+void PutIn(QLineEdit& box, QString text) {
+  if (ChecksUserEdits(box)) {
+    const std::optional<std::string> number =
+        text::PastedNumberText(text.toStdString(), DesktopNumberFormat());
+    if (!number) {
+      SignalRefused(box);
+      return;
+    }
+    text = QString::fromStdString(*number);
   }
-  QString whole = box.text();
-  const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
-  whole.remove(at, box.selectionLength());
-  whole.insert(at, text.left(std::max<qsizetype>(box.maxLength() - whole.size(), 0)));
+  const QString kept = TextWithInsert(box, QString());
+  const QString whole =
+      TextWithInsert(box, text.left(std::max<qsizetype>(box.maxLength() - kept.size(), 0)));
   box.insert(text);
-  if (box.text() != whole && !TakenInItsOwnForm(box.text(), whole)) SignalRefused(box);
+  if (box.text() != whole) SignalRefused(box);
 }
 
 // A box of several lines signals what its field leaves out where it leaves it out

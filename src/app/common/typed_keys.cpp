@@ -11,10 +11,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/common/desktop_number_format.h"
 #include "app/common/hints.h"
 #include "app/common/paste_road.h"
-#include "core/text/number_format.h"
 #include "platform/bell.h"
 
 namespace qkiro {
@@ -44,14 +42,8 @@ class KeyFilter : public QObject {
   static bool BoxTakesTheText(const QLineEdit& box, int character) {
     const QValidator* check = box.validator();
     if (check == nullptr || character < SpaceChar || character == 0x7F) return true;
-    QString text = box.text();
-    int at = box.cursorPosition();
-    if (box.hasSelectedText()) {
-      at = box.selectionStart();
-      text.remove(at, box.selectedText().size());
-    }
-    text.insert(at, QChar(static_cast<char16_t>(character)));
-    ++at;
+    QString text = TextWithInsert(box, QChar(static_cast<char16_t>(character)));
+    int at = static_cast<int>(text.size());
     return check->validate(text, at) != QValidator::Invalid;
   }
 
@@ -226,17 +218,8 @@ class TypeableValidator : public QValidator {
   TypeableValidator(QLineEdit& box, std::function<bool(std::string_view)> typeable)
       : QValidator(&box), typeable_(std::move(typeable)) {}
 
-  State validate(QString& input, int& position) const override {
-    const std::string text = input.toStdString();
-    if (typeable_(text)) return Acceptable;
-    // A number pasted with a decimal comma comes in with its point, when it reads one way.
-    const std::optional<std::string> number = text::PastedNumberText(text, DesktopNumberFormat());
-    if (!number || *number == text || !typeable_(*number)) return Invalid;
-    const QString pointed = QString::fromStdString(*number);
-    position = static_cast<int>(
-        std::clamp<qsizetype>(position - (input.size() - pointed.size()), 0, pointed.size()));
-    input = pointed;
-    return Acceptable;
+  State validate(QString& input, int& /*position*/) const override {
+    return typeable_(input.toStdString()) ? Acceptable : Invalid;
   }
 
  private:
@@ -263,11 +246,13 @@ std::optional<int> TypedCharacter(const QKeyEvent& event) {
   return static_cast<int>(text.at(0).unicode());
 }
 
-std::string KeptText(const QLineEdit& box) {
-  // The character replaces the selection, or goes in at the caret.
-  QString kept = box.text();
-  if (box.hasSelectedText()) kept.remove(box.selectionStart(), box.selectedText().size());
-  return kept.toStdString();
+std::string KeptText(const QLineEdit& box) { return TextWithInsert(box, QString()).toStdString(); }
+
+QString TextWithInsert(const QLineEdit& box, const QString& inserted) {
+  QString text = box.text();
+  const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+  text.remove(at, box.selectionLength());
+  return text.insert(at, inserted);
 }
 
 bool LeavesTheBox(const QFocusEvent& event) {

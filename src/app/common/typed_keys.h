@@ -65,6 +65,9 @@ using BoxTakes = TypedCharacterFilter;
 
 // The text of a box that stays when a character is typed: without its selection.
 [[nodiscard]] std::string KeptText(const QLineEdit& box);
+// The box's text with `inserted` over the selection, or at the caret: what a key or a paste
+// makes of it.
+[[nodiscard]] QString TextWithInsert(const QLineEdit& box, const QString& inserted);
 
 // Sets a box's text from code without its change signal (a change taken back, or given again).
 // In the box the user is in (ShowFromStart) the caret and the selection stay where the user
@@ -79,9 +82,8 @@ void PutBoxText(QLineEdit& box, const QString& text);
 void SetProgramText(QLineEdit& box, const QString& text);
 
 // Lets every change the user makes to the box (typed, pasted, cut, undone) in only when the
-// box's whole text could have been typed (TypeableText); otherwise the box keeps its text. A
-// number that comes in whole with a decimal comma comes in with a point (PastedNumberText).
-// Its pastes take the one road (TakePastes).
+// box's whole text could have been typed (TypeableText); otherwise the box keeps its text.
+// Its pastes take the one road (TakePastes), which brings a number in with its point.
 void CheckUserEdits(QLineEdit& box, BoxTakes takes);
 // The same with the rule of a box whose rule changes (a grid editor moving between columns).
 void CheckUserEdits(QLineEdit& box, std::function<bool(std::string_view text)> typeable);
