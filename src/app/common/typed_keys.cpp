@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -55,6 +56,15 @@ class KeyFilter : public QObject {
 
 constexpr const char* kPlaceKeeperName = "placeKeeper";
 
+// The window a control belongs to as the user sees it: its project window inside the main
+// window's work area, or else its window.
+const QWidget* ProjectWindowOf(const QWidget& control) {
+  for (const QWidget* widget = &control; widget != nullptr; widget = widget->parentWidget()) {
+    if (qobject_cast<const QMdiSubWindow*>(widget) != nullptr) return widget;
+  }
+  return control.window();
+}
+
 // Where the caret and the selection of a box stand.
 struct Place {
   int caret = 0;
@@ -97,12 +107,14 @@ class PlaceKeeper : public QObject {
         box->setCursorPosition(0);
       }
     });
-    // The user went on to another control of the window while the box was hidden; a box on
-    // show learns it from its own focus (a menu bar taking the keys is no leaving).
+    // The user went on to another control of the box's window while the box was hidden; a box
+    // on show learns it from its own focus (a menu bar taking the keys is no leaving). Another
+    // project window in front takes nothing from the box: shown again, its window gives the
+    // user their place back.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
       QLineEdit* box = Box();
       if (box == nullptr || !in_ || box->isVisible() || now == nullptr || !now->isVisible() ||
-          now->window() != box->window()) {
+          ProjectWindowOf(*now) != ProjectWindowOf(*box)) {
         return;
       }
       Leave(*box);

@@ -9,10 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "app/deepwell/frmdeepwell.h"
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "core/model/project_state.h"
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
 
@@ -21,8 +23,10 @@ namespace {
 
 class SavePlaceTest : public ResultsTest {
  public:
+  using ResultsTest::Open;
   using ResultsTest::Path;
   using ResultsTest::scripted_;
+  using ResultsTest::state_;
   using ResultsTest::window_;
 };
 
@@ -98,6 +102,97 @@ TEST_F(SavePlaceTest, ASaveKeepsTheWindowTheCellAndTheFocusedControl) {
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_7);
         EXPECT_EQ(edit->text(), QStringLiteral("7"));
+      }
+    }
+  }
+}
+
+// Every kind of box of every window keeps its text, caret and selection across a Save, by the
+// menu and by the toolbar: the Save takes what the box holds, and the next key lands where it
+// would have without the Save.
+TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
+  struct Box {
+    const char* name;
+    // Shows the box's window, the box open and with the keyboard, as the user gets there.
+    std::function<QLineEdit*(SavePlaceTest&)> open;
+  };
+  const auto dataBox = [](ProjectWindow window, const char* name, const char* project) {
+    return [=](SavePlaceTest& t) -> QLineEdit* {
+      t.Open(project);
+      t.window_.HideProjectForms();
+      ProjectForm& form = *t.window_.DataForm(window);
+      form.ShowAtTopLeft();
+      return form.findChild<QLineEdit*>(QString::fromUtf8(name));
+    };
+  };
+  const Box boxes[] = {
+      {"general number box", dataBox(ProjectWindow::General, "txtFlowrate", "pumping-20.qla")},
+      {"general text box", dataBox(ProjectWindow::General, "txtProject", "pumping-20.qla")},
+      {"economic pumping hours",
+       dataBox(ProjectWindow::Economic, "txtPumphours", "pumping-20.qla")},
+      {"economic pump table", dataBox(ProjectWindow::Economic, "txtH(2)", "pumping-20.qla")},
+      {"economic water sales", dataBox(ProjectWindow::Economic, "txtWaterCost", "gravitation.qla")},
+      {"deep-well box",
+       [](SavePlaceTest& t) -> QLineEdit* {
+         const std::filesystem::path well = t.Path("well.qdw");
+         std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well,
+                                    std::filesystem::copy_options::overwrite_existing);
+         t.window_.procedures().OpenProjectFile(well.string());
+         return t.window_.DeepWell().txtHead;
+       }},
+  };
+  struct Road {
+    const char* name;
+    std::function<void(SavePlaceTest&)> take;
+  };
+  const Road roads[] = {
+      {"File > Save", [](SavePlaceTest& t) { MenuEntry(t.window_, "mnuSave").trigger(); }},
+      {"the toolbar's Save",
+       [](SavePlaceTest& t) {
+         QTest::mouseClick(t.window_.findChild<QToolButton*>(QStringLiteral("sscSave")),
+                           Qt::LeftButton);
+       }},
+  };
+  struct Place {
+    const char* typed;
+    int start;   // the caret, or where the selection starts
+    int length;  // the selection's length; negative, the caret at its start
+    char key;
+    const char* after;
+  };
+  const Place places[] = {
+      {"12", 1, 0, '5', "152"},
+      {"8.5", 3, 0, '1', "8.51"},
+      {"12", 0, 2, '6', "6"},
+      {"250", 3, -2, '7', "27"},
+  };
+  for (const Box& box : boxes) {
+    for (const Road& road : roads) {
+      for (const Place& place : places) {
+        SCOPED_TRACE(std::string(box.name) + ", " + road.name + ", " + place.typed + " " +
+                     place.key);
+        QLineEdit* edit = box.open(*this);
+        ASSERT_NE(edit, nullptr);
+        Activate(*edit);
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), edit) << FocusName();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromUtf8(place.typed));
+        ASSERT_EQ(edit->text(), QString::fromUtf8(place.typed));
+        if (place.length == 0) {
+          edit->setCursorPosition(place.start);
+        } else {
+          edit->setSelection(place.start, place.length);
+        }
+
+        road.take(*this);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(scripted_.messages().empty());
+        EXPECT_FALSE(HoldsUnsavedChanges(state_)) << "the Save took what the box holds";
+        ASSERT_TRUE(edit->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), edit) << FocusName();
+        QTest::keyClick(edit, place.key);
+        EXPECT_EQ(edit->text().toStdString(), place.after);
       }
     }
   }
