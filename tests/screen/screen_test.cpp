@@ -4,12 +4,17 @@
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <cmath>
 #include <cstdint>
 
 #include "app/common/project_form.h"
@@ -55,6 +60,39 @@ QByteArray FocusControl(MDIProject& window, const ScreenTestOptions& options) {
   control->setFocus(Qt::OtherFocusReason);
   QWidget* located = options.locate.isEmpty() ? nullptr : ShownControl(window, options.locate);
   return Centre(*control) + (located != nullptr ? Centre(*located) : QByteArray());
+}
+
+// "<what> x y width height": the widget on the screen, in the screen's pixels.
+QByteArray Place(const QByteArray& what, const QWidget& widget) {
+  const double scale = widget.devicePixelRatioF();
+  const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+  const auto pixels = [scale](int logical) {
+    return QByteArray::number(static_cast<int>(std::lround(logical * scale)));
+  };
+  return what + ' ' + pixels(at.x()) + ' ' + pixels(at.y()) + ' ' + pixels(widget.width()) + ' ' +
+         pixels(widget.height()) + '\n';
+}
+
+// The work area, the project window in front (named as its frame is, "...Frame"), the part of
+// the window in sight, its scroll bars where they show ("across", "down") and its shown buttons.
+QByteArray Places(MDIProject& window) {
+  const QMdiArea& mdi = *window.mdiArea();
+  QByteArray places = Place("area", *mdi.viewport());
+  const QMdiSubWindow* frame = mdi.activeSubWindow();
+  const auto* page = frame != nullptr ? qobject_cast<QScrollArea*>(frame->widget()) : nullptr;
+  if (page == nullptr || page->widget() == nullptr) return places;
+  places += Place("window " + frame->objectName().toUtf8(), *frame);
+  places += Place("sight", *page->viewport());
+  if (page->horizontalScrollBar()->isVisible())
+    places += Place("across", *page->horizontalScrollBar());
+  if (page->verticalScrollBar()->isVisible()) places += Place("down", *page->verticalScrollBar());
+  for (const QWidget* button : page->widget()->findChildren<QWidget*>()) {
+    if ((qobject_cast<const QPushButton*>(button) || qobject_cast<const QToolButton*>(button)) &&
+        button->isVisible() && !button->objectName().isEmpty()) {
+      places += Place("control " + button->objectName().toUtf8(), *button);
+    }
+  }
+  return places;
 }
 
 // The pointer brought over the plot's first movable valve past the start and clicked there, as
@@ -190,8 +228,9 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
   const QCommandLineOption stateFile(QStringLiteral("test-state"), QString(),
                                      QStringLiteral("file"));
   const QCommandLineOption locate(QStringLiteral("test-locate"), QString(), QStringLiteral("name"));
+  const QCommandLineOption places(QStringLiteral("test-places"), QString(), QStringLiteral("file"));
   parser.addOptions({skip, newProject, open, show, ready, tab, subTab, economic, grab, optimize,
-                     grabWidget, clickValve, focus, deleteValve, stateFile, locate});
+                     grabWidget, clickValve, focus, deleteValve, stateFile, locate, places});
   parser.process(app);
   return {parser.isSet(skip),
           parser.value(newProject),
@@ -208,7 +247,8 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.value(focus),
           parser.isSet(deleteValve),
           parser.value(stateFile),
-          parser.value(locate)};
+          parser.value(locate),
+          parser.value(places)};
 }
 
 void MarkStartUpReady(const ScreenTestOptions& options) {
@@ -233,6 +273,19 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
                                .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0)
                                .arg(focus != nullptr ? focus->objectName() : QString());
       out.write(line.toUtf8());
+    });
+    report->start(200);
+  }
+  if (!options.placesFile.isEmpty()) {
+    auto* report = new QTimer(&window);
+    QObject::connect(report, &QTimer::timeout, &window, [&window, file = options.placesFile] {
+      QFile out(file + QStringLiteral(".new"));
+      if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+      out.write(Places(window));
+      out.close();
+      // Whole or not at all for the script that reads it.
+      QFile::remove(file);
+      out.rename(file);
     });
     report->start(200);
   }

@@ -35,6 +35,9 @@ struct ScreenTestOptions {
                              // written again every moment
   QString locate;  // the shown control of that name, left as it is: its centre "x y" is the
                    // marker's next line, after the focused control's
+  QString placesFile;  // the work area, the project window in front, the part of it in sight,
+                       // its scroll bars and its buttons on the screen, in the screen's pixels,
+                       // written again every moment
 };
 
 // The switches of the command line.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -12,7 +13,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "app/common/correction_focus.h"
@@ -22,6 +26,7 @@
 #include "app/common/twips.h"
 #include "app/common/typed_keys.h"
 #include "core/model/form_fill.h"
+#include "core/shell/project_window_place.h"
 
 namespace qkiro {
 namespace {
@@ -66,21 +71,64 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
     : area_(area) {
   setObjectName(name);
   setWindowTitle(caption);
-  frame_ = area.addSubWindow(this);
+  page_ = new QScrollArea;
+  page_->setObjectName(name + QStringLiteral("Page"));
+  page_->setFrameShape(QFrame::NoFrame);
+  page_->setFocusPolicy(Qt::NoFocus);
+  // Wider than it asks for (maximised), the window takes the room as it did without the page.
+  page_->setWidgetResizable(true);
+  page_->setWidget(this);
+  frame_ = area.addSubWindow(page_);
   frame_->setObjectName(name + QStringLiteral("Frame"));
   frame_->setWindowTitle(caption);
   frame_->installEventFilter(this);
   frame_->hide();
+  area.viewport()->installEventFilter(this);
+  // A control the keyboard comes to is scrolled into sight, whatever brought it there: the
+  // whole control where it fits, not only its caret, and its top left where it does not.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == nullptr || !isAncestorOf(now)) return;
+    const QRect place(now->mapTo(this, QPoint(0, 0)), now->size());
+    page_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                         place.height() / 2 + 1);
+  });
   ResizeFrame(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 }
 
 void ProjectForm::ResizeFrame(int width, int height) {
-  frame_->resize(width, height);
-  // A shown frame lays its window out as it takes the new size.
-  if (!frame_->isHidden() || frame_->layout() == nullptr) return;
+  wantedWidth_ = width;
+  wantedHeight_ = height;
+  FitFrame();
+}
+
+void ProjectForm::FitFrame() {
+  // The window keeps the size it asks for inside the frame's title bar and borders.
   frame_->ensurePolished();
-  frame_->layout()->invalidate();
-  frame_->layout()->activate();
+  const QMargins margins = frame_->contentsMargins();
+  setMinimumSize(std::max(0, wantedWidth_ - margins.left() - margins.right()),
+                 std::max(0, wantedHeight_ - margins.top() - margins.bottom()));
+  const QWidget& viewport = *area_.viewport();
+  const Qt::WindowStates state = FrameState();
+  // An area not yet laid out has no size to fit; a maximised or minimised frame takes the
+  // area's own.
+  if (!viewport.isVisible() || (state & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
+    frame_->resize(wantedWidth_, wantedHeight_);
+  } else {
+    const int bar = page_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
+    const ScreenRect place =
+        PlaceProjectWindow({0, 0, viewport.width(), viewport.height()},
+                           {frame_->x(), frame_->y(), wantedWidth_, wantedHeight_}, bar);
+    frame_->setGeometry(place.x, place.y, place.width, place.height);
+  }
+  // A hidden frame lays its window out now, as a shown one does as it takes the new size: the
+  // room a control widens into before the first show is the room the window will have. The
+  // page then sizes the window at once, not once the event loop runs.
+  if (frame_->isHidden() && frame_->layout() != nullptr) {
+    frame_->layout()->invalidate();
+    frame_->layout()->activate();
+  }
+  QEvent layout(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(page_, &layout);
 }
 
 bool ProjectForm::IsShown() const { return frame_ != nullptr && !frame_->isHidden(); }
@@ -93,7 +141,11 @@ void ProjectForm::ShowAtTopLeft() {
 
 void ProjectForm::ShowForm() {
   const bool wasHidden = frame_->isHidden();
-  if (wasHidden) WidenAllToTexts(*this);
+  if (wasHidden) {
+    WidenAllToTexts(*this);
+    // The work area may have changed while the window was hidden.
+    FitFrame();
+  }
   // Whatever asks for the window wants to work in it: a minimised one comes back.
   const Qt::WindowStates state = FrameState() & ~Qt::WindowMinimized;
   frame_->show();
@@ -109,7 +161,9 @@ void ProjectForm::ShowForm() {
   }
   // The user works in this window now: another one opens afresh when it comes back.
   for (QMdiSubWindow* frame : area_.subWindowList()) {
-    if (auto* other = qobject_cast<ProjectForm*>(frame->widget()); other != this && other) {
+    auto* page = qobject_cast<QScrollArea*>(frame->widget());
+    if (auto* other = page != nullptr ? qobject_cast<ProjectForm*>(page->widget()) : nullptr;
+        other != this && other) {
       other->StartAfresh();
     }
   }
@@ -132,15 +186,15 @@ void ProjectForm::Unload() {
   frame_->deleteLater();
 }
 
-void ProjectForm::SetHeightTwips(int twips) { ResizeFrame(frame_->width(), TwipsToPixels(twips)); }
+void ProjectForm::SetHeightTwips(int twips) { ResizeFrame(wantedWidth_, TwipsToPixels(twips)); }
 
 void ProjectForm::SetWidthTwips(int twips) {
-  ResizeFrame(TwipsToPixels(twips) + extraWidth_, frame_->height());
+  ResizeFrame(TwipsToPixels(twips) + extraWidth_, wantedHeight_);
 }
 
 void ProjectForm::GrowWidth(int pixels) {
   extraWidth_ += pixels;
-  ResizeFrame(frame_->width() + pixels, frame_->height());
+  ResizeFrame(wantedWidth_ + pixels, wantedHeight_);
 }
 
 Qt::WindowStates ProjectForm::FrameState() const {
@@ -171,9 +225,11 @@ bool ProjectForm::ApplyFillStep(const FillStep& step) {
       return true;
     case FillAction::Top:
       frame_->move(frame_->x(), TwipsToPixels(step.value));
+      FitFrame();
       return true;
     case FillAction::Left:
       frame_->move(TwipsToPixels(step.value), frame_->y());
+      FitFrame();
       return true;
     case FillAction::Height:
       SetHeightTwips(step.value);
@@ -287,6 +343,12 @@ bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
                                type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress)) {
     declined_ = nullptr;
     QCoreApplication::instance()->removeEventFilter(this);
+  }
+  // The work area changed (the main window resized, its scroll bars shown or hidden): the
+  // window takes the room it asks for again, as far as the area holds it.
+  if (watched == area_.viewport() && type == QEvent::Resize && IsShown() &&
+      (FrameState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0) {
+    FitFrame();
   }
   if (watched == frame_ && event->type() == QEvent::Close) {
     event->ignore();

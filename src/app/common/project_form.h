@@ -1,7 +1,9 @@
 #pragma once
 // A project window: a sub-window of the main window's MDI area, sized in twips. Hiding keeps it
 // loaded with everything it holds; unloading deletes it. Closing its frame only hides it, so a
-// click on the frame's close box never loses what the window holds.
+// click on the frame's close box never loses what the window holds. The frame stays wholly on
+// the work area: where the area is smaller than the window, the frame is cut to it and the
+// window's controls scroll inside the frame.
 
 #include <QHash>
 #include <QMdiSubWindow>
@@ -14,6 +16,7 @@
 #include <string>
 
 class QMdiArea;
+class QScrollArea;
 
 namespace qkiro {
 
@@ -100,12 +103,21 @@ class ProjectForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Resizes the frame; a hidden frame lays the window out at once, so that the room a control
-  // widens into before the first show is the room the window will have.
+  // The frame's outer size the window asks for, fitted at once.
   void ResizeFrame(int width, int height);
+  // The frame at the size the window asks for, or cut to the work area and moved onto it where
+  // the area is smaller; the window itself keeps its size, and scrolls where the frame is cut.
+  // A hidden frame lays the window out at once, so that the room a control widens into before
+  // the first show is the room the window will have.
+  void FitFrame();
 
   QMdiArea& area_;
   QMdiSubWindow* frame_ = nullptr;
+  // Between the frame and the window: it scrolls the window where the frame is cut.
+  QScrollArea* page_ = nullptr;
+  // The frame's outer size the window asks for, in pixels.
+  int wantedWidth_ = 0;
+  int wantedHeight_ = 0;
   // The state a hidden frame takes when it is shown: a sub-window would show itself on a state
   // change.
   Qt::WindowStates hiddenState_ = Qt::WindowNoState;

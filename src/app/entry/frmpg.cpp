@@ -65,7 +65,7 @@ frmPG::frmPG(QMdiArea& area, EntryHost& host)
   // The width is the client's; the frame adds its borders on both sides.
   const int border =
       frame()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame());
-  frame()->resize(TwipsToPixels(kClientWidth) + 2 * border, frame()->height());
+  GrowWidth(2 * border);
   Form_Load();
   Connect();
   WireHints();

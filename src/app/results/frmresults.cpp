@@ -94,7 +94,8 @@ void frmResults::CreateNavigation() {
 // ---- Load and the run
 
 void frmResults::Form_Load() {
-  frame()->resize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+  SetWidthTwips(kWidthTwips);
+  SetHeightTwips(kHeightTwips);
   frame()->move(0, 0);
   sspDetails->hide();
   for (QRadioButton* option : {optDown, optUP}) {

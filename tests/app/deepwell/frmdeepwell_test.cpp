@@ -207,6 +207,9 @@ TEST_F(DeepWellTest, ARefusedKeyLeavesTheResultsShown) {
   well.AnalyseDeepWell();
   ASSERT_TRUE(Expanded(well));
   state_.UnsavedEdits = false;
+  // On a work area that holds the widened window, which a smaller one would cut.
+  Activate(window_);
+  window_.resize(1200, 900);
   for (QLineEdit* box : {well.txtHead, well.txtDiameterDW}) {
     Activate(*box);
     box->setFocus();

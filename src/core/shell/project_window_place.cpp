@@ -1,0 +1,27 @@
+#include "core/shell/project_window_place.h"
+
+#include <algorithm>
+
+namespace qkiro {
+namespace {
+
+// One direction: the start within the area, kept where the length fits after it.
+int Start(int areaStart, int areaLength, int start, int length) {
+  return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+}  // namespace
+
+ScreenRect PlaceProjectWindow(const ScreenRect& area, const ScreenRect& wanted, int scrollBar) {
+  // A bar across takes height, which may cut the window's height too; a bar down takes width.
+  const bool cutAcross = wanted.width > area.width;
+  const bool down =
+      wanted.height > area.height || (cutAcross && wanted.height + scrollBar > area.height);
+  const bool across = cutAcross || (down && wanted.width + scrollBar > area.width);
+  const int width = std::min(wanted.width + (down ? scrollBar : 0), area.width);
+  const int height = std::min(wanted.height + (across ? scrollBar : 0), area.height);
+  return {Start(area.x, area.width, wanted.x, width), Start(area.y, area.height, wanted.y, height),
+          width, height};
+}
+
+}  // namespace qkiro

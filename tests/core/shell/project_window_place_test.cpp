@@ -1,0 +1,65 @@
+#include "core/shell/project_window_place.h"
+
+#include <gtest/gtest.h>
+
+namespace qkiro {
+namespace {
+
+// The results window asks for 889 x 551 logical pixels. Its work area at 1366 x 768 and 125 %
+// is about 1086 x 497; at 1280 x 1024 and 150 % about 845 x 560. Scroll bars are 15 thick.
+TEST(PlaceProjectWindow, TheWindowLiesWhollyOnTheWorkArea) {
+  struct Case {
+    const char* name;
+    ScreenRect area;
+    ScreenRect wanted;
+    ScreenRect place;
+  };
+  const Case cases[] = {
+      {"room enough: its own place and size",
+       {0, 0, 1000, 600},
+       {0, 0, 889, 551},
+       {0, 0, 889, 551}},
+      {"exactly the area", {0, 0, 889, 551}, {0, 0, 889, 551}, {0, 0, 889, 551}},
+      {"too tall: cut, and wider by the bar down",
+       {0, 0, 1086, 497},
+       {0, 0, 889, 551},
+       {0, 0, 904, 497}},
+      {"too tall with no room beside for the bar",
+       {0, 0, 895, 497},
+       {0, 0, 889, 551},
+       {0, 0, 895, 497}},
+      {"too wide: cut, and taller by the bar across",
+       {0, 0, 845, 600},
+       {0, 0, 889, 551},
+       {0, 0, 845, 566}},
+      {"too wide, and the bar across leaves too little height",
+       {0, 0, 845, 560},
+       {0, 0, 889, 551},
+       {0, 0, 845, 560}},
+      {"too wide and too tall", {0, 0, 640, 400}, {0, 0, 889, 551}, {0, 0, 640, 400}},
+      {"fits, but from its place goes past the edges: moved in",
+       {0, 0, 1000, 600},
+       {300, 200, 889, 551},
+       {111, 49, 889, 551}},
+      {"moved by the user past the top left: back on the area",
+       {0, 0, 1000, 600},
+       {-40, -10, 300, 200},
+       {0, 0, 300, 200}},
+      {"an area that does not start at 0",
+       {10, 20, 500, 400},
+       {0, 0, 300, 200},
+       {10, 20, 300, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScreenRect place = PlaceProjectWindow(c.area, c.wanted, 15);
+    EXPECT_EQ(place, c.place);
+    EXPECT_GE(place.x, c.area.x);
+    EXPECT_GE(place.y, c.area.y);
+    EXPECT_LE(place.x + place.width, c.area.x + c.area.width);
+    EXPECT_LE(place.y + place.height, c.area.y + c.area.height);
+  }
+}
+
+}  // namespace
+}  // namespace qkiro
