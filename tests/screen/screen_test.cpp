@@ -266,12 +266,18 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
       QFile out(file);
       if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
       const QWidget* focus = QApplication::focusWidget();
-      const QString line = QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4 focus=%5\n")
-                               .arg(window.state().ResultsAvailable)
-                               .arg(window.state().OptimizedResultsAvailable)
-                               .arg(window.analysis().table->ValvesEdited ? 1 : 0)
-                               .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0)
-                               .arg(focus != nullptr ? focus->objectName() : QString());
+      // The general data window's outer size, "0x0" before it is made.
+      const ProjectForm* general = window.FormIfLoaded(ProjectWindow::General);
+      const QSize generalSize = general != nullptr ? general->frame()->size() : QSize(0, 0);
+      const QString line =
+          QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4 focus=%5 general=%6x%7\n")
+              .arg(window.state().ResultsAvailable)
+              .arg(window.state().OptimizedResultsAvailable)
+              .arg(window.analysis().table->ValvesEdited ? 1 : 0)
+              .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0)
+              .arg(focus != nullptr ? focus->objectName() : QString())
+              .arg(generalSize.width())
+              .arg(generalSize.height());
       out.write(line.toUtf8());
     });
     report->start(200);

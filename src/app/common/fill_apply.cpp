@@ -40,6 +40,7 @@ bool ApplyStepToControl(QWidget& window, const FillStep& step) {
         SetProgramText(*box, text);
         // A number box makes room for its number as it is filled, shown or not: a box hidden
         // with its frame shows later on a window already open.
+        SetLongestText(box, text);
         box->ensurePolished();
         WidenToTexts(box);
       } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {

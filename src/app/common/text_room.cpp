@@ -143,9 +143,12 @@ int LineEditTextRoom(const QLineEdit& box) {
   return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin - kCaretWidth;
 }
 
+// A marked number box needs the room of the number the program gave it (SetLongestText), never
+// of what the user types or pastes over it: that scrolls within the box.
 int LineEditWidth(const QLineEdit& box) {
-  if (!box.property(kFitsText).toBool() || box.text().isEmpty()) return 0;
-  return box.fontMetrics().horizontalAdvance(box.text()) + box.width() - LineEditTextRoom(box);
+  const QString given = box.property(kLongestText).toString();
+  if (!box.property(kFitsText).toBool() || given.isEmpty()) return 0;
+  return box.fontMetrics().horizontalAdvance(given) + box.width() - LineEditTextRoom(box);
 }
 
 int LabelWidth(const QLabel& label) {

@@ -11,14 +11,15 @@ class QWidget;
 namespace qkiro {
 
 // The longest text a control will be given while the window is open (a chainage, a readout), so
-// it is sized for it before it holds it.
+// it is sized for it before it holds it; for a marked number box, the number the program gave it.
 void SetLongestText(QWidget* control, const QString& text);
 
-// Marks a number box that is given its texts by the program: it needs the width of its text.
+// Marks a number box that is given its texts by the program: it needs the width of the text the
+// program gave it (SetLongestText), not of what the user types.
 void FitToText(QWidget* box);
 
 // The width the control needs to show its widest text in full (the items of a drop-down list,
-// a one-line label's text, the longest text set above, a marked number box's text) in its own
+// a one-line label's text, the longest text set above, a marked number box's given text) in its own
 // font, with its style's frame and arrow; 0 for other controls and for a path label, which
 // keeps its room.
 [[nodiscard]] int WidthForTexts(const QWidget& control);

@@ -129,7 +129,8 @@ frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
 void frmCalculator::Press(const QString& key) {
   Clipboard& clipboard = platform_.clipboard;
   machine_.desktop = DesktopNumberFormat();
-  const ClipboardWrite write = PressKey(machine_, key.toStdString(), clipboard.Text());
+  const ClipboardWrite write =
+      PressKey(machine_, key.toStdString(), [&clipboard] { return clipboard.Text(); });
   if (write.clear) clipboard.Clear();
   if (write.text) clipboard.SetText(*write.text);
   Show();

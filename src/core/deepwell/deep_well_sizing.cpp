@@ -187,14 +187,20 @@ std::string FirstBoxOutOfRange(const DeepWellFormData& form) {
 std::array<DeepWellNumberBox, 7> DeepWellNumberBoxes(const DeepWellFormData& form) {
   return {{
       {form.txtFlowrate, "txtFlowrate",
-       "Enter the maximum pump flow rate (must be greater than zero) !"},
-      {form.txtHead, "txtHead", "Enter the pump operating head (must be greater than zero) !"},
-      {form.txtGroundLevel, "txtGroundLevel", "Enter the ground level elevation!"},
-      {form.txtWaterRestLevel, "txtWaterRestLevel", "Enter the water rest level elevation!"},
-      {form.txtOperatingLevel, "txtOperatingLevel", "Enter the operating level elevation!"},
-      {form.txtPumpLevel, "txtPumpLevel", "Enter the pump installation level!"},
+       "Enter the maximum pump flow rate (must be greater than zero) !", "maximum pump flow rate"},
+      {form.txtHead, "txtHead", "Enter the pump operating head (must be greater than zero) !",
+       "pump operating head"},
+      {form.txtGroundLevel, "txtGroundLevel", "Enter the ground level elevation!",
+       "ground level elevation"},
+      {form.txtWaterRestLevel, "txtWaterRestLevel", "Enter the water rest level elevation!",
+       "water rest level elevation"},
+      {form.txtOperatingLevel, "txtOperatingLevel", "Enter the operating level elevation!",
+       "operating level elevation"},
+      {form.txtPumpLevel, "txtPumpLevel", "Enter the pump installation level!",
+       "pump installation level"},
       {form.txtDiameterDW, "txtDiameterDW",
-       "Enter the diameter of the deep well (must be greater than zero) !"},
+       "Enter the diameter of the deep well (must be greater than zero) !",
+       "diameter of the deep well"},
   }};
 }
 
@@ -206,7 +212,8 @@ std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(const DeepWellFormData
       continue;
     }
     if (sized && text::Trim(box.text).empty()) continue;
-    return InputFailure{ProjectWindow::DeepWell, box.field, box.message,
+    return InputFailure{ProjectWindow::DeepWell, box.field,
+                        TooLargeForSingle(box.text) ? TooLargeMessage(box.name) : box.message,
                         std::string(InputErrorTitle)};
   }
   return std::nullopt;

@@ -42,6 +42,7 @@ struct DeepWellNumberBox {
   const std::string& text;
   const char* field;
   const char* message;
+  const char* name;  // for the message of a number beyond the single range
 };
 [[nodiscard]] std::array<DeepWellNumberBox, 7> DeepWellNumberBoxes(const DeepWellFormData& form);
 
@@ -51,8 +52,8 @@ struct DeepWellNumberBox {
 enum class DeepWellBoxReading { Stored, Sized };
 
 // The first of the seven number boxes, in the window's order, whose whole text is no number
-// as `reading` reads it ("-", "1e", "12abc", "1,5" ...), with that box's own refusal; nothing
-// when each holds one.
+// as `reading` reads it ("-", "1e", "12abc", "1,5" ...), with that box's own refusal, or as
+// too large for a number a single cannot hold (Stored); nothing when each holds one.
 [[nodiscard]] std::optional<InputFailure> FirstDeepWellBoxWithoutNumber(
     const DeepWellFormData& form, DeepWellBoxReading reading = DeepWellBoxReading::Stored);
 

@@ -32,10 +32,53 @@ bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F
 
 std::string Cell(std::string_view raw) { return text::Trim(raw); }
 
-// A number cell read whole in a form; nothing when that form reads no number a single holds.
-std::optional<float> ReadCellAs(std::string_view cell, const text::NumberFormat& format) {
-  const std::optional<std::string> point = text::PointFormText(cell, format);
-  return point ? ReadSingle(*point) : std::nullopt;
+// How a reading of a cell is named.
+std::string_view ReadingName(text::NumberReadingForm form) {
+  switch (form) {
+    case text::NumberReadingForm::Program:
+      return "with a decimal point and a comma between thousands";
+    case text::NumberReadingForm::Desktop:
+      return "in the desktop's number format";
+    case text::NumberReadingForm::Typed:
+      break;
+  }
+  return "with its comma as the decimal point";
+}
+
+// A blank between digits, as some spreadsheets group thousands.
+bool BlankBetweenDigits(std::string_view cell) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < cell.size(); ++i) {
+    if (cell[i] != ' ') continue;
+    std::size_t after = i;
+    while (after < cell.size() && cell[after] == ' ') ++after;
+    if (digit(cell[i - 1]) && after < cell.size() && digit(cell[after])) return true;
+  }
+  return false;
+}
+
+// What is wrong with a number cell, after "The cell in row R, column C"; nothing when it reads
+// as a number a single holds, which `kept` then is in its shortest text. `readsTwoWays` tells a
+// cell two readings take for different numbers.
+std::optional<std::string> NumberCellFault(const std::string& cell,
+                                           const text::NumberFormat& desktop, std::string& kept,
+                                           bool& readsTwoWays) {
+  if (cell.empty()) return std::string(" is empty");
+  const std::string quoted = " (\"" + cell + "\")";
+  const text::OutsideNumber read = text::ReadOutsideNumber(cell, desktop);
+  if (!read.text) {
+    readsTwoWays = true;
+    return quoted + " reads as " + text::ShortestText(read.first.value) + " " +
+           std::string(ReadingName(read.first.form)) + ", and as " +
+           text::ShortestText(read.second.value) + " " + std::string(ReadingName(read.second.form));
+  }
+  if (const std::optional<float> value = ReadSingle(*read.text)) {
+    kept = text::ShortestText(*value);
+    return std::nullopt;
+  }
+  if (TooLargeForSingle(*read.text)) return quoted + " is too large";
+  if (BlankBetweenDigits(cell)) return quoted + " is not a number: a blank between thousands";
+  return quoted + " is not a number";
 }
 
 bool IsBlankRow(const ImportRow& row) {
@@ -219,36 +262,36 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
     }
   }
   // A number column is read as a number; an empty cell or text that is none would silently
-  // become 0, and one of two readings could be the wrong one.
+  // become 0, and one of two readings could be the wrong one. Every such cell is named at once,
+  // so that the user mends them all before pasting again.
   ImportTable read = table;
+  std::string refused;
+  int twoWays = 0;
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (const Field& field : fields) {
       if (!field.number || *field.column == 0) continue;
       const auto c = static_cast<std::size_t>(*field.column - 1);
-      const std::string& cell = table.rows[r][c];
-      const std::optional<float> point =
-          cell.empty() ? std::nullopt : ReadCellAs(cell, text::PointFormat);
-      const std::optional<float> local = cell.empty() ? std::nullopt : ReadCellAs(cell, desktop);
-      if (point && local && *point != *local) {
-        check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
-                                text::IntegerText(*field.column) + " (\"" + cell + "\") reads as " +
-                                text::ShortestText(*point) +
-                                " with a decimal point and a comma between thousands, and as " +
-                                text::ShortestText(*local) + " in the desktop's number format (" +
-                                std::string(ImportHeadingText(field.heading)) +
-                                "). Write it without a separator between thousands.");
-      } else if (point || local) {
-        read.rows[r][c] = text::ShortestText(point ? *point : *local);
-        continue;
-      } else {
-        check.refusal = Refusal("The cell in row " + text::IntegerText(r + 1) + ", column " +
-                                text::IntegerText(*field.column) +
-                                (cell.empty() ? " is empty (" : " is not a number (") +
-                                std::string(ImportHeadingText(field.heading)) + ").");
-      }
-      check.columns = {};
-      return check;
+      bool readsTwoWays = false;
+      const std::optional<std::string> fault =
+          NumberCellFault(table.rows[r][c], desktop, read.rows[r][c], readsTwoWays);
+      if (!fault) continue;
+      twoWays += readsTwoWays ? 1 : 0;
+      if (!refused.empty()) refused += '\n';
+      refused += "The cell in row " + text::IntegerText(r + 1) + ", column " +
+                 text::IntegerText(*field.column) + *fault + " (" +
+                 std::string(ImportHeadingText(field.heading)) + ").";
     }
+  }
+  if (!refused.empty()) {
+    if (twoWays > 0) {
+      refused += twoWays == 1 && refused.find('\n') == std::string::npos
+                     ? " Write it without a separator between thousands."
+                     : "\nWrite the numbers that read two ways without a separator between "
+                       "thousands.";
+    }
+    check.refusal = Refusal(std::move(refused));
+    check.columns = {};
+    return check;
   }
   check.table = ImportTableAsKept(read, check.columns);
   return check;

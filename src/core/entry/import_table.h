@@ -82,12 +82,11 @@ struct ImportHeadingCheck {
 };
 
 // Refuses the first field (description, length, level, diameter in this order) chosen for two
-// or more columns, then the first cell of a length, level or diameter column that is empty,
-// holds no number or reads as two numbers, naming its row and column. A number cell is read
-// whole in the program's own form (a decimal point, a comma between groups of three digits)
-// and in the desktop's: a cell both read, as different numbers ("1.750" on a desktop with a
-// decimal comma), is refused with both readings; one only a form reads is read that way.
-// "Nothing" may be chosen any number of times.
+// or more columns; then every cell of a length, level or diameter column that is empty, holds
+// no number (quoted with its reason: a blank between thousands, too large) or reads as two
+// numbers (quoted with both readings), all in one notice, each naming its row and column. A
+// number cell is read as a number pasted into a number box is (text::ReadOutsideNumber), under
+// the desktop's number format. "Nothing" may be chosen any number of times.
 [[nodiscard]] ImportHeadingCheck CheckImportHeadings(
     const std::array<ImportHeading, ImportColumnCount>& headings, const ImportTable& table,
     const text::NumberFormat& desktop = text::PointFormat);

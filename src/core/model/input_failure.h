@@ -3,6 +3,7 @@
 // shows for it.
 
 #include <string>
+#include <string_view>
 
 #include "core/model/project_window.h"
 
@@ -20,5 +21,11 @@ struct InputFailure {
   int column = 0;
   friend bool operator==(const InputFailure&, const InputFailure&) = default;
 };
+
+// The message of a box whose number is beyond what the project holds (TooLargeForSingle), by
+// the input's name ("operating flow rate").
+[[nodiscard]] inline std::string TooLargeMessage(std::string_view name) {
+  return "The " + std::string(name) + " is too large !";
+}
 
 }  // namespace qkiro

@@ -83,7 +83,8 @@ std::optional<InputFailure> CheckProfileCells(const std::vector<ProfileGridRow>&
         if (!holdsData || column > 4) continue;
         problem = "The " + std::string(NeededColumnName(column)) + " is empty.";
       } else if (NoNumber(cell)) {
-        problem = "\"" + text::Trim(cell) + "\" is not a number.";
+        problem = "\"" + text::Trim(cell) +
+                  (TooLargeForSingle(cell) ? "\" is too large." : "\" is not a number.");
       } else {
         continue;
       }
@@ -106,42 +107,51 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     check.failure = Refusal(window, std::move(field), std::string(message));
     return check;
   };
+  // The first box without a number is refused with its message; one whose number is beyond
+  // what the project holds, as too large.
+  struct NumberBox {
+    ProjectWindow window;
+    std::string field;
+    const std::string& text;
+    std::string_view name;
+    std::string_view message;
+  };
+  auto firstWithoutNumber = [&](const std::vector<NumberBox>& boxes) {
+    for (const NumberBox& box : boxes) {
+      if (!NoNumber(box.text)) continue;
+      (void)refuse(
+          box.window, box.field,
+          TooLargeForSingle(box.text) ? TooLargeMessage(box.name) : std::string(box.message));
+      return true;
+    }
+    return false;
+  };
 
   if (BlankAfterTrim(g.txtProject)) {
     return refuse(kGeneral, "txtProject", "Enter the project name !");
   }
   if (BlankAfterTrim(g.txtDesigner)) return refuse(kGeneral, "txtDesigner", "Enter the operator !");
   check.blankDescription = BlankAfterTrim(g.txtDescription);
-  if (NoNumber(g.txtKValue)) {
-    return refuse(
-        kGeneral, "txtKValue",
-        "Enter the roughness of the pipe material selected (must be greater than zero) !");
-  }
-  if (NoNumber(g.txtFlowrate)) {
-    return refuse(kGeneral, "txtFlowrate",
-                  "Enter the operating flow rate (must be greater than zero) !");
-  }
-  if (NoNumber(g.txtFillrate)) {
-    return refuse(kGeneral, "txtFillrate",
-                  "Enter the filling velocity (must be greater than zero) !");
-  }
-  if (NoNumber(g.txtDPressure)) {
-    return refuse(kGeneral, "txtDPressure",
-                  "Type in the allowable differential pressure across the valves !");
-  }
-  if (NoNumber(g.txtReleaseDistance)) {
-    return refuse(kGeneral, "txtReleaseDistance",
-                  "Type in the centre to centre distance between valves releasing air under "
-                  "operating pressures !");
-  }
-  if (NoNumber(g.txtElevation)) {
-    return refuse(kGeneral, "txtElevation",
-                  "Enter the elevation above sea level with which the vacuum pressure will be "
-                  "calculated !");
-  }
-  if (NoNumber(g.txtTemperature)) {
-    return refuse(kGeneral, "txtTemperature", FluidTemperatureMessage);
-  }
+  const std::vector<NumberBox> general = {
+      {kGeneral, "txtKValue", g.txtKValue, "roughness of the pipe material",
+       "Enter the roughness of the pipe material selected (must be greater than zero) !"},
+      {kGeneral, "txtFlowrate", g.txtFlowrate, "operating flow rate",
+       "Enter the operating flow rate (must be greater than zero) !"},
+      {kGeneral, "txtFillrate", g.txtFillrate, "filling velocity",
+       "Enter the filling velocity (must be greater than zero) !"},
+      {kGeneral, "txtDPressure", g.txtDPressure,
+       "allowable differential pressure across the valves",
+       "Type in the allowable differential pressure across the valves !"},
+      {kGeneral, "txtReleaseDistance", g.txtReleaseDistance,
+       "distance between valves releasing air under operating pressures",
+       "Type in the centre to centre distance between valves releasing air under operating "
+       "pressures !"},
+      {kGeneral, "txtElevation", g.txtElevation, "elevation above sea level",
+       "Enter the elevation above sea level with which the vacuum pressure will be calculated !"},
+      {kGeneral, "txtTemperature", g.txtTemperature, "average temperature of the fluid",
+       FluidTemperatureMessage},
+  };
+  if (firstWithoutNumber(general)) return check;
 
   // With the economic data switched off their boxes are greyed: no refusal may lead the user to
   // a box they cannot correct, and one that holds no number keeps its stored value.
@@ -149,34 +159,31 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
     check.failure = CheckProfileCells(forms.profile.rows);
     return check;
   }
-  if (NoNumber(e.txtDiscountRate)) {
-    return refuse(kEconomic, "txtDiscountRate", "Enter the discount rate !");
-  }
-  if (NoNumber(e.txtEscalation)) {
-    return refuse(kEconomic, "txtEscalation", "Enter the escalation rate !");
-  }
+  std::vector<NumberBox> economic = {
+      {kEconomic, "txtDiscountRate", e.txtDiscountRate, "discount rate",
+       "Enter the discount rate !"},
+      {kEconomic, "txtEscalation", e.txtEscalation, "escalation rate",
+       "Enter the escalation rate !"},
+  };
   if (Is(systemType, SystemKind::Pumping)) {
-    if (NoNumber(e.txtPumphours)) {
-      return refuse(kEconomic, "txtPumphours", "Enter the pumping hours per day !");
-    }
-    if (NoNumber(e.txtEnergyCost)) {
-      return refuse(kEconomic, "txtEnergyCost", "Enter the average energy cost per hour !");
-    }
+    economic.push_back({kEconomic, "txtPumphours", e.txtPumphours,
+                        "number of pumping hours per day", "Enter the pumping hours per day !"});
+    economic.push_back({kEconomic, "txtEnergyCost", e.txtEnergyCost, "average energy cost per hour",
+                        "Enter the average energy cost per hour !"});
     for (std::size_t i = 0; i < PumpPointCount; ++i) {
-      if (NoNumber(e.txtH[i])) {
-        return refuse(kEconomic, Element("txtH", i), "Enter the pump head !");
-      }
-      if (NoNumber(e.txtQ[i])) {
-        return refuse(kEconomic, Element("txtQ", i), "Enter the flow rate !");
-      }
-      if (NoNumber(e.txtEfficiency[i])) {
-        return refuse(kEconomic, Element("txtEfficiency", i),
-                      "Enter the pump installation efficiency !");
-      }
+      economic.push_back(
+          {kEconomic, Element("txtH", i), e.txtH[i], "pump head", "Enter the pump head !"});
+      economic.push_back(
+          {kEconomic, Element("txtQ", i), e.txtQ[i], "pump flow rate", "Enter the flow rate !"});
+      economic.push_back({kEconomic, Element("txtEfficiency", i), e.txtEfficiency[i],
+                          "pump installation efficiency",
+                          "Enter the pump installation efficiency !"});
     }
-  } else if (NoNumber(e.txtWaterCost)) {
-    return refuse(kEconomic, "txtWaterCost", "Enter the average profit on water sales !");
+  } else {
+    economic.push_back({kEconomic, "txtWaterCost", e.txtWaterCost, "average profit on water sales",
+                        "Enter the average profit on water sales !"});
   }
+  if (firstWithoutNumber(economic)) return check;
 
   check.failure = CheckProfileCells(forms.profile.rows);
   return check;

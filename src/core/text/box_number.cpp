@@ -25,6 +25,10 @@ std::optional<float> ReadSingle(std::string_view text) {
   return ToSingle(*value);
 }
 
+bool TooLargeForSingle(std::string_view text) {
+  return text::NumberBeyond(text, std::numeric_limits<float>::max());
+}
+
 bool StartsANumber(std::string_view text) {
   if (text::ParseNumber(text)) return true;
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -9,6 +9,8 @@ namespace qkiro {
 // The whole text as a number (blanks around it allowed) that a single can hold; nothing for
 // an empty text, a text that is not a number, or a number beyond the single range.
 [[nodiscard]] std::optional<float> ReadSingle(std::string_view text);
+// Whether the text is a number beyond the single range, which ReadSingle refuses as none.
+[[nodiscard]] bool TooLargeForSingle(std::string_view text);
 
 // Whether the text is a whole number (ParseNumber) or the start of one as it is typed: "-",
 // ".", "-.", "2.", "1e", "1e-" start one; "e", "1..", "12a", "- " do not.

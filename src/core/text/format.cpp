@@ -463,7 +463,15 @@ Int16Result RoundToInt16(double value) {
   return {static_cast<std::int16_t>(rounded), false};
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
+namespace {
+
+struct WholeNumber {
+  Conversion conversion = Conversion::kOk;
+  double value = 0.0;
+};
+
+// The whole text read in ParseNumber's form; nothing when it is not in that form.
+std::optional<WholeNumber> ReadWholeNumber(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   const auto skipBlanks = [&] {
@@ -499,9 +507,23 @@ std::optional<double> ParseNumber(std::string_view text) {
   }
   skipBlanks();
   if (i != n) return std::nullopt;
-  double value = 0.0;
-  if (ToDouble(reader, value) == Conversion::kOverflow) return std::nullopt;
-  return value;
+  WholeNumber number;
+  number.conversion = ToDouble(reader, number.value);
+  return number;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+  const std::optional<WholeNumber> number = ReadWholeNumber(text);
+  if (!number || number->conversion == Conversion::kOverflow) return std::nullopt;
+  return number->value;
+}
+
+bool NumberBeyond(std::string_view text, double largest) {
+  const std::optional<WholeNumber> number = ReadWholeNumber(text);
+  return number &&
+         (number->conversion == Conversion::kOverflow || std::fabs(number->value) > largest);
 }
 
 double LeadingNumber(std::string_view text) {

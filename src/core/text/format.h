@@ -61,6 +61,9 @@ struct Int16Result {
 // (e or E, optional sign, digits). A value beyond the double range fails; one too small for
 // a double reads as 0.
 [[nodiscard]] std::optional<double> ParseNumber(std::string_view text);
+// Whether the text is a number in that form whose size is beyond `largest`, a double's range
+// or not.
+[[nodiscard]] bool NumberBeyond(std::string_view text, double largest);
 
 // Reads the leading number of a text: "12abc" is 12, "abc" is 0, " 1.5e2x" is 150. Blanks,
 // tabs and line feeds are skipped anywhere ("1 2" is 12); the exponent may be written with

@@ -25,13 +25,37 @@ inline const NumberFormat PointFormat{".", ","};
 [[nodiscard]] std::optional<std::string> PointFormText(std::string_view text,
                                                        const NumberFormat& format);
 
-// A number that comes into a number box whole, as a paste, in the program's form. Where it
-// holds a comma or the desktop's group separator, its readings must agree on one number: its
-// commas typed key by key (NumberBoxCharacter), and the whole text in the program's form and in
-// the desktop's (PointFormText). The text so typed where it reads as that number, or the
+// How a reading of a number from outside took its separators: in the program's form (a decimal
+// point, a comma between thousands), in the desktop's, or as the keys type it into a number box
+// (a comma where no point stands before it is the point, NumberBoxCharacter).
+enum class NumberReadingForm { Program, Desktop, Typed };
+
+struct NumberReading {
+  double value = 0;
+  NumberReadingForm form = NumberReadingForm::Program;
+  friend bool operator==(const NumberReading&, const NumberReading&) = default;
+};
+
+// A number from outside as a number box or an import cell takes it.
+struct OutsideNumber {
+  // The text the box takes; nothing where two readings differ.
+  std::optional<std::string> text;
+  // Then the first two readings that differ, in the order program, desktop, typed.
+  NumberReading first;
+  NumberReading second;
+};
+
+// A number that comes in whole from outside (a paste, a drop, an import cell), in the program's
+// form. Blanks around it and one line end after it go, as a spreadsheet's cell is copied
+// ("350,25\r\n"). Where it holds a comma or the desktop's group separator, its readings must
+// agree on one number: its commas typed key by key, and the whole text in the program's form and
+// in the desktop's (PointFormText). The text so typed where it reads as that number, or the
 // number in the program's form; nothing where two readings differ ("1,750" is 1.75 typed and
-// 1750 in the program's form). A text none of them reads comes back as typed, for the box's
-// own rule to judge; one without those separators as it is.
+// 1750 in the program's form). A text none of them reads comes back as typed, for the box's own
+// rule to judge; one without those separators as it is. Time in proportion to the text's length.
+[[nodiscard]] OutsideNumber ReadOutsideNumber(std::string_view text, const NumberFormat& desktop);
+
+// The text of ReadOutsideNumber.
 [[nodiscard]] std::optional<std::string> PastedNumberText(std::string_view text,
                                                           const NumberFormat& desktop);
 

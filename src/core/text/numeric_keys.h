@@ -32,8 +32,13 @@ inline constexpr std::string_view NumericBoxHint = "Type digits and one decimal 
 // Whether a box's filter takes a character typed into the kept text.
 using TypedCharacterFilter = bool (*)(int character, std::string_view kept);
 
-// Whether the text could have been typed into a box with that filter, character by character
-// from the left: what a paste may put into the box.
+// The most characters a number box with that filter needs for a number a single holds: the
+// largest single written out in digits, 39 of them, and a point; a sign where the filter takes
+// one, and an exponent ("E-45") where it takes an E. A longer text holds no more number.
+[[nodiscard]] int NumberTextWidth(const std::function<bool(int, std::string_view)>& takes);
+
+// Whether the text could have been typed into a number box with that filter, character by
+// character from the left, within the box's NumberTextWidth: what a paste may put into the box.
 [[nodiscard]] bool TypeableText(std::string_view text,
                                 const std::function<bool(int, std::string_view)>& takes);
 

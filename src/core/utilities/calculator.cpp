@@ -52,7 +52,8 @@ void Negate(Calculator& c) {
 
 double DisplayValue(std::string_view display) { return text::LeadingNumber(display); }
 
-ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& clipboardText) {
+ClipboardWrite PressKey(Calculator& c, std::string_view key,
+                        const std::function<std::string()>& clipboardText) {
   ClipboardWrite write;
   if (IsDigit(key) || key == ".") {
     if (c.StartNewNumber) {
@@ -107,8 +108,9 @@ ClipboardWrite PressKey(Calculator& c, std::string_view key, const std::string& 
     write = {true, c.display};
     c.memoryMark = " M";
   } else if (key == "MR" || key == "Paste") {
-    c.display =
-        text::PastedNumberText(clipboardText, c.desktop).value_or(std::string(InvalidInputText));
+    const std::string pasted = clipboardText();
+    if (key == "Paste" && pasted.find_first_not_of(" \t\r\n") == std::string::npos) return write;
+    c.display = text::PastedNumberText(pasted, c.desktop).value_or(std::string(InvalidInputText));
     c.StartNewNumber = true;
     if (c.OperationPending) c.SecondOperandEntered = true;
   } else if (key == "Copy") {

@@ -3,6 +3,7 @@
 // whose memory is the clipboard's text. The window passes each key by its caption and does to
 // the clipboard what the key asks.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,12 +40,14 @@ inline constexpr std::string_view DivideByZeroText = "Cannot divide by zero";
 inline constexpr std::string_view InvalidInputText = "Invalid input";
 
 // One key by its caption: "0" to "9", ".", "+", "-", "*", "/", "=", "%", "sqrt", "1/x", "C",
-// "CE", "Backspace", "+/-", "MC", "MR", "MS", "M+", and the menu's "Copy" and "Paste".
-// clipboardText is the clipboard's text now (empty when it holds none); any other key does
-// nothing. Paste and MR show that text, a decimal comma as the point (PastedNumberText), or
-// "Invalid input" where two readings of it differ: the display is the number computed with.
+// "CE", "Backspace", "+/-", "MC", "MR", "MS", "M+", and the menu's "Copy" and "Paste"; any other
+// key does nothing. clipboardText reads the clipboard's text (empty when it holds none): only
+// Paste and MR read it, once, as another program may answer only one read. They show that
+// text, a decimal comma as the point (PastedNumberText), or "Invalid input" where two readings
+// of it differ: the display is the number computed with. A Paste with nothing to paste leaves
+// the display as it was.
 [[nodiscard]] ClipboardWrite PressKey(Calculator& calculator, std::string_view key,
-                                      const std::string& clipboardText);
+                                      const std::function<std::string()>& clipboardText);
 
 // The value of a display text: its leading number, blanks ignored; 0 when it has none.
 [[nodiscard]] double DisplayValue(std::string_view display);

@@ -344,12 +344,12 @@ TEST_F(DeepWellTest, AnUnfinishedNumberIsRefusedWhenTheWindowIsRead) {
 }
 
 // A number no single holds is read as the pipeline windows' boxes read it: the save and the print
-// refuse it with the box's own message, naming it as its label does, and the focus in it.
+// refuse it as too large, naming the box as its label does, and the focus in it.
 TEST_F(DeepWellTest, ANumberBeyondASingleIsRefusedByItsBoxOnSaveAndPrint) {
   frmDeepWell& well = NewWell();
   TypeWorkedExample(well);
   well.txtDiameterDW->setText(QStringLiteral("3.5e38"));
-  const std::string message = "Enter the diameter of the deep well (must be greater than zero) !";
+  const std::string message = "The diameter of the deep well is too large !";
   const std::string file = folder_.filePath(QStringLiteral("huge.qdw")).toStdString();
   scripted_.ExpectMessage(message);
   scripted_.QueueSaveFile(file);

@@ -161,7 +161,7 @@ TEST_F(GeneralTest, NumericBoxesTakeOnlyDigitsPointBackspaceAndEnter) {
     clipboard.setText(QStringLiteral("99"));
     paste(box);
     EXPECT_EQ(box->text(), QStringLiteral("992.3"));
-    for (const char* refused : {"1,5", "12abc", "1d3", "1e400", "-5", ".5", " 7", "1..5"}) {
+    for (const char* refused : {"1,5", "12abc", "1d3", "1e400", "-5", ".5", "7 8", "1..5"}) {
       clipboard.setText(QString::fromLatin1(refused));
       paste(box);
       EXPECT_EQ(box->text(), QStringLiteral("992.3")) << refused;

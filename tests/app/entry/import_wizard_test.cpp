@@ -251,7 +251,8 @@ TEST_F(ImportWizardTest, HeadingAndNumberRefusalsKeepStepThree) {
   EXPECT_EQ(wizard.VisibleStep(), 3);
 
   wizard.comCol[2]->setCurrentIndex(3);  // back to "Pipe invert level": "x" is no level
-  scripted_.ExpectMessage("The cell in row 2, column 3 is not a number (Pipe invert level).");
+  scripted_.ExpectMessage(
+      "The cell in row 2, column 3 (\"x\") is not a number (Pipe invert level).");
   wizard.sscNext->click();
   EXPECT_EQ(wizard.VisibleStep(), 3);
 
@@ -340,22 +341,27 @@ TEST_F(ImportWizardTest, FinishKeepsEveryDigitOfThePastedNumbers) {
   EXPECT_EQ(text::Trim(window_.Profile().Snapshot().rows[1][2]), "12345.678");
 }
 
-// A number is read whole, and one way only: on a desktop that writes a decimal comma, a cell
-// either form reads differently is refused with both readings, one only the desktop's form
-// reads is read so; the last step shows the table as the file will hold it.
+// A number is read whole, and one way only, as a paste into a number box reads it: a cell the
+// program's form, the desktop's or a comma typed as the point read differently is refused with
+// both readings, every such cell in one notice; one only a form reads is read so; the last step
+// shows the table as the file will hold it.
 TEST_F(ImportWizardTest, NumbersAreReadWholeAndOneWayOnEitherDesktop) {
   const QLocale before;
   struct Case {
     QLocale desktop;
-    std::string refusal;  // of the first paste, empty when it goes through
+    std::string refusal;
   };
   const Case cases[] = {
       {QLocale(QLocale::English, QLocale::UnitedStates),
-       "The cell in row 2, column 3 is not a number (Pipe invert level)."},
+       "The cell in row 4, column 2 (\"1,208\") reads as 1208 with a decimal point and a comma "
+       "between thousands, and as 1.208 with its comma as the decimal point (Accumulated "
+       "length). Write it without a separator between thousands."},
       {QLocale(QLocale::German, QLocale::Germany),
        "The cell in row 3, column 2 (\"1.750\") reads as 1.75 with a decimal point and a comma "
-       "between thousands, and as 1750 in the desktop's number format (Accumulated length). "
-       "Write it without a separator between thousands."},
+       "between thousands, and as 1750 in the desktop's number format (Accumulated length).\n"
+       "The cell in row 4, column 2 (\"1,208\") reads as 1208 with a decimal point and a comma "
+       "between thousands, and as 1.208 in the desktop's number format (Accumulated length).\n"
+       "Write the numbers that read two ways without a separator between thousands."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.desktop.name().toStdString());
@@ -365,7 +371,8 @@ TEST_F(ImportWizardTest, NumbersAreReadWholeAndOneWayOnEitherDesktop) {
             "0\t100\t200\r\n"
             "\u0393\u03AD\u03C6\u03C5\u03C1\u03B1 Greek\t000000000000000000000000000000123\t"
             "350,25\t200\r\n"
-            "End\t1.750\t90\t150\r\n");
+            "End\t1.750\t90\t150\r\n"
+            "Far\t1,208\t80\t100\r\n");
     scripted_.ExpectMessage(c.refusal);
     Wizard().sscNext->click();
     EXPECT_EQ(Wizard().VisibleStep(), 3);

@@ -113,7 +113,7 @@ TEST_F(RefusedInputsTest, ABadCellStopsEveryRoadAtTheCell) {
       {3, 2, ".", at3 + "\".\" is not a number."},
       {2, 3, "0.6.1", at2 + "\"0.6.1\" is not a number."},
       {3, 2, "12abc", at3 + "\"12abc\" is not a number."},
-      {2, 4, "1e400", at2 + "\"1e400\" is not a number."},
+      {2, 4, "1e400", at2 + "\"1e400\" is too large."},
       {2, 3, "1,5", at2 + "\"1,5\" is not a number."},
       {3, 2, "1d3", at3 + "\"1d3\" is not a number."},
       {2, 3, "", at2 + "The pipe invert level is empty."},

@@ -127,6 +127,12 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
          return t.Focused(t.window_.PG().txtDiscountRate);
        },
        [](DecimalCommaTest&) {}, [](const ProjectState& s) { return s.DiscountRate; }},
+      {"pump table",
+       [](DecimalCommaTest& t) {
+         t.window_.mnuEconomic_Click();
+         return t.Focused(t.window_.PG().txtH[1]);
+       },
+       [](DecimalCommaTest&) {}, [](const ProjectState& s) { return s.PumpHead[2]; }},
       {"grid editor", [](DecimalCommaTest& t) { return t.GridEditorOn(2, 3); },
        [](DecimalCommaTest& t) { QTest::keyClick(t.Profile().txtCell, Qt::Key_Return); },
        [](const ProjectState& s) { return s.InvertLevel[2]; }},
@@ -165,6 +171,14 @@ TEST_F(DecimalCommaTest, ACommaIsTheDecimalPointInEveryNumberBoxOnEitherDesktop)
       {"pasted, the desktop's thousands on a point desktop", point, "1.204,5", true, "", 7, 1},
       {"pasted, a point that groups thousands on the desktop", comma, "1.750", true, "", 7, 1},
       {"pasted, a point on a point desktop", point, "1.750", true, "1.750", 1.75f, 0},
+      // One cell of a spreadsheet, copied with its line end and blanks around its number.
+      {"a spreadsheet cell", point, "12.5\n", true, "12.5", 12.5f, 0},
+      {"a spreadsheet cell, decimal comma", comma, "350,25\r\n", true, "350.25", 350.25f, 0},
+      {"blanks around", point, " 42 ", true, "42", 42, 0},
+      {"two cells", point, "12.5\t8\r\n", true, "", 7, 1},
+      {"two lines", comma, "1\r\n2\r\n", true, "", 7, 1},
+      {"two line ends", point, "12.5\n\n", true, "", 7, 1},
+      {"longer than any number of the box", point, std::string(50, '1'), true, "", 7, 1},
   };
   for (const NumberBox& box : boxes) {
     for (const Case& c : cases) {

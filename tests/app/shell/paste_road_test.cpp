@@ -21,6 +21,7 @@
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/shell/shell_fixture.h"
 #include "support/app/key_presses.h"
@@ -361,6 +362,56 @@ TEST_F(PastedRefusalTest, APastedCharacterTheBoxDropsIsSignalledAsTypedInEveryKi
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(scripted_.bell_rings(), rings);
     EXPECT_EQ(TextOf(*box), QStringLiteral("12"));
+  }
+}
+
+// A run of digits longer than a number of the box needs is refused whole, with the box's
+// signal; one the box takes scrolls within it: the window keeps its size, also when it is
+// shown again and measures its boxes.
+TEST_F(PastedRefusalTest, ALongRunOfDigitsLeavesTheWindowItsSize) {
+  struct Case {
+    const char* name;
+    std::function<QLineEdit*(PastedRefusalTest&)> box;  // on its window, shown
+    std::function<QWidget*(PastedRefusalTest&)> window;
+  };
+  const Case cases[] = {
+      {"general data",
+       [](PastedRefusalTest& t) {
+         t.window_.mnuGeneral_Click();
+         return t.window_.General().txtFlowrate;
+       },
+       [](PastedRefusalTest& t) -> QWidget* { return t.window_.General().frame(); }},
+      {"pump table",
+       [](PastedRefusalTest& t) {
+         t.window_.mnuEconomic_Click();
+         return t.window_.PG().txtH[2];
+       },
+       [](PastedRefusalTest& t) -> QWidget* { return t.window_.PG().frame(); }},
+  };
+  NewProject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit* box = c.box(*this);
+    Activate(*box);
+    box->setFocus();
+    QWidget* window = c.window(*this);
+    const int width = window->width();
+    for (const int digits : {43, 100'000, 39}) {
+      SCOPED_TRACE(digits);
+      box->setText(QStringLiteral("7"));
+      box->selectAll();
+      scripted_.platform().clipboard.SetText(std::string(static_cast<std::size_t>(digits), '9'));
+      const int rings = scripted_.bell_rings();
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(scripted_.bell_rings() - rings, digits > 40 ? 1 : 0);
+      EXPECT_EQ(box->text().size(), digits > 40 ? 1 : digits);
+      // Away to the profile data and back: the window measures its boxes as it shows.
+      window_.mnuProfile_Click();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(c.box(*this), box);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(window->width(), width);
+    }
   }
 }
 

@@ -226,6 +226,28 @@ TEST_F(UtilityWindowsTest, ConverterIgnoresEscapeAndEnterPressesTheFocusedButton
   EXPECT_TRUE(Shown(ProjectWindow::DeepWell)) << "the deep-well window comes back";
 }
 
+// Another program may answer one read of the clipboard only: the keys before the Paste leave it
+// unread, and the Paste takes the copied spreadsheet cell.
+TEST_F(UtilityWindowsTest, CalculatorReadsTheClipboardOnlyForPasteAndRecall) {
+  NewProject();
+  scripted_.platform().clipboard.SetText("12.5\r\n");
+  scripted_.AnswerOnce();
+  Calculator([this](frmCalculator& calc) {
+    const int reads = scripted_.clipboard_reads();
+    for (const char* key : {"7", "+", "MS"}) calc.keys.at(QString::fromLatin1(key))->click();
+    EXPECT_EQ(scripted_.clipboard_reads(), reads);
+    // MS stored the 7 on the clipboard: the one answer is given again.
+    scripted_.platform().clipboard.SetText("12.5\r\n");
+    scripted_.AnswerOnce();
+    calc.paste->trigger();
+    EXPECT_EQ(scripted_.clipboard_reads(), reads + 1);
+    EXPECT_EQ(calc.display->text(), QStringLiteral("12.5"));
+    calc.keys.at(QStringLiteral("="))->click();
+    EXPECT_EQ(calc.display->text(), QStringLiteral("19.5"));
+    calc.mnuExit->trigger();
+  });
+}
+
 TEST_F(UtilityWindowsTest, CalculatorKeysMemoryAndEdit) {
   NewProject();
   Calculator([this](frmCalculator& calc) {
@@ -244,7 +266,10 @@ TEST_F(UtilityWindowsTest, CalculatorKeysMemoryAndEdit) {
     calc.keys.at(QStringLiteral("MC"))->click();
     EXPECT_EQ(calc.Label1->text(), QStringLiteral(" "));
     calc.paste->trigger();
-    EXPECT_EQ(calc.display->text(), QString()) << "MC emptied the clipboard";
+    EXPECT_EQ(calc.display->text(), QStringLiteral("4"))
+        << "MC emptied the clipboard: nothing to paste over the number shown";
+    calc.keys.at(QStringLiteral("MR"))->click();
+    EXPECT_EQ(calc.display->text(), QString()) << "the memory is empty";
     calc.standard->trigger();
     calc.mnuExit->trigger();
   });

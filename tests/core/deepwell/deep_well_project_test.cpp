@@ -205,11 +205,11 @@ TEST(DeepWellSaveCheck, RefusesTheFirstEmptyRequiredBoxWithItsMessage) {
       {"rest level that starts a number", [](DeepWellFormData& f) { f.txtWaterRestLevel = "-."; },
        "txtWaterRestLevel", "Enter the water rest level elevation!", true},
       // A number a single cannot hold is read as the pipeline windows' boxes read it: refused
-      // by the box's own message, which names it as its label does, and the box focused.
+      // as too large, naming the box as its label does, and the box focused.
       {"diameter beyond a single", [](DeepWellFormData& f) { f.txtDiameterDW = "3.5e38"; },
-       "txtDiameterDW", "Enter the diameter of the deep well (must be greater than zero) !", true},
+       "txtDiameterDW", "The diameter of the deep well is too large !", true},
       {"pump level beyond a single", [](DeepWellFormData& f) { f.txtPumpLevel = "-1e39"; },
-       "txtPumpLevel", "Enter the pump installation level!", true},
+       "txtPumpLevel", "The pump installation level is too large !", true},
       {"an empty box before a box without a number",
        [](DeepWellFormData& f) {
          f.txtHead = "12abc";

@@ -207,30 +207,53 @@ TEST(CheckImportHeadings, RecordsTheColumnOfEachField) {
   }
 }
 
-TEST(CheckImportHeadings, RefusesTheFirstNumberCellThatIsNoNumberOrEmpty) {
+// Every number cell the import cannot take is named in one notice, quoted with its reason, so
+// that the user mends them all before pasting again.
+TEST(CheckImportHeadings, NamesEveryNumberCellThatIsNoNumberOrEmpty) {
   const ImportTable table =
-      Table({{"A", "0", "100", "200"}, {"B", "5", "abc", "12,5"}, {"C", "1.2.3", "", ""}});
+      Table({{"A", "0", "100", "200"}, {"B", "5", "abc", "12,5"}, {"C", "1.2.3", "", "1 204,50"}});
   const std::array<H, 4> all = {H::PointDescription, H::AccumulatedLength, H::PipeInvertLevel,
                                 H::Diameter};
   ImportHeadingCheck check = CheckImportHeadings(all, table);
   ASSERT_TRUE(check.refusal.has_value());
   EXPECT_EQ(check.refusal->text,
-            "The cell in row 2, column 3 is not a number (Pipe invert level).");
+            "The cell in row 2, column 3 (\"abc\") is not a number (Pipe invert level).\n"
+            "The cell in row 3, column 2 (\"1.2.3\") is not a number (Accumulated length).\n"
+            "The cell in row 3, column 3 is empty (Pipe invert level).\n"
+            "The cell in row 3, column 4 (\"1 204,50\") is not a number: a blank between "
+            "thousands (Diameter).");
   EXPECT_EQ(check.refusal->title, "Error !");
-
-  // An empty number cell would be kept as 0: it is named as well.
-  check = CheckImportHeadings(all, Table({{"A", "0", "100", "200"}, {"B", "5", "", "200"}}));
-  ASSERT_TRUE(check.refusal.has_value());
-  EXPECT_EQ(check.refusal->text, "The cell in row 2, column 3 is empty (Pipe invert level).");
+  EXPECT_TRUE(check.table.rows.empty());
+  EXPECT_EQ(check.columns, ImportColumns{});
 
   // Columns taken as descriptions or not taken are not read as numbers.
   check = CheckImportHeadings({H::PointDescription, H::AccumulatedLength, H::Nothing, H::Nothing},
                               table);
   ASSERT_TRUE(check.refusal.has_value());
   EXPECT_EQ(check.refusal->text,
-            "The cell in row 3, column 2 is not a number (Accumulated length).");
+            "The cell in row 3, column 2 (\"1.2.3\") is not a number (Accumulated length).");
   check = CheckImportHeadings({H::PointDescription, H::Nothing, H::Nothing, H::Nothing}, table);
   EXPECT_FALSE(check.refusal.has_value());
+}
+
+// A German block of whole numbers written with a point between thousands: each cell reads two
+// ways on a desktop that writes a decimal point, and each is named.
+TEST(CheckImportHeadings, NamesEveryCellThatReadsTwoWays) {
+  const ImportTable table =
+      Table({{"A", "1.208", "", ""}, {"B", "2.416", "", ""}, {"C", "1e39", "", ""}});
+  const ImportHeadingCheck check =
+      CheckImportHeadings({H::PointDescription, H::AccumulatedLength, H::Nothing, H::Nothing},
+                          table, text::NumberFormat{",", "."});
+  ASSERT_TRUE(check.refusal.has_value());
+  EXPECT_EQ(check.refusal->text,
+            "The cell in row 1, column 2 (\"1.208\") reads as 1.208 with a decimal point and a "
+            "comma between thousands, and as 1208 in the desktop's number format (Accumulated "
+            "length).\n"
+            "The cell in row 2, column 2 (\"2.416\") reads as 2.416 with a decimal point and a "
+            "comma between thousands, and as 2416 in the desktop's number format (Accumulated "
+            "length).\n"
+            "The cell in row 3, column 2 (\"1e39\") is too large (Accumulated length).\n"
+            "Write the numbers that read two ways without a separator between thousands.");
 }
 
 struct ApplyCase {
@@ -258,8 +281,9 @@ ProjectState StateWithOldProfile(SystemKind system) {
   return state;
 }
 
-// A number cell is read whole, however long, in the program's form and in the desktop's; it is
-// taken when it reads one way only, and Finish stores that number.
+// A number cell is read whole, however long, as a paste into a number box reads it: in the
+// program's form, in the desktop's and with its comma typed as the point; it is taken when it
+// reads one way only, and Finish stores that number.
 TEST(CheckImportHeadings, ReadsEachNumberCellOneWayUnderEitherDesktop) {
   const text::NumberFormat decimalComma{",", "."};
   struct Case {
@@ -275,10 +299,13 @@ TEST(CheckImportHeadings, ReadsEachNumberCellOneWayUnderEitherDesktop) {
       {"0.000000000000000000000000000001750", text::PointFormat, "1.75E-30", ""},
       {"1,234,567,890,123,456,789,012,345.5", text::PointFormat, "1.234568E+24", ""},
       {"1.234.567.890.123.456.789.012.345,5", decimalComma, "1.234568E+24", ""},
-      {"350,25", text::PointFormat, "", " is not a number (Accumulated length)."},
+      {"350,25", text::PointFormat, "350.25", ""},
       {"350,25", decimalComma, "350.25", ""},
       {"350.25", decimalComma, "350.25", ""},
-      {"1,750", text::PointFormat, "1750", ""},
+      {"1,750", text::PointFormat, "",
+       " (\"1,750\") reads as 1750 with a decimal point and a comma between thousands, and as "
+       "1.75 with its comma as the decimal point (Accumulated length). Write it without a "
+       "separator between thousands."},
       {"1.750", text::PointFormat, "1.75", ""},
       {"1.750", decimalComma, "",
        " (\"1.750\") reads as 1.75 with a decimal point and a comma between thousands, and as "
@@ -290,8 +317,12 @@ TEST(CheckImportHeadings, ReadsEachNumberCellOneWayUnderEitherDesktop) {
        "between thousands."},
       {"1,000.5", decimalComma, "1000.5", ""},
       {"1.000,5", decimalComma, "1000.5", ""},
-      {"1.000,5", text::PointFormat, "", " is not a number (Accumulated length)."},
-      {"12.5.1", decimalComma, "", " is not a number (Accumulated length)."},
+      {"1.000,5", text::PointFormat, "", " (\"1.000,5\") is not a number (Accumulated length)."},
+      {"12.5.1", decimalComma, "", " (\"12.5.1\") is not a number (Accumulated length)."},
+      {"1 204,50", decimalComma, "",
+       " (\"1 204,50\") is not a number: a blank between thousands (Accumulated length)."},
+      {"-12,5", decimalComma, "-12.5", ""},
+      {"1e39", text::PointFormat, "", " (\"1e39\") is too large (Accumulated length)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell + (c.desktop == decimalComma ? " on a decimal-comma desktop" : ""));

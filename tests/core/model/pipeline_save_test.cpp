@@ -9,6 +9,7 @@
 #include <iterator>
 #include <locale>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/pipeline_project.h"
@@ -157,7 +158,8 @@ TEST(CheckBeforeSave, GreyedEconomicBoxesAreNotRefusedWithEconomicDataSwitchedOf
 }
 
 // A number box whose text is no number is refused as an empty one is, by its own message and
-// field, in the order of the checks.
+// field, in the order of the checks; one whose number the project cannot hold is named as too
+// large, not as missing.
 TEST(CheckBeforeSave, RefusesEveryNumberBoxThatHoldsNoNumber) {
   struct Box {
     SystemKind kind;
@@ -165,55 +167,72 @@ TEST(CheckBeforeSave, RefusesEveryNumberBoxThatHoldsNoNumber) {
     const char* field;
     const char* message;
     std::function<std::string&(PipelineForms&)> box;
+    const char* tooLarge;
   };
   constexpr auto kGeneral = ProjectWindow::General;
   constexpr auto kEconomic = ProjectWindow::Economic;
   const Box boxes[] = {
       {SystemKind::Pumping, kGeneral, "txtKValue",
        "Enter the roughness of the pipe material selected (must be greater than zero) !",
-       [](PipelineForms& f) -> std::string& { return f.general.txtKValue; }},
+       [](PipelineForms& f) -> std::string& { return f.general.txtKValue; },
+       "The roughness of the pipe material is too large !"},
       {SystemKind::Pumping, kGeneral, "txtFlowrate",
        "Enter the operating flow rate (must be greater than zero) !",
-       [](PipelineForms& f) -> std::string& { return f.general.txtFlowrate; }},
+       [](PipelineForms& f) -> std::string& { return f.general.txtFlowrate; },
+       "The operating flow rate is too large !"},
       {SystemKind::Pumping, kGeneral, "txtFillrate",
        "Enter the filling velocity (must be greater than zero) !",
-       [](PipelineForms& f) -> std::string& { return f.general.txtFillrate; }},
+       [](PipelineForms& f) -> std::string& { return f.general.txtFillrate; },
+       "The filling velocity is too large !"},
       {SystemKind::Pumping, kGeneral, "txtDPressure",
        "Type in the allowable differential pressure across the valves !",
-       [](PipelineForms& f) -> std::string& { return f.general.txtDPressure; }},
+       [](PipelineForms& f) -> std::string& { return f.general.txtDPressure; },
+       "The allowable differential pressure across the valves is too large !"},
       {SystemKind::Pumping, kGeneral, "txtReleaseDistance",
        "Type in the centre to centre distance between valves releasing air under operating "
        "pressures !",
-       [](PipelineForms& f) -> std::string& { return f.general.txtReleaseDistance; }},
+       [](PipelineForms& f) -> std::string& { return f.general.txtReleaseDistance; },
+       "The distance between valves releasing air under operating pressures is too large !"},
       {SystemKind::Pumping, kGeneral, "txtElevation",
        "Enter the elevation above sea level with which the vacuum pressure will be calculated !",
-       [](PipelineForms& f) -> std::string& { return f.general.txtElevation; }},
+       [](PipelineForms& f) -> std::string& { return f.general.txtElevation; },
+       "The elevation above sea level is too large !"},
       {SystemKind::Pumping, kGeneral, "txtTemperature",
        "Enter the average temperature of the fluid !",
-       [](PipelineForms& f) -> std::string& { return f.general.txtTemperature; }},
+       [](PipelineForms& f) -> std::string& { return f.general.txtTemperature; },
+       "The average temperature of the fluid is too large !"},
       {SystemKind::Pumping, kEconomic, "txtPumphours", "Enter the pumping hours per day !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtPumphours; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtPumphours; },
+       "The number of pumping hours per day is too large !"},
       {SystemKind::Pumping, kEconomic, "txtEnergyCost", "Enter the average energy cost per hour !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtEnergyCost; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtEnergyCost; },
+       "The average energy cost per hour is too large !"},
       {SystemKind::Pumping, kEconomic, "txtH(2)", "Enter the pump head !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtH[2]; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtH[2]; },
+       "The pump head is too large !"},
       {SystemKind::Pumping, kEconomic, "txtQ(4)", "Enter the flow rate !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtQ[4]; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtQ[4]; },
+       "The pump flow rate is too large !"},
       {SystemKind::Pumping, kEconomic, "txtEfficiency(5)",
        "Enter the pump installation efficiency !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtEfficiency[5]; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtEfficiency[5]; },
+       "The pump installation efficiency is too large !"},
       {SystemKind::Gravitation, kEconomic, "txtWaterCost",
        "Enter the average profit on water sales !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtWaterCost; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtWaterCost; },
+       "The average profit on water sales is too large !"},
       {SystemKind::Pumping, kEconomic, "txtDiscountRate", "Enter the discount rate !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtDiscountRate; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtDiscountRate; },
+       "The discount rate is too large !"},
       {SystemKind::Gravitation, kEconomic, "txtEscalation", "Enter the escalation rate !",
-       [](PipelineForms& f) -> std::string& { return f.economic.txtEscalation; }},
+       [](PipelineForms& f) -> std::string& { return f.economic.txtEscalation; },
+       "The escalation rate is too large !"},
   };
   // None of these is stored as the number it starts with.
   for (const Box& b : boxes) {
+    const std::string digits43(43, '9');
     for (const char* text : {"153.2.1", "1..5", "1e", ".", "-", "-.", " ", "", "1e99", "1e400",
-                             "12abc", "1,5", "1d3", "6.5 %"}) {
+                             "12abc", "1,5", "1d3", "6.5 %", "-4e38", digits43.c_str()}) {
       SCOPED_TRACE(std::string(b.field) + " = \"" + text + "\"");
       PipelineForms forms = ValidPipelineForms(b.kind);
       b.box(forms) = text;
@@ -221,7 +240,9 @@ TEST(CheckBeforeSave, RefusesEveryNumberBoxThatHoldsNoNumber) {
       ASSERT_TRUE(check.failure);
       EXPECT_EQ(check.failure->window, b.window);
       EXPECT_EQ(check.failure->field, b.field);
-      EXPECT_EQ(check.failure->text, b.message);
+      const bool large = text == std::string_view("1e99") || text == std::string_view("1e400") ||
+                         text == std::string_view("-4e38") || text == digits43;
+      EXPECT_EQ(check.failure->text, large ? b.tooLarge : b.message);
     }
   }
 }
@@ -236,9 +257,11 @@ TEST(CheckBeforeSave, RefusesAProfileCellThatIsNoNumberOrAnEmptyNeededOne) {
   };
   std::vector<Cell> cells;
   for (const std::size_t column : {2, 3, 4, 6, 8, 9}) {
-    for (const char* text :
-         {"-", ".", "-.", "0.6.1", " 153.2.1 ", "12abc", "1e400", "1,5", "1d3", "1e"}) {
+    for (const char* text : {"-", ".", "-.", "0.6.1", " 153.2.1 ", "12abc", "1,5", "1d3", "1e"}) {
       cells.push_back({column, text, "\"" + text::Trim(text) + "\" is not a number."});
+    }
+    for (const char* text : {"1e400", " 4e38 ", "9999999999999999999999999999999999999999"}) {
+      cells.push_back({column, text, "\"" + text::Trim(text) + "\" is too large."});
     }
     for (const char* text : {"-7", "1e2", " 12.5 ", ".5"}) cells.push_back({column, text, ""});
   }

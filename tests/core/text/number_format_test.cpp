@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +80,65 @@ TEST(PastedNumberText, TakesACommaAsTheKeysDoUnlessAnotherReadingDiffers) {
   for (const Case& c : cases) {
     EXPECT_EQ(PastedNumberText(c.text, c.desktop), c.expected)
         << c.text << " with " << c.desktop.decimal << " " << c.desktop.group;
+  }
+}
+
+// A spreadsheet's cell is copied with its line end, and may hold blanks around its number: it
+// is that number. A text of more cells or lines keeps them, for the box to refuse whole.
+TEST(PastedNumberText, ASpreadsheetCellIsItsNumber) {
+  struct Case {
+    std::string_view text;
+    const NumberFormat& desktop;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"12.5\n", PointFormat, "12.5"},
+      {"12.5\r\n", DecimalComma, "12.5"},
+      {"350,25\r\n", DecimalComma, "350.25"},
+      {"350,25\r", PointFormat, "350.25"},
+      {" 42 ", PointFormat, "42"},
+      {"  1.204,5 \r\n", DecimalComma, "1204.5"},
+      {"1,750\n", PointFormat, std::nullopt},  // still two readings
+      {"12.5\n\n", PointFormat, "12.5\n"},     // two line ends: two lines
+      {"12.5\t7\r\n", PointFormat, "12.5\t7"},
+      {"1\n2\n", PointFormat, "1\n2"},
+      {"\n12.5", PointFormat, "\n12.5"},
+      {"  ", PointFormat, "  "},  // nothing but blanks: the box refuses them
+      {"\r\n", PointFormat, "\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PastedNumberText(c.text, c.desktop), c.expected)
+        << c.text << " with " << c.desktop.decimal << " " << c.desktop.group;
+  }
+}
+
+// Two readings that differ are both named, in the order program, desktop, typed.
+TEST(ReadOutsideNumber, NamesTheTwoReadingsThatDiffer) {
+  using F = NumberReadingForm;
+  const OutsideNumber point = ReadOutsideNumber("1,750", PointFormat);
+  EXPECT_FALSE(point.text.has_value());
+  EXPECT_EQ(point.first, (NumberReading{1750, F::Program}));
+  EXPECT_EQ(point.second, (NumberReading{1.75, F::Typed}));
+  const OutsideNumber comma = ReadOutsideNumber("1.750", DecimalComma);
+  EXPECT_FALSE(comma.text.has_value());
+  EXPECT_EQ(comma.first, (NumberReading{1.75, F::Program}));
+  EXPECT_EQ(comma.second, (NumberReading{1750, F::Desktop}));
+}
+
+// A long paste is read in time in proportion to its length, whatever it holds: 1 MB well within
+// a second.
+TEST(PastedNumberText, ReadsALongTextInLinearTime) {
+  const std::size_t size = std::size_t{1} << 20;
+  const std::string patterns[] = {"1,", "12,", "1,234,", "9"};
+  for (const std::string& pattern : patterns) {
+    std::string text;
+    while (text.size() < size) text += pattern;
+    for (const NumberFormat* desktop : {&PointFormat, &DecimalComma}) {
+      const auto start = std::chrono::steady_clock::now();
+      (void)PastedNumberText(text, *desktop);
+      const auto took = std::chrono::steady_clock::now() - start;
+      EXPECT_LT(took, std::chrono::seconds(1)) << pattern;
+    }
   }
 }
 

@@ -3,19 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qkiro {
 namespace {
 
-// A calculator with a clipboard of its own, as the window has the system's.
+// A calculator with a clipboard of its own, as the window has the system's; it counts its reads
+// and, answering once, empties after the first.
 struct Keyboard {
   Calculator calculator;
   std::string clipboard;
+  bool answersOnce = false;
+  int reads = 0;
 
   void Press(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
-      const ClipboardWrite write = PressKey(calculator, key, clipboard);
+      const ClipboardWrite write = PressKey(calculator, key, [this] {
+        ++reads;
+        return answersOnce ? std::exchange(clipboard, std::string()) : clipboard;
+      });
       if (write.clear) clipboard.clear();
       if (write.text) clipboard = *write.text;
     }
@@ -154,6 +161,8 @@ TEST(Calculator, APastedNumberIsTheNumberShown) {
       {"1.750", true, "Invalid input", "1"},
       {"1.750", false, "1.750", "2.75"},
       {"12 \u20ac", false, "12 \u20ac", "13"},
+      {"350,25\r\n", true, "350.25", "351.25"},  // a spreadsheet's cell
+      {" 42 \n", false, "42", "43"},
   };
   for (const Case& c : cases) {
     Keyboard k;
@@ -163,6 +172,45 @@ TEST(Calculator, APastedNumberIsTheNumberShown) {
     EXPECT_EQ(k.calculator.display, c.shown) << c.pasted;
     k.Press({"+", "1", "="});
     EXPECT_EQ(k.calculator.display, c.computed) << c.pasted;
+  }
+}
+
+// Another program may answer one read of the clipboard only: a digit, an operator or a memory
+// store never reads it, so the Paste after them still finds the number.
+TEST(Calculator, OnlyPasteAndRecallReadTheClipboard) {
+  const std::vector<std::string> keys = {"0",         "1",  "2",  "3",  "4",   "5",   "6",   "7",
+                                         "8",         "9",  ".",  "+",  "-",   "*",   "/",   "=",
+                                         "%",         "C",  "1",  "CE", "4",   "+/-", "1/x", "sqrt",
+                                         "Backspace", "MS", "M+", "MC", "Copy"};
+  Keyboard k;
+  for (const std::string& key : keys) {
+    k.clipboard = "12.5";
+    k.Press({key});
+    EXPECT_EQ(k.reads, 0) << key;
+  }
+  for (const std::string key : {"Paste", "MR"}) {
+    SCOPED_TRACE(key);
+    Keyboard once;
+    once.answersOnce = true;
+    once.clipboard = "12.5\r\n";
+    once.Press({"7", "+", key});
+    EXPECT_EQ(once.reads, 1);
+    EXPECT_EQ(once.calculator.display, "12.5");
+    once.Press({"="});
+    EXPECT_EQ(once.calculator.display, "19.5");
+  }
+}
+
+// With nothing on the clipboard, Paste leaves the number shown; a recall shows the empty memory.
+TEST(Calculator, APasteOfNothingLeavesTheNumberShown) {
+  for (const char* nothing : {"", " ", "\n"}) {
+    Keyboard k;
+    k.Press({"4", "2"});
+    k.clipboard = nothing;
+    k.Press({"Paste"});
+    EXPECT_EQ(k.calculator.display, "42");
+    k.Press({"+", "1", "="});
+    EXPECT_EQ(k.calculator.display, "43");
   }
 }
 

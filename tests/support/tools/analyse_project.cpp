@@ -763,7 +763,7 @@ int PressKeys(int count, char** keys) {
   Calculator calculator;
   std::string clipboard;
   for (int k = 0; k < count; ++k) {
-    const ClipboardWrite write = PressKey(calculator, keys[k], clipboard);
+    const ClipboardWrite write = PressKey(calculator, keys[k], [&clipboard] { return clipboard; });
     if (write.clear) clipboard.clear();
     if (write.text) clipboard = *write.text;
     std::cout << keys[k] << " | \"" << calculator.display << "\" | \"" << calculator.memoryMark
