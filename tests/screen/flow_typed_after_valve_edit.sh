@@ -22,7 +22,7 @@ xdotool mousemove --sync "$x" "$y" click 1
 sleep 0.3
 xdotool key End
 xdotool type 5
-answer_question y || fail "no question about the results and the edits"
+answer_question alt+y || fail "no question about the results and the edits"
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 || break
   sleep 0.1

@@ -78,7 +78,7 @@ find_window() {
 question='^QUELLAIR KIRO PROGRAM$'
 
 # answer_question <key>: the question, once it has been up long enough to be read, answered with
-# its short key.
+# its short key (with Alt on a question that loses work: a bare letter answers nothing there).
 answer_question() {
   local box
   box=$(find_window "$question") || return 1
@@ -124,7 +124,7 @@ start_with_valve_deleted() {
     --test-click-valve --test-delete-valve --test-state "$work/state" --test-ready "$work/ready" \
     "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
-  answer_question y || fail "the delete question did not show"
+  answer_question alt+y || fail "the delete question did not show"
   for _ in $(seq 300); do
     grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" 2>/dev/null && return 0
     sleep 0.1
