@@ -41,15 +41,7 @@ state_reads() {
 }
 
 desktop_with_project "$project"
-# The marker waits until the project name box shows; its second line is the box's centre.
-start_with_valve_deleted --test-focus txtProject
-activate_main_window
-xdotool key alt+g
-wait_for_marker
-read -r x y < <(sed -n 2p "$work/ready")
-[ -n "${y:-}" ] || fail "no project name box"
-xdotool mousemove --sync "$x" "$y" click 1
-sleep 0.3
+click_general_box_after_valve_edit txtProject
 # xdotool types a key every half its delay or so: 400 to 620 is 200 to 350 ms a key. In
 # " Dr Jekyll" the y comes well after the question the J raised, with no Space before it.
 for delay in 400 460 540 620; do

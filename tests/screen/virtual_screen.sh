@@ -132,6 +132,20 @@ start_with_valve_deleted() {
   fail "no valve edit to keep"
 }
 
+# click_general_box_after_valve_edit <control>: start_with_valve_deleted, then the general data
+# shown with Alt+G and the named box clicked once it shows (the marker's second line is its
+# centre).
+click_general_box_after_valve_edit() {
+  start_with_valve_deleted --test-focus "$1"
+  activate_main_window
+  xdotool key alt+g
+  wait_for_marker
+  read -r x y < <(sed -n 2p "$work/ready")
+  [ -n "${y:-}" ] || fail "no box $1"
+  xdotool mousemove --sync "$x" "$y" click 1
+  sleep 0.3
+}
+
 # saved_single <offset> <expected>: the little-endian single at that offset of $work/project.qla
 # in $saved, once it reads as expected: the save may still be writing. Gives up after 10 s.
 saved_single() {
