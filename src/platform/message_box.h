@@ -21,7 +21,8 @@ struct Message {
   std::string text;
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
-  // A question whose Yes drops the user's work: No is the button Enter presses.
+  // A question whose Yes drops the user's work: No is the button Enter presses, and a button's
+  // letter answers only with Alt.
   bool noByDefault = false;
   friend bool operator==(const Message&, const Message&) = default;
 };
@@ -47,8 +48,9 @@ class MessageBox {
     return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNo}) ==
            MessageAnswer::Yes;
   }
-  // A question whose Yes drops the user's work (results, edits, a file): the same, with No as
-  // the default button, so a stray Enter keeps the work.
+  // A question whose Yes drops the user's work (results, edits, a file): the same, answered Yes
+  // only on purpose (a click, Alt+Y, or Enter or Space on Yes); No is the default button, so a
+  // stray Enter keeps the work, and a letter typed through the box answers nothing.
   [[nodiscard]] bool AskBeforeLoss(const std::string& title, const std::string& text) {
     return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNo, true}) ==
            MessageAnswer::Yes;

@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -7,10 +8,13 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 namespace qkiro {
 namespace {
@@ -42,16 +46,18 @@ Qt::CursorShape QtCursor(PointerShape shape) {
 }
 
 // Keys that reach the box before it has been up for the pause were typed before the user could
-// read it (a quick typist's next digits and Enter): they go nowhere.
-class StrayKeys : public QObject {
+// read it (a quick typist's next digits and Enter): they go nowhere. On a question whose Yes
+// loses work a button's letter without Alt is typing that went on through the box, not an
+// answer: there the letters answer only with Alt.
+class QuestionKeys : public QObject {
  public:
-  explicit StrayKeys(QWidget& box) : box_(box) {
+  QuestionKeys(QMessageBox& box, bool lettersNeedAlt) : box_(box), lettersNeedAlt_(lettersNeedAlt) {
     box_.installEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
   }
-  ~StrayKeys() override { QCoreApplication::instance()->removeEventFilter(this); }
-  StrayKeys(const StrayKeys&) = delete;
-  StrayKeys& operator=(const StrayKeys&) = delete;
+  ~QuestionKeys() override { QCoreApplication::instance()->removeEventFilter(this); }
+  QuestionKeys(const QuestionKeys&) = delete;
+  QuestionKeys& operator=(const QuestionKeys&) = delete;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -62,7 +68,14 @@ class StrayKeys : public QObject {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
-        return OnTheBox(watched) && (!shown_.isValid() || shown_.elapsed() < QuestionKeyPauseMs);
+        if (!OnTheBox(watched)) return false;
+        if (!shown_.isValid() || shown_.elapsed() < QuestionKeyPauseMs) {
+          // Taken as the box's own key, so no shortcut (Alt+Y) answers it either.
+          if (event->type() == QEvent::ShortcutOverride) event->accept();
+          return true;
+        }
+        return lettersNeedAlt_ && event->type() == QEvent::KeyPress &&
+               ButtonLetter(static_cast<const QKeyEvent&>(*event));
       default:
         break;
     }
@@ -75,7 +88,20 @@ class StrayKeys : public QObject {
     return widget != nullptr && (widget == &box_ || box_.isAncestorOf(widget));
   }
 
-  QWidget& box_;
+  // A button's underlined letter typed without Alt, which the box would take as that button.
+  bool ButtonLetter(const QKeyEvent& key) const {
+    if ((key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0) {
+      return false;
+    }
+    const QList<QAbstractButton*> buttons = box_.buttons();
+    return std::any_of(buttons.begin(), buttons.end(), [&key](const QAbstractButton* button) {
+      const QKeySequence shortcut = button->shortcut();
+      return !shortcut.isEmpty() && shortcut[0].key() == key.key();
+    });
+  }
+
+  QMessageBox& box_;
+  const bool lettersNeedAlt_;
   QElapsedTimer shown_;
 };
 
@@ -103,7 +129,7 @@ MessageAnswer QtMessageBox::Present(const Message& message) {
     box.setDefaultButton(message.noByDefault ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(escape);
   }
-  const StrayKeys strayKeys(box);
+  const QuestionKeys keys(box, message.noByDefault);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return MessageAnswer::Yes;

@@ -11,18 +11,10 @@ program=$1 project=$2 expected=$3
 needs Xvfb openbox xdotool od
 
 desktop_with_project "$project"
-# The marker waits until the flow rate box shows; its second line is the box's centre.
-start_with_valve_deleted --test-focus txtFlowrate
-activate_main_window
-xdotool key alt+g
-wait_for_marker
-read -r x y < <(sed -n 2p "$work/ready")
-[ -n "${y:-}" ] || fail "no flow rate box"
-xdotool mousemove --sync "$x" "$y" click 1
-sleep 0.3
+click_general_box_after_valve_edit txtFlowrate
 xdotool key End
 xdotool type 5
-answer_question y || fail "no question about the results and the edits"
+answer_question alt+y || fail "no question about the results and the edits"
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 || break
   sleep 0.1

@@ -78,7 +78,7 @@ find_window() {
 question='^QUELLAIR KIRO PROGRAM$'
 
 # answer_question <key>: the question, once it has been up long enough to be read, answered with
-# its short key.
+# its short key (with Alt on a question that loses work: a bare letter answers nothing there).
 answer_question() {
   local box
   box=$(find_window "$question") || return 1
@@ -124,12 +124,26 @@ start_with_valve_deleted() {
     --test-click-valve --test-delete-valve --test-state "$work/state" --test-ready "$work/ready" \
     "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
-  answer_question y || fail "the delete question did not show"
+  answer_question alt+y || fail "the delete question did not show"
   for _ in $(seq 300); do
     grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" 2>/dev/null && return 0
     sleep 0.1
   done
   fail "no valve edit to keep"
+}
+
+# click_general_box_after_valve_edit <control>: start_with_valve_deleted, then the general data
+# shown with Alt+G and the named box clicked once it shows (the marker's second line is its
+# centre).
+click_general_box_after_valve_edit() {
+  start_with_valve_deleted --test-focus "$1"
+  activate_main_window
+  xdotool key alt+g
+  wait_for_marker
+  read -r x y < <(sed -n 2p "$work/ready")
+  [ -n "${y:-}" ] || fail "no box $1"
+  xdotool mousemove --sync "$x" "$y" click 1
+  sleep 0.3
 }
 
 # saved_single <offset> <expected>: the little-endian single at that offset of $work/project.qla

@@ -60,15 +60,9 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   }
   state.AnalysisState = static_cast<std::int16_t>(CheckStage::Idle);
 
-  // Every run builds a new results window, hidden; nothing of an earlier one survives, nor an
-  // earlier optimisation.
-  (void)host.DropResults();
-  auto* results = new frmResults(host);
-  host.SetResultsWindow(*results);
+  // The Analyse command dropped the earlier results, their optimisation and window.
   session.newComments.clear();
   session.optimizedComments.clear();
-  results->PrepareForRun(state.FluidType != 0);
-
   AnalysisRunListener listener;
   listener.progress = [&window](int value) { window.ShowProgress(value); };
   listener.notice = [&host](const Notice& notice) { host.ShowNotice(notice); };
@@ -77,12 +71,15 @@ void RunAnalyses(ResultsHost& host, frmAnalyse& window, const AnalysisChoice& ch
   session.economic = run.economic;
   if (!run.ok()) {
     host.ShowNotice(AnalysisFailedNotice());
-    (void)host.DropResults();
     window.Unload();
     host.ShowAtTopLeft(ProjectWindow::General);
     return;
   }
   if (run.newPipelineAnalysed) session.newComments = run.comments;
+  // A run that went through gets a new results window, hidden until Continue.
+  auto* results = new frmResults(host);
+  host.SetResultsWindow(*results);
+  results->PrepareForRun(state.FluidType != 0);
   results->ShowRun(run);
   window.ShowSummary(SummaryRows(window.Ticks(), run));
 }

@@ -112,10 +112,9 @@ AnalysisTicks frmAnalyse::Ticks() const {
 }
 
 void frmAnalyse::Form_Load() {
-  ProjectState& state = host_.state();
-  // Opening the window discards the results on show, which the run replaces; valve edits on
-  // them went first, on the user's word (the Analyse command).
-  (void)host_.DropResults();
+  // The window opens on no results: the Analyse command has dropped them, and valve edits on
+  // them only on the user's word.
+  const ProjectState& state = host_.state();
   chkEconomic->setChecked(false);
   chkEconomic->setEnabled(state.EconomicDataActive != 0);
 }
@@ -154,8 +153,7 @@ void frmAnalyse::ShowProgress(int value) {
 }
 
 void frmAnalyse::sscCancel_Click() {
-  ProjectState& state = host_.state();
-  (void)host_.DropResults();
+  const ProjectState& state = host_.state();
   Unload();
   if (state.PipelineProjectOpen == 1) host_.ShowAtTopLeft(ProjectWindow::General);
 }

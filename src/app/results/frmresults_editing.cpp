@@ -463,9 +463,10 @@ void frmResults::TableChanged(TableEdit edit) {
 // ---- Delete and Move
 
 void frmResults::sscDelete_Click() {
-  if (host_.platform().messages.Ask(ProgramTitle,
-                                    "Are you sure you want to delete this valve from the "
-                                    "results? This change cannot be undone.")) {
+  // No way back but a new run, which drops every other edit: Yes only on purpose.
+  if (host_.platform().messages.AskBeforeLoss(ProgramTitle,
+                                              "Are you sure you want to delete this valve from "
+                                              "the results? This change cannot be undone.")) {
     sspDetails->hide();
     const int side = optUP->isChecked() ? 1 : 2;
     const ValveEditResult result =
@@ -481,9 +482,10 @@ void frmResults::sscMove_Click() {
     host_.ShowNotice(Notice{ProgramTitle, std::string(MoveTableFullText), NoticeIcon::Information});
     return;
   }
-  if (host_.platform().messages.Ask(ProgramTitle,
-                                    "Are you sure you want to move this valve to the selected "
-                                    "position? The valve cannot be moved again or moved back.")) {
+  if (host_.platform().messages.AskBeforeLoss(ProgramTitle,
+                                              "Are you sure you want to move this valve to the "
+                                              "selected position? The valve cannot be moved "
+                                              "again or moved back.")) {
     sspDetails->hide();
     const ValveEditResult result =
         MoveAirValve(host_.state(), *session_.si, *session_.table, details_.selectedValvePoint,

@@ -103,10 +103,9 @@ void frmResults::Export(ResultTable table) {
   for (;;) {
     const std::string chosen = platform.files.GetSaveFileName(request);
     if (chosen.empty()) return;
-    // The dialog asked before replacing the name typed, not the one completed with ".csv".
     const std::string path = ExportFileName(chosen);
     std::error_code error;
-    if (path != chosen && std::filesystem::exists(path, error) &&
+    if (std::filesystem::exists(path, error) &&
         !platform.messages.AskBeforeLoss(std::string(ExportTitle), ReplaceQuestion(path))) {
       continue;
     }

@@ -65,10 +65,6 @@ class ResultsHost {
   // The results window: registered as loaded, or the one loaded (nullptr when none is).
   virtual void SetResultsWindow(ProjectForm& window) = 0;
   [[nodiscard]] virtual ProjectForm* ResultsWindowIfLoaded() = 0;
-  // The results replaced by the analysis go through the program's one gate: the results, the
-  // optimized results, the valve edits and the results window together. False when the user
-  // kept results holding valve edits (asked only while they hold some).
-  [[nodiscard]] virtual bool DropResults() = 0;
 };
 
 }  // namespace qkiro

@@ -37,10 +37,6 @@ void MainResultsHost::SetResultsWindow(ProjectForm& window) {
   main_.SetForm(ProjectWindow::Results, &window);
 }
 
-bool MainResultsHost::DropResults() {
-  return main_.ChangeProject([] { return true; });
-}
-
 PrintService& MainResultsHost::printing() { return main_.printing(); }
 
 std::unique_ptr<ResultsDrawings> MainResultsHost::CreateResultsDrawings() {

@@ -26,7 +26,6 @@ class MainResultsHost : public ResultsHost {
   std::optional<SaveStatus> SaveProjectAs() override;
   bool ValidateAnalysisInput() override;
   void SetResultsWindow(ProjectForm& window) override;
-  bool DropResults() override;
   ProjectForm* ResultsWindowIfLoaded() override;
   std::unique_ptr<ResultsDrawings> CreateResultsDrawings() override;
   PrintService& printing() override;

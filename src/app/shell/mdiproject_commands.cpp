@@ -285,8 +285,8 @@ void MDIProject::PrintDeepWellReport() {
 
 void MDIProject::mnuAnalyse_Click() {
   if (IsPipelineSystem(state_)) {
-    // The analysis window replaces the results as it opens: valve edits made on them go only
-    // on the user's word, before anything else changes.
+    // The run replaces the results: they go here, the road's one drop, before anything else
+    // changes; valve edits made on them only on the user's word.
     if (state_.PipelineProjectOpen == 1 && !ChangeProject([] { return true; })) return;
     // The analysis reads the data: the windows' open entries first.
     if (state_.PipelineProjectOpen == 1 && !TakeOpenEntries()) return;

@@ -13,7 +13,6 @@ FileDialogRequest ExportRequest(const fs::path& programFolder) {
   request.startFolder = ProjectsFolder(programFolder);
   request.filter = std::string(ExportFilter);
   request.filterIndex = 2;
-  request.overwritePrompt = true;
   request.kind = FileDialogKind::Save;
   return request;
 }

@@ -20,7 +20,8 @@ inline constexpr std::string_view ExportTitle = "SAVE THE CALCULATED RESULTS";
 inline constexpr std::string_view ExportFilter = "All Files (*.*)|*.*|Text Files (*.csv)|*.csv|";
 
 // The save dialog of an export: its title, the "Projects" folder of the program, the filter
-// with the CSV entry chosen, no name and the question before a file is replaced.
+// with the CSV entry chosen and no name. The export asks before a file is replaced, not the
+// dialog: the question loses work, and goes by the program's rule for such questions.
 [[nodiscard]] FileDialogRequest ExportRequest(const std::filesystem::path& programFolder);
 
 // The name an export is written under: the chosen name, with ".csv" added when its file name

@@ -34,6 +34,7 @@
 #include "app/reports/safe_pdf_files.h"
 #include "platform/qt_printing.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/keys_on_a_box.h"
 #include "support/core/full_disk.h"
 #include "support/core/temp_folder.h"
 
@@ -423,23 +424,10 @@ TEST(QtPrintJob, PagesAreA4PortraitInColour) {
   EXPECT_EQ(printer.colorMode(), QPrinter::Color);
 }
 
-// Runs `act` on the message box that the next modal loop shows.
-void WhenABoxShows(std::function<void(QMessageBox&)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box != nullptr && box->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        act(*box);
-        return;
-      }
-    }
-  });
-  timer->start();
-}
+using testing::KeysOnABox;
+using testing::TimedKey;
+using testing::TypeOnTheBox;
+using testing::WhenABoxShows;
 
 TEST(QtMessageBox, ShowsTitleTextAndIconAsGivenAndAnswersWithTheButtonPressed) {
   struct Case {
@@ -529,42 +517,69 @@ TEST(QtMessageBox, YesNoCancelBoxOffersThreeButtonsAndEscapeAnswersCancel) {
   EXPECT_EQ(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-// A question whose Yes drops the user's work has No as its default button, so Enter keeps the
-// work; other questions keep Yes. Keys typed as the box appears (a quick typist's "y" or
-// Enter) answer nothing: the box waits for a key typed once it could be read.
-TEST(QtMessageBox, AQuestionThatCanLoseWorkDefaultsToNoAndIgnoresKeysTypedAsItAppears) {
+// A question whose Yes drops the user's work is answered Yes only on purpose: Alt+Y, or Enter
+// or Space once the keyboard has moved to Yes; its default is No and a letter typed through it
+// answers nothing. Other questions keep Yes as their default and their letters. Keys typed as
+// any box appears (a quick typist's "y" or Enter) answer nothing.
+TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
+  constexpr int read = QuestionKeyPauseMs + 50;  // once the box could be read
   struct Case {
     const char* what;
     bool beforeLoss;
-    Qt::Key stray;     // typed as the box appears
-    Qt::Key onceRead;  // typed once it could be read
+    std::vector<TimedKey> keys;
     QMessageBox::StandardButton defaultButton;
-    bool yes;
+    bool answered;
+    MessageAnswer answer;
   };
   const Case cases[] = {
-      {"loss: Enter once read", true, Qt::Key_Y, Qt::Key_Return, QMessageBox::No, false},
-      {"loss: stray Enter, then Y", true, Qt::Key_Return, Qt::Key_Y, QMessageBox::No, true},
-      {"no loss: Enter once read", false, Qt::Key_N, Qt::Key_Return, QMessageBox::Yes, true},
-      {"no loss: stray Enter, then Escape", false, Qt::Key_Return, Qt::Key_Escape, QMessageBox::Yes,
-       false},
+      {"loss: Enter", true, {{read, Qt::Key_Return}}, QMessageBox::No, true, MessageAnswer::No},
+      {"loss: y", true, {{read, Qt::Key_Y}}, QMessageBox::No, false, {}},
+      {"loss: n", true, {{read, Qt::Key_N}}, QMessageBox::No, false, {}},
+      {"loss: stray Enter, then Alt+Y",
+       true,
+       {{0, Qt::Key_Return}, {read, Qt::Key_Y, Qt::AltModifier}},
+       QMessageBox::No,
+       true,
+       MessageAnswer::Yes},
+      {"loss: Tab to Yes, Space",
+       true,
+       {{read, Qt::Key_Tab}, {read + 50, Qt::Key_Space}},
+       QMessageBox::No,
+       true,
+       MessageAnswer::Yes},
+      {"loss: Tab to Yes, Enter",
+       true,
+       {{read, Qt::Key_Tab}, {read + 50, Qt::Key_Return}},
+       QMessageBox::No,
+       true,
+       MessageAnswer::Yes},
+      {"no loss: Enter",
+       false,
+       {{read, Qt::Key_Return}},
+       QMessageBox::Yes,
+       true,
+       MessageAnswer::Yes},
+      {"no loss: n", false, {{read, Qt::Key_N}}, QMessageBox::Yes, true, MessageAnswer::No},
+      {"no loss: stray Enter and y, then Escape",
+       false,
+       {{0, Qt::Key_Return}, {0, Qt::Key_Y}, {read, Qt::Key_Escape}},
+       QMessageBox::Yes,
+       true,
+       MessageAnswer::No},
   };
   QtMessageBox messages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    WhenABoxShows([&](QMessageBox& box) {
-      defaultButton = box.standardButton(box.defaultButton());
-      QWidget* focus = box.focusWidget() != nullptr ? box.focusWidget() : &box;
-      QTest::keyClick(focus, c.stray);
-      EXPECT_TRUE(box.isVisible()) << "the stray key answered";
-      PressOnceRead(box, c.onceRead);
-    });
-    const std::string title = "QUELLAIR KIRO PROGRAM";
-    const std::string text =
-        "The analysis results and your valve edits will be discarded. Continue ?";
-    const bool yes = c.beforeLoss ? messages.AskBeforeLoss(title, text) : messages.Ask(title, text);
-    EXPECT_EQ(yes, c.yes);
-    EXPECT_EQ(defaultButton, c.defaultButton);
+    const Message question{
+        "QUELLAIR KIRO PROGRAM",
+        "The analysis results and your valve edits will be discarded. Continue ?",
+        MessageIcon::Question, MessageButtons::YesNo, c.beforeLoss};
+    const KeysOnABox seen = TypeOnTheBox(messages, question, c.keys);
+    EXPECT_EQ(seen.defaultButton, c.defaultButton);
+    EXPECT_EQ(seen.answered, c.answered);
+    if (c.answered) {
+      EXPECT_EQ(seen.answer, c.answer);
+    }
   }
 }
 

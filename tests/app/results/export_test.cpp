@@ -55,14 +55,15 @@ TEST_F(ExportTest, AnExistingFileIsReplacedAsAWhole) {
   const fs::path file = Path("old.csv");
   std::ofstream(file) << std::string(100000, 'x');
   scripted_.QueueSaveFile(file.string());
+  scripted_.ExpectMessage("old.csv already exists.\nDo you want to replace it?",
+                          MessageAnswer::Yes);
   scripted_.ExpectMessage(kExported);
   Results()->ExportNewResults();
-  EXPECT_TRUE(scripted_.file_dialogs()[0].request.overwritePrompt);
   EXPECT_EQ(Read(file), CsvText(Results()->msgResultsNew->Grid()));
 }
 
-// The dialog asked only about the name typed: the one completed with ".csv" is asked about
-// before it is replaced, and No brings the dialog back.
+// A name that exists, as typed or completed with ".csv", is replaced only after a Yes to the
+// export's own question; No brings the dialog back.
 TEST_F(ExportTest, ACompletedNameThatExistsIsReplacedOnlyAfterAYes) {
   const fs::path file = Path("report.csv");
   std::ofstream(file) << "old\r\n";
@@ -102,14 +103,16 @@ TEST_F(ExportTest, AFailedWriteKeepsTheOldFileAndTheDialogComesBack) {
   // The failure says why on a second line.
   const std::string refused = "Can't export the calculated results !\nCannot write \"" +
                               locked.string() + "\": the file is read-only";
+  const std::string replace = "locked.csv already exists.\nDo you want to replace it?";
   scripted_.QueueSaveFile(locked.string());
+  scripted_.ExpectMessage(replace, MessageAnswer::Yes);
   scripted_.ExpectMessage(refused);
   scripted_.QueueSaveFile(other.string());
   scripted_.ExpectMessage(kExported);
   Results()->ExportNewResults();
 
   EXPECT_EQ(Read(locked), "old\r\n");
-  EXPECT_EQ(scripted_.messages()[0], (Message{"QUELLAIR KIRO", refused, MessageIcon::Warning}));
+  EXPECT_EQ(scripted_.messages()[1], (Message{"QUELLAIR KIRO", refused, MessageIcon::Warning}));
   ASSERT_EQ(scripted_.file_dialogs().size(), 2u);
   EXPECT_EQ(scripted_.file_dialogs()[1].request, scripted_.file_dialogs()[0].request)
       << "the same empty request again";
@@ -117,6 +120,7 @@ TEST_F(ExportTest, AFailedWriteKeepsTheOldFileAndTheDialogComesBack) {
 
   // A failure and then a cancel: nothing more.
   scripted_.QueueSaveFile(locked.string());
+  scripted_.ExpectMessage(replace, MessageAnswer::Yes);
   scripted_.ExpectMessage(refused);
   scripted_.QueueSaveFile("");
   Results()->ExportNewResults();
