@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The general data's operating flow rate clicked into at its end, File > View > Results, then the
-# results window's General Data: the keyboard is back in the flow rate with its caret, so the
-# digit typed next lands at the number's end, and File > Save stores it.
+# results window's General Data, then the File menu opened and closed with Esc: the keyboard is
+# back in the flow rate with its caret, so the digit typed next lands at the number's end, and
+# File > Save stores it.
 # Usage: flow_typed_after_results_and_back.sh <screen-test program> <project file> <digit>
 #        <expected>
 # Exits 77 (skipped) when Xvfb, openbox, xdotool or od is not installed.
@@ -36,10 +37,14 @@ xdotool key r
 sleep 0.5
 xdotool key alt+g
 sleep 0.5
+# A menu opened and closed with Esc leaves the keyboard in the box too.
+open_menu alt+f
+xdotool key Escape
+sleep 0.5
 xdotool type "$digit"
 open_menu alt+f
 xdotool key s
 # The saved flow rate: a single at offset 680 of the project record.
 saved_single 680 "$expected"
-echo "End, View > Results, General Data, $digit on the flow rate: the file holds $saved"
+echo "End, View > Results, General Data, Alt+F Esc, $digit on the flow rate: the file holds $saved"
 [ "$saved" = "$expected" ] || fail "expected $expected"
