@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
