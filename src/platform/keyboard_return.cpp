@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/user_place.h"
+
 namespace qkiro {
 namespace {
 
@@ -21,7 +23,7 @@ KeyboardReturn::KeyboardReturn() : window_(QApplication::activeWindow()) {
 KeyboardReturn::~KeyboardReturn() {
   if (window_ == nullptr || !window_->isVisible()) return;
   Returning() = window_;
-  window_->activateWindow();
+  ReturnToUserPlace(window_);
 }
 
 }  // namespace qkiro

@@ -8,10 +8,9 @@ class QWidget;
 namespace qkiro {
 
 // Held while the program waits for the user in a window of its own (a question, a dialog, a
-// file or printer dialog, a pop-up menu): when it ends, the window that was active is made
-// active again, and with it the keyboard goes back to the control that had it in that window.
-// A question that follows another before the window system has settled goes back to the same
-// window.
+// file or printer dialog, a pop-up menu): when it ends, the keyboard goes back to the user's
+// place in the window that was active (ReturnToUserPlace). A question that follows another
+// before the window system has settled goes back to the same window.
 class KeyboardReturn {
  public:
   KeyboardReturn();

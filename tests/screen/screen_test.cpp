@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -52,6 +54,23 @@ QByteArray Centre(const QWidget& control) {
   return QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()) + '\n';
 }
 
+// A project window's frame is located by the close box of its title bar.
+QByteArray Located(const QWidget& control) {
+  const auto* frame = qobject_cast<const QMdiSubWindow*>(&control);
+  if (frame == nullptr) return Centre(control);
+  QStyleOptionTitleBar bar;
+  bar.initFrom(frame);
+  bar.titleBarFlags = frame->windowFlags();
+  bar.titleBarState = static_cast<int>(frame->windowState());
+  bar.subControls = QStyle::SC_All;
+  bar.rect = QRect(0, 0, frame->width(),
+                   frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+  const QRect close = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                     QStyle::SC_TitleBarCloseButton, frame);
+  const QPoint centre = frame->mapToGlobal(close.center());
+  return QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()) + '\n';
+}
+
 // The shown control of the name takes the keyboard; its centre, then the located control's.
 QByteArray FocusControl(MDIProject& window, const ScreenTestOptions& options) {
   QWidget* control = ShownControl(window, options.focus);
@@ -59,7 +78,7 @@ QByteArray FocusControl(MDIProject& window, const ScreenTestOptions& options) {
   control->activateWindow();
   control->setFocus(Qt::OtherFocusReason);
   QWidget* located = options.locate.isEmpty() ? nullptr : ShownControl(window, options.locate);
-  return Centre(*control) + (located != nullptr ? Centre(*located) : QByteArray());
+  return Centre(*control) + (located != nullptr ? Located(*located) : QByteArray());
 }
 
 // "<what> x y width height": the widget on the screen, in the screen's pixels.

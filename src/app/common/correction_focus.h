@@ -5,11 +5,9 @@ class QWidget;
 
 namespace qkiro {
 
-// Gives the refused box or cell the keyboard focus once the message about it has closed: its
-// window is activated and the box focused now, again once the events the closed message box
-// left behind have run (it gives the focus back to the control that had it), and on the
-// window's next activation when a dialog still stands over it. A text box's text is selected,
-// so what is typed next replaces it. A hidden or disabled box is left alone.
+// The refused box or cell becomes the user's place in its window and takes the keyboard, now or
+// as the message about it or a dialog still over it closes. A text box's text is selected, so
+// what is typed next replaces it. A hidden or disabled box is left alone.
 void FocusForCorrection(QWidget* box);
 
 }  // namespace qkiro

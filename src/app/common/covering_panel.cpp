@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/user_place.h"
+
 namespace qkiro {
 namespace {
 
@@ -66,7 +68,7 @@ class CoverWatch : public QObject {
       const bool focusHere = focus != nullptr ? KeyScope(panel_).isAncestorOf(focus)
                                               : Holds() && panel_.isActiveWindow();
       Cover();
-      if (focusHere) TakeFocus(focus);
+      if (focusHere) TakeFocus();
       if (Holds()) {
         qApp->removeEventFilter(this);
         qApp->installEventFilter(this);
@@ -120,8 +122,7 @@ class CoverWatch : public QObject {
   }
 
   // The focus, in the panel's window, to the panel's first control.
-  void TakeFocus(QWidget* focus) {
-    if (!Inside(panel_, focus)) before_ = focus;
+  void TakeFocus() {
     const std::vector<QWidget*> stops = TabStops(panel_);
     QWidget* first = stops.empty() ? &panel_ : stops.front();
     first->setFocus(Qt::OtherFocusReason);
@@ -131,12 +132,7 @@ class CoverWatch : public QObject {
   // focus counts, also while a question over it has the keyboard (the panel's button asked it):
   // the window gives it back as it is active again.
   void GiveFocusBack() {
-    QPointer<QWidget> before = before_;
-    before_ = nullptr;
-    if (!Inside(panel_, panel_.window()->focusWidget())) return;
-    if (before != nullptr && before->isVisible() && before->isEnabled()) {
-      before->setFocus(Qt::OtherFocusReason);
-    }
+    if (Inside(panel_, panel_.window()->focusWidget())) ReturnToUserPlace(panel_.window());
   }
 
   bool KeyPress(QObject* watched, const QKeyEvent& key) {
@@ -194,8 +190,6 @@ class CoverWatch : public QObject {
   QPointer<QAbstractButton> escape_;
   const bool holds_;
   std::vector<QPointer<QWidget>> covered_;
-  // Where the focus was before the panel took it.
-  QPointer<QWidget> before_;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace qkiro {
 // are disabled (within a control it covers in part, the ones under it); they are given back as
 // the panel hides. A control its window had disabled stays so. When the focus is in the panel's
 // window as it shows, it goes to the panel's first control (to the panel itself while none of
-// its controls can take it), and back where it was as the panel hides.
+// its controls can take it), and back to the user's place as the panel hides.
 void KeepCoveredFromKeys(QWidget& panel);
 
 // The same for a panel that works as a small dialog inside its window: while it shows, Tab,

@@ -27,6 +27,7 @@
 #include "app/common/typed_keys.h"
 #include "core/model/form_fill.h"
 #include "core/shell/project_window_place.h"
+#include "platform/user_place.h"
 
 namespace qkiro {
 namespace {
@@ -146,38 +147,31 @@ void ProjectForm::ShowForm() {
     // The work area may have changed while the window was hidden.
     FitFrame();
   }
+  // A window opened afresh starts in its first box, where its work starts.
+  if (QWidget* first = FirstBox(); first != nullptr && !HasUserPlace(*frame_)) {
+    MoveUserPlace(*first);
+  }
   // Whatever asks for the window wants to work in it: a minimised one comes back.
   const Qt::WindowStates state = FrameState() & ~Qt::WindowMinimized;
-  frame_->show();
-  if (FrameState() != state) frame_->setWindowState(state);
-  frame_->raise();
-  area_.setActiveSubWindow(frame_);
-  // Also while a dialog over the main window is still the active window: the box has the focus
-  // once the main window is active again.
-  QWidget* box = nullptr;
-  if (wasHidden) {
-    box = place_ != nullptr && place_->isVisibleTo(this) && place_->isEnabled() ? place_.data()
-                                                                                : FirstBox();
+  {
+    const ProgramMovesKeyboard showing;
+    frame_->show();
+    if (FrameState() != state) frame_->setWindowState(state);
+    frame_->raise();
+    area_.setActiveSubWindow(frame_);
   }
-  // The user works in this window now: another one opens afresh when it comes back.
-  for (QMdiSubWindow* frame : area_.subWindowList()) {
-    auto* page = qobject_cast<QScrollArea*>(frame->widget());
-    if (auto* other = page != nullptr ? qobject_cast<ProjectForm*>(page->widget()) : nullptr;
-        other != this && other) {
-      other->StartAfresh();
-    }
-  }
-  if (box != nullptr && box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+  // Also while a dialog over the main window is still the active window: the control has the
+  // keyboard once the main window is active again.
+  ReturnToUserPlace(window());
 }
 
 void ProjectForm::HideForm() {
   if (frame_->isHidden()) return;
   hiddenState_ = frame_->windowState() & ~Qt::WindowActive;
-  // The place is the user's only in the window they are in: the one with the keyboard of the
-  // main window, also while a question or a dialog over it has the keyboard.
-  QWidget* focus = window()->focusWidget();
-  place_ = focus != nullptr && isAncestorOf(focus) ? focus : nullptr;
+  const bool keyboard = HoldsKeyboard(*frame_);
   frame_->hide();
+  // No key reaches a control that is not on screen.
+  if (keyboard) ReturnToUserPlace(window());
 }
 
 void ProjectForm::Unload() {
@@ -208,6 +202,8 @@ void ProjectForm::SetFrameState(Qt::WindowStates state) {
     frame_->setWindowState(state);
   }
 }
+
+void ProjectForm::StartAfresh() { ForgetUserPlace(*frame_); }
 
 void ProjectForm::FocusControl(const std::string& name) {
   FocusForCorrection(findChild<QWidget*>(QString::fromStdString(name)));

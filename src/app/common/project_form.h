@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -37,13 +36,15 @@ class ProjectForm : public QWidget {
   // restored when it was minimised.
   void ShowAtTopLeft();
   // Visible where it stands, in front of the others, and restored when it was minimised; a
-  // maximised window stays maximised. A window that was hidden opens with the focus in its
-  // first box, where its work starts; the window the user was in when it was hidden, shown again
-  // before any other, gives the focus back to the control the user was in.
+  // maximised window stays maximised. The keyboard goes to the control the user last had in
+  // it, with its caret and selection; a window opened afresh starts in its first box, where its
+  // work starts.
   void ShowForm();
+  // Hidden with everything it holds; the keyboard it had goes to the window now in front, or to
+  // the main window.
   void HideForm();
   // The project the window shows is replaced: it opens again in its first box.
-  void StartAfresh() { place_ = nullptr; }
+  void StartAfresh();
   // Hides the window and deletes it with its frame once control returns to the event loop;
   // whoever holds it forgets it at once.
   void Unload();
@@ -122,8 +123,6 @@ class ProjectForm : public QWidget {
   // change.
   Qt::WindowStates hiddenState_ = Qt::WindowNoState;
   int extraWidth_ = 0;
-  // The control the user was in as the window was hidden.
-  QPointer<QWidget> place_;
   // Each remembered input's last value that went through InputChanged.
   QHash<const QWidget*, QVariant> inputValues_;
   // An input being put back: its own change signal is no change of the user's.

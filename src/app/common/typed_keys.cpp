@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -15,6 +14,7 @@
 #include "app/common/hints.h"
 #include "app/common/paste_road.h"
 #include "platform/bell.h"
+#include "platform/user_place.h"
 
 namespace qkiro {
 namespace {
@@ -56,43 +56,11 @@ class KeyFilter : public QObject {
 
 constexpr const char* kPlaceKeeperName = "placeKeeper";
 
-// The window a control belongs to as the user sees it: its project window inside the main
-// window's work area, or else its window.
-const QWidget* ProjectWindowOf(const QWidget& control) {
-  for (const QWidget* widget = &control; widget != nullptr; widget = widget->parentWidget()) {
-    if (qobject_cast<const QMdiSubWindow*>(widget) != nullptr) return widget;
-  }
-  return control.window();
-}
+using Place = BoxPlace;
 
-// Where the caret and the selection of a box stand.
-struct Place {
-  int caret = 0;
-  int selectionStart = -1;
-  int selectionLength = 0;
-};
-
-Place PlaceOf(const QLineEdit& box) {
-  return {box.cursorPosition(), box.selectionStart(),
-          static_cast<int>(box.selectedText().size())};
-}
-
-void PutPlace(QLineEdit& box, const Place& place) {
-  if (place.selectionStart >= 0 && place.selectionLength > 0) {
-    // The caret stands at the end of the selection the user made it from.
-    if (place.caret == place.selectionStart) {
-      box.setSelection(place.selectionStart + place.selectionLength, -place.selectionLength);
-    } else {
-      box.setSelection(place.selectionStart, place.selectionLength);
-    }
-  } else {
-    box.setCursorPosition(place.caret);
-  }
-}
-
-// The box the user is in: it keeps its caret and selection while a question, a dialog or a menu
-// has the keyboard, while its window is hidden for a while, and while the program sets its text.
-// Any other box shows its text from the start.
+// The box the user is in keeps its caret and selection while the program sets its text (the
+// user's place, where the keyboard comes back to, holds them while the keyboard is away). Any
+// other box shows its text from the start.
 class PlaceKeeper : public QObject {
  public:
   explicit PlaceKeeper(QLineEdit& box) : QObject(&box) {
@@ -108,13 +76,12 @@ class PlaceKeeper : public QObject {
       }
     });
     // The user went on to another control of the box's window while the box was hidden; a box
-    // on show learns it from its own focus (a menu bar taking the keys is no leaving). Another
-    // project window in front takes nothing from the box: shown again, its window gives the
-    // user their place back.
+    // on show learns it from its own focus (a menu bar taking the keys is no leaving, nor the
+    // keyboard going to another project window or to the main window itself).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
       QLineEdit* box = Box();
       if (box == nullptr || !in_ || box->isVisible() || now == nullptr || !now->isVisible() ||
-          ProjectWindowOf(*now) != ProjectWindowOf(*box)) {
+          now->isWindow() || &PlaceScope(*now) != &PlaceScope(*box)) {
         return;
       }
       Leave(*box);
@@ -125,8 +92,8 @@ class PlaceKeeper : public QObject {
 
   // The place of the box the user is in, with the selection the line edit dropped as the
   // keyboard went away for a while.
-  [[nodiscard]] Place PlaceNow(const QLineEdit& box) const {
-    return held_ && box.text() == heldText_ ? *held_ : PlaceOf(box);
+  [[nodiscard]] static Place PlaceNow(const QLineEdit& box) {
+    return HeldPlace(box).value_or(PlaceOf(box));
   }
 
   // The box as it stood before the key the user pressed last.
@@ -149,17 +116,11 @@ class PlaceKeeper : public QObject {
         break;
       case QEvent::FocusIn:
         in_ = true;
-        if (held_ && box->text() == heldText_) PutPlace(*box, *held_);
-        held_.reset();
         break;
       case QEvent::FocusOut:
         // A question, a menu or another program taking the keyboard, or the box's window
-        // hidden for a while, is no leaving of the box; the line edit drops its selection on
-        // some of them, and takes it again as the user comes back.
-        if (!box->isVisible() || !LeavesTheBox(*static_cast<QFocusEvent*>(event))) {
-          held_ = PlaceOf(*box);
-          heldText_ = box->text();
-        } else {
+        // hidden for a while, is no leaving of the box.
+        if (box->isVisibleTo(box->window()) && LeavesTheBox(*static_cast<QFocusEvent*>(event))) {
           Leave(*box);
         }
         break;
@@ -174,7 +135,6 @@ class PlaceKeeper : public QObject {
 
   void Leave(QLineEdit& box) {
     in_ = false;
-    held_.reset();
     typing_ = false;
     box.setCursorPosition(0);
   }
@@ -183,8 +143,6 @@ class PlaceKeeper : public QObject {
   bool typing_ = false;
   QString textBeforeKey_;
   Place placeBeforeKey_;
-  std::optional<Place> held_;
-  QString heldText_;
 };
 
 const PlaceKeeper* KeeperOf(const QLineEdit& box) {

@@ -25,6 +25,7 @@
 #include "core/model/form_fill.h"
 #include "core/model/project_state.h"
 #include "platform/platform.h"
+#include "platform/user_place.h"
 
 namespace qkiro {
 namespace {
@@ -66,6 +67,8 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
   CreateMenus();
   CreateToolbar();
   CreateStatusBar();
+  // The user's place in every window, and the keyboard's one road back to it.
+  FollowUserPlace();
   WireHints();
   mdiArea_->viewport()->installEventFilter(this);
   qApp->installEventFilter(new ProjectWindowAccessKeys(this));

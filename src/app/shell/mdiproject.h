@@ -266,16 +266,13 @@ class MDIProject : public QMainWindow, public HintSink {
   // Save of the File menu: the open project into its file, or through the save dialog when it
   // has none; none when no project is open or the dialog was cancelled.
   std::optional<SaveStatus> SaveOpenProject();
-  // Where the user is in the project's windows: the control with the keyboard focus and the
-  // profile's current cell. A save reads the project back, which starts both afresh.
-  struct UserPlace {
-    QPointer<QWidget> focus;
-    int profileRow = 0;
-    int profileCol = 0;
+  // The profile's current cell. A save reads the project back, which starts the grid afresh.
+  struct GridCell {
+    int row = 0;
+    int col = 0;
   };
-  [[nodiscard]] UserPlace RecordPlace();
-  void ReturnToPlace(const UserPlace& place);
-  void ShowAgainUnlessSaved(std::optional<SaveStatus> status, const UserPlace& place);
+  [[nodiscard]] GridCell ProfileCell();
+  void ShowAgainUnlessSaved(std::optional<SaveStatus> status, const GridCell& cell);
   // Whether the program may end, by Exit or by the window's close. With unsaved changes the save
   // question decides: Yes saves as Save does and agrees only once the project is stored, No
   // agrees, Cancel keeps the program. Without them the user is asked whether to quit, told when

@@ -1,13 +1,11 @@
 // The main window's commands: the File, View, Analyse, Preferences and Help menus and the
 // toolbar buttons, and the save question before the program ends.
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -108,7 +106,7 @@ std::optional<SaveStatus> MDIProject::SaveOpenProject() {
   // The results go as the file is written (the save reads the project back).
   // The windows' open entries first; a refused one stops the save where the user sees it.
   if (!TakeOpenEntries()) return SaveStatus::Refused;
-  const UserPlace place = RecordPlace();
+  const GridCell cell = ProfileCell();
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::Warning});
@@ -124,52 +122,31 @@ std::optional<SaveStatus> MDIProject::SaveOpenProject() {
     status = state_.GeneralFileLabel != NewProjectFileLabel ? procedures_->SaveProject()
                                                             : procedures_->SaveProjectAs();
   }
-  ShowAgainUnlessSaved(status, place);
+  ShowAgainUnlessSaved(status, cell);
   return status;
 }
 
-MDIProject::UserPlace MDIProject::RecordPlace() {
-  UserPlace place{QApplication::focusWidget()};
-  // A toolbar button clicked for the command took the focus: the user's place is the control
-  // the active project window last had in focus.
-  if (place.focus == nullptr || !mdiArea_->isAncestorOf(place.focus)) {
-    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
-    place.focus = active != nullptr && active->widget() != nullptr ? active->widget()->focusWidget()
-                                                                   : nullptr;
-  }
-  if (auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile))) {
-    place.profileRow = profile->msgProfile->Row();
-    place.profileCol = profile->msgProfile->Col();
-    // The cell's editor closes as the grid is filled again: the grid takes the keys instead.
-    if (place.focus == profile->txtCell) place.focus = profile->msgProfile;
-  }
-  return place;
+MDIProject::GridCell MDIProject::ProfileCell() {
+  const auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
+  if (profile == nullptr) return {};
+  return {profile->msgProfile->Row(), profile->msgProfile->Col()};
 }
 
-void MDIProject::ReturnToPlace(const UserPlace& place) {
-  auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
-  if (profile != nullptr && place.profileRow > 0) {
-    profile->msgProfile->SetCell(place.profileRow, place.profileCol);
-  }
-  if (place.focus != nullptr && place.focus->isVisible() && place.focus->isEnabled()) {
-    place.focus->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status, const UserPlace& place) {
+void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status, const GridCell& cell) {
   // A refusal has shown the window of its box; a save, a failure or a cancel brings back the
-  // window the user was working in (the save's reading back showed the general data), and the
-  // cell and the control they were in, so the next key goes where it went before.
+  // window the user was working in (the save's reading back showed the general data), with the
+  // keyboard where the user left it, and the profile's cell.
   if (status == SaveStatus::Refused) return;
   ReturnToRecordedForm();
-  ReturnToPlace(place);
-  // The window system settles the window's activation after this: the place is taken again then.
-  QTimer::singleShot(0, this, [this, place] { ReturnToPlace(place); });
+  if (auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
+      profile != nullptr && cell.row > 0) {
+    profile->msgProfile->SetCell(cell.row, cell.col);
+  }
 }
 
 void MDIProject::mnuSaveAs_Click() {
   if (!TakeOpenEntries()) return;
-  const UserPlace place = RecordPlace();
+  const GridCell cell = ProfileCell();
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
@@ -177,9 +154,9 @@ void MDIProject::mnuSaveAs_Click() {
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
   if (!IsPipelineSystem(state_)) {
-    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs(), place);
+    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs(), cell);
   } else {
-    ShowAgainUnlessSaved(procedures_->SaveProjectAs(), place);
+    ShowAgainUnlessSaved(procedures_->SaveProjectAs(), cell);
   }
 }
 

@@ -5,12 +5,14 @@
 #include <QMessageBox>
 #include <QTest>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmgeneral.h"
+#include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
 #include "app/results/frmanalyse.h"
 #include "app/shell/frmpref.h"
@@ -61,11 +63,14 @@ void Type(const std::vector<std::string>& keys) {
 class UserPlaceTest : public ResultsTest {
  public:
   using ResultsTest::AnalyseAndContinue;
+  using ResultsTest::folder_;
   using ResultsTest::Open;
   using ResultsTest::Path;
   using ResultsTest::Results;
   using ResultsTest::scripted_;
   using ResultsTest::window_;
+  // The control the user is in as the road starts.
+  QPointer<QWidget> place_;
 
  protected:
   // A click on the first editable valve of the results plot: its details open.
@@ -134,11 +139,16 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
 
 // Where the user is when the road starts.
 enum class Place {
-  FlowBox,      // the general data's flow rate, part of its number selected
-  ProfileCell,  // a cell of the profile grid
-  Begin,        // the results window's Begin list
-  Tabs,         // the results window's tabs, then a valve picked on the plot
-  DeepWellBox,  // the deep well's pump head, part of its number selected
+  FlowBox,        // the general data's flow rate, part of its number selected, changed since
+                  // the analysis
+  AnalysedFlow,   // the same as the analysis took it
+  ProfileCell,    // a cell of the profile grid
+  ProfileEditor,  // the profile grid's cell editor, part of its text selected
+  ProfilePanel,   // the control-point panel's drainage value, part of it selected
+  EconomicBox,    // the economic data's pumping hours, part of them selected
+  Begin,          // the results window's Begin list
+  Tabs,           // the results window's tabs, then a valve picked on the plot
+  DeepWellBox,    // the deep well's pump head, part of its number selected
 };
 
 struct Road {
@@ -150,6 +160,14 @@ struct Road {
   // Where the keyboard goes when the window the user was in is gone with the road.
   std::function<QWidget*(UserPlaceTest&)> then = nullptr;
 };
+
+// The project window the control lies in.
+ProjectForm& FormOf(QWidget& control) {
+  for (QWidget* w = &control; w != nullptr; w = w->parentWidget()) {
+    if (auto* form = qobject_cast<ProjectForm*>(w)) return *form;
+  }
+  throw std::logic_error("not in a project window");
+}
 
 // A box the user is not in shows its text from the start, a number box or a text box, whatever
 // set it: a long project name shows its first letters.
@@ -205,10 +223,13 @@ TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
     EXPECT_EQ(window_.Hint(), control->toolTip());
-    // Hidden for a while, as a command does: the focus passing on inside it names nothing.
+    // Hidden for a while, as a command does: the main window holds the keys and the status bar
+    // names no control; shown again, the control has the keys and its name back.
     window_.HideProjectForms();
-    EXPECT_EQ(window_.Hint(), control->toolTip());
+    EXPECT_EQ(window_.Hint(), QString());
     window_.RestoreProjectForm();
+    EXPECT_EQ(QApplication::focusWidget(), control) << FocusName();
+    EXPECT_EQ(window_.Hint(), control->toolTip());
   }
 }
 
@@ -258,6 +279,17 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       if (answers.size() > 1) t.scripted_.ExpectMessage(kDiscard, answers[1]);
       t.scripted_.QueuePopUpChoice("mnuFGridExtrRow");
       t.window_.PopUpGridRowsMenu(QPoint(10, 10));
+    };
+  };
+  const auto closeBox = [](UserPlaceTest& t) { FormOf(*t.place_).frame()->close(); };
+  const auto ctrlF4 = [](UserPlaceTest& /*t*/) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+  };
+  const auto mainWindow = [](UserPlaceTest& t) -> QWidget* { return &t.window_; };
+  const auto throughResults = [](const char* button) {
+    return [button](UserPlaceTest& t) {
+      MenuEntry(t.window_, "mnuResults").trigger();
+      t.Results()->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     };
   };
   const Road roads[] = {
@@ -329,8 +361,51 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
          t.Results()->sscDelete->setFocus(Qt::MouseFocusReason);
          t.Results()->sscDelete->click();
        }},
+      // The window the user is in closed by its own close box, by Ctrl+F4 or by the program:
+      // the main window holds the keys, the status bar names no control, and no key reaches the
+      // hidden window.
+      {"the general data's close box", Place::FlowBox, closeBox, false, "", mainWindow},
+      {"the economic data's close box", Place::EconomicBox, closeBox, false, "", mainWindow},
+      {"the economic data's Ctrl+F4", Place::EconomicBox, ctrlF4, false, "", mainWindow},
+      {"the profile's close box, its editor open", Place::ProfileEditor, closeBox, false, "",
+       mainWindow},
+      {"the profile's close box, its panel open", Place::ProfilePanel, closeBox, false, "",
+       mainWindow},
+      {"the results' close box", Place::Begin, closeBox, false, "", mainWindow},
+      {"the results' Ctrl+F4", Place::Begin, ctrlF4, false, "", mainWindow},
+      {"a command hiding the general data", Place::FlowBox,
+       [](UserPlaceTest& t) { t.window_.HideProjectForms(); }, false, "", mainWindow},
+      // Shown again, by its button, the View menu or the window in front closing: the keyboard
+      // is back where the user left it.
+      {"View > Results, the results' General Data", Place::AnalysedFlow,
+       throughResults("sscProject")},
+      {"View > Results, the results' Economic Data", Place::EconomicBox,
+       throughResults("sscEconomics")},
+      {"View > Results, the results' Profile Data", Place::ProfileCell,
+       throughResults("sscProfile")},
+      {"View > Results, the results' Profile Data, the editor open", Place::ProfileEditor,
+       throughResults("sscProfile")},
+      {"View > Profile Data, View > General Data", Place::FlowBox,
+       [](UserPlaceTest& t) {
+         MenuEntry(t.window_, "mnuProfile").trigger();
+         MenuEntry(t.window_, "mnuGeneral").trigger();
+       }},
+      {"the profile's General Data, the general data's Profile Data", Place::ProfilePanel,
+       [](UserPlaceTest& t) {
+         t.window_.Profile().sscProject->click();
+         t.window_.General().sscProfile->click();
+       }},
+      {"Import Profile cancelled", Place::Begin,
+       [](UserPlaceTest& t) {
+         // The wizard's pictures.
+         t.scripted_.set_program_folder(QKIRO_FIXTURES "/../../resources");
+         t.scripted_.QueueDialog("frmImport", [](QDialog& d) { d.reject(); });
+         MenuEntry(t.window_, "mnuImport").trigger();
+         t.scripted_.set_program_folder(t.folder_.path().toStdString());
+       }},
       // Last: the deep well stays open.
       {"the deep well's Save", Place::DeepWellBox, menu("mnuSave")},
+      {"the deep well's close box", Place::DeepWellBox, closeBox, false, "", mainWindow},
   };
   scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
   for (const Road& road : roads) {
@@ -360,6 +435,7 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     QWidget* control = nullptr;
     switch (road.place) {
       case Place::FlowBox:
+      case Place::AnalysedFlow:
         MenuEntry(window_, "mnuGeneral").trigger();
         control = general.txtFlowrate;
         break;
@@ -367,6 +443,36 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
         MenuEntry(window_, "mnuProfile").trigger();
         control = window_.Profile().msgProfile;
         window_.Profile().msgProfile->SetCell(3, 3);
+        break;
+      case Place::ProfileEditor: {
+        MenuEntry(window_, "mnuProfile").trigger();
+        CellGrid& grid = *window_.Profile().msgProfile;
+        grid.SetCell(3, 3);
+        Activate(grid);
+        grid.setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        control = window_.Profile().txtCell;
+        break;
+      }
+      case Place::ProfilePanel: {
+        MenuEntry(window_, "mnuProfile").trigger();
+        frmProfile& profile = window_.Profile();
+        for (int row = 2; row < profile.msgProfile->LastRow(); ++row) {
+          if (state_.ControlPointKind[row] == Stored(ControlKind::Nothing)) {
+            profile.msgProfile->SetCell(row, 5);
+            break;
+          }
+        }
+        profile.msgProfile_DblClick();
+        ASSERT_TRUE(profile.sspControlPoint->isVisible());
+        profile.optCP[1]->click();
+        QTest::keyClicks(profile.txtDrainage, QStringLiteral("80.5"));
+        control = profile.txtDrainage;
+        break;
+      }
+      case Place::EconomicBox:
+        MenuEntry(window_, "mnuEconomic").trigger();
+        control = window_.PG().txtPumphours;
         break;
       case Place::Begin:
         control = Results()->comBegin;
@@ -390,11 +496,15 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     // The valve's details take the keyboard as they open.
     if (road.place == Place::Tabs) PickAValve();
 
+    place_ = control;
     road.take(*this);
     QCoreApplication::processEvents();
+    // The box the user left behind in a window the road took away.
+    QLineEdit* leftBehind = nullptr;
     if (road.then) {
       control = road.then(*this);
       keyed = control;
+      leftBehind = box;
       box = nullptr;
     }
 
@@ -409,6 +519,10 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       EXPECT_EQ(box->selectedText(), text.mid(1, 2));
       Type({"7"});
       EXPECT_EQ(box->text(), text.left(1) + QStringLiteral("7") + text.mid(3));
+    }
+    if (leftBehind != nullptr && !leftBehind->isVisible()) {
+      Type({"7"});
+      EXPECT_EQ(leftBehind->text(), text) << "a key reached a box not on screen";
     }
   }
 }

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The general data's operating flow rate clicked into at its end, File > View > Results, then the
+# results window's General Data, then the File menu opened and closed with Esc: the keyboard is
+# back in the flow rate with its caret, so the digit typed next lands at the number's end, and
+# File > Save stores it.
+# Usage: flow_typed_after_results_and_back.sh <screen-test program> <project file> <digit>
+#        <expected>
+# Exits 77 (skipped) when Xvfb, openbox, xdotool or od is not installed.
+set -uo pipefail
+program=$1 project=$2 digit=$3 expected=$4
+
+. "$(dirname "$0")/virtual_screen.sh"
+needs Xvfb openbox xdotool od
+
+desktop_with_project "$project"
+chmod u+w "$work/project.qla"
+# The marker waits until the flow rate box shows; its second line is the box's centre.
+"$program" --test-skip-start-up --test-open "$work/project.qla" --test-show frmResults \
+  --test-focus txtFlowrate --test-state "$work/state" --test-ready "$work/ready" \
+  >"$work/program.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 300); do grep -q "window=1" "$work/state" 2>/dev/null && break; sleep 0.1; done
+grep -q "window=1" "$work/state" || fail "no results window"
+sleep 1
+activate_main_window
+xdotool key alt+g
+wait_for_marker
+read -r x y < <(sed -n 2p "$work/ready")
+[ -n "${y:-}" ] || fail "no flow rate box"
+xdotool mousemove --sync "$x" "$y" click 1
+sleep 0.3
+xdotool key End
+open_menu alt+f
+xdotool key w
+sleep 0.3
+xdotool key r
+sleep 0.5
+xdotool key alt+g
+sleep 0.5
+# A menu opened and closed with Esc leaves the keyboard in the box too.
+open_menu alt+f
+xdotool key Escape
+sleep 0.5
+xdotool type "$digit"
+open_menu alt+f
+xdotool key s
+# The saved flow rate: a single at offset 680 of the project record.
+saved_single 680 "$expected"
+echo "End, View > Results, General Data, Alt+F Esc, $digit on the flow rate: the file holds $saved"
+[ "$saved" = "$expected" ] || fail "expected $expected"
