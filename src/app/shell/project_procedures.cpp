@@ -122,7 +122,7 @@ void ProjectProcedures::NewDeepWellProject() {
   window.ResetDeepWellResults();
 }
 
-std::optional<OpenOutcome> ProjectProcedures::OpenPipeline() {
+std::optional<OpenOutcome> ProjectProcedures::OpenPipeline(bool afresh) {
   // The project before is replaced only by a file that opens: then its results go, before the
   // windows show the file. Valve edits on them are asked about before the file is read.
   OpenOutcome outcome;
@@ -133,6 +133,8 @@ std::optional<OpenOutcome> ProjectProcedures::OpenPipeline() {
     return std::nullopt;
   }
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
+  // The notes of the project before go, and its windows open afresh as they show the file.
+  if (afresh && outcome.opened) main_.CloseProjectNotes();
   (void)ApplyFill(outcome.fill);
   // The windows hold the file's data: filling them was no edit.
   if (outcome.opened) main_.state().UnsavedEdits = false;
@@ -140,7 +142,7 @@ std::optional<OpenOutcome> ProjectProcedures::OpenPipeline() {
 }
 
 std::optional<bool> ProjectProcedures::OpenProject() {
-  const std::optional<OpenOutcome> outcome = OpenPipeline();
+  const std::optional<OpenOutcome> outcome = OpenPipeline(true);
   if (!outcome) return std::nullopt;
   if (outcome->notice) main_.ShowNotice(*outcome->notice);
   return outcome->opened;
@@ -173,7 +175,7 @@ SaveStatus ProjectProcedures::SaveProject() {
   if (outcome.blankDescription) BlankDescription(ProjectWindow::General);
   ShowSaveRefusal(outcome.status, outcome.failure, outcome.notice);
   if (outcome.status == SaveStatus::Written && outcome.reopenDue) {
-    const std::optional<OpenOutcome> reopened = OpenPipeline();
+    const std::optional<OpenOutcome> reopened = OpenPipeline(false);
     if (reopened && !reopened->opened) {
       main_.HideProgressLabel();
       main_.ShowNotice(CantSaveProjectNotice(reopened->reason));
@@ -206,11 +208,7 @@ void ProjectProcedures::FinishFlow(const DialogFlowStep& step) {
 
 std::optional<bool> ProjectProcedures::Load(ProjectKind kind) {
   // The notes of the project before go as a file opens in its place: a refused file leaves it.
-  if (kind == ProjectKind::Pipeline) {
-    const std::optional<bool> opened = OpenProject();
-    if (opened == true) main_.CloseProjectNotes();
-    return opened;
-  }
+  if (kind == ProjectKind::Pipeline) return OpenProject();
   frmDeepWell& window = main_.DeepWell();
   // A deep-well file that opens replaces the pipeline project: its results and their window go
   // with it, valve edits on them on the user's word, asked before the file is read.
@@ -222,10 +220,11 @@ std::optional<bool> ProjectProcedures::Load(ProjectKind kind) {
     return std::nullopt;
   }
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
+  // Before the fill shows the window: it opens afresh, in its first box.
+  if (outcome.opened) main_.CloseProjectNotes();
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   if (outcome.opened) {
-    main_.CloseProjectNotes();
     window.ResetDeepWellResults();
     main_.state().UnsavedEdits = false;
   }

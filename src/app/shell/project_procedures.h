@@ -90,8 +90,10 @@ class ProjectProcedures {
   // message that says why; nothing when the user kept the results' valve edits.
   [[nodiscard]] std::optional<bool> Load(ProjectKind kind);
   // The pipeline open, and why it refused the file (not shown here: a save's re-open says it
-  // its own way); nothing when the user kept the results' valve edits.
-  [[nodiscard]] std::optional<OpenOutcome> OpenPipeline();
+  // its own way); nothing when the user kept the results' valve edits. Afresh, a file that opens
+  // closes the notes of the project before and its windows start in their first boxes; a save's
+  // re-open keeps the user where they were.
+  [[nodiscard]] std::optional<OpenOutcome> OpenPipeline(bool afresh);
 
   MDIProject& main_;
 };
