@@ -221,11 +221,12 @@ std::optional<bool> ProjectProcedures::Load(ProjectKind kind) {
       })) {
     return std::nullopt;
   }
+  // The windows start afresh before the file's window shows, the keyboard in its first box.
+  if (outcome.opened) main_.CloseProjectNotes();
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   if (outcome.opened) {
-    main_.CloseProjectNotes();
     window.ResetDeepWellResults();
     main_.state().UnsavedEdits = false;
   }
