@@ -28,6 +28,19 @@ class ListBox;
 struct FillStep;
 struct ProfileGridContent;
 
+// What becomes of the control-point panel once a road took its entry: a save keeps it open, for
+// the user to go on in it once the file is written.
+enum class PanelAfterTake { Closes, KeepOpen };
+
+// The user's place in the profile's grid: the current cell, and the editor or the control-point
+// panel open on it.
+struct ProfileGridPlace {
+  int row = 0;
+  int col = 0;
+  bool editor = false;
+  bool panel = false;
+};
+
 class frmProfile : public ProjectForm, private CellGridListener {
   Q_OBJECT
  public:
@@ -98,7 +111,13 @@ class frmProfile : public ProjectForm, private CellGridListener {
   // The entry the control-point panel holds open, taken as its OK takes it, for a road that
   // reads the data: true when the panel is closed or its entry went into the row; false after
   // the panel's own refusal, the panel left open as it was.
-  [[nodiscard]] bool TakeControlPointEntry();
+  [[nodiscard]] bool TakeControlPointEntry(PanelAfterTake after = PanelAfterTake::Closes);
+
+  // Where the user is in the grid now.
+  [[nodiscard]] ProfileGridPlace PlaceInGrid() const;
+  // The place again in the grid filled anew (a save reads the project back): the cell, and the
+  // editor or the panel open on it with the cell's texts, the keyboard left where it is.
+  void ReturnToGridPlace(const ProfileGridPlace& place);
 
   // The grid, its editor and the hint over the control-point columns.
   CellGrid* msgProfile = nullptr;
@@ -170,6 +189,8 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void Wire();
   // Cell editing.
   void BeginCellEdit();
+  // The editor over the current cell with the cell's text, without the keyboard.
+  void OpenCellEditor();
   void AdvanceGridCell();
   // Hides the editor; the cell already holds the editor's text.
   void CloseCellEditor();
@@ -179,10 +200,15 @@ class frmProfile : public ProjectForm, private CellGridListener {
   // an open control-point panel closes.
   void CloseEditorAfterRemoving(int removedRow);
   void OpenControlPointPanel();
+  // The panel over the grid with the current row's kind and value, without the keyboard.
+  void ShowControlPointPanel();
   // The current row's control-point kind and value texts, trimmed.
   [[nodiscard]] ControlPointWrite RowControlPoint() const;
   // The panel closed without writing, the grid enabled: its row changed under it.
   void DropControlPointPanel();
+  // The panel's entry checked and written into the current row as its OK writes it, the panel
+  // closed unless `after` keeps it open; false after the panel's refusal.
+  [[nodiscard]] bool EnterControlPoint(PanelAfterTake after);
   // Before a row operation changes the rows: false when the user keeps valve edits that the
   // change would drop; else the results are gone.
   [[nodiscard]] bool RowsMayChange();

@@ -348,6 +348,12 @@ void frmProfile::GridKeyRelease(QKeyEvent& event) {
 // The editor.
 
 void frmProfile::BeginCellEdit() {
+  OpenCellEditor();
+  txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
+  txtCell->setFocus(Qt::OtherFocusReason);
+}
+
+void frmProfile::OpenCellEditor() {
   // An editor still open elsewhere has its text in its cell already; nothing set below may reach
   // that cell or this one through it.
   editing_ = false;
@@ -366,8 +372,6 @@ void frmProfile::BeginCellEdit() {
   editing_ = true;
   txtCell->show();
   txtCell->raise();
-  txtCell->setCursorPosition(static_cast<int>(txtCell->text().size()));
-  txtCell->setFocus(Qt::OtherFocusReason);
 }
 
 void frmProfile::CloseCellEditor() {
@@ -376,6 +380,20 @@ void frmProfile::CloseCellEditor() {
   txtCell->hide();
   // The column shows the edited text whole at once.
   if (edited) WidenColumnsToTexts(*msgProfile);
+}
+
+ProfileGridPlace frmProfile::PlaceInGrid() const {
+  return {msgProfile->Row(), msgProfile->Col(), editing_, !sspControlPoint->isHidden()};
+}
+
+void frmProfile::ReturnToGridPlace(const ProfileGridPlace& place) {
+  if (place.row < 1) return;
+  msgProfile->SetCell(place.row, place.col);
+  if (place.panel) {
+    ShowControlPointPanel();
+  } else if (place.editor) {
+    OpenCellEditor();
+  }
 }
 
 void frmProfile::AdvanceGridCell() {

@@ -210,6 +210,11 @@ ControlPointWrite frmProfile::RowControlPoint() const {
 }
 
 void frmProfile::OpenControlPointPanel() {
+  ShowControlPointPanel();
+  optCP[static_cast<std::size_t>(SelectedKind())]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmProfile::ShowControlPointPanel() {
   CloseCellEditor();
   msgProfile->setEnabled(false);
   sspControlPoint->show();
@@ -229,7 +234,6 @@ void frmProfile::OpenControlPointPanel() {
   RememberInputs({optCP[0], optCP[1], optCP[2], optCP[3], optCP[4], optCP[5], optCP[6], optCP[7],
                   txtDrainage, txtIDrainage, txtOfftake, txtReservoir});
   ShowControlPointFields();
-  optCP[static_cast<std::size_t>(SelectedKind())]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmProfile::DropControlPointPanel() {
@@ -238,7 +242,9 @@ void frmProfile::DropControlPointPanel() {
   msgProfile->setEnabled(true);
 }
 
-void frmProfile::sscOK_Click() {
+void frmProfile::sscOK_Click() { (void)EnterControlPoint(PanelAfterTake::Closes); }
+
+bool frmProfile::EnterControlPoint(PanelAfterTake after) {
   const int kind = SelectedKind();
   const QLineEdit* box = ValueBox(kind);
   const ControlPointCheck check =
@@ -246,30 +252,32 @@ void frmProfile::sscOK_Click() {
   if (check.refusal) {
     host_.platform().messages.Show(*check.refusal);
     FocusForCorrection(ValueBox(kind));
-    return;
+    return false;
   }
   const int row = msgProfile->Row();
   // A text the cell holds already, its padding aside, is no edit of the row; another goes on
-  // the user's word about valve edits, and a No closes the panel with the row as it was.
+  // the user's word about valve edits, and a No leaves the row as it was.
   const ControlPointWrite before = RowControlPoint();
   const bool kindChanges = before.kindText != check.write.kindText;
   const bool valueChanges = before.valueText != check.write.valueText;
   const bool goes = (!kindChanges && !valueChanges) || host_.DiscardResults();
-  sspControlPoint->hide();
-  msgProfile->setEnabled(true);
+  const bool closes = after == PanelAfterTake::Closes;
+  if (closes) {
+    sspControlPoint->hide();
+    msgProfile->setEnabled(true);
+  }
   if (goes && kindChanges) {
     msgProfile->SetTextMatrix(row, 5, QString::fromStdString(check.write.kindText));
   }
   if (goes && valueChanges) {
     msgProfile->SetTextMatrix(row, 6, QString::fromStdString(check.write.valueText));
   }
-  msgProfile->setFocus(Qt::OtherFocusReason);
+  if (closes) msgProfile->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
-bool frmProfile::TakeControlPointEntry() {
-  if (sspControlPoint->isHidden()) return true;
-  sscOK_Click();
-  if (sspControlPoint->isHidden()) return true;
+bool frmProfile::TakeControlPointEntry(PanelAfterTake after) {
+  if (sspControlPoint->isHidden() || EnterControlPoint(after)) return true;
   // The refused entry is where the user can see and correct it, its box taking what is typed
   // next.
   if (!IsShown()) host_.ShowAtTopLeft(ProjectWindow::Profile);

@@ -258,11 +258,11 @@ void MDIProject::DataEdited(ProjectKind kind) {
   if (kind == ProjectKind::Pipeline) (void)DiscardResults();
 }
 
-bool MDIProject::TakeOpenEntries() {
+bool MDIProject::TakeOpenEntries(PanelAfterTake after) {
   // Only an open pipeline project's windows hold entries of its data.
   if (state_.PipelineProjectOpen != 1) return true;
   auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
-  return profile == nullptr || profile->TakeControlPointEntry();
+  return profile == nullptr || profile->TakeControlPointEntry(after);
 }
 
 void MDIProject::ShowProgressLabel(const QString& caption) {

@@ -46,6 +46,8 @@ class MainPrintHost;
 class ResultsHost;
 class frmGeneral;
 class frmProfile;
+struct ProfileGridPlace;
+enum class PanelAfterTake;
 class frmPG;
 class frmDeepWell;
 
@@ -123,7 +125,7 @@ class MDIProject : public QMainWindow, public HintSink {
   void DataEdited(ProjectKind kind);
   // The entries the windows hold open, taken as their own OK would take them, before a road
   // that reads the data: false, after the window's own refusal, when one is refused.
-  [[nodiscard]] bool TakeOpenEntries();
+  [[nodiscard]] bool TakeOpenEntries(PanelAfterTake after);
 
   // The progress label with a caption, shown; hidden and emptied.
   void ShowProgressLabel(const QString& caption);
@@ -266,13 +268,10 @@ class MDIProject : public QMainWindow, public HintSink {
   // Save of the File menu: the open project into its file, or through the save dialog when it
   // has none; none when no project is open or the dialog was cancelled.
   std::optional<SaveStatus> SaveOpenProject();
-  // The profile's current cell. A save reads the project back, which starts the grid afresh.
-  struct GridCell {
-    int row = 0;
-    int col = 0;
-  };
-  [[nodiscard]] GridCell ProfileCell();
-  void ShowAgainUnlessSaved(std::optional<SaveStatus> status, const GridCell& cell);
+  // The user's place in the profile's grid. A save reads the project back, which starts the grid
+  // afresh.
+  [[nodiscard]] ProfileGridPlace ProfilePlace();
+  void ShowAgainUnlessSaved(std::optional<SaveStatus> status, const ProfileGridPlace& place);
   // Whether the program may end, by Exit or by the window's close. With unsaved changes the save
   // question decides: Yes saves as Save does and agrees only once the project is stored, No
   // agrees, Cancel keeps the program. Without them the user is asked whether to quit, told when

@@ -105,8 +105,8 @@ void MDIProject::mnuSave_Click() { (void)SaveOpenProject(); }
 std::optional<SaveStatus> MDIProject::SaveOpenProject() {
   // The results go as the file is written (the save reads the project back).
   // The windows' open entries first; a refused one stops the save where the user sees it.
-  if (!TakeOpenEntries()) return SaveStatus::Refused;
-  const GridCell cell = ProfileCell();
+  if (!TakeOpenEntries(PanelAfterTake::KeepOpen)) return SaveStatus::Refused;
+  const ProfileGridPlace place = ProfilePlace();
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::Warning});
@@ -122,31 +122,31 @@ std::optional<SaveStatus> MDIProject::SaveOpenProject() {
     status = state_.GeneralFileLabel != NewProjectFileLabel ? procedures_->SaveProject()
                                                             : procedures_->SaveProjectAs();
   }
-  ShowAgainUnlessSaved(status, cell);
+  ShowAgainUnlessSaved(status, place);
   return status;
 }
 
-MDIProject::GridCell MDIProject::ProfileCell() {
+ProfileGridPlace MDIProject::ProfilePlace() {
   const auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
-  if (profile == nullptr) return {};
-  return {profile->msgProfile->Row(), profile->msgProfile->Col()};
+  return profile != nullptr ? profile->PlaceInGrid() : ProfileGridPlace{};
 }
 
-void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status, const GridCell& cell) {
+void MDIProject::ShowAgainUnlessSaved(std::optional<SaveStatus> status,
+                                      const ProfileGridPlace& place) {
   // A refusal has shown the window of its box; a save, a failure or a cancel brings back the
   // window the user was working in (the save's reading back showed the general data), with the
-  // keyboard where the user left it, and the profile's cell.
+  // profile's cell, its editor or panel open on it as the user left them, and the keyboard where
+  // the user left it.
   if (status == SaveStatus::Refused) return;
-  ReturnToRecordedForm();
-  if (auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile));
-      profile != nullptr && cell.row > 0) {
-    profile->msgProfile->SetCell(cell.row, cell.col);
+  if (auto* profile = static_cast<frmProfile*>(FormIfLoaded(ProjectWindow::Profile))) {
+    profile->ReturnToGridPlace(place);
   }
+  ReturnToRecordedForm();
 }
 
 void MDIProject::mnuSaveAs_Click() {
-  if (!TakeOpenEntries()) return;
-  const GridCell cell = ProfileCell();
+  if (!TakeOpenEntries(PanelAfterTake::KeepOpen)) return;
+  const ProfileGridPlace place = ProfilePlace();
   HideProjectForms();
   if (!ProjectOpen()) {
     platform_.messages.Show(Message{ProjectTitle, kOpenFirst, MessageIcon::None});
@@ -154,9 +154,9 @@ void MDIProject::mnuSaveAs_Click() {
   }
   ShowProgressLabel(QStringLiteral("Saving project"));
   if (!IsPipelineSystem(state_)) {
-    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs(), cell);
+    ShowAgainUnlessSaved(procedures_->SaveDeepWellAs(), place);
   } else {
-    ShowAgainUnlessSaved(procedures_->SaveProjectAs(), cell);
+    ShowAgainUnlessSaved(procedures_->SaveProjectAs(), place);
   }
 }
 
@@ -237,7 +237,7 @@ void MDIProject::mnuPrint_Click() {
   }
   // The pages print the data as saved, not as the windows now hold them; an entry left open in
   // a window is one of them.
-  if (!TakeOpenEntries()) return;
+  if (!TakeOpenEntries(PanelAfterTake::Closes)) return;
   if (!UnsavedChangesSettled(
           "The printout shows the project as last saved. Save your changes first ?")) {
     return;
@@ -266,7 +266,7 @@ void MDIProject::mnuAnalyse_Click() {
     // changes; valve edits made on them only on the user's word.
     if (state_.PipelineProjectOpen == 1 && !ChangeProject([] { return true; })) return;
     // The analysis reads the data: the windows' open entries first.
-    if (state_.PipelineProjectOpen == 1 && !TakeOpenEntries()) return;
+    if (state_.PipelineProjectOpen == 1 && !TakeOpenEntries(PanelAfterTake::Closes)) return;
     HideProjectForms();
     if (state_.PipelineProjectOpen == 1) {
       ShowAnalysisWindow();

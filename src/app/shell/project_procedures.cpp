@@ -219,6 +219,8 @@ std::optional<bool> ProjectProcedures::Load(ProjectKind kind) {
       })) {
     return std::nullopt;
   }
+  // The windows start afresh before the file's window shows, the keyboard in its first box.
+  if (outcome.opened) main_.CloseProjectNotes();
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
   // Before the fill shows the window: it opens afresh, in its first box.
   if (outcome.opened) main_.CloseProjectNotes();

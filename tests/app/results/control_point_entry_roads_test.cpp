@@ -1,6 +1,6 @@
 // An entry typed in the profile window's control-point panel and left there without its OK is
-// not dropped: Save and Analyse take it as the OK would, the panel's own refusal stopping them
-// with nothing else done, and Exit asks about it first.
+// not dropped: Save and Analyse take it as the OK would (a save leaving the panel open), the
+// panel's own refusal stopping them with nothing else done, and Exit asks about it first.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,7 +88,13 @@ TEST_P(PanelEntryTest, ARoadThatReadsTheDataTakesThePanelsEntryOrItsRefusal) {
   const std::size_t asked = c.command == Command::Exit ? 1 : 0;
   if (valid) {
     EXPECT_EQ(scripted_.messages().size(), shown + asked) << "the entry is taken without a word";
-    EXPECT_TRUE(profile.sspControlPoint->isHidden());
+    if (c.command == Command::Analyse) {
+      EXPECT_TRUE(profile.sspControlPoint->isHidden());
+    } else {
+      // A save keeps the panel open with what it holds, for the user to go on in it.
+      EXPECT_FALSE(profile.sspControlPoint->isHidden());
+      EXPECT_EQ(profile.txtDrainage->text(), QStringLiteral("150"));
+    }
     // The file holds the entry as the panel's OK writes it.
     EXPECT_NE(FileText(Path("project.qla")), before);
     EXPECT_EQ(state_.ControlPointKind[point_], Stored(ControlKind::Drainage));

@@ -115,6 +115,8 @@ TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
     const char* name;
     // Shows the box's window, the box open and with the keyboard, as the user gets there.
     std::function<QLineEdit*(SavePlaceTest&)> open;
+    // Where the box's text goes as it is typed, when not only into the box.
+    std::function<QString(SavePlaceTest&)> holder = nullptr;
   };
   const auto dataBox = [](ProjectWindow window, const char* name, const char* project) {
     return [=](SavePlaceTest& t) -> QLineEdit* {
@@ -139,6 +141,30 @@ TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
                                     std::filesystem::copy_options::overwrite_existing);
          t.window_.procedures().OpenProjectFile(well.string());
          return t.window_.DeepWell().txtHead;
+       }},
+      {"profile cell editor",
+       [](SavePlaceTest& t) -> QLineEdit* {
+         t.Open();
+         t.window_.mnuProfile_Click();
+         frmProfile& profile = t.window_.Profile();
+         profile.msgProfile->SetCell(kRow, kLevelColumn);
+         Activate(*profile.msgProfile);
+         profile.msgProfile->setFocus();
+         QTest::keyClick(profile.msgProfile, Qt::Key_F2);
+         return profile.txtCell->isVisible() ? profile.txtCell : nullptr;
+       },
+       [](SavePlaceTest& t) {
+         return t.window_.Profile().msgProfile->TextMatrix(kRow, kLevelColumn);
+       }},
+      {"control-point panel's value box",
+       [](SavePlaceTest& t) -> QLineEdit* {
+         t.Open();
+         t.window_.mnuProfile_Click();
+         frmProfile& profile = t.window_.Profile();
+         profile.msgProfile->SetCell(kRow, 5);
+         profile.msgProfile_DblClick();
+         profile.optCP[1]->click();
+         return profile.txtDrainage->isVisible() ? profile.txtDrainage : nullptr;
        }},
   };
   struct Road {
@@ -165,6 +191,8 @@ TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
       {"8.5", 3, 0, '1', "8.51"},
       {"12", 0, 2, '6', "6"},
       {"250", 3, -2, '7', "27"},
+      // The caret inside a number the grid's editor was opened on.
+      {"900", 1, 0, '7', "9700"},
   };
   for (const Box& box : boxes) {
     for (const Road& road : roads) {
@@ -193,6 +221,9 @@ TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
         ASSERT_EQ(QApplication::focusWidget(), edit) << FocusName();
         QTest::keyClick(edit, place.key);
         EXPECT_EQ(edit->text().toStdString(), place.after);
+        if (box.holder) {
+          EXPECT_EQ(box.holder(*this).toStdString(), place.after);
+        }
       }
     }
   }
