@@ -222,8 +222,6 @@ std::optional<bool> ProjectProcedures::Load(ProjectKind kind) {
   // The windows start afresh before the file's window shows, the keyboard in its first box.
   if (outcome.opened) main_.CloseProjectNotes();
   if (outcome.warning) main_.ShowNotice(*outcome.warning);
-  // Before the fill shows the window: it opens afresh, in its first box.
-  if (outcome.opened) main_.CloseProjectNotes();
   (void)ApplyFill(outcome.fill);
   if (outcome.notice) main_.ShowNotice(*outcome.notice);
   if (outcome.opened) {
