@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QSaveFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -282,8 +283,9 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
     // Also while a question or a dialog runs its own event loop.
     auto* report = new QTimer(&window);
     QObject::connect(report, &QTimer::timeout, &window, [&window, file = options.stateFile] {
-      QFile out(file);
-      if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+      // Replaced whole: a script reading it meanwhile never finds it empty or half written.
+      QSaveFile out(file);
+      if (!out.open(QIODevice::WriteOnly)) return;
       const QWidget* focus = QApplication::focusWidget();
       // The general data window's outer size, "0x0" before it is made.
       const ProjectForm* general = window.FormIfLoaded(ProjectWindow::General);
@@ -298,19 +300,18 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
               .arg(generalSize.width())
               .arg(generalSize.height());
       out.write(line.toUtf8());
+      (void)out.commit();
     });
     report->start(200);
   }
   if (!options.placesFile.isEmpty()) {
     auto* report = new QTimer(&window);
     QObject::connect(report, &QTimer::timeout, &window, [&window, file = options.placesFile] {
-      QFile out(file + QStringLiteral(".new"));
-      if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-      out.write(Places(window));
-      out.close();
       // Whole or not at all for the script that reads it.
-      QFile::remove(file);
-      out.rename(file);
+      QSaveFile out(file);
+      if (!out.open(QIODevice::WriteOnly)) return;
+      out.write(Places(window));
+      (void)out.commit();
     });
     report->start(200);
   }
