@@ -4,12 +4,12 @@
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>

@@ -317,8 +317,8 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
          MenuEntry(t.window_, "mnuOpen").trigger();
        }},
       {"a refused key", Place::FlowBox,
-       [](UserPlaceTest& /*t*/) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X); },
-       false, "Type digits and one decimal point"},
+       [](UserPlaceTest& /*t*/) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X); }, false,
+       "Type digits and one decimal point"},
       {"the preferences, Cancel", Place::FlowBox,
        dialog("mnuPreferences", "frmPref",
               [](QDialog& d) { static_cast<frmPref&>(d).sscCancel->click(); })},
