@@ -53,7 +53,7 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bo
   }
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
 }
 
 std::string QtFileDialogs::AskOpenFileName(const FileDialogRequest& request) {

@@ -14,29 +14,17 @@ std::filesystem::path ProjectsFolder(const std::filesystem::path& programFolder)
 }
 
 FileDialogRequest SaveProjectAsRequest(const std::filesystem::path& programFolder) {
-  return {std::string(SaveProjectTitle),
-          ProjectsFolder(programFolder),
-          std::string(SaveFilter),
-          2,
-          false,
+  return {std::string(SaveProjectTitle), ProjectsFolder(programFolder), std::string(SaveFilter), 2,
           FileDialogKind::Save};
 }
 
 FileDialogRequest SaveDeepWellProjectAsRequest(const std::filesystem::path& programFolder) {
-  return {std::string(SaveProjectTitle),
-          ProjectsFolder(programFolder),
-          std::string(SaveFilter),
-          3,
-          false,
+  return {std::string(SaveProjectTitle), ProjectsFolder(programFolder), std::string(SaveFilter), 3,
           FileDialogKind::Save};
 }
 
 FileDialogRequest OpenProjectRequest(const std::filesystem::path& programFolder) {
-  return {std::string(OpenProjectTitle),
-          ProjectsFolder(programFolder),
-          std::string(OpenFilter),
-          1,
-          false,
+  return {std::string(OpenProjectTitle), ProjectsFolder(programFolder), std::string(OpenFilter), 1,
           FileDialogKind::Open};
 }
 

@@ -387,7 +387,6 @@ TEST_F(DeepWellTest, SaveAsAsksAboutTheFileItWrites) {
   scripted_.QueueSaveFile("");
   MenuEntry(window_, "mnuSaveAs").trigger();
   ASSERT_EQ(scripted_.file_dialogs().size(), 2u);
-  EXPECT_FALSE(scripted_.file_dialogs()[0].request.overwritePrompt);
   EXPECT_EQ(contents(path("victim.qla.qdw")), "old well");
 
   // Yes: the file named is written, the pipeline file stays.

@@ -65,7 +65,6 @@ TEST(PrepareFileDialog, ShowsTheDescriptionsAsGivenAndPicksTheEntryByItsNumber) 
   request.filter =
       "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|Quellair Deep Well Files (*.qdw)|*.qdw";
   request.filterIndex = 3;
-  request.overwritePrompt = true;
   QFileDialog dialog;
   PrepareFileDialog(dialog, request, true);
 
@@ -76,7 +75,8 @@ TEST(PrepareFileDialog, ShowsTheDescriptionsAsGivenAndPicksTheEntryByItsNumber) 
   EXPECT_EQ(Shown(dialog).chosen, 2);
   EXPECT_EQ(dialog.nameFilters().first().toStdString(), "All Files (*.*) (*)");
   EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite))
+      << "the program asks before a file is replaced, not the dialog";
   EXPECT_TRUE(dialog.defaultSuffix().isEmpty()) << "the file gets exactly the name typed";
 }
 

@@ -101,13 +101,11 @@ TEST(ScriptedFileDialogs, ReturnTheQueuedNamesRecordTheRequestsAndCancelWithAnEm
                          "/opt/quellair/Projects/",
                          "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla",
                          1,
-                         false,
                          FileDialogKind::Open};
   FileDialogRequest save = open;
   save.title = "SAVE THE QUELLAIR KIRO PROJECT";
   save.kind = FileDialogKind::Save;
   save.filterIndex = 2;
-  save.overwritePrompt = true;
   EXPECT_EQ(files.GetOpenFileName(open), "/projects/line.qla");
   EXPECT_EQ(files.GetSaveFileName(save), "");
   ASSERT_EQ(scripted.file_dialogs().size(), 2u);

@@ -64,8 +64,6 @@ TEST_F(ProjectFilesTest, SaveAsOpenSaveAndDeleteRunOnTheProjectModel) {
   const FileDialogRequest& saveRequest = scripted_.file_dialogs()[0].request;
   EXPECT_EQ(saveRequest.title, "SAVE THE QUELLAIR KIRO PROJECT");
   EXPECT_EQ(saveRequest.filterIndex, 2);
-  // The dialog knows only the name typed; the save asks about the file it writes.
-  EXPECT_FALSE(saveRequest.overwritePrompt);
   EXPECT_EQ(saveRequest.startFolder,
             std::filesystem::path(folder_.path().toStdString()) / "Projects");
   EXPECT_TRUE(std::filesystem::exists(file));

@@ -36,7 +36,7 @@ TEST(FileDialogRequest, SpellsTitlesFiltersAndFolderExactly) {
   EXPECT_EQ(pipeline, (FileDialogRequest{"SAVE THE QUELLAIR KIRO PROJECT", "/opt/quellair/Projects",
                                          "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|"
                                          "Quellair Deep Well Files (*.qdw)|*.qdw",
-                                         2, false, FileDialogKind::Save}));
+                                         2, FileDialogKind::Save}));
 
   FileDialogRequest deepWell = pipeline;
   deepWell.filterIndex = 3;
@@ -46,7 +46,7 @@ TEST(FileDialogRequest, SpellsTitlesFiltersAndFolderExactly) {
             (FileDialogRequest{"OPEN AN EXISTING QUELLAIR KIRO PROJECT", "/opt/quellair/Projects",
                                "All Files (*.*)|*.*|Quellair Files (*.qla)|*.qla|"
                                "Quellair Deep Well Files(*.qdw)|*.qdw",
-                               1, false, FileDialogKind::Open}));
+                               1, FileDialogKind::Open}));
 }
 
 TEST(FileDialogRequest, StartFolderIsJoinedOnceWhateverTheProgramFolderEndsIn) {

@@ -70,7 +70,6 @@ TEST(CsvExportTest, TheDialogAsksForAFileInTheProjectsFolder) {
   EXPECT_EQ(request.startFolder, fs::path("/opt/quellair/Projects"));
   EXPECT_EQ(request.filter, "All Files (*.*)|*.*|Text Files (*.csv)|*.csv|");
   EXPECT_EQ(request.filterIndex, 2);
-  EXPECT_FALSE(request.overwritePrompt) << "the export asks itself";
   EXPECT_EQ(request.kind, FileDialogKind::Save);
 }
 
