@@ -56,8 +56,6 @@ class KeyFilter : public QObject {
 
 constexpr const char* kPlaceKeeperName = "placeKeeper";
 
-using Place = BoxPlace;
-
 // The box the user is in keeps its caret and selection while the program sets its text (the
 // user's place, where the keyboard comes back to, holds them while the keyboard is away). Any
 // other box shows its text from the start.
@@ -92,13 +90,13 @@ class PlaceKeeper : public QObject {
 
   // The place of the box the user is in, with the selection the line edit dropped as the
   // keyboard went away for a while.
-  [[nodiscard]] static Place PlaceNow(const QLineEdit& box) {
+  [[nodiscard]] static BoxPlace PlaceNow(const QLineEdit& box) {
     return HeldPlace(box).value_or(PlaceOf(box));
   }
 
   // The box as it stood before the key the user pressed last.
   [[nodiscard]] const QString& textBeforeKey() const { return textBeforeKey_; }
-  [[nodiscard]] const Place& placeBeforeKey() const { return placeBeforeKey_; }
+  [[nodiscard]] const BoxPlace& placeBeforeKey() const { return placeBeforeKey_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -142,7 +140,7 @@ class PlaceKeeper : public QObject {
   bool in_ = false;
   bool typing_ = false;
   QString textBeforeKey_;
-  Place placeBeforeKey_;
+  BoxPlace placeBeforeKey_;
 };
 
 const PlaceKeeper* KeeperOf(const QLineEdit& box) {
@@ -157,7 +155,7 @@ bool UserIsIn(const QLineEdit& box) {
 // Where the caret and the selection go when the program sets the box's text: in the box the
 // user is in, where the user left them (the place before the key when the text is the one the
 // key changed, taken back), else as near as the new text allows; in any other box, the start.
-Place PlaceForText(const QLineEdit& box, const QString& text) {
+BoxPlace PlaceForText(const QLineEdit& box, const QString& text) {
   if (!UserIsIn(box)) return {};
   const PlaceKeeper* keeper = KeeperOf(box);
   if (keeper != nullptr && text == keeper->textBeforeKey()) return keeper->placeBeforeKey();
@@ -232,13 +230,13 @@ bool LeavesTheBox(const QFocusEvent& event) {
 
 void PutBoxText(QLineEdit& box, const QString& text) {
   const QSignalBlocker blocker(&box);
-  const Place place = PlaceForText(box, text);
+  const BoxPlace place = PlaceForText(box, text);
   box.setText(text);
   PutPlace(box, place);
 }
 
 void SetProgramText(QLineEdit& box, const QString& text) {
-  const Place place = PlaceForText(box, text);
+  const BoxPlace place = PlaceForText(box, text);
   const QPointer<const QValidator> check = box.validator();
   box.setValidator(nullptr);
   box.setText(text);
