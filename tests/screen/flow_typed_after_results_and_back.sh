@@ -22,13 +22,7 @@ app_pid=$!
 for _ in $(seq 300); do grep -q "window=1" "$work/state" 2>/dev/null && break; sleep 0.1; done
 grep -q "window=1" "$work/state" || fail "no results window"
 sleep 1
-activate_main_window
-xdotool key alt+g
-wait_for_marker
-read -r x y < <(sed -n 2p "$work/ready")
-[ -n "${y:-}" ] || fail "no flow rate box"
-xdotool mousemove --sync "$x" "$y" click 1
-sleep 0.3
+click_general_box txtFlowrate
 xdotool key End
 open_menu alt+f
 xdotool key w

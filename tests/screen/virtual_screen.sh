@@ -132,11 +132,16 @@ start_with_valve_deleted() {
   fail "no valve edit to keep"
 }
 
-# click_general_box_after_valve_edit <control>: start_with_valve_deleted, then the general data
-# shown with Alt+G and the named box clicked once it shows (the marker's second line is its
-# centre).
+# click_general_box_after_valve_edit <control>: start_with_valve_deleted, then click_general_box.
 click_general_box_after_valve_edit() {
   start_with_valve_deleted --test-focus "$1"
+  click_general_box "$1"
+}
+
+# click_general_box <control>: the general data shown with Alt+G and the named box clicked once
+# it shows (the program was started with --test-focus <control>: the marker's second line is
+# its centre).
+click_general_box() {
   activate_main_window
   xdotool key alt+g
   wait_for_marker
