@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstddef>
+#include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,19 +127,60 @@ TEST(ReadOutsideNumber, NamesTheTwoReadingsThatDiffer) {
   EXPECT_EQ(comma.second, (NumberReading{1750, F::Desktop}));
 }
 
-// A long paste is read in time in proportion to its length, whatever it holds: 1 MB well within
-// a second.
+// The processor time this thread has taken, in seconds: what a spell of other work on the
+// machine leaves alone.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// How many times as long one read of a long text made of the pattern takes at the larger size as
+// at the smaller: each the least of three reads, taken in turn.
+double GrowthOfReading(const std::string& pattern, std::size_t smaller, std::size_t larger,
+                       const NumberFormat& desktop) {
+  const std::size_t sizes[] = {smaller, larger};
+  std::string texts[2];
+  double least[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  for (int s = 0; s < 2; ++s) {
+    while (texts[s].size() < sizes[s]) texts[s] += pattern;
+    texts[s].resize(sizes[s]);
+  }
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int s = 0; s < 2; ++s) {
+      const double start = ThreadSeconds();
+      (void)PastedNumberText(texts[s], desktop);
+      least[s] = std::min(least[s], ThreadSeconds() - start);
+    }
+  }
+  return least[1] / std::max(least[0], 1e-9);
+}
+
+// Whether reading grows by less than the limit from the smaller size to the larger: measured
+// again where it did not, up to three times, since a cache shared with other work can slow one
+// measurement; a reading that really grows faster does so every time.
+bool GrowsWithin(double limit, const std::string& pattern, std::size_t smaller,
+                 std::size_t larger, const NumberFormat& desktop) {
+  for (int measurement = 0; measurement < 3; ++measurement) {
+    if (GrowthOfReading(pattern, smaller, larger, desktop) < limit) return true;
+  }
+  return false;
+}
+
+// A long paste is read in time in proportion to its length, whatever it holds. The program is
+// compared with itself, never with the clock: a text four times as long takes four times as
+// long to read, and one sixteen times as long sixteen times, on any machine; a reading that grows
+// with the square of the length takes sixteen and 256 times. Each limit lies midway between the
+// two. The 256 kB step comes first, so a slow reading fails before it meets the megabyte.
 TEST(PastedNumberText, ReadsALongTextInLinearTime) {
-  const std::size_t size = std::size_t{1} << 20;
+  constexpr std::size_t kB = 1024;
   const std::string patterns[] = {"1,", "12,", "1,234,", "9"};
   for (const std::string& pattern : patterns) {
-    std::string text;
-    while (text.size() < size) text += pattern;
     for (const NumberFormat* desktop : {&PointFormat, &DecimalComma}) {
-      const auto start = std::chrono::steady_clock::now();
-      (void)PastedNumberText(text, *desktop);
-      const auto took = std::chrono::steady_clock::now() - start;
-      EXPECT_LT(took, std::chrono::seconds(1)) << pattern;
+      ASSERT_TRUE(GrowsWithin(8, pattern, 64 * kB, 256 * kB, *desktop))
+          << "256 kB of " << pattern << " against 64 kB";
+      EXPECT_TRUE(GrowsWithin(64, pattern, 64 * kB, 1024 * kB, *desktop))
+          << "1 MB of " << pattern << " against 64 kB";
     }
   }
 }
