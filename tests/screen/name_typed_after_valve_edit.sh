@@ -14,10 +14,11 @@ needs Xvfb openbox xdotool
 
 kept="results=1 optimized=0 edits=1 window=1"
 
-# Waits until no question is on the screen; closes one that stays up with Esc.
+# Waits until no question is on the screen; closes one that stays up with Esc, once the keyboard
+# has rested since the typing (a key sooner is typing too).
 no_question_left() {
   local box
-  sleep 1
+  sleep 1.5
   box=$(xdotool search --onlyvisible --name "$question" 2>/dev/null | head -n1)
   if [ -n "$box" ]; then
     xdotool windowactivate --sync "$box" 2>/dev/null

@@ -78,11 +78,12 @@ find_window() {
 question='^QUELLAIR KIRO PROGRAM$'
 
 # answer_question <key>: the question, once it has been up long enough to be read, answered with
-# its short key (with Alt on a question that loses work: a bare letter answers nothing there).
+# its short key (with Alt on a question that loses work: a bare letter answers nothing there,
+# and a key answers only after the keyboard has rested a second).
 answer_question() {
   local box
   box=$(find_window "$question") || return 1
-  sleep 1
+  sleep 1.5
   xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key "$1"
 }
