@@ -36,12 +36,8 @@ for delay in 200 300 400; do
     sleep 0.1
   done
   [ "$gone" = 1 ] || fail "the question did not go with Esc after a pause"
-  kept_now=0
-  for _ in $(seq 100); do
-    grep -q "$kept" "$work/state" 2>/dev/null && { kept_now=1; break; }
-    sleep 0.1
-  done
   # Results once dropped do not come back, so the wait cannot hide their loss.
-  [ "$kept_now" = 1 ] || fail "5, 4, Tab, 3, Enter at $pace ms a key answered the question Yes"
+  state_reads_at_last "$kept" ||
+    fail "5, 4, Tab, 3, Enter at $pace ms a key answered the question Yes"
   echo "5, 4, Tab, 3, Enter at $pace ms a key: $(cat "$work/state")"
 done

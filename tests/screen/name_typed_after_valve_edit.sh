@@ -31,16 +31,6 @@ no_question_left() {
   fail "a question stayed up"
 }
 
-# state_reads <pattern>: the program's state report, rewritten every 200 ms, reads so within 2 s.
-# Results once dropped do not come back, so a wait cannot hide their loss.
-state_reads() {
-  for _ in $(seq 20); do
-    grep -q "$1" "$work/state" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 desktop_with_project "$project"
 click_general_box_after_valve_edit txtProject
 # xdotool types a key every half its delay or so: 400 to 620 is 200 to 350 ms a key. In
@@ -55,10 +45,11 @@ for delay in 400 460 540 620; do
     wait "$typing"
     pace=$((($(date +%s%N) - start) / ${#words} / 1000000))
     no_question_left
-    state_reads "$kept" ||
+    # Results once dropped do not come back, so the wait cannot hide their loss.
+    state_reads_at_last "$kept" ||
       fail "\"$words\" typed at $pace ms a key answered the question Yes"
     echo "\"$words\" at $pace ms a key: $(cat "$work/state")"
     # The keyboard is back in the project name box.
-    state_reads "focus=txtProject" || fail "the keyboard is not in the project name"
+    state_reads_at_last "focus=txtProject" || fail "the keyboard is not in the project name"
   done
 done

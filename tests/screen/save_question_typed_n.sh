@@ -38,11 +38,6 @@ xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key Escape
 # While the question was up the keyboard was on its buttons: the project name in the state
 # report comes only once Esc has closed it and the program has gone on.
-back=0
-for _ in $(seq 100); do
-  grep -q "focus=txtProject" "$work/state" 2>/dev/null && { back=1; break; }
-  sleep 0.1
-done
-[ "$back" = 1 ] || fail "the program did not go on after Esc"
+state_reads_at_last "focus=txtProject" || fail "the program did not go on after Esc"
 cmp -s "$work/project.qla" "$work/before.qla" || fail "the project was saved"
 echo "a bare n at the save question: still running, $(cat "$work/state")"

@@ -74,6 +74,16 @@ find_window() {
   return 1
 }
 
+# state_reads_at_last <pattern>: the program's state report (--test-state, rewritten every
+# 200 ms) once it reads so: nothing after 10 s.
+state_reads_at_last() {
+  for _ in $(seq 100); do
+    grep -q "$1" "$work/state" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # A question box is titled with the program's name alone; the main window adds its project.
 question='^QUELLAIR KIRO PROGRAM$'
 
