@@ -2,6 +2,7 @@
 // Modal message boxes: how the program tells the user something or asks a Yes/No (or
 // Yes/No/Cancel) question.
 
+#include <optional>
 #include <string>
 
 #include "core/model/notice.h"
@@ -21,9 +22,10 @@ struct Message {
   std::string text;
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
-  // A question whose Yes drops the user's work: No is the button Enter presses, and a button's
-  // letter answers only with Alt.
-  bool noByDefault = false;
+  // The answer that loses the user's work, on a question where one does: it is never the button
+  // Enter presses, keys typed on through the box answer nothing, and a button's letter answers
+  // only with Alt.
+  std::optional<MessageAnswer> losingAnswer = std::nullopt;
   friend bool operator==(const Message&, const Message&) = default;
 };
 
@@ -49,11 +51,18 @@ class MessageBox {
            MessageAnswer::Yes;
   }
   // A question whose Yes drops the user's work (results, edits, a file): the same, answered Yes
-  // only on purpose (a click, Alt+Y, or Enter or Space on Yes); No is the default button, so a
-  // stray Enter keeps the work, and a letter typed through the box answers nothing.
+  // only on purpose (a click, Alt+Y, or Enter or Space on Yes after a pause); No is the default
+  // button, so a stray Enter keeps the work, and no key typed on through the box answers it.
   [[nodiscard]] bool AskBeforeLoss(const std::string& title, const std::string& text) {
-    return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNo, true}) ==
-           MessageAnswer::Yes;
+    return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNo,
+                        MessageAnswer::Yes}) == MessageAnswer::Yes;
+  }
+  // Whether to save the changes before a command lets them go: Yes (the default) saves, No
+  // throws them away, Cancel calls the command off. No is answered only on purpose, as the Yes
+  // of AskBeforeLoss.
+  [[nodiscard]] MessageAnswer AskToSave(const std::string& title, const std::string& text) {
+    return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNoCancel,
+                        MessageAnswer::No});
   }
   // A question that can also be called off: question icon, Yes, No and Cancel.
   [[nodiscard]] MessageAnswer AskOrCancel(const std::string& title, const std::string& text) {

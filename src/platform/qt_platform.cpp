@@ -6,13 +6,14 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
 
@@ -45,14 +46,36 @@ Qt::CursorShape QtCursor(PointerShape shape) {
   return Qt::ArrowCursor;
 }
 
-// Keys that reach the box before it has been up for the pause were typed before the user could
-// read it (a quick typist's next digits and Enter): they go nowhere. On a question whose Yes
-// loses work a button's letter without Alt is typing that went on through the box, not an
-// answer: there the letters answer only with Alt.
+// Shift, Ctrl, Alt and their kind: held with a key, never keys of their own.
+bool IsModifier(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The box's keys, judged by QuestionKeyRule at the time each key was pressed: a key the rule
+// refuses goes nowhere, with its shortcut and its release (a button pressed with Space clicks
+// on the release). On a question whose answer loses work a button's letter without Alt is
+// typing that went on through the box, not an answer: there the letters answer only with Alt.
 class QuestionKeys : public QObject {
  public:
-  QuestionKeys(QMessageBox& box, bool lettersNeedAlt) : box_(box), lettersNeedAlt_(lettersNeedAlt) {
-    box_.installEventFilter(this);
+  QuestionKeys(QMessageBox& box, KeyClock& clock, bool losesWork)
+      : box_(box), clock_(clock), rule_(losesWork), lettersNeedAlt_(losesWork) {
+    // Every event, the box's showing too, passes the application's filters once.
     QCoreApplication::instance()->installEventFilter(this);
   }
   ~QuestionKeys() override { QCoreApplication::instance()->removeEventFilter(this); }
@@ -63,19 +86,22 @@ class QuestionKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
-        if (watched == &box_) shown_.start();
+        if (watched == &box_) rule_.Shown(clock_.Now());
         break;
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
         if (!OnTheBox(watched)) return false;
-        if (!shown_.isValid() || shown_.elapsed() < QuestionKeyPauseMs) {
-          // Taken as the box's own key, so no shortcut (Alt+Y) answers it either.
-          if (event->type() == QEvent::ShortcutOverride) event->accept();
-          return true;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (IsModifier(key.key()) || GoesOn(key, watched)) return false;
+        if (Taken(key)) {
+          passing_ = {&key, key.type(), key.key(), static_cast<QWidget*>(watched)};
+          return false;
         }
-        return lettersNeedAlt_ && event->type() == QEvent::KeyPress &&
-               ButtonLetter(static_cast<const QKeyEvent&>(*event));
+        // Taken as the box's own key, so no shortcut (Alt+Y) answers it either.
+        if (event->type() == QEvent::ShortcutOverride) event->accept();
+        return true;
+      }
       default:
         break;
     }
@@ -86,6 +112,39 @@ class QuestionKeys : public QObject {
   bool OnTheBox(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
     return widget != nullptr && (widget == &box_ || box_.isAncestorOf(widget));
+  }
+
+  // A key event the box let through goes on from the control it came to, up to the box, until one
+  // takes it: it is judged once, where it came first.
+  bool GoesOn(const QKeyEvent& key, QObject* watched) {
+    const bool goesOn = passing_.event == &key && passing_.type == key.type() &&
+                        passing_.key == key.key() && passing_.receiver != nullptr &&
+                        static_cast<QWidget*>(watched)->isAncestorOf(passing_.receiver);
+    if (goesOn) passing_.receiver = static_cast<QWidget*>(watched);
+    return goesOn;
+  }
+
+  // Whether the box takes the key, judged once for each press: at its shortcut's turn, which
+  // comes first, and again for the press itself only when no shortcut turn came before it. A
+  // release goes where its press went.
+  bool Taken(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyRelease) {
+      if (judged_ == key.key()) judged_ = Qt::Key_unknown;
+      return taken_.remove(key.key());
+    }
+    if (key.type() == QEvent::KeyPress && judged_ == key.key()) {
+      judged_ = Qt::Key_unknown;
+      return taken_.contains(key.key());
+    }
+    const bool taken =
+        rule_.Takes(clock_.Arrival(key.timestamp())) && !(lettersNeedAlt_ && ButtonLetter(key));
+    if (taken) {
+      taken_.insert(key.key());
+    } else {
+      taken_.remove(key.key());
+    }
+    judged_ = key.type() == QEvent::ShortcutOverride ? key.key() : Qt::Key_unknown;
+    return taken;
   }
 
   // A button's underlined letter typed without Alt, which the box would take as that button.
@@ -101,11 +160,37 @@ class QuestionKeys : public QObject {
   }
 
   QMessageBox& box_;
+  KeyClock& clock_;
+  QuestionKeyRule rule_;
   const bool lettersNeedAlt_;
-  QElapsedTimer shown_;
+  int judged_ = Qt::Key_unknown;  // a key whose shortcut turn was judged, its press to come
+  QSet<int> taken_;               // keys the box took, down until their release
+  struct Passing {
+    const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = Qt::Key_unknown;
+    QPointer<QWidget> receiver;
+  } passing_;  // the key event last let through, and the control it has reached
 };
 
 }  // namespace
+
+QtMessageBox::QtMessageBox() : QtMessageBox(steady_) {}
+
+QtMessageBox::QtMessageBox(KeyClock& clock) : clock_(&clock) {
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+QtMessageBox::~QtMessageBox() {
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool QtMessageBox::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->isInputEvent()) (void)clock_->Arrival(static_cast<QInputEvent&>(*event).timestamp());
+  return false;
+}
 
 MessageAnswer QtMessageBox::Present(const Message& message) {
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
@@ -126,10 +211,12 @@ MessageAnswer QtMessageBox::Present(const Message& message) {
                   QString::fromStdString(message.text), buttons, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   if (message.buttons != MessageButtons::Ok) {
-    box.setDefaultButton(message.noByDefault ? QMessageBox::No : QMessageBox::Yes);
+    // Enter never gives the answer that loses work.
+    box.setDefaultButton(message.losingAnswer == MessageAnswer::Yes ? QMessageBox::No
+                                                                    : QMessageBox::Yes);
     box.setEscapeButton(escape);
   }
-  const QuestionKeys keys(box, message.noByDefault);
+  const QuestionKeys keys(box, *clock_, message.losingAnswer.has_value());
   switch (box.exec()) {
     case QMessageBox::Yes:
       return MessageAnswer::Yes;
@@ -212,7 +299,7 @@ QtPlatform::QtPlatform(PdfFileStore pdfFiles)
 QtPlatform::QtPlatform(std::string help_folder, PdfFileStore pdfFiles)
     : printing_(printers_, std::move(pdfFiles)),
       help_(std::move(help_folder)),
-      platform_{messages_, files_,  printing_, clipboard_, help_,   shell_,
+      platform_{messages_, files_,  printing_, clipboard_, help_,    shell_,
                 printers_, screen_, modal_,    pointer_,   program_, bell_} {}
 
 }  // namespace qkiro

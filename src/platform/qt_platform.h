@@ -1,22 +1,36 @@
 #pragma once
 // The platform services on Qt, and QtPlatform, which owns one of each for the program.
 
+#include <QObject>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_help.h"
 #include "platform/qt_printing.h"
+#include "platform/question_key_rule.h"
 
 namespace qkiro {
 
-// How long a message box is up before a key answers it: a quick typist's keys typed as it
-// appeared were meant for the box they were typing in.
-inline constexpr int QuestionKeyPauseMs = 400;
+// Message boxes whose keys are judged on a clock (QuestionKeyRule): the program's steady clock,
+// or one a test gives. While the service lives, every input event's window-system stamp teaches
+// the clock when events really happen, so a key the busy program handles late is judged by when
+// it was pressed.
+class QtMessageBox : public QObject, public MessageBox {
+ public:
+  QtMessageBox();
+  explicit QtMessageBox(KeyClock& clock);
+  ~QtMessageBox() override;
+  QtMessageBox(const QtMessageBox&) = delete;
+  QtMessageBox& operator=(const QtMessageBox&) = delete;
 
-class QtMessageBox : public MessageBox {
  protected:
   MessageAnswer Present(const Message& message) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  SteadyKeyClock steady_;
+  KeyClock* clock_;
 };
 
 class QtClipboard : public Clipboard {

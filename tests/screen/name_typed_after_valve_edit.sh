@@ -14,10 +14,11 @@ needs Xvfb openbox xdotool
 
 kept="results=1 optimized=0 edits=1 window=1"
 
-# Waits until no question is on the screen; closes one that stays up with Esc.
+# Waits until no question is on the screen; closes one that stays up with Esc, once the keyboard
+# has rested since the typing (a key sooner is typing too).
 no_question_left() {
   local box
-  sleep 1
+  sleep 1.5
   box=$(xdotool search --onlyvisible --name "$question" 2>/dev/null | head -n1)
   if [ -n "$box" ]; then
     xdotool windowactivate --sync "$box" 2>/dev/null
@@ -28,16 +29,6 @@ no_question_left() {
     sleep 0.1
   done
   fail "a question stayed up"
-}
-
-# state_reads <pattern>: the program's state report, rewritten every 200 ms, reads so within 2 s.
-# Results once dropped do not come back, so a wait cannot hide their loss.
-state_reads() {
-  for _ in $(seq 20); do
-    grep -q "$1" "$work/state" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 desktop_with_project "$project"
@@ -54,10 +45,11 @@ for delay in 400 460 540 620; do
     wait "$typing"
     pace=$((($(date +%s%N) - start) / ${#words} / 1000000))
     no_question_left
-    state_reads "$kept" ||
+    # Results once dropped do not come back, so the wait cannot hide their loss.
+    state_reads_at_last "$kept" ||
       fail "\"$words\" typed at $pace ms a key answered the question Yes"
     echo "\"$words\" at $pace ms a key: $(cat "$work/state")"
     # The keyboard is back in the project name box.
-    state_reads "focus=txtProject" || fail "the keyboard is not in the project name"
+    state_reads_at_last "focus=txtProject" || fail "the keyboard is not in the project name"
   done
 done

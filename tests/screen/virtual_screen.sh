@@ -74,15 +74,26 @@ find_window() {
   return 1
 }
 
+# state_reads_at_last <pattern>: the program's state report (--test-state, rewritten every
+# 200 ms) once it reads so: nothing after 10 s.
+state_reads_at_last() {
+  for _ in $(seq 100); do
+    grep -q "$1" "$work/state" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # A question box is titled with the program's name alone; the main window adds its project.
 question='^QUELLAIR KIRO PROGRAM$'
 
 # answer_question <key>: the question, once it has been up long enough to be read, answered with
-# its short key (with Alt on a question that loses work: a bare letter answers nothing there).
+# its short key (with Alt on a question that loses work: a bare letter answers nothing there,
+# and a key answers only after the keyboard has rested a second).
 answer_question() {
   local box
   box=$(find_window "$question") || return 1
-  sleep 1
+  sleep 1.5
   xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key "$1"
 }

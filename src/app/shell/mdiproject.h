@@ -261,10 +261,15 @@ class MDIProject : public QMainWindow, public HintSink {
   // The View entries and the toolbar label by the project that is open: no system named without
   // one.
   void SetProjectControls();
+  // What the question's No does to the unsaved changes: a command that lets the open project go
+  // loses them (that No is answered only on purpose); the print of the project as saved keeps
+  // them.
+  enum class ChangesOnNo { Lost, Kept };
   // Before a command that lets the open project go or prints it as saved: true when it holds no
   // unsaved changes, or the user answered No to the question, or Yes and the save stored it.
   // Cancel (and Esc) and a save that stored nothing answer false.
-  [[nodiscard]] bool UnsavedChangesSettled(const char* question);  [[nodiscard]] bool ProjectOpen() const;
+  [[nodiscard]] bool UnsavedChangesSettled(const char* question, ChangesOnNo onNo);
+  [[nodiscard]] bool ProjectOpen() const;
   // Save of the File menu: the open project into its file, or through the save dialog when it
   // has none; none when no project is open or the dialog was cancelled.
   std::optional<SaveStatus> SaveOpenProject();

@@ -58,9 +58,11 @@ void MDIProject::SetProjectControls() {
   if (!ProjectOpen()) lblSystem->clear();
 }
 
-bool MDIProject::UnsavedChangesSettled(const char* question) {
+bool MDIProject::UnsavedChangesSettled(const char* question, ChangesOnNo onNo) {
   if (!HoldsUnsavedChanges(state_)) return true;
-  switch (platform_.messages.AskOrCancel(ProgramTitle, question)) {
+  MessageBox& messages = platform_.messages;
+  switch (onNo == ChangesOnNo::Lost ? messages.AskToSave(ProgramTitle, question)
+                                    : messages.AskOrCancel(ProgramTitle, question)) {
     case MessageAnswer::Yes:
       return SaveOpenProject() == SaveStatus::Written;
     case MessageAnswer::No:
@@ -72,7 +74,7 @@ bool MDIProject::UnsavedChangesSettled(const char* question) {
 
 void MDIProject::mnuNew_Click() {
   // The results go as the new project is made, at the system type's OK.
-  if (!UnsavedChangesSettled(kSaveQuestion)) return;
+  if (!UnsavedChangesSettled(kSaveQuestion, ChangesOnNo::Lost)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
   StopWelcome();
@@ -87,7 +89,7 @@ void MDIProject::mnuNew_Click() {
 
 void MDIProject::mnuOpen_Click() {
   // The results go as the chosen file is read.
-  if (!UnsavedChangesSettled(kSaveQuestion)) return;
+  if (!UnsavedChangesSettled(kSaveQuestion, ChangesOnNo::Lost)) return;
   const bool projectOpen = ProjectOpen();
   const QString projectCaption = windowTitle();
   StopWelcome();
@@ -239,7 +241,8 @@ void MDIProject::mnuPrint_Click() {
   // a window is one of them.
   if (!TakeOpenEntries(PanelAfterTake::Closes)) return;
   if (!UnsavedChangesSettled(
-          "The printout shows the project as last saved. Save your changes first ?")) {
+          "The printout shows the project as last saved. Save your changes first ?",
+          ChangesOnNo::Kept)) {
     return;
   }
   HideProjectForms();
@@ -332,7 +335,7 @@ bool MDIProject::QuitAgreed() {
     }
     return platform_.messages.Ask(ProgramTitle, question);
   }
-  return UnsavedChangesSettled(kSaveQuestion);
+  return UnsavedChangesSettled(kSaveQuestion, ChangesOnNo::Lost);
 }
 
 void MDIProject::mnuExit_Click() {

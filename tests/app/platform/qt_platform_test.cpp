@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -491,38 +492,41 @@ TEST(QtMessageBox, ShowsTitleTextAndIconAsGivenAndAnswersWithTheButtonPressed) {
   }
 }
 
-// A key the user types once the box has been up long enough to be read.
-void PressOnceRead(QMessageBox& box, Qt::Key key) {
-  QTimer::singleShot(QuestionKeyPauseMs + 100, &box, [&box, key] {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&box, &press);
-  });
-}
+// Escape typed once the box has been up long enough to be read.
+const std::vector<TimedKey> kEscapeOnceRead = {{QuestionKeyPauseMs + 100, Qt::Key_Escape}};
 
 TEST(QtMessageBox, YesNoBoxClosedWithEscapeAnswersNo) {
-  QtMessageBox messages;
-  WhenABoxShows([](QMessageBox& box) { PressOnceRead(box, Qt::Key_Escape); });
-  EXPECT_FALSE(messages.Ask("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"));
+  const KeysOnABox seen = TypeOnTheBox(
+      [](MessageBox& messages) {
+        return messages.Ask("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?")
+                   ? MessageAnswer::Yes
+                   : MessageAnswer::No;
+      },
+      kEscapeOnceRead);
+  EXPECT_TRUE(seen.answered);
+  EXPECT_EQ(seen.answer, MessageAnswer::No);
 }
 
 TEST(QtMessageBox, YesNoCancelBoxOffersThreeButtonsAndEscapeAnswersCancel) {
-  QtMessageBox messages;
-  QMessageBox::StandardButtons offered;
-  WhenABoxShows([&](QMessageBox& box) {
-    offered = box.standardButtons();
-    PressOnceRead(box, Qt::Key_Escape);
-  });
-  EXPECT_EQ(messages.AskOrCancel("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?"),
-            MessageAnswer::Cancel);
-  EXPECT_EQ(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const KeysOnABox seen = TypeOnTheBox(
+      [](MessageBox& messages) {
+        return messages.AskOrCancel("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?");
+      },
+      kEscapeOnceRead);
+  EXPECT_TRUE(seen.answered);
+  EXPECT_EQ(seen.answer, MessageAnswer::Cancel);
+  EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
 // A question whose Yes drops the user's work is answered Yes only on purpose: Alt+Y, or Enter
-// or Space once the keyboard has moved to Yes; its default is No and a letter typed through it
-// answers nothing. Other questions keep Yes as their default and their letters. Keys typed as
-// any box appears (a quick typist's "y" or Enter) answer nothing.
+// or Space once the keyboard has moved to Yes, each after the keyboard has rested; its default
+// is No, a letter typed through it answers nothing, and keys typed on at a typing pace answer
+// nothing and move nothing. Modifiers alone neither answer nor count. Other questions keep Yes
+// as their default and their letters, and take any key once they have been up long enough to
+// be read. Keys typed as any box appears (a quick typist's "y" or Enter) answer nothing.
 TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
-  constexpr int read = QuestionKeyPauseMs + 50;  // once the box could be read
+  constexpr std::int64_t read = LossKeyPauseMs + 50;  // once the keyboard has rested
+  constexpr std::int64_t plainRead = QuestionKeyPauseMs + 50;
   struct Case {
     const char* what;
     bool beforeLoss;
@@ -543,39 +547,102 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
        MessageAnswer::Yes},
       {"loss: Tab to Yes, Space",
        true,
-       {{read, Qt::Key_Tab}, {read + 50, Qt::Key_Space}},
+       {{read, Qt::Key_Tab}, {2 * read, Qt::Key_Space}},
        QMessageBox::No,
        true,
        MessageAnswer::Yes},
       {"loss: Tab to Yes, Enter",
        true,
-       {{read, Qt::Key_Tab}, {read + 50, Qt::Key_Return}},
+       {{read, Qt::Key_Tab}, {2 * read, Qt::Key_Return}},
+       QMessageBox::No,
+       true,
+       MessageAnswer::Yes},
+      {"loss: Tab to Yes, Space at a typing pace",
+       true,
+       {{read, Qt::Key_Tab}, {read + 300, Qt::Key_Space}},
+       QMessageBox::No,
+       false,
+       {}},
+      {"loss: Tab typed on as it appears moves nothing: Enter after a pause is on No",
+       true,
+       {{300, Qt::Key_Tab}, {300 + read, Qt::Key_Return}},
+       QMessageBox::No,
+       true,
+       MessageAnswer::No},
+      {"loss: Alt+Y a pause after a held Shift",
+       true,
+       {{read - 300, Qt::Key_Shift}, {read, Qt::Key_Y, Qt::AltModifier}},
        QMessageBox::No,
        true,
        MessageAnswer::Yes},
       {"no loss: Enter",
        false,
-       {{read, Qt::Key_Return}},
+       {{plainRead, Qt::Key_Return}},
        QMessageBox::Yes,
        true,
        MessageAnswer::Yes},
-      {"no loss: n", false, {{read, Qt::Key_N}}, QMessageBox::Yes, true, MessageAnswer::No},
+      {"no loss: n", false, {{plainRead, Qt::Key_N}}, QMessageBox::Yes, true, MessageAnswer::No},
       {"no loss: stray Enter and y, then Escape",
        false,
-       {{0, Qt::Key_Return}, {0, Qt::Key_Y}, {read, Qt::Key_Escape}},
+       {{0, Qt::Key_Return}, {0, Qt::Key_Y}, {plainRead, Qt::Key_Escape}},
+       QMessageBox::Yes,
+       true,
+       MessageAnswer::No},
+      {"no loss: Tab to No and Enter at a typing pace once read",
+       false,
+       {{plainRead, Qt::Key_Tab}, {plainRead + 300, Qt::Key_Return}},
        QMessageBox::Yes,
        true,
        MessageAnswer::No},
   };
-  QtMessageBox messages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Message question{
         "QUELLAIR KIRO PROGRAM",
         "The analysis results and your valve edits will be discarded. Continue ?",
-        MessageIcon::Question, MessageButtons::YesNo, c.beforeLoss};
-    const KeysOnABox seen = TypeOnTheBox(messages, question, c.keys);
+        MessageIcon::Question, MessageButtons::YesNo,
+        c.beforeLoss ? std::optional(MessageAnswer::Yes) : std::nullopt};
+    const KeysOnABox seen = TypeOnTheBox(question, c.keys);
+    ASSERT_TRUE(seen.active);
     EXPECT_EQ(seen.defaultButton, c.defaultButton);
+    EXPECT_EQ(seen.answered, c.answered);
+    if (c.answered) {
+      EXPECT_EQ(seen.answer, c.answer);
+    }
+  }
+}
+
+// The save question before a command lets the changes go: Yes, its default, saves; No, which
+// throws them away, is answered only on purpose.
+TEST(QtMessageBox, TheSaveQuestionsNoIsAnsweredOnlyOnPurpose) {
+  constexpr std::int64_t read = LossKeyPauseMs + 50;
+  struct Case {
+    const char* what;
+    std::vector<TimedKey> keys;
+    bool answered;
+    MessageAnswer answer;
+  };
+  const Case cases[] = {
+      {"n", {{read, Qt::Key_N}}, false, {}},
+      {"Alt+N", {{read, Qt::Key_N, Qt::AltModifier}}, true, MessageAnswer::No},
+      {"Enter", {{read, Qt::Key_Return}}, true, MessageAnswer::Yes},
+      {"Escape", {{read, Qt::Key_Escape}}, true, MessageAnswer::Cancel},
+      {"\" rev B\" typed on through it at 300 ms a key",
+       testing::Typed(300, 300,
+                      {Qt::Key_Space, Qt::Key_R, Qt::Key_E, Qt::Key_V, Qt::Key_Space, Qt::Key_B}),
+       false,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KeysOnABox seen = TypeOnTheBox(
+        [](MessageBox& messages) {
+          return messages.AskToSave("QUELLAIR KIRO PROGRAM", "Do you want to save the project ?");
+        },
+        c.keys);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    ASSERT_TRUE(seen.active);
+    EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
     EXPECT_EQ(seen.answered, c.answered);
     if (c.answered) {
       EXPECT_EQ(seen.answer, c.answer);

@@ -378,7 +378,7 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
     ASSERT_GT(scripted_.messages().size(), shown + ownQuestions);
     EXPECT_EQ(scripted_.messages()[shown + ownQuestions],
               (Message{"QUELLAIR KIRO PROGRAM", kDiscardQuestion, MessageIcon::Question,
-                       MessageButtons::YesNo, true}));
+                       MessageButtons::YesNo, MessageAnswer::Yes}));
   }
   for (std::size_t m = shown; m < scripted_.messages().size(); ++m) {
     if (!c.answer || m != shown + ownQuestions) {
@@ -718,7 +718,8 @@ TEST_F(DiscardValveEditsTest, ClosingTheMainWindowAsksAsExitAndTellsOfValveEdits
     // Yes loses the valve edits: No is then the default button.
     EXPECT_EQ(scripted_.messages()[shown],
               (Message{"QUELLAIR KIRO PROGRAM", question, MessageIcon::Question,
-                       MessageButtons::YesNo, c.edited}));
+                       MessageButtons::YesNo,
+                       c.edited ? std::optional(MessageAnswer::Yes) : std::nullopt}));
     if (c.answer == MessageAnswer::No) {
       EXPECT_TRUE(window_.isVisible());
       EXPECT_EQ(state_.ResultsAvailable, 1);

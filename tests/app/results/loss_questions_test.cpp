@@ -1,10 +1,13 @@
-// Every question whose Yes loses the user's work, as its road puts it, on the program's real
-// message box: No is its default, and it is answered Yes only on purpose. A letter typed
-// through it, or a key typed as it appears or before it could be read, answers nothing; Enter
-// answers No and Alt+Y answers Yes.
+// Every question whose answer loses the user's work (the Yes of a drop, the No of the save
+// question), as its road puts it, on the program's real message box, with the time of each key
+// set by the test: the answer that keeps the work is its default, and the losing one is given
+// only on purpose. A letter typed through it, a key typed as it appears or before it could be
+// read, and any run of keys typed on at a typing pace (Tab, arrows, Space, Enter) answer
+// nothing; after a pause Enter keeps the work and Alt with the losing answer's letter gives it.
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -25,6 +28,7 @@ enum class Road {
   DeleteProject,   // File > Delete Project
   DeleteRow,       // a profile row holding data deleted
   Quit,            // File > Exit with valve edits on the results
+  SaveBeforeExit,  // File > Exit with changes the file does not hold
   SaveAsReplaces,  // Save As onto a file that exists
   ExportReplaces,  // the results exported over a file that exists
   ValveDelete,     // a valve deleted on the results plot
@@ -41,15 +45,22 @@ void PrintTo(const Question& q, std::ostream* os) { *os << q.what; }
 
 class LossQuestionTest : public ResultsTest, public ::testing::WithParamInterface<Question> {
  protected:
-  // The road taken up to its question, which the double answers No: the message it put.
+  // The road taken up to its question, which the double answers without loss: the message it
+  // put.
   Message Asked(Road road) {
     Open();
-    if (road != Road::DeleteProject && road != Road::DeleteRow && road != Road::SaveAsReplaces) {
+    if (road != Road::DeleteProject && road != Road::DeleteRow && road != Road::SaveAsReplaces &&
+        road != Road::SaveBeforeExit) {
       AnalyseAndContinue();
       if (road != Road::ValveDelete && road != Road::ValveMove) (void)RemoveAValve();
     }
+    if (road == Road::SaveBeforeExit) {
+      window_.mnuGeneral_Click();
+      QTest::keyClick(window_.General().txtProject, Qt::Key_End);
+      QTest::keyClicks(window_.General().txtProject, " rev B");
+    }
     const std::size_t before = scripted_.messages().size();
-    scripted_.QueueAnswer(MessageAnswer::No);
+    scripted_.QueueAnswer(road == Road::SaveBeforeExit ? MessageAnswer::Cancel : MessageAnswer::No);
     switch (road) {
       case Road::DataTyped:
         window_.mnuGeneral_Click();
@@ -64,6 +75,7 @@ class LossQuestionTest : public ResultsTest, public ::testing::WithParamInterfac
         window_.Profile().DeleteProfileRow();
         break;
       case Road::Quit:
+      case Road::SaveBeforeExit:
         MenuEntry(window_, "mnuExit").trigger();
         break;
       case Road::SaveAsReplaces:
@@ -106,35 +118,85 @@ class LossQuestionTest : public ResultsTest, public ::testing::WithParamInterfac
   }
 };
 
-TEST_P(LossQuestionTest, DefaultsToNoAndIsAnsweredYesOnlyOnPurpose) {
+// What a box did with the keys.
+enum class Outcome {
+  Nothing,  // still up
+  Keeps,    // answered, the work kept
+  Loses,    // answered with the answer that loses it
+};
+
+// Stand for the letters of the question's answers: the one that loses the work and the one that
+// keeps it.
+constexpr Qt::Key kLosingLetter = Qt::Key_F34;
+constexpr Qt::Key kKeepingLetter = Qt::Key_F35;
+
+TEST_P(LossQuestionTest, KeepsTheWorkByDefaultAndLosesItOnlyOnPurpose) {
   const Question& q = GetParam();
   const Message asked = Asked(q.road);
   EXPECT_EQ(asked.text, q.text);
+  ASSERT_TRUE(asked.losingAnswer.has_value());
+  const MessageAnswer losing = *asked.losingAnswer;
+  const auto letter = [losing](Qt::Key key) {
+    const bool yesLoses = losing == MessageAnswer::Yes;
+    if (key == kLosingLetter) return yesLoses ? Qt::Key_Y : Qt::Key_N;
+    if (key == kKeepingLetter) return yesLoses ? Qt::Key_N : Qt::Key_Y;
+    return key;
+  };
 
-  constexpr int read = QuestionKeyPauseMs + 50;  // once the box could be read
+  constexpr std::int64_t read = LossKeyPauseMs + 50;  // once the keyboard has rested
+  // The figures typed on after the one that raised the question, at `pace` ms a key.
+  const auto figures = [](std::int64_t pace) {
+    return Typed(pace, pace, {Qt::Key_4, Qt::Key_Tab, Qt::Key_3, Qt::Key_Return});
+  };
   struct Keys {
     const char* what;
     std::vector<TimedKey> keys;
-    bool answered;
-    MessageAnswer answer;
+    Outcome outcome;
   };
   const Keys cases[] = {
-      {"y", {{read, Qt::Key_Y}}, false, {}},
-      {"Y", {{read, Qt::Key_Y, Qt::ShiftModifier}}, false, {}},
-      {"Alt+Y", {{read, Qt::Key_Y, Qt::AltModifier}}, true, MessageAnswer::Yes},
-      {"Enter", {{read, Qt::Key_Return}}, true, MessageAnswer::No},
-      {"Alt+Y as it appears", {{0, Qt::Key_Y, Qt::AltModifier}}, false, {}},
-      {"Alt+Y well before it could be read", {{300, Qt::Key_Y, Qt::AltModifier}}, false, {}},
+      {"the losing letter", {{read, kLosingLetter}}, Outcome::Nothing},
+      {"the losing letter with Shift",
+       {{read, kLosingLetter, Qt::ShiftModifier}},
+       Outcome::Nothing},
+      {"the keeping letter", {{read, kKeepingLetter}}, Outcome::Nothing},
+      {"Alt and the losing letter", {{read, kLosingLetter, Qt::AltModifier}}, Outcome::Loses},
+      {"Enter", {{read, Qt::Key_Return}}, Outcome::Keeps},
+      {"Alt and the losing letter as it appears",
+       {{0, kLosingLetter, Qt::AltModifier}},
+       Outcome::Nothing},
+      {"Alt and the losing letter well before it could be read",
+       {{300, kLosingLetter, Qt::AltModifier}},
+       Outcome::Nothing},
+      {"Alt and the losing letter inside the guard's time",
+       {{LossKeyPauseMs - 100, kLosingLetter, Qt::AltModifier}},
+       Outcome::Nothing},
+      // After a pause, a key is taken, but not the next one typed on after it.
+      {"Tab then Enter", Typed(read, 300, {Qt::Key_Tab, Qt::Key_Return}), Outcome::Nothing},
+      {"an arrow key then Enter", Typed(read, 300, {Qt::Key_Left, Qt::Key_Return}),
+       Outcome::Nothing},
+      {"Tab then Space", Typed(read, 250, {Qt::Key_Tab, Qt::Key_Space}), Outcome::Nothing},
+      {"Space as it appears", {{0, Qt::Key_Space}}, Outcome::Nothing},
+      {"4, Tab, 3, Enter at 200 ms a key", figures(200), Outcome::Nothing},
+      {"4, Tab, 3, Enter at 300 ms a key", figures(300), Outcome::Nothing},
+      {"4, Tab, 3, Enter at 400 ms a key", figures(400), Outcome::Nothing},
+      {"a word with an n at 400 ms a key",
+       Typed(400, 400, {Qt::Key_A, Qt::Key_N, Qt::Key_D, Qt::Key_Space}), Outcome::Nothing},
+      {"Tab, a pause, then Alt and the losing letter",
+       {{read, Qt::Key_Tab}, {2 * read, kLosingLetter, Qt::AltModifier}},
+       Outcome::Loses},
   };
-  QtMessageBox real;
   for (const Keys& c : cases) {
     SCOPED_TRACE(c.what);
-    const KeysOnABox seen = TypeOnTheBox(real, asked, c.keys);
-    EXPECT_EQ(seen.defaultButton, QMessageBox::No);
-    EXPECT_EQ(seen.answered, c.answered);
-    if (c.answered) {
-      EXPECT_EQ(seen.answer, c.answer);
-    }
+    std::vector<TimedKey> keys = c.keys;
+    for (TimedKey& key : keys) key.key = letter(key.key);
+    const KeysOnABox seen = TypeOnTheBox(asked, keys);
+    ASSERT_TRUE(seen.active);
+    EXPECT_EQ(seen.defaultButton,
+              losing == MessageAnswer::Yes ? QMessageBox::No : QMessageBox::Yes);
+    const Outcome outcome = !seen.answered          ? Outcome::Nothing
+                            : seen.answer == losing ? Outcome::Loses
+                                                    : Outcome::Keeps;
+    EXPECT_EQ(outcome, c.outcome);
   }
 }
 
@@ -146,6 +208,8 @@ const Question kQuestions[] = {
      "There is data in row 2 ! Do you want to delete the row anyway?"},
     {"Exit with valve edits", Road::Quit,
      "Are you sure you want to quit ?\n\nYour valve edits on the analysis results will be lost."},
+    {"Exit with changes the file does not hold", Road::SaveBeforeExit,
+     "Do you want to save the project ?"},
     {"Save As onto a file that exists", Road::SaveAsReplaces,
      "other.qla already exists.\nDo you want to replace it?"},
     {"The results exported over a file that exists", Road::ExportReplaces,

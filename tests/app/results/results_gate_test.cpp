@@ -219,7 +219,8 @@ TEST_P(ResultsGateTest, ARoadDropsEveryResultAtOnceAndOnlyWhenItGoesThrough) {
   for (std::size_t m = shown; m < scripted_.messages().size(); ++m) {
     if (scripted_.messages()[m].text == kDiscardQuestion) {
       ++questions;
-      EXPECT_TRUE(scripted_.messages()[m].noByDefault) << "Enter keeps the edits";
+      EXPECT_EQ(scripted_.messages()[m].losingAnswer, MessageAnswer::Yes)
+          << "Enter keeps the edits";
     }
   }
   EXPECT_EQ(questions, c.edited && c.go != Go::Cancelled ? 1u : 0u) << "asked once, when due";

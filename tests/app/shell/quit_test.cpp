@@ -148,7 +148,8 @@ TEST_P(QuitTest, TheProgramEndsOnlyWhenNothingTypedIsLostWithoutTheUsersWord) {
                        unsaved ? "Do you want to save the project ?"
                                : "Are you sure you want to quit ?",
                        MessageIcon::Question,
-                       unsaved ? MessageButtons::YesNoCancel : MessageButtons::YesNo}));
+                       unsaved ? MessageButtons::YesNoCancel : MessageButtons::YesNo,
+                       unsaved ? std::optional(MessageAnswer::No) : std::nullopt}));
   } else {
     EXPECT_EQ(scripted_.messages().size(), shown) << "no question";
   }

@@ -142,7 +142,7 @@ TEST_P(KeepProjectTest, TheOpenProjectStaysAsItWasUntilTheUserLetsItGo) {
     ASSERT_GT(scripted_.messages().size(), shown);
     EXPECT_EQ(scripted_.messages()[shown],
               (Message{"QUELLAIR KIRO PROGRAM", kSaveQuestion, MessageIcon::Question,
-                       MessageButtons::YesNoCancel}));
+                       MessageButtons::YesNoCancel, MessageAnswer::No}));
   }
   const bool secondWindow = c.answer == Answer::NotAsked || c.answer == Answer::No;
   EXPECT_EQ(scripted_.dialogs().size() - dialogs,
