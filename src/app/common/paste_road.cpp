@@ -14,13 +14,17 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/common/desktop_number_format.h"
 #include "app/common/typed_keys.h"
+#include "core/text/format.h"
 #include "core/text/number_format.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
@@ -29,6 +33,9 @@ namespace qkiro {
 namespace {
 
 Platform* bound = nullptr;
+
+// Where a refused number came from, as its reason names it.
+constexpr std::string_view kPastedText = "The pasted text";
 
 Clipboard& ClipboardInUse() {
   static QtClipboard desktop;
@@ -58,26 +65,48 @@ bool Editable(const QWidget& box) {
   return lines != nullptr && !lines->isReadOnly();
 }
 
+// Why a number box refuses a text from outside, in the words of the import's notice: a text
+// the box cannot hold for its length (it refuses a run of digits as long), one that is no
+// number; nothing where the box refuses a number for its own rule (a sign it takes none of),
+// which what the box takes says.
+QString NumberRefusal(const QLineEdit& box, const QString& whole, std::string_view pasted,
+                      const std::string& number, const text::OutsideNumber& read) {
+  QString digits(whole.size(), QLatin1Char('1'));
+  int at = 0;
+  std::optional<text::NumberRefusal> refusal;
+  if (box.validator() != nullptr && box.validator()->validate(digits, at) == QValidator::Invalid) {
+    refusal = text::NumberRefusal::TooLong;
+  } else if (!text::ParseNumber(number)) {
+    refusal = text::NumberRefusal::NotANumber;
+  }
+  if (!refusal) return {};
+  return QString::fromStdString(text::RefusedNumberText(kPastedText, pasted, *refusal, read));
+}
+
 // The text goes in over the selection or at the caret, through the box's own checks, as one
 // edit the box can undo. A number box takes a number in the program's form, and one that reads
 // one way only: a decimal comma is its point ("0,5"), and one the program's form and the
 // desktop's read as two numbers ("1.750" on a decimal-comma desktop) is refused whole, as a key
-// the box refuses.
+// the box refuses, naming both readings.
 void PutIn(QLineEdit& box, QString text) {
-  if (ChecksUserEdits(box)) {
-    const std::optional<std::string> number =
-        text::PastedNumberText(text.toStdString(), DesktopNumberFormat());
-    if (!number) {
-      SignalRefused(box);
+  const bool number = ChecksUserEdits(box);
+  const std::string pasted = text.toStdString();
+  text::OutsideNumber read;
+  if (number) {
+    read = text::ReadOutsideNumber(pasted, DesktopNumberFormat());
+    if (!read.text) {
+      SignalRefused(box, QString::fromStdString(text::RefusedNumberText(
+                             kPastedText, pasted, text::NumberRefusal::ReadsTwoWays, read)));
       return;
     }
-    text = QString::fromStdString(*number);
+    text = QString::fromStdString(*read.text);
   }
   const QString kept = TextWithInsert(box, QString());
   const QString whole =
       TextWithInsert(box, text.left(std::max<qsizetype>(box.maxLength() - kept.size(), 0)));
   box.insert(text);
-  if (box.text() != whole) SignalRefused(box);
+  if (box.text() == whole) return;
+  SignalRefused(box, number ? NumberRefusal(box, whole, pasted, *read.text, read) : QString());
 }
 
 // A box of several lines signals what its field leaves out where it leaves it out
@@ -284,6 +313,10 @@ class PasteRoad : public QObject {
 PastesThrough::PastesThrough(Platform& platform) : previous_(bound) { bound = &platform; }
 
 PastesThrough::~PastesThrough() { bound = previous_; }
+
+void PasteClipboard(QWidget& box) {
+  if (Editable(box)) PutIn(box, OutsideText(From::Clipboard));
+}
 
 void TakePastes(QWidget& box) {
   if (box.findChild<QObject*>(kRoadName, Qt::FindDirectChildrenOnly) != nullptr) return;

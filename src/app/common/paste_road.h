@@ -33,4 +33,8 @@ class PastesThrough {
 // paste cut at the box's width is none. Once per box.
 void TakePastes(QWidget& box);
 
+// The clipboard's text put into a box on the road, as its paste key puts it: for a control that
+// takes a paste into a box of its own (the profile grid's cell into its editor).
+void PasteClipboard(QWidget& box);
+
 }  // namespace qkiro

@@ -172,7 +172,11 @@ class RefusalSignal : public QObject {
       : QObject(&box), refused_(refused), takes_(std::move(takes)) {
     setObjectName(kRefusalName);
   }
-  void Give() { refused_.KeyRefused(*static_cast<QWidget*>(parent()), takes_()); }
+  void Give(const QString& why) {
+    const QString takes = takes_();
+    refused_.KeyRefused(*static_cast<QWidget*>(parent()),
+                        why.isEmpty() ? takes : why + QLatin1Char(' ') + takes);
+  }
 
  private:
   RefusedKeySignal& refused_;
@@ -262,9 +266,9 @@ void SignalRefusals(QWidget& box, RefusedKeySignal& refused, std::function<QStri
   new RefusalSignal(box, refused, std::move(takes));
 }
 
-void SignalRefused(QWidget& box) {
+void SignalRefused(QWidget& box, const QString& why) {
   auto* signal = box.findChild<RefusalSignal*>(kRefusalName, Qt::FindDirectChildrenOnly);
-  if (signal != nullptr) signal->Give();
+  if (signal != nullptr) signal->Give(why);
 }
 
 void RefusedKeys::KeyRefused(QWidget& /*box*/, const QString& takes) {

@@ -52,8 +52,9 @@ class RefusedKeys final : public RefusedKeySignal {
 // takes; `takes` is asked at each refusal, as a grid editor's rule moves with its column.
 // Once per box.
 void SignalRefusals(QWidget& box, RefusedKeySignal& refused, std::function<QString()> takes);
-// Gives the box's signal; nothing for a box that has none.
-void SignalRefused(QWidget& box);
+// Gives the box's signal; nothing for a box that has none. `why`, where the refusal has a reason
+// of its own (a pasted text that is no number), goes before what the box takes.
+void SignalRefused(QWidget& box, const QString& why = QString());
 
 // The character code of a key press: nothing for keys that type none (arrows, Delete, Tab,
 // function keys); with Ctrl held, the control character of the letter (Ctrl+V is 22).

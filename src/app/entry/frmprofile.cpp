@@ -71,8 +71,8 @@ void frmProfile::CreateGrid() {
   fileText_ = FileTextValidator(txtCell);
   connect(txtCell, &QLineEdit::textChanged, this, &frmProfile::txtCell_Change);
 
-  lblMessage = Named(Label(this, "Double click or press space bar to edit", 5640, 35, 3375, 195),
-                     "lblMessage");
+  lblMessage =
+      Named(Label(this, HintText(ControlPointCellHint), 5640, 35, 3375, 195), "lblMessage");
   lblMessage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Coloured(lblMessage, draw::Red);
   lblMessage->hide();
@@ -171,13 +171,13 @@ void frmProfile::Wire() {
   // A cell's text and the rows are the profile's data; its colours and current cell are not.
   // The key, click or row command that changes them has asked about valve edits already.
   const QAbstractItemModel* cells = msgProfile->model();
-  connect(cells, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-            if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
-                roles.contains(Qt::EditRole)) {
-              emit InputEdited();
-            }
-          });
+  connect(
+      cells, &QAbstractItemModel::dataChanged, this,
+      [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+        if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)) {
+          emit InputEdited();
+        }
+      });
   connect(cells, &QAbstractItemModel::rowsInserted, this, &frmProfile::InputEdited);
   connect(cells, &QAbstractItemModel::rowsRemoved, this, &frmProfile::InputEdited);
   connect(optArea, &QRadioButton::toggled, this, [this](bool on) {

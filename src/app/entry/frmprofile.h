@@ -194,6 +194,10 @@ class frmProfile : public ProjectForm, private CellGridListener {
   void AdvanceGridCell();
   // Hides the editor; the cell already holds the editor's text.
   void CloseCellEditor();
+  // A paste on the grid replaces the cell's text as a character typed there does: the cell's
+  // editor opens with what it takes of the paste; one it takes nothing of leaves the grid as it
+  // was. A control-point cell takes none, and says where it is chosen.
+  void PasteOnCell();
   // A key the grid or its editor refused in the column: the signal of every number box.
   void KeyRefused(QWidget& box, int column);
   // After a row went: an open editor at or below it no longer lies over the cell it writes, and

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "app/common/correction_focus.h"
+#include "app/common/paste_road.h"
 #include "app/common/text_room.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
@@ -279,6 +280,25 @@ void frmProfile::msgProfile_KeyPress(int& character) {
   }
 }
 
+void frmProfile::PasteOnCell() {
+  if (IsControlPointColumn(msgProfile->Col())) {
+    host_.refusedKeys().KeyRefused(*msgProfile, HintText(ControlPointCellHint));
+    return;
+  }
+  // The editor takes the paste over the cell's whole text, through its checks and their signal,
+  // and asks about valve edits as any change of it does.
+  OpenCellEditor();
+  const QString before = txtCell->text();
+  txtCell->selectAll();
+  PasteClipboard(*txtCell);
+  if (txtCell->text() == before) {
+    // Nothing taken: the grid keeps the keyboard, as after a key it refuses.
+    CloseCellEditor();
+    return;
+  }
+  txtCell->setFocus(Qt::OtherFocusReason);
+}
+
 void frmProfile::KeyRefused(QWidget& box, int column) {
   host_.refusedKeys().KeyRefused(box, HintText(GridColumnHint(column)));
 }
@@ -326,6 +346,10 @@ bool frmProfile::GridKeyPress(QKeyEvent& event) {
   if (IsEnter(event)) enterDown_ = true;
   const int keyCode = VirtualKey(event.key());
   msgProfile_KeyDown(keyCode);
+  if (event.matches(QKeySequence::Paste)) {
+    PasteOnCell();
+    return true;
+  }
   const std::optional<int> typed = TypedCharacter(event);
   if (!typed) return keyCode == kF2;
   int character = *typed;

@@ -303,7 +303,7 @@ void MDIProject::mnuInfo_Click() {
 
 void MDIProject::mnuCalculator_Click() {
   HideProjectForms();
-  frmCalculator calculator(this, platform_, [this] { RestoreProjectForm(); });
+  frmCalculator calculator(this, platform_, refusedKeys_, [this] { RestoreProjectForm(); });
   platform_.modal.Exec(calculator);
 }
 

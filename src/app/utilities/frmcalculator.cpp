@@ -12,6 +12,7 @@
 #include "app/common/fonts.h"
 #include "app/common/form_controls.h"
 #include "app/common/twips.h"
+#include "app/common/typed_keys.h"
 #include "platform/platform.h"
 
 namespace qkiro {
@@ -22,9 +23,9 @@ constexpr int kClientHeight = 3045;  // twips
 
 }  // namespace
 
-frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
+frmCalculator::frmCalculator(QWidget* parent, Platform& platform, RefusedKeySignal& refused,
                              std::function<void()> restoreProjectForm)
-    : UtilityWindow(parent, std::move(restoreProjectForm)), platform_(platform) {
+    : UtilityWindow(parent, std::move(restoreProjectForm)), platform_(platform), refused_(refused) {
   setObjectName(QStringLiteral("frmCalculator"));
   setWindowTitle(QStringLiteral("Calculator"));
 
@@ -129,10 +130,11 @@ frmCalculator::frmCalculator(QWidget* parent, Platform& platform,
 void frmCalculator::Press(const QString& key) {
   Clipboard& clipboard = platform_.clipboard;
   machine_.desktop = DesktopNumberFormat();
-  const ClipboardWrite write =
+  const KeyOutcome outcome =
       PressKey(machine_, key.toStdString(), [&clipboard] { return clipboard.Text(); });
-  if (write.clear) clipboard.Clear();
-  if (write.text) clipboard.SetText(*write.text);
+  if (outcome.clear) clipboard.Clear();
+  if (outcome.text) clipboard.SetText(*outcome.text);
+  if (outcome.refused) refused_.KeyRefused(*display, QString::fromStdString(*outcome.refused));
   Show();
 }
 

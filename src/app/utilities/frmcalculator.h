@@ -18,11 +18,14 @@ class QPushButton;
 namespace qkiro {
 
 struct Platform;
+class RefusedKeySignal;
 
 class frmCalculator : public UtilityWindow {
   Q_OBJECT
  public:
-  frmCalculator(QWidget* parent, Platform& platform, std::function<void()> restoreProjectForm);
+  // A paste or recall it refuses goes to `refused`, naming why.
+  frmCalculator(QWidget* parent, Platform& platform, RefusedKeySignal& refused,
+                std::function<void()> restoreProjectForm);
 
   // A key or menu entry by its caption ("7", "sqrt", "MS", "Copy").
   void Press(const QString& key);
@@ -50,6 +53,7 @@ class frmCalculator : public UtilityWindow {
   void Show();
 
   Platform& platform_;
+  RefusedKeySignal& refused_;
   Calculator machine_;
 };
 

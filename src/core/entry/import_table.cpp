@@ -25,37 +25,13 @@ constexpr std::array<ImportHeading, ImportColumnCount> kPresets = {
 
 // The grid column whose cells the description column becomes.
 constexpr int kDescriptionGridColumn = 1;
-// The rows the notice of left-out characters names; it counts the others.
+// The rows the notice of left-out characters names, and the cells the notice of refused cells
+// names; each counts the others, so that the notice fits the screen.
 constexpr std::size_t kNamedRows = 10;
 
 bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 std::string Cell(std::string_view raw) { return text::Trim(raw); }
-
-// How a reading of a cell is named.
-std::string_view ReadingName(text::NumberReadingForm form) {
-  switch (form) {
-    case text::NumberReadingForm::Program:
-      return "with a decimal point and a comma between thousands";
-    case text::NumberReadingForm::Desktop:
-      return "in the desktop's number format";
-    case text::NumberReadingForm::Typed:
-      break;
-  }
-  return "with its comma as the decimal point";
-}
-
-// A blank between digits, as some spreadsheets group thousands.
-bool BlankBetweenDigits(std::string_view cell) {
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  for (std::size_t i = 1; i + 1 < cell.size(); ++i) {
-    if (cell[i] != ' ') continue;
-    std::size_t after = i;
-    while (after < cell.size() && cell[after] == ' ') ++after;
-    if (digit(cell[i - 1]) && after < cell.size() && digit(cell[after])) return true;
-  }
-  return false;
-}
 
 // What is wrong with a number cell, after "The cell in row R, column C"; nothing when it reads
 // as a number a single holds, which `kept` then is in its shortest text. `readsTwoWays` tells a
@@ -64,21 +40,20 @@ std::optional<std::string> NumberCellFault(const std::string& cell,
                                            const text::NumberFormat& desktop, std::string& kept,
                                            bool& readsTwoWays) {
   if (cell.empty()) return std::string(" is empty");
-  const std::string quoted = " (\"" + cell + "\")";
   const text::OutsideNumber read = text::ReadOutsideNumber(cell, desktop);
+  const auto refused = [&](text::NumberRefusal refusal) {
+    return " (" + text::QuotedText(cell) + ")" + text::RefusalReason(refusal, cell, read);
+  };
   if (!read.text) {
     readsTwoWays = true;
-    return quoted + " reads as " + text::ShortestText(read.first.value) + " " +
-           std::string(ReadingName(read.first.form)) + ", and as " +
-           text::ShortestText(read.second.value) + " " + std::string(ReadingName(read.second.form));
+    return refused(text::NumberRefusal::ReadsTwoWays);
   }
   if (const std::optional<float> value = ReadSingle(*read.text)) {
     kept = text::ShortestText(*value);
     return std::nullopt;
   }
-  if (TooLargeForSingle(*read.text)) return quoted + " is too large";
-  if (BlankBetweenDigits(cell)) return quoted + " is not a number: a blank between thousands";
-  return quoted + " is not a number";
+  if (TooLargeForSingle(*read.text)) return refused(text::NumberRefusal::TooLarge);
+  return refused(text::NumberRefusal::NotANumber);
 }
 
 bool IsBlankRow(const ImportRow& row) {
@@ -266,6 +241,7 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
   // so that the user mends them all before pasting again.
   ImportTable read = table;
   std::string refused;
+  std::size_t cells = 0;
   int twoWays = 0;
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     for (const Field& field : fields) {
@@ -276,15 +252,19 @@ ImportHeadingCheck CheckImportHeadings(const std::array<ImportHeading, ImportCol
           NumberCellFault(table.rows[r][c], desktop, read.rows[r][c], readsTwoWays);
       if (!fault) continue;
       twoWays += readsTwoWays ? 1 : 0;
+      if (++cells > kNamedRows) continue;
       if (!refused.empty()) refused += '\n';
       refused += "The cell in row " + text::IntegerText(r + 1) + ", column " +
                  text::IntegerText(*field.column) + *fault + " (" +
                  std::string(ImportHeadingText(field.heading)) + ").";
     }
   }
+  if (cells > kNamedRows) {
+    refused += "\n... and " + text::IntegerText(cells - kNamedRows) + " more cells.";
+  }
   if (!refused.empty()) {
     if (twoWays > 0) {
-      refused += twoWays == 1 && refused.find('\n') == std::string::npos
+      refused += twoWays == 1 && cells == 1
                      ? " Write it without a separator between thousands."
                      : "\nWrite the numbers that read two ways without a separator between "
                        "thousands.";

@@ -84,7 +84,8 @@ struct ImportHeadingCheck {
 // Refuses the first field (description, length, level, diameter in this order) chosen for two
 // or more columns; then every cell of a length, level or diameter column that is empty, holds
 // no number (quoted with its reason: a blank between thousands, too large) or reads as two
-// numbers (quoted with both readings), all in one notice, each naming its row and column. A
+// numbers (quoted with both readings), all in one notice: the first ten each naming its row and
+// column, then how many more, so that the notice fits the screen (text::RefusalReason). A
 // number cell is read as a number pasted into a number box is (text::ReadOutsideNumber), under
 // the desktop's number format. "Nothing" may be chosen any number of times.
 [[nodiscard]] ImportHeadingCheck CheckImportHeadings(

@@ -33,6 +33,10 @@ inline constexpr std::string_view SupplyDemandBoxHint =
 [[nodiscard]] bool GridColumnTakes(int column, int character, std::string_view kept = {},
                                    std::size_t position = 0);
 
+// What a control-point cell of the profile grid says of a key or a paste: it is chosen in its
+// panel.
+inline constexpr std::string_view ControlPointCellHint = "Double click or press space bar to edit";
+
 // What the status bar says a column of the profile grid takes when it refuses a key.
 [[nodiscard]] std::string_view GridColumnHint(int column);
 

@@ -123,4 +123,68 @@ std::optional<std::string> PastedNumberText(std::string_view text, const NumberF
   return ReadOutsideNumber(text, desktop).text;
 }
 
+namespace {
+
+// How a reading of a number from outside is named.
+std::string_view ReadingName(NumberReadingForm form) {
+  switch (form) {
+    case NumberReadingForm::Program:
+      return "with a decimal point and a comma between thousands";
+    case NumberReadingForm::Desktop:
+      return "in the desktop's number format";
+    case NumberReadingForm::Typed:
+      break;
+  }
+  return "with its comma as the decimal point";
+}
+
+// A blank between digits, as some spreadsheets group thousands.
+bool BlankBetweenDigits(std::string_view text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != ' ') continue;
+    std::size_t after = i;
+    while (after < text.size() && text[after] == ' ') ++after;
+    if (digit(text[i - 1]) && after < text.size() && digit(text[after])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string QuotedText(std::string_view text) {
+  constexpr std::size_t kQuoted = 30;
+  std::string quoted =
+      CharacterCount(text) <= kQuoted ? std::string(text) : FixedWidth(text, kQuoted) + "...";
+  // A line end or a tab would break the notice's line.
+  for (char& c : quoted) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  return "\"" + quoted + "\"";
+}
+
+std::string RefusalReason(NumberRefusal refusal, std::string_view text, const OutsideNumber& read) {
+  switch (refusal) {
+    case NumberRefusal::ReadsTwoWays:
+      return " reads as " + ShortestText(read.first.value) + " " +
+             std::string(ReadingName(read.first.form)) + ", and as " +
+             ShortestText(read.second.value) + " " + std::string(ReadingName(read.second.form));
+    case NumberRefusal::TooLong:
+      return " is too long";
+    case NumberRefusal::TooLarge:
+      return " is too large";
+    case NumberRefusal::NotANumber:
+      break;
+  }
+  return BlankBetweenDigits(text) ? " is not a number: a blank between thousands"
+                                  : " is not a number";
+}
+
+std::string RefusedNumberText(std::string_view from, std::string_view text, NumberRefusal refusal,
+                              const OutsideNumber& read) {
+  const std::string_view cell = OneCell(text);
+  return std::string(from) + " (" + QuotedText(cell) + ")" + RefusalReason(refusal, cell, read) +
+         ".";
+}
+
 }  // namespace qkiro::text

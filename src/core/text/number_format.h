@@ -59,4 +59,26 @@ struct OutsideNumber {
 [[nodiscard]] std::optional<std::string> PastedNumberText(std::string_view text,
                                                           const NumberFormat& desktop);
 
+// Why a number from outside is refused: two of its readings differ (ReadOutsideNumber), it has
+// more characters than its box holds, it is beyond the numbers the program holds, or it is none.
+enum class NumberRefusal { ReadsTwoWays, TooLong, TooLarge, NotANumber };
+
+// A text from outside as a notice quotes it: in double quotes, only its first 30 characters and
+// "..." where it is longer, and a blank for each line end or tab, so that no notice grows with
+// what was pasted.
+[[nodiscard]] std::string QuotedText(std::string_view text);
+
+// The reason as every notice of a refused number words it, after the text it quotes: where two
+// readings differ, both (" reads as 1750 with a decimal point and a comma between thousands,
+// and as 1.75 with its comma as the decimal point"), else " is too long", " is too large" or
+// " is not a number", this with ": a blank between thousands" where a blank stands between two
+// digits of the text.
+[[nodiscard]] std::string RefusalReason(NumberRefusal refusal, std::string_view text,
+                                        const OutsideNumber& read);
+
+// The sentence that says why a number from outside is refused, naming where it came from:
+// `from` ("The pasted text"), the text quoted as a spreadsheet's cell holds it, and the reason.
+[[nodiscard]] std::string RefusedNumberText(std::string_view from, std::string_view text,
+                                            NumberRefusal refusal, const OutsideNumber& read);
+
 }  // namespace qkiro::text

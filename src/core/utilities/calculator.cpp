@@ -1,6 +1,8 @@
 #include "core/utilities/calculator.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "core/text/fixed_text.h"
 #include "core/text/format.h"
@@ -48,13 +50,33 @@ void Negate(Calculator& c) {
   c.display = shown.front() == '-' ? shown.substr(1) : "-" + shown;
 }
 
+// A number from the clipboard as the display shows it, or why it is none.
+struct ClipboardNumber {
+  std::optional<std::string> shown;
+  std::string refused;
+};
+
+ClipboardNumber ReadClipboardNumber(std::string_view pasted, const text::NumberFormat& desktop,
+                                    std::string_view from) {
+  const text::OutsideNumber read = text::ReadOutsideNumber(pasted, desktop);
+  const auto refused = [&](text::NumberRefusal refusal) {
+    return ClipboardNumber{std::nullopt, text::RefusedNumberText(from, pasted, refusal, read)};
+  };
+  if (!read.text) return refused(text::NumberRefusal::ReadsTwoWays);
+  if (text::ParseNumber(*read.text)) return {read.text, {}};
+  if (text::NumberBeyond(*read.text, std::numeric_limits<double>::max())) {
+    return refused(text::NumberRefusal::TooLarge);
+  }
+  return refused(text::NumberRefusal::NotANumber);
+}
+
 }  // namespace
 
 double DisplayValue(std::string_view display) { return text::LeadingNumber(display); }
 
-ClipboardWrite PressKey(Calculator& c, std::string_view key,
-                        const std::function<std::string()>& clipboardText) {
-  ClipboardWrite write;
+KeyOutcome PressKey(Calculator& c, std::string_view key,
+                    const std::function<std::string()>& clipboardText) {
+  KeyOutcome outcome;
   if (IsDigit(key) || key == ".") {
     if (c.StartNewNumber) {
       c.display.clear();
@@ -102,21 +124,30 @@ ClipboardWrite PressKey(Calculator& c, std::string_view key,
   } else if (key == "+/-") {
     Negate(c);
   } else if (key == "MC") {
-    write.clear = true;
+    outcome.clear = true;
     c.memoryMark = " ";
   } else if (key == "MS" || key == "M+") {
-    write = {true, c.display};
+    outcome = {.clear = true, .text = c.display, .refused = std::nullopt};
     c.memoryMark = " M";
   } else if (key == "MR" || key == "Paste") {
     const std::string pasted = clipboardText();
-    if (key == "Paste" && pasted.find_first_not_of(" \t\r\n") == std::string::npos) return write;
-    c.display = text::PastedNumberText(pasted, c.desktop).value_or(std::string(InvalidInputText));
+    if (pasted.find_first_not_of(" \t\r\n") == std::string::npos) {
+      if (key == "MR") outcome.refused = std::string(EmptyMemoryText);
+      return outcome;
+    }
+    ClipboardNumber number =
+        ReadClipboardNumber(pasted, c.desktop, key == "MR" ? "The memory" : "The pasted text");
+    if (!number.shown) {
+      outcome.refused = std::move(number.refused);
+      return outcome;
+    }
+    c.display = std::move(*number.shown);
     c.StartNewNumber = true;
     if (c.OperationPending) c.SecondOperandEntered = true;
   } else if (key == "Copy") {
-    write = {true, c.display};
+    outcome = {.clear = true, .text = c.display, .refused = std::nullopt};
   }
-  return write;
+  return outcome;
 }
 
 }  // namespace qkiro

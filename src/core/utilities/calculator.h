@@ -29,25 +29,31 @@ struct Calculator {
   text::NumberFormat desktop;
 };
 
-// What a key does to the clipboard, which holds the memory.
-struct ClipboardWrite {
-  bool clear = false;               // emptied first
+// What a key does beyond the machine: to the clipboard, which holds the memory, and the
+// refusal of a paste or recall the window signals.
+struct KeyOutcome {
+  bool clear = false;               // the clipboard emptied first
   std::optional<std::string> text;  // then given this text
+  // Why the key took nothing from the clipboard (the display keeps its number).
+  std::optional<std::string> refused;
 };
 
 // The display's errors; each reads as 0.
 inline constexpr std::string_view DivideByZeroText = "Cannot divide by zero";
 inline constexpr std::string_view InvalidInputText = "Invalid input";
+// Why MR takes nothing from a clipboard without text.
+inline constexpr std::string_view EmptyMemoryText = "The memory is empty.";
 
 // One key by its caption: "0" to "9", ".", "+", "-", "*", "/", "=", "%", "sqrt", "1/x", "C",
 // "CE", "Backspace", "+/-", "MC", "MR", "MS", "M+", and the menu's "Copy" and "Paste"; any other
 // key does nothing. clipboardText reads the clipboard's text (empty when it holds none): only
-// Paste and MR read it, once, as another program may answer only one read. They show that
-// text, a decimal comma as the point (PastedNumberText), or "Invalid input" where two readings
-// of it differ: the display is the number computed with. A Paste with nothing to paste leaves
-// the display as it was.
-[[nodiscard]] ClipboardWrite PressKey(Calculator& calculator, std::string_view key,
-                                      const std::function<std::string()>& clipboardText);
+// Paste and MR read it, once, as another program may answer only one read. They take a number
+// only, read as every number from outside is (ReadOutsideNumber: a decimal comma as the point),
+// and show it; anything else is refused with its reason, the display keeping the number shown.
+// A Paste with nothing to paste leaves the display as it was; a recall of an empty memory is
+// refused.
+[[nodiscard]] KeyOutcome PressKey(Calculator& calculator, std::string_view key,
+                                  const std::function<std::string()>& clipboardText);
 
 // The value of a display text: its leading number, blanks ignored; 0 when it has none.
 [[nodiscard]] double DisplayValue(std::string_view display);

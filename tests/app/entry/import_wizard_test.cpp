@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -20,7 +21,9 @@
 #include "app/shell/shell_fixture.h"
 #include "core/model/profile_grid.h"
 #include "core/text/fixed_text.h"
+#include "platform/qt_platform.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/keys_on_a_box.h"
 #include "support/app/text_box_checks.h"
 
 namespace qkiro {
@@ -260,6 +263,37 @@ TEST_F(ImportWizardTest, HeadingAndNumberRefusalsKeepStepThree) {
   wizard.sscNext->click();
   EXPECT_EQ(wizard.VisibleStep(), 4);
   ExpectProfileKept();
+}
+
+// A paste of 500 cells that are no numbers: the notice names the first ten and counts the rest,
+// and the program's real message box shows it whole on a screen 768 pixels high, its OK within.
+TEST_F(ImportWizardTest, ANoticeOfManyRefusedCellsFitsTheScreen) {
+  std::string rows;
+  for (int r = 0; r < 250; ++r) rows += "Point\tx\t1,750\t200\r\n";
+  ToStep3(rows);
+  scripted_.QueueAnswer(MessageAnswer::Ok);
+  Wizard().sscNext->click();
+  EXPECT_EQ(Wizard().VisibleStep(), 3);
+  ASSERT_FALSE(scripted_.messages().empty());
+  const Message notice = scripted_.messages().back();
+  EXPECT_NE(notice.text.find("\n... and 490 more cells."), std::string::npos) << notice.text;
+
+  constexpr int kScreenHeight = 768;
+  constexpr int kScreenWidth = 1024;
+  QSize shown;
+  QRect ok;
+  testing::WhenABoxShows([&](QMessageBox& box) {
+    shown = box.sizeHint().expandedTo(box.size());
+    QAbstractButton* button = box.button(QMessageBox::Ok);
+    ok = QRect(button->mapTo(&box, QPoint(0, 0)), button->size());
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+  QtMessageBox real;
+  EXPECT_EQ(real.Show(notice), MessageAnswer::Ok);
+  EXPECT_LE(shown.height(), kScreenHeight);
+  EXPECT_LE(shown.width(), kScreenWidth);
+  EXPECT_LE(ok.bottom(), kScreenHeight);
+  EXPECT_GT(ok.height(), 0);
 }
 
 TEST_F(ImportWizardTest, FinishReplacesTheProfileRebuildsTheGridAndDiscardsResults) {

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -291,7 +292,8 @@ class PastedRefusalTest : public ShellTest {
 };
 
 // The character typed and the same character pasted ring the bell once and name what the box
-// takes; the paste keeps the rest of its text where the box keeps characters one by one.
+// takes, a number box after why it refuses the paste; the paste keeps the rest of its text where
+// the box keeps characters one by one.
 TEST_F(PastedRefusalTest, APastedCharacterTheBoxDropsIsSignalledAsTypedInEveryKindOfBox) {
   struct Case {
     const char* name;
@@ -352,7 +354,9 @@ TEST_F(PastedRefusalTest, APastedCharacterTheBoxDropsIsSignalledAsTypedInEveryKi
     rings = scripted_.bell_rings();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(scripted_.bell_rings() - rings, 1) << "pasted";
-    EXPECT_EQ(window_.Hint(), hint);
+    const bool number = c.kept.isEmpty();
+    EXPECT_EQ(window_.Hint(),
+              number ? QStringLiteral("The pasted text (\"12x\") is not a number. ") + hint : hint);
     EXPECT_EQ(TextOf(*box), c.kept);
 
     // What the box takes whole is no refusal.
@@ -413,6 +417,145 @@ TEST_F(PastedRefusalTest, ALongRunOfDigitsLeavesTheWindowItsSize) {
       EXPECT_EQ(window->width(), width);
     }
   }
+}
+
+// A paste a number box refuses says why, in the words of the import's notice, before what the
+// box takes: both readings of a text that reads two ways, a text longer than the box holds, one
+// that is no number. A number the box refuses for its own rule (a sign) names what it takes.
+TEST_F(PastedRefusalTest, ARefusedPasteSaysWhyInEveryNumberBox) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  struct Box {
+    const char* name;
+    SystemKind kind;
+    std::function<QLineEdit*(PastedRefusalTest&)> box;
+    const char* takes;
+    bool holdsAnyLength;  // the deep-well boxes keep any number as typed
+  };
+  const Box boxes[] = {
+      {"general data", SystemKind::Pumping,
+       [](PastedRefusalTest& t) { return t.window_.General().txtFlowrate; },
+       "Type digits and one decimal point", false},
+      {"grid editor on a length", SystemKind::Pumping,
+       [](PastedRefusalTest& t) { return t.OpenGridEditor(1, 2); },
+       "Type digits and one decimal point", false},
+      {"grid editor on a level", SystemKind::Pumping,
+       [](PastedRefusalTest& t) { return t.OpenGridEditor(1, 3); },
+       "Type digits, one decimal point and a minus sign in front", false},
+      {"deep well", SystemKind::DeepWell,
+       [](PastedRefusalTest& t) { return t.window_.DeepWell().txtHead; },
+       "Type a number: digits, one decimal point, a sign and an exponent (as 1.5E3)", true},
+  };
+  struct Paste {
+    std::string text;
+    std::string why;  // before what the box takes; "-": taken
+  };
+  const std::string digits43(43, '9');
+  const Paste pastes[] = {
+      {"1,750",
+       "The pasted text (\"1,750\") reads as 1750 with a decimal point and a comma between "
+       "thousands, and as 1.75 with its comma as the decimal point. "},
+      {digits43, "The pasted text (\"" + std::string(30, '9') + "...\") is too long. "},
+      {"Mr Hyde", "The pasted text (\"Mr Hyde\") is not a number. "},
+      {"1 750", "The pasted text (\"1 750\") is not a number: a blank between thousands. "},
+      {"12.5\r\n", "-"},
+  };
+  for (const Box& b : boxes) {
+    if (&b != &boxes[0]) scripted_.QueueAnswer(MessageAnswer::No);  // the project before goes
+    NewProject(b.kind);
+    for (const Paste& p : pastes) {
+      SCOPED_TRACE(std::string(b.name) + ": " + p.text);
+      QLineEdit* box = b.box(*this);
+      Activate(*box);
+      box->setFocus();
+      box->setText(QStringLiteral("7"));
+      box->selectAll();
+      window_.SetHint(QString());
+      scripted_.platform().clipboard.SetText(p.text);
+      const int rings = scripted_.bell_rings();
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      const bool taken = p.why == "-" || (b.holdsAnyLength && p.text == digits43);
+      EXPECT_EQ(scripted_.bell_rings() - rings, taken ? 0 : 1);
+      if (taken) {
+        EXPECT_EQ(box->text().toStdString(), p.text == digits43 ? digits43 : "12.5");
+        continue;
+      }
+      EXPECT_EQ(box->text(), QStringLiteral("7"));
+      EXPECT_EQ(window_.Hint().toStdString(), p.why + b.takes);
+      // The reason shows in the status bar as far as it has room: the window keeps its size.
+      const int width = window_.width();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(window_.width(), width);
+      EXPECT_LE(window_.minimumSizeHint().width(), width);
+    }
+  }
+  QLocale::setDefault(before);
+}
+
+// Ctrl+V on a cell of the profile grid replaces its text, as a character typed there does: the
+// cell's editor opens with the number pasted, read as every number from outside, or with the
+// description. What the column refuses leaves the grid as it was, with the bell and the reason;
+// a control-point cell says where its point is chosen.
+TEST_F(PastedRefusalTest, CtrlVOnAGridCellOpensItsEditorWithThePasteOrSaysWhyNot) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  struct Case {
+    int column;
+    std::string copied;
+    const char* editor;  // what the open editor holds; null: no editor opens
+    std::string hint;    // after a refusal
+  };
+  const Case cases[] = {
+      {2, "350,25\r\n", "350.25", ""},
+      {2, " 42 ", "42", ""},
+      {3, "-12.5", "-12.5", ""},
+      {1, "Ridge", "Ridge", ""},
+      {2, "1,750", nullptr,
+       "The pasted text (\"1,750\") reads as 1750 with a decimal point and a comma between "
+       "thousands, and as 1.75 with its comma as the decimal point. Type digits and one decimal "
+       "point"},
+      {2, "Mr Hyde", nullptr,
+       "The pasted text (\"Mr Hyde\") is not a number. Type digits and one decimal point"},
+      {2, std::string(43, '1'), nullptr,
+       "The pasted text (\"" + std::string(30, '1') +
+           "...\") is too long. Type digits and one decimal point"},
+      {2, "-5", nullptr, "Type digits and one decimal point"},
+      {5, "7", nullptr, "Double click or press space bar to edit"},
+      {2, "", nullptr, ""},  // nothing to paste
+  };
+  NewProject();
+  window_.mnuProfile_Click();
+  frmProfile& profile = window_.Profile();
+  CellGrid& grid = *profile.msgProfile;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + ": " + c.copied);
+    grid.SetCell(1, c.column);
+    Activate(grid);
+    grid.setFocus();
+    ASSERT_TRUE(profile.txtCell->isHidden());
+    const QString cell = grid.Text();
+    scripted_.platform().clipboard.SetText(c.copied);
+    window_.SetHint(QString());
+    const int rings = scripted_.bell_rings();
+    const int reads = scripted_.clipboard_reads();
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_LE(scripted_.clipboard_reads() - reads, 1) << "read once";
+    EXPECT_EQ(scripted_.bell_rings() - rings, c.hint.empty() ? 0 : 1);
+    if (c.editor == nullptr) {
+      EXPECT_EQ(window_.Hint().toStdString(), c.hint);
+      EXPECT_TRUE(profile.txtCell->isHidden());
+      EXPECT_EQ(grid.Text(), cell);
+      EXPECT_EQ(QApplication::focusWidget(), &grid);
+      continue;
+    }
+    EXPECT_FALSE(profile.txtCell->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), profile.txtCell);
+    EXPECT_EQ(profile.txtCell->text().toStdString(), c.editor);
+    EXPECT_EQ(grid.Text().toStdString(), c.editor) << "the cell follows its editor";
+    // Enter ends the edit, as after typing.
+    QTest::keyClick(profile.txtCell, Qt::Key_Return);
+  }
+  QLocale::setDefault(before);
 }
 
 // A text dragged from another program and dropped on a box goes in where it is dropped, read

@@ -174,7 +174,7 @@ TEST_F(UtilityWindowsTest, AConverterAndCalculatorTakeADecimalCommaAsThePoint) {
       {comma, "1,5", false, "1.5", " = 1.5", "2.5"},
       {point, "1,5", true, "1.5", " = 1.5", "2.5"},
       {comma, "1.204,5", true, "1204.5", " = 1204.5", "1205.5"},
-      {point, "1,750", true, "7", " = 7", "1"},  // refused; the calculator shows Invalid input
+      {point, "1,750", true, "7", " = 7", "1"},  // refused; the calculator keeps its empty display
       {comma, "1,750", true, "7", " = 7", "1"},
   };
   for (const Case& c : cases) {
@@ -268,14 +268,75 @@ TEST_F(UtilityWindowsTest, CalculatorKeysMemoryAndEdit) {
     calc.paste->trigger();
     EXPECT_EQ(calc.display->text(), QStringLiteral("4"))
         << "MC emptied the clipboard: nothing to paste over the number shown";
+    const int rings = scripted_.bell_rings();
     calc.keys.at(QStringLiteral("MR"))->click();
-    EXPECT_EQ(calc.display->text(), QString()) << "the memory is empty";
+    EXPECT_EQ(calc.display->text(), QStringLiteral("4")) << "the memory is empty";
+    EXPECT_EQ(scripted_.bell_rings() - rings, 1);
+    EXPECT_EQ(window_.Hint(), QStringLiteral("The memory is empty."));
     calc.standard->trigger();
     calc.mnuExit->trigger();
   });
   EXPECT_EQ(scripted_.clipboard_texts(), (std::vector<std::string>{"15", "4"}));
   EXPECT_EQ(scripted_.clipboard_clears(), 3);
   EXPECT_TRUE(Shown(ProjectWindow::General));
+}
+
+// Paste (the Edit menu's, by its access keys) and MR take a number from the clipboard and
+// nothing else: what is no number, or reads as two, is refused with the bell and its reason in
+// the status bar, and the number shown stays to be computed with.
+TEST_F(UtilityWindowsTest, CalculatorTakesOnlyANumberFromTheClipboardAndSaysWhyItRefuses) {
+  struct Case {
+    std::string copied;
+    const char* shown;     // over the 42 typed
+    const char* computed;  // after "+ 4 ="
+    std::string refused;   // the status bar after "The pasted text" or "The memory"
+  };
+  const Case cases[] = {
+      {"12.5\r\n", "12.5", "16.5", ""},
+      {"1,5", "1.5", "5.5", ""},
+      {"-3", "-3", "1", ""},
+      {"Mr Hyde", "42", "46", " (\"Mr Hyde\") is not a number."},
+      {"1,750", "42", "46",
+       " (\"1,750\") reads as 1750 with a decimal point and a comma between thousands, and as "
+       "1.75 with its comma as the decimal point."},
+      {"Cannot divide by zero", "42", "46", " (\"Cannot divide by zero\") is not a number."},
+  };
+  const auto click = [](frmCalculator& calc, const char* key) {
+    QTest::mouseClick(calc.keys.at(QString::fromLatin1(key)), Qt::LeftButton);
+  };
+  const auto paste = [](frmCalculator& calc) {
+    QTest::keyClick(&calc, Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_EQ(menu, calc.edit);
+    QTest::keyClick(menu, Qt::Key_P);
+  };
+  NewProject();
+  for (const Case& c : cases) {
+    for (const bool recall : {false, true}) {
+      SCOPED_TRACE(c.copied + (recall ? ", MR" : ", Paste"));
+      Calculator([&](frmCalculator& calc) {
+        Activate(calc);
+        click(calc, "4");
+        click(calc, "2");
+        scripted_.platform().clipboard.SetText(c.copied);
+        window_.SetHint(QString());
+        const int rings = scripted_.bell_rings();
+        if (recall) {
+          click(calc, "MR");
+        } else {
+          paste(calc);
+        }
+        EXPECT_EQ(calc.display->text().toStdString(), c.shown);
+        EXPECT_EQ(scripted_.bell_rings() - rings, c.refused.empty() ? 0 : 1);
+        EXPECT_EQ(window_.Hint().toStdString(),
+                  c.refused.empty() ? std::string()
+                                    : (recall ? "The memory" : "The pasted text") + c.refused);
+        for (const char* key : {"+", "4", "="}) click(calc, key);
+        EXPECT_EQ(calc.display->text().toStdString(), c.computed);
+        calc.mnuExit->trigger();
+      });
+    }
+  }
 }
 
 TEST_F(UtilityWindowsTest, EveryWayOutOfTheCalculatorShowsTheProjectWindow) {

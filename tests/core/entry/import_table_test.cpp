@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -254,6 +255,40 @@ TEST(CheckImportHeadings, NamesEveryCellThatReadsTwoWays) {
             "length).\n"
             "The cell in row 3, column 2 (\"1e39\") is too large (Accumulated length).\n"
             "Write the numbers that read two ways without a separator between thousands.");
+}
+
+// However many cells are refused, the notice names the first ten with their reasons and counts
+// the rest, so that it fits the screen; a long cell is quoted by its start.
+TEST(CheckImportHeadings, NamesTenRefusedCellsAndCountsTheRest) {
+  ImportTable table;
+  for (int r = 0; r < 250; ++r) table.rows.push_back({"A", "x", "1,750", ""});
+  table.rows[0][1] = std::string(1000, 'y');
+  const ImportHeadingCheck check = CheckImportHeadings(
+      {H::PointDescription, H::AccumulatedLength, H::PipeInvertLevel, H::Nothing}, table);
+  ASSERT_TRUE(check.refusal.has_value());
+  const std::string& text = check.refusal->text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11) << text;
+  EXPECT_EQ(text.substr(0, text.find('\n')), "The cell in row 1, column 2 (\"" +
+                                                 std::string(30, 'y') +
+                                                 "...\") is not a number (Accumulated length).");
+  EXPECT_NE(text.find("\nThe cell in row 5, column 3 (\"1,750\") reads as 1750 with a decimal "
+                      "point and a comma between thousands, and as 1.75 with its comma as the "
+                      "decimal point (Pipe invert level).\n... and 490 more cells.\n"
+                      "Write the numbers that read two ways without a separator between "
+                      "thousands."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("row 6"), std::string::npos);
+  EXPECT_LT(text.size(), 2000U);
+
+  // Ten cells are named whole, without a count.
+  table.rows.resize(5);
+  const std::string ten =
+      CheckImportHeadings(
+          {H::PointDescription, H::AccumulatedLength, H::PipeInvertLevel, H::Nothing}, table)
+          .refusal->text;
+  EXPECT_EQ(ten.find("more cells"), std::string::npos);
+  EXPECT_NE(ten.find("row 5, column 3"), std::string::npos);
 }
 
 struct ApplyCase {

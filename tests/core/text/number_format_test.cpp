@@ -127,6 +127,41 @@ TEST(ReadOutsideNumber, NamesTheTwoReadingsThatDiffer) {
   EXPECT_EQ(comma.second, (NumberReading{1750, F::Desktop}));
 }
 
+// A refused number says why in one sentence: where it came from, the text quoted as a cell
+// holds it (its start only, on one line), and the reason the import's notice gives it too.
+TEST(RefusedNumberText, NamesTheTextAndItsReason) {
+  using R = NumberRefusal;
+  struct Case {
+    std::string text;
+    const NumberFormat& desktop;
+    NumberRefusal refusal;
+    std::string said;  // after "The pasted text"
+  };
+  const Case cases[] = {
+      {"1,750", PointFormat, R::ReadsTwoWays,
+       " (\"1,750\") reads as 1750 with a decimal point and a comma between thousands, and as "
+       "1.75 with its comma as the decimal point."},
+      {"1.750\r\n", DecimalComma, R::ReadsTwoWays,
+       " (\"1.750\") reads as 1.75 with a decimal point and a comma between thousands, and as "
+       "1750 in the desktop's number format."},
+      {std::string(43, '9'), PointFormat, R::TooLong,
+       " (\"" + std::string(30, '9') + "...\") is too long."},
+      {"1e39", PointFormat, R::TooLarge, " (\"1e39\") is too large."},
+      {"Mr Hyde", PointFormat, R::NotANumber, " (\"Mr Hyde\") is not a number."},
+      {"1 204,50", DecimalComma, R::NotANumber,
+       " (\"1 204,50\") is not a number: a blank between thousands."},
+      {"12\t13\n14", PointFormat, R::NotANumber, " (\"12 13 14\") is not a number."},
+      {"\u0141\u00f3d\u017a " + std::string(30, 'x'), PointFormat, R::NotANumber,
+       " (\"\u0141\u00f3d\u017a " + std::string(25, 'x') + "...\") is not a number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const OutsideNumber read = ReadOutsideNumber(c.text, c.desktop);
+    EXPECT_EQ(RefusedNumberText("The pasted text", c.text, c.refusal, read),
+              "The pasted text" + c.said);
+  }
+}
+
 // The processor time this thread has taken, in seconds: what a spell of other work on the
 // machine leaves alone.
 double ThreadSeconds() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,15 +17,18 @@ struct Keyboard {
   std::string clipboard;
   bool answersOnce = false;
   int reads = 0;
+  // Why the last key took nothing from the clipboard.
+  std::optional<std::string> refused;
 
   void Press(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
-      const ClipboardWrite write = PressKey(calculator, key, [this] {
+      const KeyOutcome outcome = PressKey(calculator, key, [this] {
         ++reads;
         return answersOnce ? std::exchange(clipboard, std::string()) : clipboard;
       });
-      if (write.clear) clipboard.clear();
-      if (write.text) clipboard = *write.text;
+      if (outcome.clear) clipboard.clear();
+      if (outcome.text) clipboard = *outcome.text;
+      refused = outcome.refused;
     }
   }
 };
@@ -118,7 +122,8 @@ TEST(Calculator, MemoryLivesOnTheClipboard) {
   EXPECT_EQ(k.calculator.memoryMark, " ");
   EXPECT_EQ(k.clipboard, "");
   k.Press({"MR"});
-  EXPECT_EQ(k.calculator.display, "");
+  EXPECT_EQ(k.calculator.display, "1") << "an empty memory leaves the number shown";
+  EXPECT_EQ(k.refused, "The memory is empty.");
 }
 
 TEST(Calculator, ARecalledNumberChainsAsATypedOne) {
@@ -135,43 +140,72 @@ TEST(Calculator, CopyAndPasteTakeTheDisplayAsShown) {
   k.Press({"C", "3", "Copy"});
   EXPECT_EQ(k.clipboard, " 3");
   EXPECT_EQ(k.calculator.memoryMark, "") << "Copy sets no mark";
+  k.clipboard = " 3";
+  k.Press({"C", "Paste"});
+  EXPECT_EQ(k.calculator.display, "3") << "the copy pastes as its number";
   k.clipboard = "word";
   k.Press({"Paste"});
-  EXPECT_EQ(k.calculator.display, "word");
+  EXPECT_EQ(k.calculator.display, "3") << "a pasted word is refused";
   k.Press({"+", "5", "="});
-  EXPECT_EQ(k.calculator.display, "5") << "a pasted word reads as 0";
+  EXPECT_EQ(k.calculator.display, "8");
   k.Press({"View", "Standard"});
-  EXPECT_EQ(k.calculator.display, "5") << "unknown keys do nothing";
+  EXPECT_EQ(k.calculator.display, "8") << "unknown keys do nothing";
 }
 
-// A pasted number is computed with as it shows: a decimal comma shows as the point, and a text
-// two readings take for different numbers shows as an error, which reads as 0.
-TEST(Calculator, APastedNumberIsTheNumberShown) {
+// A pasted or recalled number is computed with as it shows: a decimal comma shows as the point.
+// Anything else is refused with its reason, in the words of the import's notice, and the number
+// shown before stays, to be computed with.
+TEST(Calculator, APastedNumberIsTheNumberShownAndAnythingElseIsRefused) {
   struct Case {
-    const char* pasted;
-    bool decimalComma;  // the desktop's
-    const char* shown;
+    std::string pasted;
+    bool decimalComma;     // the desktop's
+    const char* shown;     // the display after the paste over "42"
     const char* computed;  // after "+ 1 ="
+    std::string refused;   // after "The pasted text" or "The memory"; empty when taken
   };
+  const std::string digits43(43, '9');
   const Case cases[] = {
-      {"1,5", false, "1.5", "2.5"},
-      {"1,5", true, "1.5", "2.5"},
-      {"1.204,5", true, "1204.5", "1205.5"},
-      {"1,750", false, "Invalid input", "1"},
-      {"1.750", true, "Invalid input", "1"},
-      {"1.750", false, "1.750", "2.75"},
-      {"12 \u20ac", false, "12 \u20ac", "13"},
-      {"350,25\r\n", true, "350.25", "351.25"},  // a spreadsheet's cell
-      {" 42 \n", false, "42", "43"},
+      {"1,5", false, "1.5", "2.5", ""},
+      {"1,5", true, "1.5", "2.5", ""},
+      {"1.204,5", true, "1204.5", "1205.5", ""},
+      {"1.750", false, "1.750", "2.75", ""},
+      {"350,25\r\n", true, "350.25", "351.25", ""},  // a spreadsheet's cell
+      {" 42 \n", false, "42", "43", ""},
+      {"-3.5", false, "-3.5", "-2.5", ""},
+      {"1.5E+20", false, "1.5E+20", "1.5E+20", ""},
+      {digits43, false, digits43.c_str(), "1E+43", ""},
+      {"1,750", false, "42", "43",
+       " (\"1,750\") reads as 1750 with a decimal point and a comma between thousands, and as "
+       "1.75 with its comma as the decimal point."},
+      {"1.750", true, "42", "43",
+       " (\"1.750\") reads as 1.75 with a decimal point and a comma between thousands, and as "
+       "1750 in the desktop's number format."},
+      {"Mr Hyde", false, "42", "43", " (\"Mr Hyde\") is not a number."},
+      {"12 \u20ac", false, "42", "43", " (\"12 \u20ac\") is not a number."},
+      {"1 204", false, "42", "43", " (\"1 204\") is not a number: a blank between thousands."},
+      {"Cannot divide by zero", false, "42", "43", " (\"Cannot divide by zero\") is not a number."},
+      {"1e400", false, "42", "43", " (\"1e400\") is too large."},
+      {"12\n13", false, "42", "43", " (\"12 13\") is not a number."},
+      {std::string(100, 'x'), false, "42", "43",
+       " (\"" + std::string(30, 'x') + "...\") is not a number."},
   };
   for (const Case& c : cases) {
-    Keyboard k;
-    if (c.decimalComma) k.calculator.desktop = {",", "."};
-    k.clipboard = c.pasted;
-    k.Press({"Paste"});
-    EXPECT_EQ(k.calculator.display, c.shown) << c.pasted;
-    k.Press({"+", "1", "="});
-    EXPECT_EQ(k.calculator.display, c.computed) << c.pasted;
+    for (const std::string key : {"Paste", "MR"}) {
+      SCOPED_TRACE(c.pasted + (c.decimalComma ? " on a decimal-comma desktop, " : ", ") + key);
+      Keyboard k;
+      if (c.decimalComma) k.calculator.desktop = {",", "."};
+      k.Press({"4", "2"});
+      k.clipboard = c.pasted;
+      k.Press({key});
+      EXPECT_EQ(k.calculator.display, c.shown);
+      if (c.refused.empty()) {
+        EXPECT_FALSE(k.refused.has_value());
+      } else {
+        EXPECT_EQ(k.refused, (key == "MR" ? "The memory" : "The pasted text") + c.refused);
+      }
+      k.Press({"+", "1", "="});
+      EXPECT_EQ(k.calculator.display, c.computed);
+    }
   }
 }
 
@@ -201,22 +235,28 @@ TEST(Calculator, OnlyPasteAndRecallReadTheClipboard) {
   }
 }
 
-// With nothing on the clipboard, Paste leaves the number shown; a recall shows the empty memory.
+// With nothing on the clipboard, Paste leaves the number shown, as a box does; a recall of the
+// empty memory leaves it too and says so.
 TEST(Calculator, APasteOfNothingLeavesTheNumberShown) {
   for (const char* nothing : {"", " ", "\n"}) {
-    Keyboard k;
-    k.Press({"4", "2"});
-    k.clipboard = nothing;
-    k.Press({"Paste"});
-    EXPECT_EQ(k.calculator.display, "42");
-    k.Press({"+", "1", "="});
-    EXPECT_EQ(k.calculator.display, "43");
+    for (const std::string key : {"Paste", "MR"}) {
+      Keyboard k;
+      k.Press({"4", "2"});
+      k.clipboard = nothing;
+      k.Press({key});
+      EXPECT_EQ(k.calculator.display, "42");
+      EXPECT_EQ(k.refused,
+                key == "MR" ? std::optional<std::string>("The memory is empty.") : std::nullopt);
+      k.Press({"+", "1", "="});
+      EXPECT_EQ(k.calculator.display, "43");
+    }
   }
 }
 
+// The display as the window may hold it from before (a paste takes numbers only).
 TEST(Calculator, BackspaceRemovesAWholeCharacter) {
   struct Case {
-    const char* pasted;
+    const char* held;
     const char* shown;  // after one Backspace, and what MS then stores
   };
   const Case cases[] = {
@@ -224,10 +264,10 @@ TEST(Calculator, BackspaceRemovesAWholeCharacter) {
   };
   for (const Case& c : cases) {
     Keyboard k;
-    k.clipboard = c.pasted;
-    k.Press({"Paste", "Backspace", "MS"});
-    EXPECT_EQ(k.calculator.display, c.shown) << c.pasted;
-    EXPECT_EQ(k.clipboard, c.shown) << c.pasted;
+    k.calculator.display = c.held;
+    k.Press({"Backspace", "MS"});
+    EXPECT_EQ(k.calculator.display, c.shown) << c.held;
+    EXPECT_EQ(k.clipboard, c.shown) << c.held;
   }
 }
 

@@ -19,7 +19,8 @@
 // A deep-well project (FILE.qdw) is opened the same way and sized from what its window holds
 // after the open: the four result captions, or the refusal's text and title. --convert prints
 // the unit converter's result label or its failure; --keys presses the calculator's keys in turn
-// (on a clipboard of its own) and prints the display and the memory mark after each.
+// (on a clipboard of its own) and prints the display and the memory mark after each, and why a
+// recall or paste was refused.
 // With --graph it then draws one profile graph of the whole line with both gradelines, on a
 // picture of 9000 x 5000 twips unless --size says otherwise, under the fixed text metrics, and
 // prints its frame, scales, plotted points, captions and display list: new and optimized draw
@@ -763,11 +764,13 @@ int PressKeys(int count, char** keys) {
   Calculator calculator;
   std::string clipboard;
   for (int k = 0; k < count; ++k) {
-    const ClipboardWrite write = PressKey(calculator, keys[k], [&clipboard] { return clipboard; });
-    if (write.clear) clipboard.clear();
-    if (write.text) clipboard = *write.text;
+    const KeyOutcome outcome = PressKey(calculator, keys[k], [&clipboard] { return clipboard; });
+    if (outcome.clear) clipboard.clear();
+    if (outcome.text) clipboard = *outcome.text;
     std::cout << keys[k] << " | \"" << calculator.display << "\" | \"" << calculator.memoryMark
-              << "\"\n";
+              << "\"";
+    if (outcome.refused) std::cout << " | refused: " << *outcome.refused;
+    std::cout << "\n";
   }
   return EXIT_SUCCESS;
 }
