@@ -28,6 +28,7 @@ focus_on() {
 }
 focus_on msgProfile || fail "the grid does not have the keyboard"
 # Down to the point's row, right to its control-point column, Space opens the panel.
+# shellcheck disable=SC2046 # one Down a row
 xdotool key $(printf 'Down %.0s' $(seq 2 "$point")) Right Right Right Right space
 focus_on 'optCP([0-9])' || fail "the control-point panel did not open on its kind"
 # shellcheck disable=SC2086 # the arrows are words
