@@ -18,14 +18,8 @@ start_program --test-open "$work/project.qla" --test-show frmProfile --test-focu
   --test-state "$work/state"
 activate_main_window
 
-# focus_on <name>: the program reports the keyboard in that control; nothing after 30 s.
-focus_on() {
-  for _ in $(seq 300); do
-    grep -q "focus=$1 " "$work/state" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# focus_on <name>: the program reports the keyboard in that control.
+focus_on() { wait_for_state "focus=$1 "; }
 focus_on msgProfile || fail "the grid does not have the keyboard"
 # Down to the point's row, right to its control-point column, Space opens the panel.
 # shellcheck disable=SC2046 # one Down a row

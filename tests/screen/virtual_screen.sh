@@ -74,6 +74,16 @@ find_window() {
   return 1
 }
 
+# wait_for_state <pattern>: the program's state report (--test-state "$work/state", rewritten
+# every 200 ms) reads so: nothing after 30 s.
+wait_for_state() {
+  for _ in $(seq 300); do
+    grep -q "$1" "$work/state" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # A question box is titled with the program's name alone; the main window adds its project.
 question='^QUELLAIR KIRO PROGRAM$'
 
