@@ -37,7 +37,7 @@ for delay in 200 300 400; do
   done
   [ "$gone" = 1 ] || fail "the question did not go with Esc after a pause"
   # Results once dropped do not come back, so the wait cannot hide their loss.
-  state_reads_at_last "$kept" ||
+  wait_for_state "$kept" ||
     fail "5, 4, Tab, 3, Enter at $pace ms a key answered the question Yes"
   echo "5, 4, Tab, 3, Enter at $pace ms a key: $(cat "$work/state")"
 done

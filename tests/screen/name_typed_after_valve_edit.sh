@@ -46,10 +46,10 @@ for delay in 400 460 540 620; do
     pace=$((($(date +%s%N) - start) / ${#words} / 1000000))
     no_question_left
     # Results once dropped do not come back, so the wait cannot hide their loss.
-    state_reads_at_last "$kept" ||
+    wait_for_state "$kept" ||
       fail "\"$words\" typed at $pace ms a key answered the question Yes"
     echo "\"$words\" at $pace ms a key: $(cat "$work/state")"
     # The keyboard is back in the project name box.
-    state_reads_at_last "focus=txtProject" || fail "the keyboard is not in the project name"
+    wait_for_state "focus=txtProject" || fail "the keyboard is not in the project name"
   done
 done

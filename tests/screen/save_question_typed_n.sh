@@ -38,6 +38,6 @@ xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key Escape
 # While the question was up the keyboard was on its buttons: the project name in the state
 # report comes only once Esc has closed it and the program has gone on.
-state_reads_at_last "focus=txtProject" || fail "the program did not go on after Esc"
+wait_for_state "focus=txtProject" || fail "the program did not go on after Esc"
 cmp -s "$work/project.qla" "$work/before.qla" || fail "the project was saved"
 echo "a bare n at the save question: still running, $(cat "$work/state")"

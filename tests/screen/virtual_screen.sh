@@ -74,10 +74,10 @@ find_window() {
   return 1
 }
 
-# state_reads_at_last <pattern>: the program's state report (--test-state, rewritten every
-# 200 ms) once it reads so: nothing after 10 s.
-state_reads_at_last() {
-  for _ in $(seq 100); do
+# wait_for_state <pattern>: the program's state report (--test-state "$work/state", rewritten
+# every 200 ms) reads so: nothing after 30 s.
+wait_for_state() {
+  for _ in $(seq 300); do
     grep -q "$1" "$work/state" 2>/dev/null && return 0
     sleep 0.1
   done

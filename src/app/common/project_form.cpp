@@ -97,6 +97,7 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
 }
 
 void ProjectForm::ResizeFrame(int width, int height) {
+  if (width != wantedWidth_ || height != wantedHeight_) userSize_.reset();
   wantedWidth_ = width;
   wantedHeight_ = height;
   FitFrame();
@@ -110,17 +111,22 @@ void ProjectForm::FitFrame() {
                  std::max(0, wantedHeight_ - margins.top() - margins.bottom()));
   const QWidget& viewport = *area_.viewport();
   const Qt::WindowStates state = FrameState();
+  std::optional<UserFrameSize> user;
+  if (userSize_) user = UserFrameSize{userSize_->width(), userSize_->height()};
+  fitting_ = true;
   // An area not yet laid out has no size to fit; a maximised or minimised frame takes the
   // area's own.
   if (!viewport.isVisible() || (state & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
-    frame_->resize(wantedWidth_, wantedHeight_);
+    frame_->resize(userSize_.value_or(QSize(wantedWidth_, wantedHeight_)));
   } else {
     const int bar = page_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page_);
     const ScreenRect place =
         PlaceProjectWindow({0, 0, viewport.width(), viewport.height()},
-                           {frame_->x(), frame_->y(), wantedWidth_, wantedHeight_}, bar);
+                           {frame_->x(), frame_->y(), wantedWidth_, wantedHeight_}, bar, user);
     frame_->setGeometry(place.x, place.y, place.width, place.height);
   }
+  fitting_ = false;
+  fittedSize_ = frame_->size();
   // A hidden frame lays its window out now, as a shown one does as it takes the new size: the
   // room a control widens into before the first show is the room the window will have. The
   // page then sizes the window at once, not once the event loop runs.
@@ -302,8 +308,7 @@ bool ProjectForm::InputChanged(QWidget& input) {
   // The change the user has just declined, brought back by the release of the click that made
   // it (a calendar chooses its day as it is pressed and again as it is released): it goes back
   // without a second question.
-  const bool declinedAgain =
-      option == nullptr && declined_ == &input && value == declinedValue_;
+  const bool declinedAgain = option == nullptr && declined_ == &input && value == declinedValue_;
   if (declinedAgain || !ChangeMayGo(input, takeBack)) {
     if (!declinedAgain && option == nullptr) {
       // Until the user's next press of a key or a button.
@@ -345,6 +350,14 @@ bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_.viewport() && type == QEvent::Resize && IsShown() &&
       (FrameState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0) {
     FitFrame();
+  }
+  // The user sized the frame with its border: the window keeps that size from now on. A frame
+  // restored from maximised or minimised comes back at a size it had, which is no new one.
+  if (watched == frame_ && type == QEvent::Resize && !fitting_ && !frame_->isHidden() &&
+      (FrameState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0 &&
+      frame_->size() != fittedSize_) {
+    userSize_ = frame_->size();
+    fittedSize_ = frame_->size();
   }
   if (watched == frame_ && event->type() == QEvent::Close) {
     event->ignore();

@@ -3,7 +3,8 @@
 // loaded with everything it holds; unloading deletes it. Closing its frame only hides it, so a
 // click on the frame's close box never loses what the window holds. The frame stays wholly on
 // the work area: where the area is smaller than the window, the frame is cut to it and the
-// window's controls scroll inside the frame.
+// window's controls scroll inside the frame. A size the user gives the frame with its border
+// stands in for the window's own until the window asks for another.
 
 #include <QHash>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 class QMdiArea;
@@ -104,7 +106,8 @@ class ProjectForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The frame's outer size the window asks for, fitted at once.
+  // The frame's outer size the window asks for, fitted at once; a size other than the one it
+  // asked for before replaces the size the user gave the frame.
   void ResizeFrame(int width, int height);
   // The frame at the size the window asks for, or cut to the work area and moved onto it where
   // the area is smaller; the window itself keeps its size, and scrolls where the frame is cut.
@@ -119,6 +122,11 @@ class ProjectForm : public QWidget {
   // The frame's outer size the window asks for, in pixels.
   int wantedWidth_ = 0;
   int wantedHeight_ = 0;
+  // The frame's outer size the user gave it with its border (or its size command), in pixels.
+  std::optional<QSize> userSize_;
+  // The size the fit gave the frame last; the fit's own resizing is no size of the user's.
+  QSize fittedSize_;
+  bool fitting_ = false;
   // The state a hidden frame takes when it is shown: a sub-window would show itself on a state
   // change.
   Qt::WindowStates hiddenState_ = Qt::WindowNoState;

@@ -225,6 +225,9 @@ class frmProfile : public ProjectForm, private CellGridListener {
   // The grid's rows as texts, changed by a row operation, put back.
   void PutRows(const std::vector<ProfileGridRow>& rows);
   [[nodiscard]] QLineEdit* ValueBox(int kind) const;
+  // An arrow key on a control-point option, handled by the option first; true when it took the
+  // key.
+  bool ArrowOnOption(QObject& option, QEvent& event);
   [[nodiscard]] int SelectedKind() const;
 
   // CellGridListener.

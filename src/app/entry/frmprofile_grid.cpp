@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <algorithm>
 
 #include "app/common/correction_focus.h"
 #include "app/common/paste_road.h"
@@ -509,6 +511,13 @@ bool frmProfile::eventFilter(QObject* watched, QEvent* event) {
       if (character == 0) return true;
     }
     return false;
+  }
+  if (event->type() == QEvent::KeyPress &&
+      std::find(optCP.begin(), optCP.end(), qobject_cast<QRadioButton*>(watched)) != optCP.end()) {
+    if (const int key = static_cast<QKeyEvent*>(event)->key();
+        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+      return ArrowOnOption(*watched, *event);
+    }
   }
   return ProjectForm::eventFilter(watched, event);
 }

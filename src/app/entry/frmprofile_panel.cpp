@@ -1,4 +1,5 @@
 // The control-point panel of the profile window: the kind of the current row and its value.
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,10 +53,12 @@ void frmProfile::CreateControlPointPanel() {
     connect(button, &QRadioButton::toggled, this, [this, kind](bool on) {
       if (on) optCP_Click(kind);
     });
-    // The kind chosen, what is typed next goes into its value.
+    // The kind chosen, what is typed next goes into its value; an arrow's choice hands the
+    // keyboard on in eventFilter.
     connect(button, &QRadioButton::clicked, this, [this, kind] {
       if (QLineEdit* box = ValueBox(kind)) FocusForCorrection(box);
     });
+    button->installEventFilter(this);
   }
   // The rules are three pixels (45 twips) thick, centred on their line.
   Line2 = Control(new QFrame(sspControlPoint), "Line2", QString(), 1740 - 15, 60, 45, 3540 - 60);
@@ -142,6 +145,16 @@ QLineEdit* frmProfile::ValueBox(int kind) const {
     default:
       return nullptr;
   }
+}
+
+bool frmProfile::ArrowOnOption(QObject& option, QEvent& event) {
+  // An arrow chooses the next kind by clicking its option, then gives that option the keyboard:
+  // the option's own handling first, and then the kind chosen hands the keyboard on to its
+  // value, as a click on the option does.
+  const int before = SelectedKind();
+  option.event(&event);
+  if (SelectedKind() != before) FocusForCorrection(ValueBox(SelectedKind()));
+  return event.isAccepted();
 }
 
 int frmProfile::SelectedKind() const {

@@ -1,6 +1,6 @@
 // An entry typed in the profile window's control-point panel and left there without its OK is
-// not dropped: Save and Analyse take it as the OK would (a save leaving the panel open), the
-// panel's own refusal stopping them with nothing else done, and Exit asks about it first.
+// not dropped: Save, Save As and Analyse take it as the OK would (a save leaving the panel open),
+// the panel's own refusal stopping them with nothing else done, and Exit asks about it first.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +21,7 @@ namespace {
 constexpr char kRefusal[] = "The drainage valve diameter must be entered.";
 constexpr char kSaveQuestion[] = "Do you want to save the project ?";
 
-enum class Command { Save, Analyse, Exit };
+enum class Command { Save, SaveAs, Analyse, Exit };
 
 struct Case {
   const char* what;
@@ -65,6 +65,7 @@ TEST_P(PanelEntryTest, ARoadThatReadsTheDataTakesThePanelsEntryOrItsRefusal) {
   EXPECT_TRUE(HoldsUnsavedChanges(state_));
   const std::size_t shown = scripted_.messages().size();
   const std::size_t dialogs = scripted_.dialogs().size();
+  const std::size_t fileDialogs = scripted_.file_dialogs().size();
   frmProfile& profile = window_.Profile();
 
   if (c.command == Command::Exit) scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::Yes);
@@ -72,6 +73,10 @@ TEST_P(PanelEntryTest, ARoadThatReadsTheDataTakesThePanelsEntryOrItsRefusal) {
   switch (c.command) {
     case Command::Save:
       MenuEntry(window_, "mnuSave").trigger();
+      break;
+    case Command::SaveAs:
+      if (valid) scripted_.QueueSaveFile(Path("copy.qla").string());
+      MenuEntry(window_, "mnuSaveAs").trigger();
       break;
     case Command::Analyse:
       if (valid) {
@@ -86,6 +91,9 @@ TEST_P(PanelEntryTest, ARoadThatReadsTheDataTakesThePanelsEntryOrItsRefusal) {
   }
 
   const std::size_t asked = c.command == Command::Exit ? 1 : 0;
+  // Save As writes the entry under the name chosen.
+  const std::filesystem::path written =
+      Path(c.command == Command::SaveAs ? "copy.qla" : "project.qla");
   if (valid) {
     EXPECT_EQ(scripted_.messages().size(), shown + asked) << "the entry is taken without a word";
     if (c.command == Command::Analyse) {
@@ -96,7 +104,7 @@ TEST_P(PanelEntryTest, ARoadThatReadsTheDataTakesThePanelsEntryOrItsRefusal) {
       EXPECT_EQ(profile.txtDrainage->text(), QStringLiteral("150"));
     }
     // The file holds the entry as the panel's OK writes it.
-    EXPECT_NE(FileText(Path("project.qla")), before);
+    EXPECT_NE(FileText(written), before);
     EXPECT_EQ(state_.ControlPointKind[point_], Stored(ControlKind::Drainage));
     EXPECT_EQ(state_.ControlPointValue[point_], 150.0f);
     EXPECT_FALSE(HoldsUnsavedChanges(state_));
@@ -109,6 +117,7 @@ TEST_P(PanelEntryTest, ARoadThatReadsTheDataTakesThePanelsEntryOrItsRefusal) {
     EXPECT_EQ(scripted_.messages().back().text, kRefusal);
     EXPECT_EQ(FileText(Path("project.qla")), before);
     EXPECT_EQ(scripted_.dialogs().size(), dialogs) << "no analysis window";
+    EXPECT_EQ(scripted_.file_dialogs().size(), fileDialogs) << "no file dialog";
     EXPECT_FALSE(profile.sspControlPoint->isHidden());
     EXPECT_TRUE(Shown(ProjectWindow::Profile));
     EXPECT_EQ(profile.focusWidget(), profile.txtDrainage) << "the next keys go into the entry";
@@ -121,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     Roads, PanelEntryTest,
     ::testing::Values(Case{"Save takes the entry", Command::Save, "150"},
                       Case{"Save stops at the panel's refusal", Command::Save, ""},
+                      Case{"Save As takes the entry", Command::SaveAs, "150"},
+                      Case{"Save As stops at the panel's refusal", Command::SaveAs, ""},
                       Case{"Analyse takes the entry", Command::Analyse, "150"},
                       Case{"Analyse stops at the panel's refusal", Command::Analyse, ""},
                       Case{"Exit asks, and its save takes the entry", Command::Exit, "150"},

@@ -108,8 +108,8 @@ TEST_F(SavePlaceTest, ASaveKeepsTheWindowTheCellAndTheFocusedControl) {
 }
 
 // Every kind of box of every window keeps its text, caret and selection across a Save, by the
-// menu and by the toolbar: the Save takes what the box holds, and the next key lands where it
-// would have without the Save.
+// menu and by the toolbar, and across a Save As: the Save takes what the box holds, and the next
+// key lands where it would have without the Save.
 TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
   struct Box {
     const char* name;
@@ -177,6 +177,16 @@ TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
        [](SavePlaceTest& t) {
          QTest::mouseClick(t.window_.findChild<QToolButton*>(QStringLiteral("sscSave")),
                            Qt::LeftButton);
+       }},
+      // Under another name, the project's own ending added to it: the cell editor and the
+      // control-point panel stay open too.
+      {"File > Save As",
+       [](SavePlaceTest& t) {
+         for (const char* ending : {".qla", ".qdw"}) {
+           std::filesystem::remove(t.Path(std::string("copy") + ending));
+         }
+         t.scripted_.QueueSaveFile(t.Path("copy").string());
+         MenuEntry(t.window_, "mnuSaveAs").trigger();
        }},
   };
   struct Place {

@@ -2,7 +2,9 @@
 // each control the keyboard takes comes into sight there as it takes the keyboard.
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QTest>
 #include <functional>
 
 #include "app/common/twips.h"
@@ -92,6 +94,93 @@ TEST_F(ResultsTest, EveryProjectWindowLiesOnASmallWorkAreaWithEveryControlInReac
   window_.mnuResults_Click();
   EXPECT_EQ(Results()->frame()->height(), TwipsToPixels(8265));
   EXPECT_GE(Results()->frame()->width(), TwipsToPixels(13335));
+}
+
+// The frame's bottom right corner dragged by the mouse, as a user sizes a window.
+void DragCorner(QMdiSubWindow& frame, QPoint by) {
+  const QPoint corner = frame.rect().bottomRight() - QPoint(1, 1);
+  // The pointer comes to the corner first: the frame takes its resizing shape there.
+  QTest::mouseMove(&frame, corner);
+  QTest::mousePress(&frame, Qt::LeftButton, Qt::NoModifier, corner);
+  QTest::mouseMove(&frame, corner + by / 2);
+  QTest::mouseMove(&frame, corner + by);
+  QTest::mouseRelease(&frame, Qt::LeftButton, Qt::NoModifier, corner + by);
+  QApplication::processEvents();
+}
+
+// General Data dragged smaller keeps the user's size across whatever happens around it while
+// the work area holds it; on an area smaller than it, it is cut to the area, and takes the
+// user's size again, not its own, once the area holds that again.
+TEST_F(ResultsTest, AWindowKeepsTheSizeTheUserGaveIt) {
+  Open();
+  Activate(window_);
+  window_.resize(1024, 768);
+  window_.mnuGeneral_Click();
+  QApplication::processEvents();
+  ProjectForm& general = window_.General();
+  QMdiSubWindow& frame = *general.frame();
+  // Its own size, widened where its texts needed it.
+  const QSize own = frame.size();
+  const int widened = own.width() - TwipsToPixels(8970);
+  ASSERT_EQ(own.height(), TwipsToPixels(7110));
+  const QSize user = own - QSize(150, 100);
+  DragCorner(frame, QPoint(user.width() - own.width(), user.height() - own.height()));
+  ASSERT_EQ(frame.size(), user);
+  const QMdiArea& mdi = *window_.mdiArea();
+
+  struct Road {
+    const char* name;
+    std::function<void(MDIProject&)> take;
+    QSize mainWindow;  // the main window's size after the road; the area holds the user's size
+  };
+  const Road roads[] = {
+      {"the main window made smaller", [](MDIProject&) {}, {700, 560}},
+      {"the main window made larger", [](MDIProject&) {}, {1200, 900}},
+      {"another window shown, then this one again",
+       [](MDIProject& w) {
+         w.mnuProfile_Click();
+         w.mnuGeneral_Click();
+       },
+       {1024, 768}},
+      {"a Save, which fills the windows anew",
+       [](MDIProject& w) { MenuEntry(w, "mnuSave").trigger(); },
+       {1024, 768}},
+      // Cut to a smaller area, first while shown, then while hidden and shown again.
+      {"the area smaller than the user's size, then larger again",
+       [](MDIProject& w) {
+         w.resize(420, 380);
+         QApplication::processEvents();
+         const QRect area = w.mdiArea()->viewport()->rect();
+         EXPECT_TRUE(area.contains(w.General().frame()->geometry()));
+         EXPECT_EQ(w.General().frame()->size(), area.size());
+       },
+       {1024, 768}},
+      {"the area made smaller while the window is hidden, then the window shown",
+       [](MDIProject& w) {
+         w.mnuProfile_Click();
+         w.resize(420, 380);
+         QApplication::processEvents();
+         w.mnuGeneral_Click();
+         QApplication::processEvents();
+         const QRect area = w.mdiArea()->viewport()->rect();
+         EXPECT_TRUE(area.contains(w.General().frame()->geometry()))
+             << ::testing::PrintToString(w.General().frame()->geometry());
+       },
+       {1024, 768}},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    road.take(window_);
+    window_.resize(road.mainWindow);
+    QApplication::processEvents();
+    ASSERT_TRUE(general.IsShown());
+    ASSERT_TRUE(mdi.viewport()->rect().contains(QRect(QPoint(0, 0), user)));
+    EXPECT_EQ(frame.size(), user);
+  }
+
+  // A size the window itself asks for anew replaces the user's.
+  general.SetWidthTwips(9000);
+  EXPECT_EQ(frame.size(), QSize(TwipsToPixels(9000) + widened, own.height()));
 }
 
 }  // namespace

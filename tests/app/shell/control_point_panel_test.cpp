@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <vector>
 
 #include "app/entry/cell_grid.h"
 #include "app/entry/frmprofile.h"
@@ -59,7 +60,10 @@ TEST_F(ControlPointPanelTest, EachValueBoxShowsThePointsOwnValue) {
     const char* reservoir;
   };
   const Opening openings[] = {
-      {2, 1, "80", "", ""}, {3, 5, "", "10", ""}, {1, 6, "", "", "1250"}, {2, 1, "80", "", ""},
+      {2, 1, "80", "", ""},
+      {3, 5, "", "10", ""},
+      {1, 6, "", "", "1250"},
+      {2, 1, "80", "", ""},
   };
   for (const Opening& o : openings) {
     SCOPED_TRACE(o.row);
@@ -127,6 +131,67 @@ TEST_F(ControlPointPanelTest, AChosenKindTakesWhatIsTypedNextAndNothingOfAnother
     profile().sscOK->click();
     EXPECT_EQ(Cell(3, 5), QString::fromLatin1(k.stored));
     EXPECT_EQ(Cell(3, 6), QStringLiteral("5"));
+  }
+}
+
+// The panel opened with Space on the point's kind, the kind chosen by a click on its option or
+// by the arrows from the option of the point's own, then the value typed and OK clicked: the
+// kind chosen, whatever chose it, takes what is typed next. A kind without a value keeps the
+// keyboard on its option, for the next arrow.
+TEST_F(ControlPointPanelTest, TheKindChosenByAnyMeansTakesTheValueTypedNext) {
+  constexpr int kPoint = 2;
+  struct Case {
+    const char* name;
+    const char* rowKind;
+    int clicked;  // the option clicked, or -1
+    std::vector<Qt::Key> arrows;
+    int kind;  // the kind chosen
+    const char* typed;
+    const char* storedKind;
+    const char* storedValue;
+  };
+  const Case cases[] = {
+      {"Down from Nothing", "Nothing", -1, {Qt::Key_Down}, 1, "80", "Drainage", "80"},
+      {"Up from Isolating", "Isolating", -1, {Qt::Key_Up}, 1, "80", "Drainage", "80"},
+      {"Down from Isolating",
+       "Isolating",
+       -1,
+       {Qt::Key_Down},
+       3,
+       "65",
+       "Isolating + Drainage",
+       "65"},
+      {"Down from Non-return", "Non-return", -1, {Qt::Key_Down}, 5, "10", "Supply/demand", "10"},
+      {"Up from Pumpstation", "Pumpstation", -1, {Qt::Key_Up}, 6, "1250", "Reservoir", "1250"},
+      {"Down twice, past a kind without a value",
+       "Drainage",
+       -1,
+       {Qt::Key_Down, Qt::Key_Down},
+       3,
+       "50",
+       "Isolating + Drainage",
+       "50"},
+      {"a click on Drainage", "Nothing", 1, {}, 1, "80", "Drainage", "80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPoint(kPoint, c.rowKind, "");
+    profile().msgProfile->SetCell(kPoint, 5);
+    profile().msgProfile->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(profile().sspControlPoint->isVisible());
+    if (c.clicked >= 0) {
+      QTest::mouseClick(profile().optCP[static_cast<std::size_t>(c.clicked)], Qt::LeftButton);
+    }
+    for (const Qt::Key arrow : c.arrows) QTest::keyClick(QApplication::focusWidget(), arrow);
+    EXPECT_TRUE(profile().optCP[static_cast<std::size_t>(c.kind)]->isChecked());
+    for (const QChar digit : QString::fromLatin1(c.typed)) {
+      QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+    }
+    QTest::mouseClick(profile().sscOK, Qt::LeftButton);
+    EXPECT_FALSE(profile().sspControlPoint->isVisible()) << FocusName();
+    EXPECT_EQ(Cell(kPoint, 5), QString::fromLatin1(c.storedKind));
+    EXPECT_EQ(Cell(kPoint, 6), QString::fromLatin1(c.storedValue));
   }
 }
 

@@ -61,5 +61,40 @@ TEST(PlaceProjectWindow, TheWindowLiesWhollyOnTheWorkArea) {
   }
 }
 
+// General Data asks for 849 x 593; the user dragged it to 700 x 459.
+TEST(PlaceProjectWindow, TheSizeTheUserGaveStandsWhileTheAreaHoldsIt) {
+  constexpr ScreenRect kWanted{0, 0, 849, 593};
+  constexpr UserFrameSize kUser{700, 459};
+  struct Case {
+    const char* name;
+    ScreenRect area;
+    ScreenRect wanted;
+    ScreenRect place;
+  };
+  const Case cases[] = {
+      {"room enough: the user's size", {0, 0, 1000, 600}, kWanted, {0, 0, 700, 459}},
+      {"room for the user's size, not the window's", {0, 0, 760, 500}, kWanted, {0, 0, 700, 459}},
+      {"exactly the user's size", {0, 0, 700, 459}, kWanted, {0, 0, 700, 459}},
+      {"too narrow: cut across, its height as the user left it",
+       {0, 0, 640, 500},
+       kWanted,
+       {0, 0, 640, 459}},
+      {"too low: cut down, its width as the user left it",
+       {0, 0, 1000, 400},
+       kWanted,
+       {0, 0, 700, 400}},
+      {"too small both ways", {0, 0, 500, 300}, kWanted, {0, 0, 500, 300}},
+      {"larger than the window's own", {0, 0, 1000, 600}, {0, 0, 600, 400}, {0, 0, 700, 459}},
+      {"from its place past the edges: moved in",
+       {0, 0, 1000, 600},
+       {400, 300, 849, 593},
+       {300, 141, 700, 459}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PlaceProjectWindow(c.area, c.wanted, 15, kUser), c.place);
+  }
+}
+
 }  // namespace
 }  // namespace qkiro
