@@ -14,7 +14,8 @@ needs Xvfb openbox xdotool
 
 kept="results=1 optimized=0 edits=1 window=1"
 
-# Waits until no question is on the screen; closes one that stays up with Esc.
+# Waits until no question is on the screen; closes one that stays up with Esc, once it has been
+# up long enough to be read (the least pause a reader takes).
 no_question_left() {
   local box
   sleep 1
@@ -23,22 +24,12 @@ no_question_left() {
     xdotool windowactivate --sync "$box" 2>/dev/null
     xdotool key Escape
   fi
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "a question stayed up"
+  no_window "$question" || fail "a question stayed up"
 }
 
-# state_reads <pattern>: the program's state report, rewritten every 200 ms, reads so within 2 s.
-# Results once dropped do not come back, so a wait cannot hide their loss.
-state_reads() {
-  for _ in $(seq 20); do
-    grep -q "$1" "$work/state" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# state_reads <pattern>: the program's state report, rewritten every 200 ms, reads so within 100
+# rounds. Results once dropped do not come back, so a wait cannot hide their loss.
+state_reads() { wait_until 100 state_has "$1"; }
 
 desktop_with_project "$project"
 click_general_box_after_valve_edit txtProject
@@ -56,7 +47,7 @@ for delay in 400 460 540 620; do
     no_question_left
     state_reads "$kept" ||
       fail "\"$words\" typed at $pace ms a key answered the question Yes"
-    echo "\"$words\" at $pace ms a key: $(cat "$work/state")"
+    echo "\"$words\" at $pace ms a key: $(state)"
     # The keyboard is back in the project name box.
     state_reads "focus=txtProject" || fail "the keyboard is not in the project name"
   done
