@@ -10,7 +10,7 @@ program=$1 project=$2
 . "$(dirname "$0")/virtual_screen.sh"
 needs Xvfb openbox xdotool xclip
 
-# shows <pattern>: the program's state shows it, within 100 rounds.
+# shows <pattern>: the program's state shows it, within 10 s.
 shows() { wait_until 100 state_has "$1"; }
 # The general data window's size as the program last wrote it.
 size() { sed -n 's/.*general=\([0-9]*x[0-9]*\).*/\1/p' "$work/state" 2>/dev/null; }

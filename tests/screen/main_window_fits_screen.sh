@@ -18,7 +18,7 @@ start_program --test-state "$work/state"
 # state twice.
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 last=""
-for _ in $(rounds 50); do
+for _ in $(seq 50); do
   if ! rewritten "$work/state" || ! rewritten "$work/state"; then break; fi
   id=$(xwininfo -root -tree | grep -F "$(basename "$program")" | awk '{
     split($0, a, /\) +/); split(a[2], g, /[ x+]/); if (g[1] * g[2] > best) { best = g[1] * g[2]; id = $1 } }

@@ -27,8 +27,8 @@ no_question_left() {
   no_window "$question" || fail "a question stayed up"
 }
 
-# state_reads <pattern>: the program's state report, rewritten every 200 ms, reads so within 100
-# rounds. Results once dropped do not come back, so a wait cannot hide their loss.
+# state_reads <pattern>: the program's state report, rewritten every 200 ms, reads so within
+# 10 s. Results once dropped do not come back, so a wait cannot hide their loss.
 state_reads() { wait_until 100 state_has "$1"; }
 
 desktop_with_project "$project"

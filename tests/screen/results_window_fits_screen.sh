@@ -25,7 +25,7 @@ start_program --test-open "$work/project.qla" --test-show frmResults --test-tab 
 # The window manager frames the main window and the program fits itself to the frame: the
 # places once the program writes them twice the same.
 last=""
-for _ in $(rounds 50); do
+for _ in $(seq 50); do
   rewritten "$places" || break
   now=$(cat "$places" 2>/dev/null)
   [ -n "$now" ] && [ "$now" = "$last" ] && break

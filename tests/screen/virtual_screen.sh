@@ -2,20 +2,19 @@
 # window manager where the test needs one, and the screen-test program ($program) started on
 # the screen past its start-up. Everything started here ends with the script.
 
-# Every wait here and in the scripts gives up after its rounds times $patience: 1, or more where
+# Every wait here and in the scripts gives up after its time times $patience: 1, or more where
 # the program is a slower build (ctest sets QKIRO_SCREEN_PATIENCE for the sanitizers' build).
 patience=${QKIRO_SCREEN_PATIENCE:-1}
 
-# rounds <n>: the rounds of a wait of n, stretched by $patience.
-rounds() { seq $(($1 * patience)); }
-
-# wait_until <n> <command...>: the command run every tenth of a second until it succeeds, for
-# at most n rounds (stretched); its last answer.
+# wait_until <tenths of a second> <command...>: the command run every tenth of a second until it
+# succeeds; false once that time (stretched by $patience) has passed without.
 wait_until() {
-  local n=$1
+  local end=$((SECONDS + ($1 * patience + 9) / 10))
   shift
-  for _ in $(rounds "$n"); do "$@" && return 0; sleep 0.1; done
-  "$@"
+  until "$@"; do
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 0.1
+  done
 }
 
 # Exits 77 (skipped) when one of the tools is not installed.
@@ -68,7 +67,7 @@ start_program() {
 }
 
 # The program's marker, once it is written: every window of the program painted since it
-# showed, and the control asked for there. Nothing after 300 rounds.
+# showed, and the control asked for there. Nothing after 30 s.
 wait_for_marker() {
   wait_until 300 test -e "$work/ready" || fail "the program did not get ready"
 }
@@ -81,15 +80,12 @@ fail() {
   exit 1
 }
 
-# The first visible window of that name (a pattern), once it is there: nothing after 300 rounds.
-# A window that goes while the search looks at it is no answer.
-find_window() {
-  for _ in $(rounds 300); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
+# The first visible window of that name (a pattern), once it is there: nothing after 30 s. A
+# window that goes while the search looks at it is no answer.
+find_window() { wait_until 300 window_found "$1" && echo "$found"; }
+window_found() {
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+  [ -n "$found" ]
 }
 
 # A question box is titled with the program's name alone; the main window adds its project.
@@ -98,7 +94,7 @@ question='^QUELLAIR KIRO PROGRAM$'
 # window_shown <pattern>: a visible window of that name is there now.
 window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 not() { ! "$@"; }
-# no_window <pattern>: no visible window of that name, within 100 rounds.
+# no_window <pattern>: no visible window of that name, within 10 s.
 no_window() { wait_until 100 not window_shown "$1"; }
 
 # The program's state line (--test-state), rewritten every 200 ms: whole or not there.
@@ -199,7 +195,7 @@ stamp() { stat -c %.9Y "$1" 2>/dev/null; }
 changed_since() { [ "$(stamp "$1")" != "$2" ]; }
 
 # rewritten <file>: returns once the program has written the file (a report it rewrites every
-# 200 ms) again, within 100 rounds: a pace of the program's own, however slow it runs.
+# 200 ms) again, within 10 s: a pace of the program's own, however slow it runs.
 rewritten() {
   local before
   before=$(stamp "$1")
@@ -217,12 +213,9 @@ save_from_menu() {
 
 # saved_single <offset> <expected> [<file>]: the little-endian single at that offset of the file
 # ($work/project.qla unless told) in $saved, once it reads as expected: the save may still be
-# writing. Gives up after 100 rounds.
-saved_single() {
-  for _ in $(rounds 100); do
-    saved=$(od -An -t f4 -j "$1" -N 4 "${3:-$work/project.qla}" | tr -d ' ')
-    [ "$saved" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
+# writing. Gives up after 10 s.
+saved_single() { wait_until 100 single_reads "$1" "$2" "${3:-$work/project.qla}"; }
+single_reads() {
+  saved=$(od -An -t f4 -j "$1" -N 4 "$3" | tr -d ' ')
+  [ "$saved" = "$2" ]
 }
