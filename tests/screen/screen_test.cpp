@@ -80,13 +80,13 @@ class ScreenWatch : public QObject {
           if (widget->isWindow()) break;
         }
         break;
-      case QEvent::KeyRelease:
-        // A key pressed and let go comes to a window once as its release (its press may have
-        // gone to a shortcut instead): counted once the release and what it posted are done.
-        if (watched->isWindowType() && IsCountedKey(*static_cast<QKeyEvent*>(event))) {
-          QMetaObject::invokeMethod(
-              this, [this] { ++keysTaken_; }, Qt::QueuedConnection);
-        }
+      // A key press comes to a window, or as a shortcut to what it triggers instead: counted
+      // once it and what it posted are done.
+      case QEvent::KeyPress:
+        if (watched->isWindowType() && IsCountedKey(*static_cast<QKeyEvent*>(event))) CountKey();
+        break;
+      case QEvent::Shortcut:
+        CountKey();
         break;
       default:
         break;
@@ -95,6 +95,11 @@ class ScreenWatch : public QObject {
   }
 
  private:
+  void CountKey() {
+    QMetaObject::invokeMethod(
+        this, [this] { ++keysTaken_; }, Qt::QueuedConnection);
+  }
+
   // Shift, Ctrl, Alt and the like go with another key: a key of their own is that key.
   static bool IsCountedKey(const QKeyEvent& key) {
     switch (key.key()) {

@@ -32,7 +32,7 @@ struct ScreenTestOptions {
   bool deleteValve = false;  // frmResults: after the click, the panel's Delete, whose question the
                              // user answers on the screen
   QString stateFile;         // what is left of the results, the control with the keyboard, the
-                             // count of keys taken (pressed and let go) and whether every shown
+                             // count of keys taken (pressed) and whether every shown
                              // window is painted, written again every moment
   QString locate;      // the shown control of that name, left as it is: its centre "x y" is the
                        // marker's next line, after the focused control's

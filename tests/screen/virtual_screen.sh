@@ -36,19 +36,29 @@ trap cleanup EXIT
 
 # start_screen [<width>x<height> [<dpi>]]: Xvfb on a display it picks itself, 1280x1024 unless
 # told; a dpi is the desktop's font resolution, which sets the program's scale (120 is 125 %).
-# -noreset keeps that setting while no client is connected.
+# -noreset keeps that setting while no client is connected. Screens started at the same moment
+# by other tests can pick the same display and one of them gives up: it is started again.
 start_screen() {
-  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  x_pid=$!
-  wait_until 100 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
+  for _ in 1 2 3 4 5; do
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" \
+      2>"$work/xvfb.log" &
+    x_pid=$!
+    wait_until 300 screen_settled
+    display=$(head -n1 "$work/display")
+    [ -n "$display" ] && break
+    kill "$x_pid" 2>/dev/null
+    wait "$x_pid" 2>/dev/null
+  done
+  [ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$display"
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
   if [ -n "${2:-}" ]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$2"
   fi
 }
 
+# screen_settled: Xvfb has written its display, or given up.
+screen_settled() { grep -q '^[0-9]' "$work/display" || ! kill -0 "$x_pid" 2>/dev/null; }
 # A window manager that frames, places and focuses the windows, as on a desktop: once it has
 # taken the screen.
 start_window_manager() {
@@ -100,8 +110,8 @@ no_window() { wait_until 100 not window_shown "$1"; }
 # The program's state line (--test-state), rewritten every 200 ms: whole or not there.
 state() { cat "$work/state" 2>/dev/null; }
 state_has() { grep -q "$1" "$work/state" 2>/dev/null; }
-# keys_taken: the keys the program has taken (pressed and let go; Shift, Ctrl and Alt are no
-# keys of their own), as its state last said.
+# keys_taken: the keys the program has taken (a press of a key, with Shift, Ctrl or Alt or
+# alone), as its state last said.
 keys_taken() { sed -n 's/.* keys=\([0-9]*\).*/\1/p' "$work/state" 2>/dev/null; }
 keys_past() { [ "$(keys_taken)" -ge "$1" ] 2>/dev/null; }
 
@@ -109,7 +119,8 @@ keys_past() { [ "$(keys_taken)" -ge "$1" ] 2>/dev/null; }
 # all and written its state after them (the program runs with --test-state "$work/state").
 press() {
   local before
-  wait_until 100 keys_past 0 || fail "no state from the program"
+  # Counted from a state written after every key sent before.
+  rewritten "$work/state" && keys_past 0 || fail "no state from the program"
   before=$(keys_taken)
   xdotool key "$@"
   wait_until 100 keys_past $((before + $#)) || fail "the program did not take $*"
