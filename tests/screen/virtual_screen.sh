@@ -77,9 +77,10 @@ start_program() {
 }
 
 # The program's marker, once it is written: every window of the program painted since it
-# showed, and the control asked for there. Nothing after 30 s.
+# showed, and the control asked for there; on the results window after a whole analysis, which
+# a busy machine can stretch. Nothing after 60 s.
 wait_for_marker() {
-  wait_until 300 test -e "$work/ready" || fail "the program did not get ready"
+  wait_until 600 test -e "$work/ready" || fail "the program did not get ready"
 }
 
 # fail <message>: the message, what the program reported of its state, its output; exit 1.
