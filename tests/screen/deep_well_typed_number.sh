@@ -19,20 +19,14 @@ start_program --test-open "$work/well.qdw" --test-focus "$box"
 
 xdotool key --delay 100 ctrl+a
 xdotool type --delay 100 "$keys"
-xdotool key --delay 300 alt+f s
-sleep 1
+save_from_menu "$work/well.qdw"
 if [ -n "$more" ]; then
   xdotool type --delay 100 "$more"
-  xdotool key --delay 300 alt+f s
-  sleep 1
+  save_from_menu "$work/well.qdw"
   keys="$keys\", saved, then \"$more"
 fi
 
 # The pump head: a little-endian single at offset 686 of the deep-well record.
-head=$(od -An -t f4 -j 686 -N 4 "$work/well.qdw" | tr -d ' ')
-echo "typed \"$keys\": the file holds $head"
-if [ "$head" != "$expected" ]; then
-  echo "expected $expected"
-  cat "$work/program.log"
-  exit 1
-fi
+saved_single 686 "$expected" "$work/well.qdw"
+echo "typed \"$keys\": the file holds $saved"
+[ "$saved" = "$expected" ] || fail "expected $expected"

@@ -30,14 +30,9 @@ for delay in 200 300 400; do
   sleep 1.5
   xdotool windowactivate --sync "$box" 2>/dev/null
   xdotool key Escape
-  gone=0
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 || { gone=1; break; }
-    sleep 0.1
-  done
-  [ "$gone" = 1 ] || fail "the question did not go with Esc after a pause"
+  no_window "$question" || fail "the question did not go with Esc after a pause"
   # Results once dropped do not come back, so the wait cannot hide their loss.
   wait_for_state "$kept" ||
     fail "5, 4, Tab, 3, Enter at $pace ms a key answered the question Yes"
-  echo "5, 4, Tab, 3, Enter at $pace ms a key: $(cat "$work/state")"
+  echo "5, 4, Tab, 3, Enter at $pace ms a key: $(state)"
 done

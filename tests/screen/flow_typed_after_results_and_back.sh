@@ -19,22 +19,18 @@ chmod u+w "$work/project.qla"
   --test-focus txtFlowrate --test-state "$work/state" --test-ready "$work/ready" \
   >"$work/program.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 300); do grep -q "window=1" "$work/state" 2>/dev/null && break; sleep 0.1; done
-grep -q "window=1" "$work/state" || fail "no results window"
-sleep 1
+# The results, their window painted, and the analysis window gone with its Continue.
+wait_until 300 state_has "results=1 optimized=0 edits=0 window=1 .* painted=1" ||
+  fail "no results window"
 click_general_box txtFlowrate
-xdotool key End
+press End
 open_menu alt+f
-xdotool key w
-sleep 0.3
-xdotool key r
-sleep 0.5
-xdotool key alt+g
-sleep 0.5
+open_menu w
+press r
+press alt+g
 # A menu opened and closed with Esc leaves the keyboard in the box too.
 open_menu alt+f
-xdotool key Escape
-sleep 0.5
+press Escape
 xdotool type "$digit"
 open_menu alt+f
 xdotool key s

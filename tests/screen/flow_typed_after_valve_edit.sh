@@ -15,11 +15,9 @@ click_general_box_after_valve_edit txtFlowrate
 xdotool key End
 xdotool type 5
 answer_question alt+y || fail "no question about the results and the edits"
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-sleep 0.3
+no_window "$question" || fail "the question stayed"
+# The keyboard back in the box once the question has gone.
+wait_until 100 state_has "focus=txtFlowrate" || fail "the keyboard did not come back to the flow rate"
 xdotool type 6
 open_menu alt+f
 xdotool key s

@@ -15,8 +15,7 @@ start_program --test-open "$work/project.qla" --test-show frmResults --test-focu
   --test-state "$work/state"
 activate_main_window
 unchanged="results=1 optimized=0 edits=0 window=1 focus=comBegin"
-for _ in $(seq 50); do grep -q "$unchanged" "$work/state" 2>/dev/null && break; sleep 0.1; done
-grep -q "$unchanged" "$work/state" || fail "the keyboard is not in Begin"
+wait_until 100 state_has "$unchanged" || fail "the keyboard is not in Begin"
 
 for round in 1 2 3 4; do
   xdotool key alt+q
@@ -24,17 +23,11 @@ for round in 1 2 3 4; do
   sleep 0.3
   xdotool windowactivate --sync "$info" 2>/dev/null
   xdotool key Escape
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^ *INFO$' >/dev/null 2>&1 || break
-    sleep 0.1
-  done
-  xdotool search --onlyvisible --name '^ *INFO$' >/dev/null 2>&1 &&
-    fail "the Info window stayed, round $round"
+  no_window '^ *INFO$' || fail "the Info window stayed, round $round"
 done
-# The state is written every 200 ms: the one after the windows, then Enter and time to start.
-sleep 0.5
-grep -q "$unchanged" "$work/state" || fail "the keyboard left Begin"
-xdotool key Return
-sleep 2
-grep -q "$unchanged" "$work/state" || fail "Enter after four Info windows changed the results"
-echo "four Info windows, then Enter: $(cat "$work/state")"
+# The Info window gone, the keyboard is back in Begin; then the state written once the program
+# has taken the Enter.
+wait_until 100 state_has "$unchanged" || fail "the keyboard left Begin"
+press Return
+state_has "$unchanged" || fail "Enter after four Info windows changed the results"
+echo "four Info windows, then Enter: $(state)"

@@ -14,23 +14,21 @@ desktop_with_project "$project"
 chmod u+w "$work/project.qla"
 # The marker's second line is the pumping hours box's centre, its third the window's close box's.
 start_program --test-open "$work/project.qla" --test-show frmPG --test-focus txtPumphours \
-  --test-locate frmPGFrame
+  --test-locate frmPGFrame --test-places "$work/places"
 { read -r _; read -r x y; read -r close_x close_y; } <"$work/ready"
 [ -n "${close_y:-}" ] || fail "no pumping hours box or no close box"
 activate_main_window
 xdotool mousemove --sync "$x" "$y" click 1
 sleep 0.3
 xdotool key End
+# The economic data window in front, or gone from there, in the places the program writes.
+economic_in_front() { grep -q '^window frmPGFrame ' "$work/places" 2>/dev/null; }
+economic_gone() { [ -s "$work/places" ] && ! economic_in_front; }
+wait_until 100 economic_in_front || fail "the economic data window is not in front"
 xdotool mousemove --sync "$close_x" "$close_y" click 1
-sleep 0.5
+wait_until 100 economic_gone || fail "the window did not close: $(cat "$work/places")"
 xdotool type 7
-before=$(stat -c %.9Y "$work/project.qla")
-open_menu alt+f
-xdotool key s
-for _ in $(seq 100); do
-  [ "$(stat -c %.9Y "$work/project.qla")" != "$before" ] && break
-  sleep 0.1
-done
+save_from_menu "$work/project.qla"
 # The pumping hours and the energy cost: singles at offsets 31230 and 31234 of the record.
 saved_single 31230 "$hours"
 saved_hours=$saved

@@ -10,20 +10,12 @@ program=$1 project=$2
 . "$(dirname "$0")/virtual_screen.sh"
 needs Xvfb openbox xdotool xclip
 
-# state_has <pattern>: the program's state shows it within 3 s.
-state_has() {
-  for _ in $(seq 30); do grep -q "$1" "$work/state" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
-# The general data window's size as the program last wrote it: the file may be in the writing.
-size() {
-  local read
-  for _ in $(seq 20); do
-    read=$(sed -n 's/.*general=\([0-9]*x[0-9]*\).*/\1/p' "$work/state" 2>/dev/null)
-    [ -n "$read" ] && { echo "$read"; return; }
-    sleep 0.05
-  done
-}
+# shows <pattern>: the program's state shows it, within 10 s.
+shows() { wait_until 100 state_has "$1"; }
+# The general data window's size as the program last wrote it.
+size() { sed -n 's/.*general=\([0-9]*x[0-9]*\).*/\1/p' "$work/state" 2>/dev/null; }
+# holds_clipboard <text>: the clipboard holds that text.
+holds_clipboard() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 # same_size <when>: General Data has the size it had at the start.
 same_size() {
   local now
@@ -33,27 +25,24 @@ same_size() {
 # paste_digits <digits>: that many digits over the flow rate box's text; then Tab on to the next
 # box and back.
 paste_digits() {
-  printf '%*s' "$1" '' | tr ' ' 9 | xclip -selection clipboard &
+  local digits
+  digits=$(printf '%*s' "$1" '' | tr ' ' 9)
+  printf '%s' "$digits" | xclip -selection clipboard &
   clip_pid=$!
-  sleep 0.5
+  wait_until 100 holds_clipboard "$digits" || fail "the clipboard did not take the digits"
   xdotool mousemove "$x" "$y" click 1
-  state_has "focus=txtFlowrate" || fail "the flow rate box did not take the keyboard"
-  xdotool key ctrl+a ctrl+v
-  sleep 0.5
-  xdotool key Tab
-  sleep 0.3
-  xdotool key shift+Tab
-  sleep 0.5
+  shows "focus=txtFlowrate" || fail "the flow rate box did not take the keyboard"
+  press ctrl+a ctrl+v
+  press Tab
+  press shift+Tab
   kill "$clip_pid" 2>/dev/null
   clip_pid=
 }
 # view <key>: a data window from File > View.
 view() {
   open_menu alt+f
-  xdotool key w
-  sleep 0.5
-  xdotool key "$1"
-  sleep 1
+  open_menu w
+  press "$1"
 }
 
 desktop_with_project "$project"
@@ -61,9 +50,8 @@ start_program --test-open "$work/project.qla" --test-show frmGeneral --test-focu
   --test-state "$work/state"
 trap '[ -n "${clip_pid:-}" ] && kill "$clip_pid" 2>/dev/null; cleanup' EXIT
 activate_main_window
-state_has "focus=txtFlowrate general=[1-9]" || fail "the flow rate box did not take the keyboard"
+shows "focus=txtFlowrate general=[1-9]" || fail "the flow rate box did not take the keyboard"
 # The marker's second line: the centre of the flow rate box on the screen.
-for _ in $(seq 30); do [ "$(wc -l <"$work/ready")" = 2 ] && break; sleep 0.1; done
 read -r x y < <(sed -n 2p "$work/ready")
 [ -n "${y:-}" ] || fail "the program did not show the flow rate"
 before=$(size)
@@ -73,9 +61,9 @@ for digits in 43 39; do
   paste_digits "$digits"
   same_size "after $digits digits"
   view p
-  state_has "focus=msgProfile" || fail "Profile Data did not come"
+  shows "focus=msgProfile" || fail "Profile Data did not come"
   view g
-  state_has "focus=txt" || fail "General Data did not come back"
+  shows "focus=txt" || fail "General Data did not come back"
   same_size "when shown again after $digits digits"
 done
-echo "General Data kept its size $before after pastes of 43 and 39 digits: $(cat "$work/state")"
+echo "General Data kept its size $before after pastes of 43 and 39 digits: $(state)"

@@ -11,14 +11,15 @@ program=$1 size=$2 dpi=$3
 needs Xvfb openbox xprop xwininfo
 start_screen "$size" "$dpi"
 start_window_manager
-start_program
+start_program --test-state "$work/state"
 
 # The window manager frames the window and the program fits itself to the frame: wait until
-# the program's largest window has its frame and keeps its place.
+# the program's largest window has its frame and keeps its place while the program writes its
+# state twice.
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 last=""
 for _ in $(seq 50); do
-  sleep 0.2
+  if ! rewritten "$work/state" || ! rewritten "$work/state"; then break; fi
   id=$(xwininfo -root -tree | grep -F "$(basename "$program")" | awk '{
     split($0, a, /\) +/); split(a[2], g, /[ x+]/); if (g[1] * g[2] > best) { best = g[1] * g[2]; id = $1 } }
     END { print id }')

@@ -24,11 +24,7 @@ no_question_left() {
     xdotool windowactivate --sync "$box" 2>/dev/null
     xdotool key Escape
   fi
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "a question stayed up"
+  no_window "$question" || fail "a question stayed up"
 }
 
 desktop_with_project "$project"
@@ -48,7 +44,7 @@ for delay in 400 460 540 620; do
     # Results once dropped do not come back, so the wait cannot hide their loss.
     wait_for_state "$kept" ||
       fail "\"$words\" typed at $pace ms a key answered the question Yes"
-    echo "\"$words\" at $pace ms a key: $(cat "$work/state")"
+    echo "\"$words\" at $pace ms a key: $(state)"
     # The keyboard is back in the project name box.
     wait_for_state "focus=txtProject" || fail "the keyboard is not in the project name"
   done

@@ -23,10 +23,10 @@ start_program --test-open "$work/project.qla" --test-show frmResults --test-tab 
   --test-places "$places"
 
 # The window manager frames the main window and the program fits itself to the frame: the
-# places once they stay the same.
+# places once the program writes them twice the same.
 last=""
 for _ in $(seq 50); do
-  sleep 0.3
+  rewritten "$places" || break
   now=$(cat "$places" 2>/dev/null)
   [ -n "$now" ] && [ "$now" = "$last" ] && break
   last=$now
@@ -53,6 +53,7 @@ inside "$(place 'window frmResultsFrame')" "$(place area)" ||
   fail "the results window goes past the work area's edge"
 
 buttons="control sscProject|control sscProfile|control sscEconomics|control sscHelp"
+places_differ_from() { [ "$(cat "$places" 2>/dev/null)" != "$1" ]; }
 in_sight() {
   local name
   IFS='|' read -ra names <<<"$buttons"
@@ -70,8 +71,10 @@ for _ in $(seq 30); do
   [ -n "$bar" ] || break
   read -r x y w h < <(place "$bar")
   [ -n "${x:-}" ] || fail "a button is out of sight and there is no scroll bar $bar to bring it"
+  was=$(cat "$places")
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 5
-  sleep 0.4
+  # The places once the wheel has moved the window.
+  wait_until 100 places_differ_from "$was"
 done
 import -window root "$screen" || echo "no screenshot"
 in_sight || fail "the buttons are not all in sight: $(cat "$places")"
@@ -80,8 +83,5 @@ grep '^sight\|^control ssc\(Project\|Profile\|Economics\|Help\) ' "$places"
 
 read -r x y w h < <(place "control sscProject")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-for _ in $(seq 50); do
-  grep -q '^window frmGeneralFrame ' "$places" && exit 0
-  sleep 0.2
-done
+wait_until 100 grep -q '^window frmGeneralFrame ' "$places" && exit 0
 fail "General Data did not come to the front: $(cat "$places")"

@@ -14,7 +14,6 @@ needs Xvfb openbox xdotool
 desktop_with_project "$project"
 start_with_valve_deleted
 wait_for_marker
-sleep 0.5
 before=$(ls "$work")
 
 # The main window (its caption may be animating), then File > Save Project As.
@@ -22,20 +21,21 @@ activate_main_window
 open_menu alt+f
 xdotool key a
 # The save dialog, and no question before it.
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null 2>&1 && break
-  xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 && fail "a question came first"
-  sleep 0.1
-done
+dialog_or_question() {
+  window_shown 'SAVE THE QUELLAIR KIRO PROJECT' || window_shown "$question"
+}
+wait_until 100 dialog_or_question
+window_shown "$question" && fail "a question came first"
 dialog=$(find_window 'SAVE THE QUELLAIR KIRO PROJECT') || fail "no save dialog"
+# Up long enough to be read.
 sleep 1
 xdotool windowactivate --sync "$dialog" 2>/dev/null
+# The state once the program has taken the Esc: a question it raised would hold the key up.
+taken=$(keys_taken)
 xdotool key Escape
-sleep 1
-xdotool search --onlyvisible --name 'SAVE THE QUELLAIR KIRO PROJECT' >/dev/null 2>&1 &&
-  fail "the save dialog stayed"
-xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 && fail "a question came after Esc"
-grep -q "results=1 optimized=0 edits=1 window=1" "$work/state" ||
-  fail "the results or the valve edit went"
+wait_until 100 keys_past $((taken + 1))
+no_window 'SAVE THE QUELLAIR KIRO PROJECT' || fail "the save dialog stayed"
+window_shown "$question" && fail "a question came after Esc"
+state_has "results=1 optimized=0 edits=1 window=1" || fail "the results or the valve edit went"
 [ "$(ls "$work")" = "$before" ] || fail "a file was written"
-echo "Save As cancelled with Esc: $(cat "$work/state")"
+echo "Save As cancelled with Esc: $(state)"

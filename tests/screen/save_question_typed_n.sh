@@ -29,8 +29,8 @@ box=$(find_window "$question") || fail "Exit asked nothing"
 # The n once the keyboard has rested: a bare letter is no answer here, at any pace.
 sleep 1.5
 xdotool windowactivate --sync "$box" 2>/dev/null
-xdotool key n
-sleep 1.5
+# Judged once the program has taken the n and written its state after it.
+press n
 kill -0 "$app_pid" 2>/dev/null || fail "the bare n ended the program"
 xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 ||
   fail "the bare n answered the question"
@@ -40,4 +40,4 @@ xdotool key Escape
 # report comes only once Esc has closed it and the program has gone on.
 wait_for_state "focus=txtProject" || fail "the program did not go on after Esc"
 cmp -s "$work/project.qla" "$work/before.qla" || fail "the project was saved"
-echo "a bare n at the save question: still running, $(cat "$work/state")"
+echo "a bare n at the save question: still running, $(state)"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCommandLineParser>
-#include <QFile>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -12,13 +12,17 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "app/common/project_form.h"
 #include "app/entry/entry_host.h"
@@ -36,9 +40,114 @@
 namespace qkiro {
 namespace {
 
+// What the marker and the state report wait on, seen from every event of the program: which
+// windows have been painted since they were last shown, and how many keys the program has taken.
+class ScreenWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+  // Every shown window (a top-level window with its window exposed, or a project window in
+  // sight) painted since it was last shown; and at least one window shown.
+  [[nodiscard]] bool AllPainted() const {
+    bool any = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible()) continue;
+      any = true;
+      const QWindow* handle = top->windowHandle();
+      if (handle == nullptr || !handle->isExposed() || !painted_.contains(top)) return false;
+      for (const QMdiSubWindow* frame : top->findChildren<QMdiSubWindow*>()) {
+        // A project window wholly under others has nothing to paint.
+        if (frame->isVisible() && !frame->visibleRegion().isEmpty() && !painted_.contains(frame))
+          return false;
+      }
+    }
+    return any;
+  }
+
+  [[nodiscard]] int keysTaken() const { return keysTaken_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+        if (IsWatchedWindow(watched)) painted_.remove(watched);
+        break;
+      case QEvent::Paint:
+        // A window is painted when any part of it is: it may be covered by its controls.
+        for (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr;
+             widget = widget->parentWidget()) {
+          if (IsWatchedWindow(widget)) painted_.insert(widget);
+          if (widget->isWindow()) break;
+        }
+        break;
+      // A key press comes to a window, or as a shortcut to what it triggers instead: counted
+      // once it and what it posted are done.
+      case QEvent::KeyPress:
+        if (watched->isWindowType() && IsCountedKey(*static_cast<QKeyEvent*>(event))) CountKey();
+        break;
+      case QEvent::Shortcut:
+        CountKey();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void CountKey() {
+    QMetaObject::invokeMethod(
+        this, [this] { ++keysTaken_; }, Qt::QueuedConnection);
+  }
+
+  // Shift, Ctrl, Alt and the like go with another key: a key of their own is that key.
+  static bool IsCountedKey(const QKeyEvent& key) {
+    switch (key.key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta:
+      case Qt::Key_Super_L:
+      case Qt::Key_Super_R:
+        return false;
+      default:
+        return !key.isAutoRepeat();
+    }
+  }
+
+  static bool IsWatchedWindow(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget != nullptr && (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget));
+  }
+
+  QSet<const QObject*> painted_;  // a window shown again leaves it before it can be painted
+  int keysTaken_ = 0;
+};
+
+ScreenWatch* watch = nullptr;
+
+// Calls `then` once `holds`, asked every 50 ms: also while a modal window runs its own loop.
+void WhenHolds(QObject* context, std::function<bool()> holds, std::function<void()> then) {
+  auto* poll = new QTimer(context);
+  QObject::connect(poll, &QTimer::timeout, context,
+                   [poll, holds = std::move(holds), then = std::move(then)] {
+                     if (!holds()) return;
+                     poll->stop();
+                     poll->deleteLater();
+                     then();
+                   });
+  poll->start(50);
+}
+
+bool AllPainted() { return watch != nullptr && watch->AllPainted(); }
+
+// Whole or not at all for the script that waits for it.
 void WriteMarker(const QString& path, const QByteArray& more = {}) {
-  QFile marker(path);
-  if (marker.open(QIODevice::WriteOnly)) marker.write("ready\n" + more);
+  QSaveFile marker(path);
+  if (!marker.open(QIODevice::WriteOnly)) return;
+  marker.write("ready\n" + more);
+  (void)marker.commit();
 }
 
 // The shown control of the name, or none.
@@ -99,7 +208,9 @@ QByteArray Places(MDIProject& window) {
   const QMdiArea& mdi = *window.mdiArea();
   QByteArray places = Place("area", *mdi.viewport());
   const QMdiSubWindow* frame = mdi.activeSubWindow();
-  const auto* page = frame != nullptr ? qobject_cast<QScrollArea*>(frame->widget()) : nullptr;
+  // A window closed with its close box stays the area's active one while hidden.
+  if (frame == nullptr || !frame->isVisible()) return places;
+  const auto* page = qobject_cast<QScrollArea*>(frame->widget());
   if (page == nullptr || page->widget() == nullptr) return places;
   places += Place("window " + frame->objectName().toUtf8(), *frame);
   places += Place("sight", *page->viewport());
@@ -141,14 +252,32 @@ void ClickValve(const AnalysisSession& session, frmResults& results) {
   }
 }
 
-// Chooses the results tab asked for, then grabs the window and writes the marker.
+// The marker, once every window on the screen has been painted and the control to focus shows
+// (it may be on a window the user opens from here): the control takes the keyboard, and the
+// marker's next lines are its centre and the located control's.
+void MarkReady(MDIProject& window, const ScreenTestOptions& options) {
+  if (options.readyFile.isEmpty()) return;
+  WhenHolds(
+      &window,
+      [&window, options] {
+        return (options.focus.isEmpty() || ShownControl(window, options.focus) != nullptr) &&
+               AllPainted();
+      },
+      [&window, options] {
+        WriteMarker(options.readyFile,
+                    options.focus.isEmpty() ? QByteArray() : FocusControl(window, options));
+      });
+}
+
+// Chooses the results tab asked for; once the window is painted, clicks and grabs it, then the
+// marker.
 void ShowResultsTab(MDIProject& window, frmResults* results, const ScreenTestOptions& options) {
   if (options.tab >= 0) {
     results->sstResults->setCurrentIndex(options.tab);
     auto* inner = results->sstResults->currentWidget()->findChild<QTabWidget*>();
     if (inner != nullptr && options.subTab >= 0) inner->setCurrentIndex(options.subTab);
   }
-  QTimer::singleShot(700, results, [&window, results = QPointer<frmResults>(results), options] {
+  WhenHolds(results, AllPainted, [&window, results = QPointer<frmResults>(results), options] {
     if (results != nullptr && options.clickValve) {
       ClickValve(window.analysis(), *results);
       QApplication::processEvents();
@@ -160,45 +289,32 @@ void ShowResultsTab(MDIProject& window, frmResults* results, const ScreenTestOpt
       if (!options.grabWidget.isEmpty()) picture = results->findChild<QWidget*>(options.grabWidget);
       if (picture != nullptr) picture->grab().save(options.grabFile);
     }
-    if (options.readyFile.isEmpty()) return;
-    if (options.focus.isEmpty()) {
-      WriteMarker(options.readyFile);
-      return;
-    }
-    // The control may be on a window the user opens from here: the marker once it shows.
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, poll] {
-      const QByteArray centre = FocusControl(window, options);
-      if (centre.isEmpty()) return;
-      poll->stop();
-      poll->deleteLater();
-      WriteMarker(options.readyFile, centre);
-    });
-    poll->start(100);
+    MarkReady(window, options);
   });
 }
 
 // Shows the results window of the open project as a user gets there: Analyse in the analysis
-// window, then Continue once the summary is ticked; then the chosen tab, then the marker.
+// window once it is painted, then Continue once the summary is ticked; then the chosen tab,
+// then the marker.
 void AnalyseOnScreen(MDIProject& window, const ScreenTestOptions& options) {
-  QTimer::singleShot(300, &window, [&window, options] {
-    auto* analysis = qobject_cast<frmAnalyse*>(QApplication::activeModalWidget());
-    if (analysis == nullptr) return;
+  const auto shown = [] {
+    return qobject_cast<frmAnalyse*>(QApplication::activeModalWidget()) != nullptr && AllPainted();
+  };
+  WhenHolds(&window, shown, [&window, options] {
+    QPointer<frmAnalyse> analysis = qobject_cast<frmAnalyse*>(QApplication::activeModalWidget());
     if (options.economic) analysis->chkEconomic->setChecked(true);
     analysis->sscAnalyse->click();
-    if (analysis->stage() == frmAnalyse::Stage::Closed) return;
+    if (analysis == nullptr || analysis->stage() == frmAnalyse::Stage::Closed) return;
+    const auto ticked = [analysis] {
+      return analysis != nullptr && analysis->sscContinue->isEnabled() && AllPainted();
+    };
     if (options.show == QStringLiteral("frmAnalyse-summary")) {
       if (!options.readyFile.isEmpty()) {
-        QTimer::singleShot(1000, [file = options.readyFile] { WriteMarker(file); });
+        WhenHolds(&window, ticked, [file = options.readyFile] { WriteMarker(file); });
       }
       return;
     }
-    auto* poll = new QTimer(&window);
-    poll->setInterval(100);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, options, analysis, poll] {
-      if (!analysis->sscContinue->isEnabled()) return;
-      poll->stop();
-      poll->deleteLater();
+    WhenHolds(&window, ticked, [&window, options, analysis] {
       analysis->sscContinue->click();
       auto* results = qobject_cast<frmResults*>(window.FormIfLoaded(ProjectWindow::Results));
       if (results == nullptr) return;
@@ -208,18 +324,13 @@ void AnalyseOnScreen(MDIProject& window, const ScreenTestOptions& options) {
       }
       // Optimize, then Continue once the panel's bar is full, so the optimized tabs are open.
       results->sscOptimize->click();
-      auto* ready = new QTimer(results);
-      ready->setInterval(100);
-      QObject::connect(ready, &QTimer::timeout, results, [&window, results, options, ready] {
-        if (!results->sscContinueOptimize->isEnabled()) return;
-        ready->stop();
-        ready->deleteLater();
-        results->sscContinueOptimize->click();
-        ShowResultsTab(window, results, options);
-      });
-      ready->start();
+      WhenHolds(
+          results, [results] { return results->sscContinueOptimize->isEnabled(); },
+          [&window, results, options] {
+            results->sscContinueOptimize->click();
+            ShowResultsTab(window, results, options);
+          });
     });
-    poll->start();
   });
   window.mnuAnalyse_Click();
 }
@@ -271,9 +382,15 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.value(places)};
 }
 
+void WatchTheScreen(QApplication& app) {
+  watch = new ScreenWatch(&app);
+  app.installEventFilter(watch);
+}
+
 void MarkStartUpReady(const ScreenTestOptions& options) {
   if (!options.readyFile.isEmpty()) {
-    QTimer::singleShot(1500, [file = options.readyFile] { WriteMarker(file); });
+    WhenHolds(QApplication::instance(), AllPainted,
+              [file = options.readyFile] { WriteMarker(file); });
   }
 }
 
@@ -291,14 +408,18 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
       const ProjectForm* general = window.FormIfLoaded(ProjectWindow::General);
       const QSize generalSize = general != nullptr ? general->frame()->size() : QSize(0, 0);
       const QString line =
-          QStringLiteral("results=%1 optimized=%2 edits=%3 window=%4 focus=%5 general=%6x%7\n")
+          QStringLiteral(
+              "results=%1 optimized=%2 edits=%3 window=%4 focus=%5 general=%6x%7 keys=%8 "
+              "painted=%9\n")
               .arg(window.state().ResultsAvailable)
               .arg(window.state().OptimizedResultsAvailable)
               .arg(window.analysis().table->ValvesEdited ? 1 : 0)
               .arg(window.FormIfLoaded(ProjectWindow::Results) != nullptr ? 1 : 0)
               .arg(focus != nullptr ? focus->objectName() : QString())
               .arg(generalSize.width())
-              .arg(generalSize.height());
+              .arg(generalSize.height())
+              .arg(watch != nullptr ? watch->keysTaken() : 0)
+              .arg(AllPainted() ? 1 : 0);
       out.write(line.toUtf8());
       (void)out.commit();
     });
@@ -332,12 +453,7 @@ void RunScreenTest(MDIProject& window, const ScreenTestOptions& options) {
     return;
   }
   // Modal windows wait for the user: the marker is written from inside their event loop.
-  if (!options.readyFile.isEmpty()) {
-    QTimer::singleShot(1500, [&window, options] {
-      WriteMarker(options.readyFile,
-                  options.focus.isEmpty() ? QByteArray() : FocusControl(window, options));
-    });
-  }
+  MarkReady(window, options);
   if (show == QStringLiteral("frmGeneral")) window.mnuGeneral_Click();
   if (show == QStringLiteral("frmProfile")) window.mnuProfile_Click();
   if (show == QStringLiteral("frmPG")) window.mnuEconomic_Click();

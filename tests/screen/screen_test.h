@@ -1,8 +1,8 @@
 #pragma once
 // The switches of the screen-test program under a virtual X screen: they pass the start-up, open
 // or create a project, show one window (the results window through a real analysis), grab a
-// picture and write a marker file once the windows are on the screen. The program a user runs
-// takes none of them.
+// picture and write a marker file once the windows are painted on the screen. The program a user
+// runs takes none of them.
 
 #include <QString>
 
@@ -31,14 +31,18 @@ struct ScreenTestOptions {
                   // until the control shows
   bool deleteValve = false;  // frmResults: after the click, the panel's Delete, whose question the
                              // user answers on the screen
-  QString stateFile;         // what is left of the results and the control with the keyboard,
-                             // written again every moment
-  QString locate;  // the shown control of that name, left as it is: its centre "x y" is the
-                   // marker's next line, after the focused control's
+  QString stateFile;         // what is left of the results, the control with the keyboard, the
+                             // count of keys taken (pressed) and whether every shown
+                             // window is painted, written again every moment
+  QString locate;      // the shown control of that name, left as it is: its centre "x y" is the
+                       // marker's next line, after the focused control's
   QString placesFile;  // the work area, the project window in front, the part of it in sight,
                        // its scroll bars and its buttons on the screen, in the screen's pixels,
                        // written again every moment
 };
+
+// Watches every window's painting and the keys, from before the first window shows.
+void WatchTheScreen(QApplication& app);
 
 // The switches of the command line.
 [[nodiscard]] ScreenTestOptions ReadScreenTestOptions(const QApplication& app);

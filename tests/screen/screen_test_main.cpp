@@ -6,6 +6,7 @@
 // The program as a user starts it, driven by the screen-test switches.
 int main(int argc, char** argv) {
   qkiro::MainProgram program(argc, argv);
+  qkiro::WatchTheScreen(program.application());
   const qkiro::ScreenTestOptions options = qkiro::ReadScreenTestOptions(program.application());
   if (options.skipStartUp) {
     qkiro::MDIProject& window = program.ShowMainWindow();

@@ -24,14 +24,10 @@ xdotool mousemove --sync "$x" "$y" click 1
 sleep 0.3
 # shellcheck disable=SC2086 # the keys are words
 xdotool key $keys
-before=$(stat -c %.9Y "$work/project.qla")
+before=$(stamp "$work/project.qla")
 xdotool mousemove --sync "$save_x" "$save_y" click 1
 # The click's save is done once the file changes.
-for _ in $(seq 100); do
-  [ "$(stat -c %.9Y "$work/project.qla")" != "$before" ] && break
-  sleep 0.1
-done
-sleep 0.3
+wait_until 100 changed_since "$work/project.qla" "$before" || fail "the toolbar's Save wrote nothing"
 xdotool type "$digit"
 open_menu alt+f
 xdotool key s

@@ -39,11 +39,8 @@ std::vector<std::string> Items(const QComboBox& list) {
 
 QColor TextColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
 
-// Runs the event loop until the condition holds, for at most a second.
-bool WaitUntil(const std::function<bool()>& condition) {
-  for (int i = 0; i < 100 && !condition(); ++i) QTest::qWait(10);
-  return condition();
-}
+// Runs the event loop until the condition holds, for at most five seconds.
+bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition); }
 
 class GeneralTest : public ::testing::Test {
  protected:

@@ -23,6 +23,7 @@
 #include "core/text/fixed_text.h"
 #include "platform/qt_platform.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/key_presses.h"
 #include "support/app/keys_on_a_box.h"
 #include "support/app/text_box_checks.h"
 
@@ -195,10 +196,7 @@ TEST_F(ImportWizardTest, AccessKeysPressTheButtonsOnEveryStep) {
   wizard.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
   // A button pressed by its access key clicks a moment later.
-  auto press = [&](Qt::Key key) {
-    QTest::keyClick(&wizard, key, Qt::AltModifier);
-    QTest::qWait(200);
-  };
+  auto press = [&](Qt::Key key) { EXPECT_TRUE(testing::PressAccessKey(wizard, key)); };
   // Step 1 names the Next button's access key in its text; the key still presses the button.
   press(Qt::Key_N);
   EXPECT_EQ(wizard.VisibleStep(), 2);

@@ -138,7 +138,7 @@ TEST(UserPlaceHome, AMenuClosedByEscGivesTheKeyboardBack) {
   main.area->setActiveSubWindow(main.frames[0]);
   SelectTwoThree(*main.boxes[0][1]);
   QTest::keyClick(main.boxes[0][1], Qt::Key_F, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   QCoreApplication::processEvents();
   // The offscreen platform leaves the closed menu active, where a window manager gives the

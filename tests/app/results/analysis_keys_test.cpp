@@ -17,10 +17,7 @@ TEST_F(ResultsTest, TheSummaryIsPassedFromTheKeyboard) {
   const Case cases[] = {
       // An access key presses its button a moment later.
       {"Alt+C",
-       [](frmAnalyse&) {
-         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-         QTest::qWait(200);
-       }},
+       [](frmAnalyse&) { EXPECT_TRUE(PressAccessKey(*QApplication::focusWidget(), Qt::Key_C)); }},
       {"Enter", [](frmAnalyse&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
       {"Tab to it and Space",
        [](frmAnalyse& a) {

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -110,10 +111,9 @@ struct Seen {
 };
 
 void PrintTo(const Seen& s, std::ostream* os) {
-  *os << "designer " << s.designer.toStdString() << ", flow unit " << s.flowUnit
-      << ", economic " << s.economicOn << ", cell " << s.cell.toStdString() << ", rows "
-      << s.rows << ", at " << s.row << "/" << s.col << ", kind " << s.kind << ", editor "
-      << s.editor.toStdString();
+  *os << "designer " << s.designer.toStdString() << ", flow unit " << s.flowUnit << ", economic "
+      << s.economicOn << ", cell " << s.cell.toStdString() << ", rows " << s.rows << ", at "
+      << s.row << "/" << s.col << ", kind " << s.kind << ", editor " << s.editor.toStdString();
 }
 
 class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInterface<Case> {
@@ -284,7 +284,7 @@ class DiscardValveEditsTest : public ResultsTest, public ::testing::WithParamInt
         MenuEntry(window_, "mnuSaveAs").trigger();
         break;
       case Look::Import:
-          importAccepted_ = RunImportWizard(scripted_, window_, kImportedProfile);
+        importAccepted_ = RunImportWizard(scripted_, window_, kImportedProfile);
         break;
       case Look::DeleteProject:
         if (goesOn) scripted_.QueueAnswer(MessageAnswer::Ok);  // it is deleted
@@ -353,9 +353,9 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
   const QString kindCell = Grid().TextMatrix(kRow, kKindCol);
   economicOn_ = before.economicOn;
   flowUnit_ = before.flowUnit;
-  const std::array<bool, 4> windows = {
-      Shown(ProjectWindow::General), Shown(ProjectWindow::Profile),
-      Shown(ProjectWindow::Economic), Shown(ProjectWindow::Results)};
+  const std::array<bool, 4> windows = {Shown(ProjectWindow::General), Shown(ProjectWindow::Profile),
+                                       Shown(ProjectWindow::Economic),
+                                       Shown(ProjectWindow::Results)};
   const std::size_t fileDialogs = scripted_.file_dialogs().size();
   const std::size_t dialogs = scripted_.dialogs().size();
   const std::size_t shown = scripted_.messages().size();
@@ -409,10 +409,10 @@ TEST_P(DiscardValveEditsTest, EveryRoadThatDropsTheResultsAsksBeforeItDiscardsVa
     EXPECT_EQ(Now(), before);
     // The preferences' window and Delete Project's question each hid the windows.
     if (c.look != Look::Preferences && c.look != Look::DeleteProject) {
-      EXPECT_EQ((std::array<bool, 4>{Shown(ProjectWindow::General), Shown(ProjectWindow::Profile),
-                                     Shown(ProjectWindow::Economic),
-                                     Shown(ProjectWindow::Results)}),
-                windows);
+      EXPECT_EQ(
+          (std::array<bool, 4>{Shown(ProjectWindow::General), Shown(ProjectWindow::Profile),
+                               Shown(ProjectWindow::Economic), Shown(ProjectWindow::Results)}),
+          windows);
     }
     // Open and Save As ask once the file is chosen, New at the system type's OK.
     const bool chooses = c.look == Look::Open || c.look == Look::SaveAs;
@@ -526,8 +526,14 @@ TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
   ASSERT_NO_FATAL_FAILURE(OpenWithAValveRemoved());
   window_.mnuGeneral_Click();
   QScrollBar& bar = *window_.General().vscRupture;
-  // Past the arrow's first repeat, as a modal question's own event loop would run.
-  const auto wait = [] { QTest::qWait(800); };
+  // The event loop run past the arrow's first repeat, as a modal question's own loop would run:
+  // until a timer set to fall due after the repeat's (500 ms after the press) has fired. Timers
+  // fire in the order they fall due, so the repeat, had it been left on, has come first.
+  const auto wait = [] {
+    bool past = false;
+    QTimer::singleShot(800, [&past] { past = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&past] { return past; }));
+  };
   const QPoint lowerArrow(bar.width() / 2, bar.height() - 3);
   const int was = bar.value();
 
@@ -779,9 +785,10 @@ std::vector<Case> AllCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, DiscardValveEditsTest, ::testing::ValuesIn(AllCases()),
-    [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Looks, DiscardValveEditsTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace qkiro::testing

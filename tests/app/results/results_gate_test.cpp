@@ -322,7 +322,8 @@ TEST_F(GateTest, TheSameListItemClickedAgainDropsNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
   const QPoint item = view.visualRect(list.model()->index(was, 0)).center();
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, item);
-  QTest::qWait(50);
+  // The list closes and reports the choice through the event loop.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return activations > 0 && !view.window()->isVisible(); }));
 
   EXPECT_EQ(activations, 1) << "the click reached the list";
   EXPECT_FALSE(view.window()->isVisible());

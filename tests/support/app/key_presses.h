@@ -2,9 +2,11 @@
 // Keys pressed as a user presses them, on a window that has the keyboard: the Tab chain through
 // a window's controls as it reads, and the mark each control shows while it has the focus.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -21,6 +23,20 @@ inline void Activate(QWidget& widget) {
   window->activateWindow();
   QApplication::setActiveWindow(window);
   (void)QTest::qWaitForWindowActive(window);
+}
+
+// An access key typed on the widget, as Alt and the letter: the button it presses shows pressed
+// and clicks a moment later. Returns once no button of the window is held down any more, that
+// is once the click has happened; false if one still is after five seconds.
+inline bool PressAccessKey(QWidget& widget, Qt::Key key) {
+  const QPointer<QWidget> window = widget.window();
+  QTest::keyClick(&widget, key, Qt::AltModifier);
+  return QTest::qWaitFor([&window] {
+    if (window == nullptr) return true;
+    const auto buttons = window->findChildren<QAbstractButton*>();
+    return std::none_of(buttons.begin(), buttons.end(),
+                        [](const QAbstractButton* button) { return button->isDown(); });
+  });
 }
 
 // The name of the focused control: the nearest named widget from the focus up.
