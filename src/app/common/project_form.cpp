@@ -1,6 +1,7 @@
 #include "app/common/project_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
@@ -8,8 +9,10 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLayout>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -83,6 +86,14 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
   frame_->setObjectName(name + QStringLiteral("Frame"));
   frame_->setWindowTitle(caption);
   frame_->installEventFilter(this);
+  // The frame's Close takes Ctrl+F4 as well as Ctrl+W on every desktop: the close box's keys.
+  if (QMenu* menu = frame_->systemMenu()) {
+    for (QAction* action : menu->actions()) {
+      if (action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) {
+        action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+      }
+    }
+  }
   frame_->hide();
   area.viewport()->installEventFilter(this);
   // A control the keyboard comes to is scrolled into sight, whatever brought it there: the
