@@ -201,6 +201,16 @@ class PlaceFollower final : public QObject {
     if (now != nullptr) PutHeldPlace(*now);
     if (ProgramMoves() > 0) return;
     if (now == nullptr || !TakesKeys(*now)) return;
+    // A project window's frame, clicked, hands the keyboard on to a control of its own choosing:
+    // no place of the user's, who gets the one they had there.
+    if (old != nullptr && qobject_cast<QMdiSubWindow*>(old) != nullptr && old->isAncestorOf(now)) {
+      QWidget* place = PlaceIn(*old);
+      if (place != nullptr && place != now) {
+        const ProgramMovesKeyboard back;
+        place->setFocus(Qt::OtherFocusReason);
+      }
+      return;
+    }
     // A window being hidden passes the keyboard on to its hidden controls: no place of the user's.
     if (!now->isVisible() || !now->isVisibleTo(now->window())) return;
     Record(*now).in = true;
