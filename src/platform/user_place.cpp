@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -185,6 +186,9 @@ class PlaceFollower final : public QObject {
           }
         }
         break;
+      case QEvent::FocusIn:
+        reason_ = static_cast<QFocusEvent*>(event)->reason();
+        break;
       case QEvent::Hide:
         if (qobject_cast<QMenu*>(watched) != nullptr) MenuClosed();
         break;
@@ -201,32 +205,31 @@ class PlaceFollower final : public QObject {
     if (now != nullptr) PutHeldPlace(*now);
     if (ProgramMoves() > 0) return;
     if (now == nullptr || !TakesKeys(*now)) return;
-    // A project window's frame, clicked, hands the keyboard on to a control of its own choosing:
-    // no place of the user's, who gets the one they had there.
-    if (old != nullptr && qobject_cast<QMdiSubWindow*>(old) != nullptr && old->isAncestorOf(now)) {
-      QWidget* place = PlaceIn(*old);
-      if (place != nullptr && place != now) {
-        const ProgramMovesKeyboard back;
-        place->setFocus(Qt::OtherFocusReason);
-      }
-      return;
-    }
     // A window being hidden passes the keyboard on to its hidden controls: no place of the user's.
     if (!now->isVisible() || !now->isVisibleTo(now->window())) return;
-    Record(*now).in = true;
     QWidget& scope = PlaceScope(*now);
-    // The user went on to another control of the window: the one they came from is left, and so
-    // is one they were in that hid meanwhile. A control hidden or disabled under the user as the
-    // keyboard went on was not left by them.
-    std::vector<QPointer<QWidget>> left;
-    if (old != nullptr && old != now && &PlaceScope(*old) == &scope &&
-        old->isVisibleTo(old->window()) && old->isEnabled()) {
-      left.emplace_back(old);
+    // A project window's frame, clicked, hands the keyboard on to a control of its own choosing:
+    // no place of the user's, who gets the one they had there. Tab on the frame goes on to the
+    // next control, as the user asked.
+    if (old == &scope && reason_ != Qt::TabFocusReason && reason_ != Qt::BacktabFocusReason) {
+      if (QWidget* place = PlaceIn(scope); place != nullptr) {
+        if (place != now) {
+          const ProgramMovesKeyboard back;
+          place->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+      }
     }
+    Record(*now).in = true;
+    // The user went on to another control of the window: every other control they were in there
+    // is left, one that hid meanwhile too. The one the keyboard came from, hidden or disabled
+    // under the user as it went on, was not left by them.
+    const bool oldStays = old != nullptr && (!old->isVisibleTo(old->window()) || !old->isEnabled());
+    std::vector<QPointer<QWidget>> left;
     if (const Trail* trail = TrailOf(scope)) {
       for (const Visit& visit : trail->visits) {
         if (visit.in && visit.control != nullptr && visit.control != now &&
-            visit.control != old && !visit.control->isVisible()) {
+            !(visit.control == old && oldStays)) {
           left.push_back(visit.control);
         }
       }
@@ -248,6 +251,9 @@ class PlaceFollower final : public QObject {
         },
         Qt::QueuedConnection);
   }
+
+  // Why the keyboard came to the control that has it now.
+  Qt::FocusReason reason_ = Qt::OtherFocusReason;
 };
 
 }  // namespace
