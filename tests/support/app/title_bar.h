@@ -1,15 +1,10 @@
 #pragma once
-// Where a project window's title bar and its close box stand, as its style draws them, and the
-// mouse clicked there as a user clicks.
+// Where a project window's title bar and its close box stand, as its style draws them.
 
-#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QPoint>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
-#include <QTest>
-#include <QWidget>
-#include <QWindow>
 
 namespace qkiro::testing {
 
@@ -33,21 +28,6 @@ inline QPoint TitleBarCaption(const QMdiSubWindow& frame) {
 // The title bar's close box.
 inline QPoint CloseBox(const QMdiSubWindow& frame) {
   return TitleBarPart(frame, QStyle::SC_TitleBarCloseButton);
-}
-
-// A click of the left button at that point of the widget, as the window system brings it: to
-// its window, which gives it to whatever lies there, the event loop running around it.
-inline void ClickAt(QWidget& widget, QPoint at) {
-  QWidget& window = *widget.window();
-  const QPoint there = widget.mapTo(&window, at);
-  // The pointer comes there in more than one step, as a hand moves it: a frame takes the part of
-  // its title bar under the pointer from a move that starts over it.
-  QTest::mouseMove(window.windowHandle(), there + QPoint(1, 0));
-  QTest::mouseMove(window.windowHandle(), there);
-  QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
-  QCoreApplication::processEvents();
-  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
-  QCoreApplication::processEvents();
 }
 
 }  // namespace qkiro::testing
