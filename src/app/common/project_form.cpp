@@ -1,15 +1,15 @@
 #include "app/common/project_form.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
-#include <QLayout>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -90,7 +90,8 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
   if (QMenu* menu = frame_->systemMenu()) {
     for (QAction* action : menu->actions()) {
       if (action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) {
-        action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+        action->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
       }
     }
   }
@@ -313,8 +314,7 @@ bool ProjectForm::InputChanged(QWidget& input) {
   // The change the user has just declined, brought back by the release of the click that made
   // it (a calendar chooses its day as it is pressed and again as it is released): it goes back
   // without a second question.
-  const bool declinedAgain =
-      option == nullptr && declined_ == &input && value == declinedValue_;
+  const bool declinedAgain = option == nullptr && declined_ == &input && value == declinedValue_;
   if (declinedAgain || !ChangeMayGo(input, takeBack)) {
     if (!declinedAgain && option == nullptr) {
       // Until the user's next press of a key or a button.

@@ -18,10 +18,10 @@
 #include "app/common/fill_apply.h"
 #include "app/common/focus_mark.h"
 #include "app/common/form_controls.h"
+#include "app/common/hints.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
 #include "app/common/text_room.h"
-#include "app/common/hints.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -312,11 +312,14 @@ void frmGeneral::WireEdits() {
         comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized}) {
     connect(list, &ListBox::Click, this, [this, list] { (void)InputChanged(*list); });
   }
-  RememberInputs({txtProject, txtDesigner, txtDescription, dtpDate, txtFlowrate, txtFillrate,
-                  txtTemperature, txtElevation, txtKValue, txtDPressure, txtReleaseDistance,
-                  comFluidType, comFlowrate, comFillrate, comTemperatureUnit, comElevationUnits,
-                  comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized,
-                  comDPressure, comPipeMaterial, vscRupture});
+  RememberInputs({txtProject,        txtDesigner,        txtDescription,
+                  dtpDate,           txtFlowrate,        txtFillrate,
+                  txtTemperature,    txtElevation,       txtKValue,
+                  txtDPressure,      txtReleaseDistance, comFluidType,
+                  comFlowrate,       comFillrate,        comTemperatureUnit,
+                  comElevationUnits, comKValueUnit,      comReleaseDistanceUnit,
+                  comValveClass,     comStandarized,     comDPressure,
+                  comPipeMaterial,   vscRupture});
   connect(comDPressure, &ListBox::Click, this, &frmGeneral::comDPressure_Click);
   connect(comPipeMaterial, &ListBox::Click, this, &frmGeneral::comPipeMaterial_Click);
   connect(vscRupture, &QScrollBar::valueChanged, this, &frmGeneral::vscRupture_Change);

@@ -1,5 +1,7 @@
 // The user's place: the control they are in keeps its text, caret and selection, and the
 // keyboard, whatever question, save, refill or window the program shows meanwhile.
+#include "platform/user_place.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,7 +24,6 @@
 #include "app/utilities/frmconverter.h"
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
-#include "platform/user_place.h"
 #include "support/app/title_bar.h"
 
 namespace qkiro::testing {
@@ -121,10 +122,8 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
   constexpr auto Yes = MessageAnswer::Yes;
   constexpr auto No = MessageAnswer::No;
   const Case cases[] = {
-      {{"<end>", "5", "6"}, {Yes}, "25056"},
-      {{"<end>", "5", "7", "8", "9"}, {No, Yes}, "250789"},
-      {{"<home>", "5", "6"}, {Yes}, "56250"},
-      {{"^A", "5", "7"}, {No, Yes}, "7"},
+      {{"<end>", "5", "6"}, {Yes}, "25056"},  {{"<end>", "5", "7", "8", "9"}, {No, Yes}, "250789"},
+      {{"<home>", "5", "6"}, {Yes}, "56250"}, {{"^A", "5", "7"}, {No, Yes}, "7"},
       {{"^A", "5", "7"}, {Yes}, "57"},
   };
   for (const Case& c : cases) {
@@ -160,7 +159,7 @@ struct Road {
   const char* name;
   Place place;
   std::function<void(UserPlaceTest&)> take;
-  bool valveEdits = false;  // the results hold a valve edit before the road
+  bool valveEdits = false;     // the results hold a valve edit before the road
   const char* hint = nullptr;  // the hint afterwards, when not the control's own
   // Where the keyboard goes when the window the user was in is gone with the road.
   std::function<QWidget*(UserPlaceTest&)> then = nullptr;
@@ -516,7 +515,8 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     ASSERT_NE(QApplication::activeWindow(), nullptr) << "no window has the keyboard";
     EXPECT_EQ(QApplication::activeWindow(), &window_);
     EXPECT_EQ(QApplication::focusWidget(), keyed) << FocusName();
-    EXPECT_EQ(window_.Hint(), road.hint != nullptr ? QString::fromUtf8(road.hint) : control->toolTip())
+    EXPECT_EQ(window_.Hint(),
+              road.hint != nullptr ? QString::fromUtf8(road.hint) : control->toolTip())
         << "the hint names the control in use";
     if (box != nullptr && QApplication::focusWidget() == control) {
       EXPECT_EQ(box->text(), text);
@@ -660,8 +660,8 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
          EXPECT_EQ(date.date().month(), 7);
        },
        generalButtons},
-      {"economic box", dataBox(ProjectWindow::Economic, "txtPumphours"), Qt::Key_E,
-       SelectLeftwards, SelectionGrowsLeftwards,
+      {"economic box", dataBox(ProjectWindow::Economic, "txtPumphours"), Qt::Key_E, SelectLeftwards,
+       SelectionGrowsLeftwards,
        [](MDIProject& w) -> std::vector<QWidget*> {
          return {w.PG().sscProject, w.General().sscEconomic};
        }},
@@ -768,13 +768,10 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
          }
        },
        false, true},
-      {"File > Save", [](UserPlaceTest& t, ProjectForm&, QWidget&) {
-         FileMenuKeys(t.window_, {Qt::Key_S});
-       }},
+      {"File > Save",
+       [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_S}); }},
       {"File's menu closed by Esc",
-       [](UserPlaceTest& t, ProjectForm&, QWidget&) {
-         FileMenuKeys(t.window_, {Qt::Key_Escape});
-       }},
+       [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_Escape}); }},
       {"File > Delete's question or refusal",
        [](UserPlaceTest& t, ProjectForm&, QWidget&) {
          if ((t.state_.PipelineProjectOpen == 1 && t.state_.PipelineProjectSaved == 0) ||
