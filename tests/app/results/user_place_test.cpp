@@ -70,6 +70,7 @@ class UserPlaceTest : public ResultsTest {
   using ResultsTest::AnalyseAndContinue;
   using ResultsTest::folder_;
   using ResultsTest::Open;
+  using ResultsTest::OpenWell;
   using ResultsTest::Path;
   using ResultsTest::Results;
   using ResultsTest::scripted_;
@@ -596,6 +597,18 @@ void SelectionGrowsLeftwards(UserPlaceTest& /*t*/, QWidget& control) {
   EXPECT_EQ(box.text(), QStringLiteral("9"));
 }
 
+// The profile alone on screen, the user on a cell of its fifth row.
+frmProfile& OnACell(UserPlaceTest& t, int column) {
+  t.Open();
+  t.window_.HideProjectForms();
+  frmProfile& profile = t.window_.Profile();
+  profile.ShowAtTopLeft();
+  profile.msgProfile->SetCell(5, column);
+  Activate(*profile.msgProfile);
+  profile.msgProfile->setFocus(Qt::MouseFocusReason);
+  return profile;
+}
+
 // A way of leaving the control and coming back to it, by the mouse and the keys at their places.
 struct Way {
   const char* name;
@@ -667,10 +680,7 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
        }},
       {"deep-well box",
        [](UserPlaceTest& t) -> QWidget* {
-         const std::filesystem::path well = t.Path("well.qdw");
-         std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well,
-                                    std::filesystem::copy_options::overwrite_existing);
-         t.window_.procedures().OpenProjectFile(well.string());
+         t.OpenWell();
          return t.window_.DeepWell().txtHead;
        },
        Qt::Key_R, SelectLeftwards, SelectionGrowsLeftwards},
@@ -694,26 +704,14 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
        profileButtons},
       {"grid's cell editor",
        [](UserPlaceTest& t) -> QWidget* {
-         t.Open();
-         t.window_.HideProjectForms();
-         frmProfile& profile = t.window_.Profile();
-         profile.ShowAtTopLeft();
-         profile.msgProfile->SetCell(5, 3);
-         Activate(*profile.msgProfile);
-         profile.msgProfile->setFocus(Qt::MouseFocusReason);
+         frmProfile& profile = OnACell(t, 3);
          QTest::keyClick(profile.msgProfile, Qt::Key_F2);
          return profile.txtCell->isVisible() ? profile.txtCell : nullptr;
        },
        Qt::Key_P, SelectLeftwards, SelectionGrowsLeftwards, profileButtons},
       {"control-point panel",
        [](UserPlaceTest& t) -> QWidget* {
-         t.Open();
-         t.window_.HideProjectForms();
-         frmProfile& profile = t.window_.Profile();
-         profile.ShowAtTopLeft();
-         profile.msgProfile->SetCell(5, 5);
-         Activate(*profile.msgProfile);
-         profile.msgProfile->setFocus(Qt::MouseFocusReason);
+         frmProfile& profile = OnACell(t, 5);
          QTest::keyClick(profile.msgProfile, Qt::Key_Space);
          if (!profile.sspControlPoint->isVisible()) return nullptr;
          ClickAt(*profile.optCP[1], profile.optCP[1]->rect().center());
