@@ -1,24 +1,30 @@
 #include "platform/user_place.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qkiro {
 namespace {
 
-// A control the user had in a window, and a box's caret and selection as the keyboard left it.
+// A control the user had in a window, whether they are in it still, and a box's caret and
+// selection as the keyboard left it.
 struct Visit {
   QPointer<QWidget> control;
+  bool in = false;
   std::optional<BoxPlace> held;
   QString heldText;
 };
@@ -43,6 +49,17 @@ std::vector<Trail>& Trails() {
   return trails;
 }
 
+// What runs as the user leaves a control.
+struct Leaving {
+  QPointer<QWidget> control;
+  std::function<void()> left;
+};
+
+std::vector<Leaving>& Leavings() {
+  static std::vector<Leaving> leavings;
+  return leavings;
+}
+
 Trail* TrailOf(const QWidget& scope) {
   for (Trail& trail : Trails()) {
     if (trail.scope == &scope) return &trail;
@@ -58,8 +75,8 @@ Trail& MakeTrail(QWidget& scope) {
   return trails.back();
 }
 
-Visit* VisitOf(QWidget& control) {
-  Trail* trail = TrailOf(PlaceScope(control));
+Visit* VisitOf(const QWidget& control) {
+  Trail* trail = TrailOf(PlaceScope(const_cast<QWidget&>(control)));
   if (trail == nullptr) return nullptr;
   for (Visit& visit : trail->visits) {
     if (visit.control == &control) return &visit;
@@ -71,7 +88,7 @@ Visit* VisitOf(QWidget& control) {
 Visit& Record(QWidget& control) {
   Trail& trail = MakeTrail(PlaceScope(control));
   std::vector<Visit>& visits = trail.visits;
-  Visit visit{&control, std::nullopt, QString()};
+  Visit visit{&control, false, std::nullopt, QString()};
   const auto was = std::find_if(visits.begin(), visits.end(),
                                 [&](const Visit& v) { return v.control == &control; });
   if (was != visits.end()) {
@@ -101,10 +118,38 @@ QWidget* PlaceIn(QWidget& scope) {
   return nullptr;
 }
 
-// The caret and selection the box held, put back while its text is the same.
-void PutHeldPlace(QLineEdit& box) {
-  const Visit* visit = VisitOf(box);
-  if (visit != nullptr && visit->held && box.text() == visit->heldText) PutPlace(box, *visit->held);
+// The caret and selection the control's text held, put back while its text is the same.
+void PutHeldPlace(QWidget& control) {
+  const Visit* visit = VisitOf(control);
+  QLineEdit* text = TypedText(control);
+  if (visit != nullptr && visit->held && text != nullptr && text->text() == visit->heldText) {
+    PutPlace(*text, *visit->held);
+  }
+}
+
+// The user leaves the control: it holds no caret for them any more, and what waits for their
+// leaving runs.
+void Leave(QWidget& control) {
+  if (Visit* visit = VisitOf(control)) {
+    visit->in = false;
+    visit->held.reset();
+  }
+  std::erase_if(Leavings(), [](const Leaving& l) { return l.control == nullptr; });
+  std::vector<std::function<void()>> waiting;
+  for (const Leaving& leaving : Leavings()) {
+    if (leaving.control == &control) waiting.push_back(leaving.left);
+  }
+  for (const std::function<void()>& left : waiting) left();
+}
+
+// A control the user goes on to, which takes keys: not a window or a project window's frame,
+// nor the work area, a page that only scrolls, a menu bar or a pop-up.
+bool TakesKeys(const QWidget& control) {
+  return !control.isWindow() && qobject_cast<const QMdiSubWindow*>(&control) == nullptr &&
+         qobject_cast<const QMdiArea*>(&control) == nullptr &&
+         qobject_cast<const QScrollArea*>(&control) == nullptr &&
+         qobject_cast<const QMenuBar*>(&control) == nullptr &&
+         !control.window()->windowFlags().testFlag(Qt::Popup);
 }
 
 // The project window in front of the area: the active one, else the top one on show (also
@@ -131,16 +176,18 @@ class PlaceFollower final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::FocusOut:
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+        if (auto* control = qobject_cast<QWidget*>(watched)) {
           // Asked before the line edit drops its selection as the keyboard goes.
-          if (Visit* visit = VisitOf(*box)) {
-            visit->held = PlaceOf(*box);
-            visit->heldText = box->text();
+          QLineEdit* text = TypedText(*control);
+          Visit* visit = VisitOf(*control);
+          if (text != nullptr && visit != nullptr) {
+            visit->held = PlaceOf(*text);
+            visit->heldText = text->text();
           }
         }
         break;
       case QEvent::FocusIn:
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) PutHeldPlace(*box);
+        reason_ = static_cast<QFocusEvent*>(event)->reason();
         break;
       case QEvent::Hide:
         if (qobject_cast<QMenu*>(watched) != nullptr) MenuClosed();
@@ -153,17 +200,42 @@ class PlaceFollower final : public QObject {
 
  private:
   void FocusMoved(QWidget* old, QWidget* now) {
+    // However the keyboard came back, the box has its caret and selection back: after its own
+    // focus handling, which selects a date box's first section or a whole text.
+    if (now != nullptr) PutHeldPlace(*now);
     if (ProgramMoves() > 0) return;
-    if (now == nullptr || now->isWindow() || qobject_cast<QMenuBar*>(now) != nullptr) return;
-    if (now->window()->windowFlags().testFlag(Qt::Popup)) return;
+    if (now == nullptr || !TakesKeys(*now)) return;
     // A window being hidden passes the keyboard on to its hidden controls: no place of the user's.
     if (!now->isVisible() || !now->isVisibleTo(now->window())) return;
-    Record(*now);
-    // The user went on from the box to another control of its window: it is left, and shows its
-    // caret no more. A control hidden or disabled under the user was not left by them.
-    if (old != nullptr && old != now && &PlaceScope(*old) == &PlaceScope(*now) &&
-        old->isVisibleTo(old->window()) && old->isEnabled()) {
-      if (Visit* visit = VisitOf(*old)) visit->held.reset();
+    QWidget& scope = PlaceScope(*now);
+    // A project window's frame, clicked, hands the keyboard on to a control of its own choosing:
+    // no place of the user's, who gets the one they had there. Tab on the frame goes on to the
+    // next control, as the user asked.
+    if (old == &scope && reason_ != Qt::TabFocusReason && reason_ != Qt::BacktabFocusReason) {
+      if (QWidget* place = PlaceIn(scope); place != nullptr) {
+        if (place != now) {
+          const ProgramMovesKeyboard back;
+          place->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+      }
+    }
+    Record(*now).in = true;
+    // The user went on to another control of the window: every other control they were in there
+    // is left, one that hid meanwhile too. The one the keyboard came from, hidden or disabled
+    // under the user as it went on, was not left by them.
+    const bool oldStays = old != nullptr && (!old->isVisibleTo(old->window()) || !old->isEnabled());
+    std::vector<QPointer<QWidget>> left;
+    if (const Trail* trail = TrailOf(scope)) {
+      for (const Visit& visit : trail->visits) {
+        if (visit.in && visit.control != nullptr && visit.control != now &&
+            !(visit.control == old && oldStays)) {
+          left.push_back(visit.control);
+        }
+      }
+    }
+    for (const QPointer<QWidget>& control : left) {
+      if (control != nullptr) Leave(*control);
     }
   }
 
@@ -179,25 +251,34 @@ class PlaceFollower final : public QObject {
         },
         Qt::QueuedConnection);
   }
+
+  // Why the keyboard came to the control that has it now.
+  Qt::FocusReason reason_ = Qt::OtherFocusReason;
 };
 
 }  // namespace
 
 BoxPlace PlaceOf(const QLineEdit& box) {
-  return {box.cursorPosition(), box.selectionStart(), static_cast<int>(box.selectedText().size())};
+  const int caret = box.cursorPosition();
+  if (!box.hasSelectedText()) return {caret, caret};
+  const int start = box.selectionStart();
+  return {caret == start ? box.selectionEnd() : start, caret};
 }
 
 void PutPlace(QLineEdit& box, const BoxPlace& place) {
-  if (place.selectionStart >= 0 && place.selectionLength > 0) {
-    // The caret stands at the end of the selection the user made it from.
-    if (place.caret == place.selectionStart) {
-      box.setSelection(place.selectionStart + place.selectionLength, -place.selectionLength);
-    } else {
-      box.setSelection(place.selectionStart, place.selectionLength);
-    }
-  } else {
+  if (place.anchor == place.caret) {
     box.setCursorPosition(place.caret);
+  } else {
+    box.setSelection(place.anchor, place.caret - place.anchor);
   }
+}
+
+QLineEdit* TypedText(QWidget& control) {
+  if (auto* box = qobject_cast<QLineEdit*>(&control)) return box;
+  if (qobject_cast<QAbstractSpinBox*>(&control) != nullptr) {
+    return control.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+  return nullptr;
 }
 
 void FollowUserPlace() {
@@ -214,22 +295,32 @@ QWidget& PlaceScope(QWidget& control) {
 
 std::optional<BoxPlace> HeldPlace(const QLineEdit& box) {
   if (box.hasFocus()) return std::nullopt;
-  const Visit* visit = VisitOf(const_cast<QLineEdit&>(box));
+  const Visit* visit = VisitOf(box);
   if (visit == nullptr || !visit->held || box.text() != visit->heldText) return std::nullopt;
   return visit->held;
 }
 
 void MoveUserPlace(QWidget& control, bool selectAll) {
   Visit& visit = Record(control);
-  auto* box = qobject_cast<QLineEdit*>(&control);
+  visit.in = true;
+  QLineEdit* box = TypedText(control);
   if (box == nullptr) return;
   if (selectAll) {
-    const auto length = static_cast<int>(box->text().size());
-    visit.held = BoxPlace{length, 0, length};
+    visit.held = BoxPlace{0, static_cast<int>(box->text().size())};
     visit.heldText = box->text();
   } else {
     visit.held.reset();
   }
+}
+
+bool UserIsIn(const QWidget& control) {
+  if (control.hasFocus()) return true;
+  const Visit* visit = VisitOf(control);
+  return visit != nullptr && visit->in;
+}
+
+void WhenUserLeaves(QWidget& control, std::function<void()> left) {
+  Leavings().push_back(Leaving{&control, std::move(left)});
 }
 
 void ForgetUserPlace(const QWidget& scope) {
@@ -273,9 +364,7 @@ void ReturnToUserPlace(QWidget* window) {
     control = onScreen ? focus : scope;
   }
   control->setFocus(Qt::OtherFocusReason);
-  if (auto* box = qobject_cast<QLineEdit*>(control.data()); box != nullptr && box->hasFocus()) {
-    PutHeldPlace(*box);
-  }
+  if (control != nullptr && control->hasFocus()) PutHeldPlace(*control);
   // Also where the window system has not yet told the window it lost the keyboard; never from
   // under a dialog that waits for the user.
   const QWidget* modal = QApplication::activeModalWidget();

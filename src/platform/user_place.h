@@ -3,6 +3,7 @@
 // and selection. One home keeps it for every window of the program, and one road gives the
 // keyboard back to it, whatever closed, hid or showed a window, a question, a menu or a panel.
 
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -10,14 +11,18 @@ class QWidget;
 
 namespace qkiro {
 
-// Where the caret and the selection of a box stand.
+// Where the caret and the selection of a box stand: the selection runs from its anchor, where
+// the user began it, to the caret, leftwards or rightwards; none where the two are one.
 struct BoxPlace {
+  int anchor = 0;
   int caret = 0;
-  int selectionStart = -1;
-  int selectionLength = 0;
 };
 [[nodiscard]] BoxPlace PlaceOf(const QLineEdit& box);
 void PutPlace(QLineEdit& box, const BoxPlace& place);
+
+// The text the user types into the control: a line edit's own, a spin box's or a date box's (its
+// section is where its caret stands); none for other controls.
+[[nodiscard]] QLineEdit* TypedText(QWidget& control);
 
 // From now on the home follows the keyboard in every window of the program: each window and
 // each project window (a sub-window of the main window's area) remembers the controls the user
@@ -34,9 +39,22 @@ void FollowUserPlace();
 [[nodiscard]] bool HoldsKeyboard(const QWidget& scope);
 
 // The caret and selection the box had as the keyboard left it for a while (a question, a menu,
-// its window hidden), while its text is still the same; none while it has the keyboard or once
-// the user went on to another control of its window.
+// a click on its window's title bar or background, its window hidden), while its text is still
+// the same; none while it has the keyboard or once the user went on to another control of its
+// window.
 [[nodiscard]] std::optional<BoxPlace> HeldPlace(const QLineEdit& box);
+
+// Whether the user is in the control: they came to it and have not left it since, wherever the
+// keyboard is meanwhile. The user leaves a control only by going on to another control of its
+// window or project window that takes keys; a click on a title bar, a frame, a window's
+// background, a scroll bar or the work area, the keyboard going to another window (a question,
+// a dialog, a menu, another project window) and back, or the control's window hidden for a while
+// is no leaving.
+[[nodiscard]] bool UserIsIn(const QWidget& control);
+
+// `left` runs each time the user leaves the control, by that one rule, for as long as the control
+// lives.
+void WhenUserLeaves(QWidget& control, std::function<void()> left);
 
 // The user's place in the control's window is now that control: the first box of a window
 // opened afresh, or a refused box whose whole text goes, for the user to correct it.

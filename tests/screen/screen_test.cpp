@@ -13,8 +13,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -36,6 +34,7 @@
 #include "core/editing/valve_edit.h"
 #include "core/editing/valve_selection.h"
 #include "core/model/project_state.h"
+#include "support/app/title_bar.h"
 
 namespace qkiro {
 namespace {
@@ -164,21 +163,18 @@ QByteArray Centre(const QWidget& control) {
   return QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()) + '\n';
 }
 
-// A project window's frame is located by the close box of its title bar.
+// A point of a frame, "x y" on the screen.
+QByteArray OnScreen(const QWidget& frame, QPoint at) {
+  const QPoint global = frame.mapToGlobal(at);
+  return QByteArray::number(global.x()) + ' ' + QByteArray::number(global.y()) + '\n';
+}
+
+// A project window's frame is located by the close box of its title bar, then by its caption.
 QByteArray Located(const QWidget& control) {
   const auto* frame = qobject_cast<const QMdiSubWindow*>(&control);
   if (frame == nullptr) return Centre(control);
-  QStyleOptionTitleBar bar;
-  bar.initFrom(frame);
-  bar.titleBarFlags = frame->windowFlags();
-  bar.titleBarState = static_cast<int>(frame->windowState());
-  bar.subControls = QStyle::SC_All;
-  bar.rect = QRect(0, 0, frame->width(),
-                   frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-  const QRect close = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar,
-                                                     QStyle::SC_TitleBarCloseButton, frame);
-  const QPoint centre = frame->mapToGlobal(close.center());
-  return QByteArray::number(centre.x()) + ' ' + QByteArray::number(centre.y()) + '\n';
+  return OnScreen(*frame, testing::CloseBox(*frame)) +
+         OnScreen(*frame, testing::TitleBarCaption(*frame));
 }
 
 // The shown control of the name takes the keyboard; its centre, then the located control's.

@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -83,6 +86,15 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
   frame_->setObjectName(name + QStringLiteral("Frame"));
   frame_->setWindowTitle(caption);
   frame_->installEventFilter(this);
+  // The frame's Close takes Ctrl+F4 as well as Ctrl+W on every desktop: the close box's keys.
+  if (QMenu* menu = frame_->systemMenu()) {
+    for (QAction* action : menu->actions()) {
+      if (action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) {
+        action->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+      }
+    }
+  }
   frame_->hide();
   area.viewport()->installEventFilter(this);
   // A control the keyboard comes to is scrolled into sight, whatever brought it there: the

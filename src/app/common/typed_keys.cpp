@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -64,7 +63,6 @@ class PlaceKeeper : public QObject {
   explicit PlaceKeeper(QLineEdit& box) : QObject(&box) {
     setObjectName(kPlaceKeeperName);
     box.installEventFilter(this);
-    in_ = box.hasFocus();
     // Text the program sets past SetProgramText (setText leaves a box unmodified); what a key or
     // an edit types stays where the caret is.
     connect(&box, &QLineEdit::textChanged, this, [this] {
@@ -73,20 +71,12 @@ class PlaceKeeper : public QObject {
         box->setCursorPosition(0);
       }
     });
-    // The user went on to another control of the box's window while the box was hidden; a box
-    // on show learns it from its own focus (a menu bar taking the keys is no leaving, nor the
-    // keyboard going to another project window or to the main window itself).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-      QLineEdit* box = Box();
-      if (box == nullptr || !in_ || box->isVisible() || now == nullptr || !now->isVisible() ||
-          now->isWindow() || &PlaceScope(*now) != &PlaceScope(*box)) {
-        return;
-      }
-      Leave(*box);
+    // The home of the user's place alone says when the user leaves the box.
+    WhenUserLeaves(box, [this] {
+      typing_ = false;
+      if (QLineEdit* box = Box()) box->setCursorPosition(0);
     });
   }
-
-  [[nodiscard]] bool UserIsIn(const QLineEdit& box) const { return in_ || box.hasFocus(); }
 
   // The place of the box the user is in, with the selection the line edit dropped as the
   // keyboard went away for a while.
@@ -112,16 +102,6 @@ class PlaceKeeper : public QObject {
       case QEvent::KeyRelease:
         typing_ = false;
         break;
-      case QEvent::FocusIn:
-        in_ = true;
-        break;
-      case QEvent::FocusOut:
-        // A question, a menu or another program taking the keyboard, or the box's window
-        // hidden for a while, is no leaving of the box.
-        if (box->isVisibleTo(box->window()) && LeavesTheBox(*static_cast<QFocusEvent*>(event))) {
-          Leave(*box);
-        }
-        break;
       default:
         break;
     }
@@ -131,13 +111,6 @@ class PlaceKeeper : public QObject {
  private:
   [[nodiscard]] QLineEdit* Box() const { return qobject_cast<QLineEdit*>(parent()); }
 
-  void Leave(QLineEdit& box) {
-    in_ = false;
-    typing_ = false;
-    box.setCursorPosition(0);
-  }
-
-  bool in_ = false;
   bool typing_ = false;
   QString textBeforeKey_;
   BoxPlace placeBeforeKey_;
@@ -145,11 +118,6 @@ class PlaceKeeper : public QObject {
 
 const PlaceKeeper* KeeperOf(const QLineEdit& box) {
   return box.findChild<PlaceKeeper*>(kPlaceKeeperName, Qt::FindDirectChildrenOnly);
-}
-
-bool UserIsIn(const QLineEdit& box) {
-  if (const PlaceKeeper* keeper = KeeperOf(box)) return keeper->UserIsIn(box);
-  return box.hasFocus();
 }
 
 // Where the caret and the selection go when the program sets the box's text: in the box the
@@ -161,7 +129,9 @@ BoxPlace PlaceForText(const QLineEdit& box, const QString& text) {
   if (keeper != nullptr && text == keeper->textBeforeKey()) return keeper->placeBeforeKey();
   if (text == box.text()) return keeper != nullptr ? keeper->PlaceNow(box) : PlaceOf(box);
   const auto shift = box.text().size() - text.size();
-  return {static_cast<int>(std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size()))};
+  const auto caret =
+      static_cast<int>(std::clamp<qsizetype>(box.cursorPosition() - shift, 0, text.size()));
+  return {caret, caret};
 }
 
 constexpr const char* kRefusalName = "refusalSignal";
@@ -225,11 +195,6 @@ QString TextWithInsert(const QLineEdit& box, const QString& inserted) {
   const int at = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
   text.remove(at, box.selectionLength());
   return text.insert(at, inserted);
-}
-
-bool LeavesTheBox(const QFocusEvent& event) {
-  return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason &&
-         event.reason() != Qt::MenuBarFocusReason;
 }
 
 void PutBoxText(QLineEdit& box, const QString& text) {

@@ -11,7 +11,6 @@
 
 #include "core/text/numeric_keys.h"
 
-class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 class QString;
@@ -109,10 +108,6 @@ void FilterTypedKeys(QLineEdit& box, BoxTakes takes, RefusedKeySignal& refused,
 // user is in keeps its caret and selection while a question, a dialog or a menu has the
 // keyboard, or its window is hidden for a while. Once per box.
 void ShowFromStart(QLineEdit& box);
-
-// Whether the box loses the keyboard focus because the user goes elsewhere, rather than to a
-// pop-up menu or list, a menu bar, or another window (a question, a dialog, another program).
-[[nodiscard]] bool LeavesTheBox(const QFocusEvent& event);
 
 // The hint text of a core table as the hint panel takes it.
 [[nodiscard]] QString HintText(std::string_view text);

@@ -1,8 +1,6 @@
 #include "app/entry/frmgeneral.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,10 +18,10 @@
 #include "app/common/fill_apply.h"
 #include "app/common/focus_mark.h"
 #include "app/common/form_controls.h"
+#include "app/common/hints.h"
 #include "app/common/list_box.h"
 #include "app/common/path_label.h"
 #include "app/common/text_room.h"
-#include "app/common/hints.h"
 #include "app/common/typed_keys.h"
 #include "app/entry/entry_host.h"
 #include "app/entry/frmprofile.h"
@@ -36,6 +34,7 @@
 #include "core/model/units.h"
 #include "core/text/numeric_keys.h"
 #include "platform/platform.h"
+#include "platform/user_place.h"
 
 namespace qkiro {
 namespace {
@@ -313,19 +312,29 @@ void frmGeneral::WireEdits() {
         comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized}) {
     connect(list, &ListBox::Click, this, [this, list] { (void)InputChanged(*list); });
   }
-  RememberInputs({txtProject, txtDesigner, txtDescription, dtpDate, txtFlowrate, txtFillrate,
-                  txtTemperature, txtElevation, txtKValue, txtDPressure, txtReleaseDistance,
-                  comFluidType, comFlowrate, comFillrate, comTemperatureUnit, comElevationUnits,
-                  comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized,
-                  comDPressure, comPipeMaterial, vscRupture});
+  RememberInputs({txtProject,        txtDesigner,        txtDescription,
+                  dtpDate,           txtFlowrate,        txtFillrate,
+                  txtTemperature,    txtElevation,       txtKValue,
+                  txtDPressure,      txtReleaseDistance, comFluidType,
+                  comFlowrate,       comFillrate,        comTemperatureUnit,
+                  comElevationUnits, comKValueUnit,      comReleaseDistanceUnit,
+                  comValveClass,     comStandarized,     comDPressure,
+                  comPipeMaterial,   vscRupture});
   connect(comDPressure, &ListBox::Click, this, &frmGeneral::comDPressure_Click);
   connect(comPipeMaterial, &ListBox::Click, this, &frmGeneral::comPipeMaterial_Click);
   connect(vscRupture, &QScrollBar::valueChanged, this, &frmGeneral::vscRupture_Change);
 
-  for (QWidget* control : {static_cast<QWidget*>(txtDPressure), static_cast<QWidget*>(comFluidType),
-                           static_cast<QWidget*>(txtFillrate)}) {
-    control->installEventFilter(this);
-  }
+  // Checked as the user leaves them for another control (a window being hidden, a question or a
+  // click on the title bar is no leaving); the focus changes that a refusal's message and its
+  // refocus cause are none either.
+  const auto whenLeft = [this](QWidget& control, void (frmGeneral::*check)()) {
+    WhenUserLeaves(control, [this, check] {
+      if (!refocusing_ && !pending_ && isVisible()) (this->*check)();
+    });
+  };
+  whenLeft(*txtDPressure, &frmGeneral::txtDPressure_LostFocus);
+  whenLeft(*comFluidType, &frmGeneral::comFluidType_LostFocus);
+  whenLeft(*txtFillrate, &frmGeneral::txtFillrate_Validate);
 
   connect(sscProfile, &QPushButton::clicked, this, &frmGeneral::sscProfile_Click);
   connect(sscEconomic, &QPushButton::clicked, this, &frmGeneral::sscEconomic_Click);
@@ -382,21 +391,6 @@ bool frmGeneral::ChangeMayGo(QWidget& /*input*/, const std::function<void()>& ta
 }
 
 QWidget* frmGeneral::FirstBox() const { return txtProject; }
-
-bool frmGeneral::eventFilter(QObject* watched, QEvent* event) {
-  // A window being hidden takes the focus away without the user leaving the box.
-  if (event->type() == QEvent::FocusOut && !refocusing_ && !pending_ && isVisible() &&
-      LeavesTheBox(*static_cast<QFocusEvent*>(event))) {
-    if (watched == txtDPressure) {
-      txtDPressure_LostFocus();
-    } else if (watched == comFluidType) {
-      comFluidType_LostFocus();
-    } else if (watched == txtFillrate) {
-      txtFillrate_Validate();
-    }
-  }
-  return ProjectForm::eventFilter(watched, event);
-}
 
 void frmGeneral::mousePressEvent(QMouseEvent* event) {
   if (childAt(event->position().toPoint()) == nullptr) {

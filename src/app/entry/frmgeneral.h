@@ -118,7 +118,6 @@ class frmGeneral : public ProjectForm {
   [[nodiscard]] bool ApplyControlStep(const FillStep& step) override;
   // The project name.
   [[nodiscard]] QWidget* FirstBox() const override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

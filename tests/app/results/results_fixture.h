@@ -91,6 +91,14 @@ class ResultsTest : public ::testing::Test {
     ASSERT_EQ(state_.PipelineProjectOpen, 1) << fixture;
   }
 
+  // Opens a copy of the deep-well fixture project.
+  void OpenWell() {
+    const std::filesystem::path well = Path("well.qdw");
+    std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well,
+                               std::filesystem::copy_options::overwrite_existing);
+    window_.procedures().OpenProjectFile(well.string());
+  }
+
   [[nodiscard]] std::filesystem::path Path(const std::string& name) const {
     return std::filesystem::path(folder_.path().toStdString()) / name;
   }

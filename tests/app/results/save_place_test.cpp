@@ -24,6 +24,7 @@ namespace {
 class SavePlaceTest : public ResultsTest {
  public:
   using ResultsTest::Open;
+  using ResultsTest::OpenWell;
   using ResultsTest::Path;
   using ResultsTest::scripted_;
   using ResultsTest::state_;
@@ -136,10 +137,7 @@ TEST_F(SavePlaceTest, EveryBoxKeepsItsCaretAndSelectionAcrossASave) {
       {"economic water sales", dataBox(ProjectWindow::Economic, "txtWaterCost", "gravitation.qla")},
       {"deep-well box",
        [](SavePlaceTest& t) -> QLineEdit* {
-         const std::filesystem::path well = t.Path("well.qdw");
-         std::filesystem::copy_file(std::filesystem::path(QKIRO_FIXTURES) / "deep-well.qdw", well,
-                                    std::filesystem::copy_options::overwrite_existing);
-         t.window_.procedures().OpenProjectFile(well.string());
+         t.OpenWell();
          return t.window_.DeepWell().txtHead;
        }},
       {"profile cell editor",

@@ -1,8 +1,12 @@
 // The user's place: the control they are in keeps its text, caret and selection, and the
 // keyboard, whatever question, save, refill or window the program shows meanwhile.
+#include "platform/user_place.h"
+
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTest>
 #include <filesystem>
 #include <stdexcept>
@@ -20,6 +24,7 @@
 #include "app/utilities/frmconverter.h"
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
+#include "support/app/title_bar.h"
 
 namespace qkiro::testing {
 namespace {
@@ -65,9 +70,11 @@ class UserPlaceTest : public ResultsTest {
   using ResultsTest::AnalyseAndContinue;
   using ResultsTest::folder_;
   using ResultsTest::Open;
+  using ResultsTest::OpenWell;
   using ResultsTest::Path;
   using ResultsTest::Results;
   using ResultsTest::scripted_;
+  using ResultsTest::state_;
   using ResultsTest::window_;
   // The control the user is in as the road starts.
   QPointer<QWidget> place_;
@@ -116,10 +123,8 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
   constexpr auto Yes = MessageAnswer::Yes;
   constexpr auto No = MessageAnswer::No;
   const Case cases[] = {
-      {{"<end>", "5", "6"}, {Yes}, "25056"},
-      {{"<end>", "5", "7", "8", "9"}, {No, Yes}, "250789"},
-      {{"<home>", "5", "6"}, {Yes}, "56250"},
-      {{"^A", "5", "7"}, {No, Yes}, "7"},
+      {{"<end>", "5", "6"}, {Yes}, "25056"},  {{"<end>", "5", "7", "8", "9"}, {No, Yes}, "250789"},
+      {{"<home>", "5", "6"}, {Yes}, "56250"}, {{"^A", "5", "7"}, {No, Yes}, "7"},
       {{"^A", "5", "7"}, {Yes}, "57"},
   };
   for (const Case& c : cases) {
@@ -155,7 +160,7 @@ struct Road {
   const char* name;
   Place place;
   std::function<void(UserPlaceTest&)> take;
-  bool valveEdits = false;  // the results hold a valve edit before the road
+  bool valveEdits = false;     // the results hold a valve edit before the road
   const char* hint = nullptr;  // the hint afterwards, when not the control's own
   // Where the keyboard goes when the window the user was in is gone with the road.
   std::function<QWidget*(UserPlaceTest&)> then = nullptr;
@@ -511,7 +516,8 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     ASSERT_NE(QApplication::activeWindow(), nullptr) << "no window has the keyboard";
     EXPECT_EQ(QApplication::activeWindow(), &window_);
     EXPECT_EQ(QApplication::focusWidget(), keyed) << FocusName();
-    EXPECT_EQ(window_.Hint(), road.hint != nullptr ? QString::fromUtf8(road.hint) : control->toolTip())
+    EXPECT_EQ(window_.Hint(),
+              road.hint != nullptr ? QString::fromUtf8(road.hint) : control->toolTip())
         << "the hint names the control in use";
     if (box != nullptr && QApplication::focusWidget() == control) {
       EXPECT_EQ(box->text(), text);
@@ -523,6 +529,289 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     if (leftBehind != nullptr && !leftBehind->isVisible()) {
       Type({"7"});
       EXPECT_EQ(leftBehind->text(), text) << "a key reached a box not on screen";
+    }
+  }
+}
+
+// File's menu opened by its key and walked by the letters of its entries, as the user does; the
+// last letter chooses (Esc closes the menu without a choice).
+void FileMenuKeys(MDIProject& window, const std::vector<Qt::Key>& keys) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  for (const Qt::Key key : keys) {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+        << "no menu for the key";
+    QTest::keyClick(QApplication::activePopupWidget(), key);
+  }
+  QCoreApplication::processEvents();
+  // The offscreen platform leaves the main window inactive as its menu closes, where a window
+  // manager gives it back.
+  Activate(window);
+}
+
+// A spot of the window where no control lies, in sight.
+QPoint EmptySpot(ProjectForm& form) {
+  const QRect sight(form.mapFrom(form.frame(), QPoint(0, 0)), form.frame()->size());
+  for (int y = sight.top() + 40; y < sight.bottom(); y += 4) {
+    for (int x = sight.left() + 8; x < sight.right(); x += 4) {
+      if (form.rect().contains(x, y) && form.childAt(x, y) == nullptr) return {x, y};
+    }
+  }
+  ADD_FAILURE() << "no empty spot in " << form.objectName().toStdString();
+  return {};
+}
+
+// A kind of control the user types into, in its window: how they get there, what they type to
+// leave a place in it, and what the keys typed after a way out and back store.
+struct Kind {
+  const char* name;
+  // Shows the control's window, the control with the keyboard, as the user gets there.
+  std::function<QWidget*(UserPlaceTest&)> open;
+  // File > View's letter that shows the window again.
+  Qt::Key view;
+  // The user's place: the keys typed into the control.
+  std::function<void(QWidget&)> place;
+  // The place is still there, and the next keys go where it stood.
+  std::function<void(UserPlaceTest&, QWidget&)> next;
+  // The window's own buttons: one to another window, and that window's one back.
+  std::function<std::vector<QWidget*>(MDIProject&)> buttons = nullptr;
+};
+
+// "250" typed, End, and the "50" selected leftwards: the caret stands after the 2.
+void SelectLeftwards(QWidget& control) {
+  QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&control, QStringLiteral("250"));
+  QTest::keyClick(&control, Qt::Key_End);
+  QTest::keyClick(&control, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(&control, Qt::Key_Left, Qt::ShiftModifier);
+}
+
+// The selection is still the "50" made leftwards: one more Shift+Left takes the 2 in, and the 9
+// typed replaces the whole.
+void SelectionGrowsLeftwards(UserPlaceTest& /*t*/, QWidget& control) {
+  auto& box = static_cast<QLineEdit&>(control);
+  EXPECT_EQ(box.text(), QStringLiteral("250"));
+  EXPECT_EQ(box.selectedText(), QStringLiteral("50"));
+  EXPECT_EQ(box.cursorPosition(), 1);
+  QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(&box, Qt::Key_9);
+  EXPECT_EQ(box.text(), QStringLiteral("9"));
+}
+
+// The profile alone on screen, the user on a cell of its fifth row.
+frmProfile& OnACell(UserPlaceTest& t, int column) {
+  t.Open();
+  t.window_.HideProjectForms();
+  frmProfile& profile = t.window_.Profile();
+  profile.ShowAtTopLeft();
+  profile.msgProfile->SetCell(5, column);
+  Activate(*profile.msgProfile);
+  profile.msgProfile->setFocus(Qt::MouseFocusReason);
+  return profile;
+}
+
+// A way of leaving the control and coming back to it, by the mouse and the keys at their places.
+struct Way {
+  const char* name;
+  std::function<void(UserPlaceTest&, ProjectForm&, QWidget&)> go;
+  bool deepWell = true;  // the deep-well window takes this way too
+  // The user went on to another control of the window (a button the mouse pressed): the keyboard
+  // comes back to that control, and the box the user left keeps no selection.
+  bool leaves = false;
+};
+
+// Every project window, every kind of control in it, and every way a user leaves it and comes
+// back, by a click, a key or a command, with the mouse and the keys at their places on the screen:
+// the control has the keyboard again with its caret, selection or section, and the next key goes
+// where it would have gone.
+TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
+  const auto dataBox = [](ProjectWindow window, const char* name) {
+    return [=](UserPlaceTest& t) -> QWidget* {
+      t.Open();
+      t.window_.HideProjectForms();
+      ProjectForm& form = *t.window_.DataForm(window);
+      form.ShowAtTopLeft();
+      return form.findChild<QLineEdit*>(QString::fromUtf8(name));
+    };
+  };
+  const auto generalButtons = [](MDIProject& w) -> std::vector<QWidget*> {
+    return {w.General().sscEconomic, w.PG().sscProject};
+  };
+  const auto profileButtons = [](MDIProject& w) -> std::vector<QWidget*> {
+    return {w.Profile().sscProject, w.General().sscProfile};
+  };
+  const Kind kinds[] = {
+      {"number box", dataBox(ProjectWindow::General, "txtFlowrate"), Qt::Key_G, SelectLeftwards,
+       SelectionGrowsLeftwards, generalButtons},
+      {"text box", dataBox(ProjectWindow::General, "txtProject"), Qt::Key_G, SelectLeftwards,
+       SelectionGrowsLeftwards, generalButtons},
+      {"date box",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.Open();
+         t.window_.HideProjectForms();
+         t.window_.General().ShowAtTopLeft();
+         return t.window_.General().dtpDate;
+       },
+       Qt::Key_G,
+       [](QWidget& control) {
+         // Tabbed into from the control before it, the year is selected; four digits fill it,
+         // and the month is selected.
+         QWidget* before = control.previousInFocusChain();
+         while (before->focusPolicy() == Qt::NoFocus || !before->isVisible()) {
+           before = before->previousInFocusChain();
+         }
+         before->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(before, Qt::Key_Tab);
+         ASSERT_EQ(QApplication::focusWidget(), &control) << FocusName();
+         QTest::keyClicks(&control, QStringLiteral("2024"));
+         ASSERT_EQ(static_cast<DateBox&>(control).currentSection(), QDateTimeEdit::MonthSection);
+       },
+       [](UserPlaceTest& /*t*/, QWidget& control) {
+         auto& date = static_cast<DateBox&>(control);
+         EXPECT_EQ(date.currentSection(), QDateTimeEdit::MonthSection);
+         QTest::keyClicks(&date, QStringLiteral("07"));
+         EXPECT_EQ(date.date().year(), 2024);
+         EXPECT_EQ(date.date().month(), 7);
+       },
+       generalButtons},
+      {"economic box", dataBox(ProjectWindow::Economic, "txtPumphours"), Qt::Key_E, SelectLeftwards,
+       SelectionGrowsLeftwards,
+       [](MDIProject& w) -> std::vector<QWidget*> {
+         return {w.PG().sscProject, w.General().sscEconomic};
+       }},
+      {"deep-well box",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.OpenWell();
+         return t.window_.DeepWell().txtHead;
+       },
+       Qt::Key_R, SelectLeftwards, SelectionGrowsLeftwards},
+      {"grid's current cell",
+       [](UserPlaceTest& t) -> QWidget* {
+         t.Open();
+         t.window_.HideProjectForms();
+         t.window_.Profile().ShowAtTopLeft();
+         t.window_.Profile().msgProfile->SetCell(5, 3);
+         return t.window_.Profile().msgProfile;
+       },
+       Qt::Key_P, [](QWidget& /*control*/) {},
+       [](UserPlaceTest& t, QWidget& control) {
+         CellGrid& grid = *t.window_.Profile().msgProfile;
+         EXPECT_EQ(grid.Row(), 5);
+         EXPECT_EQ(grid.Col(), 3);
+         QTest::keyClick(&control, Qt::Key_7);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         EXPECT_EQ(grid.TextMatrix(5, 3), QStringLiteral("7"));
+       },
+       profileButtons},
+      {"grid's cell editor",
+       [](UserPlaceTest& t) -> QWidget* {
+         frmProfile& profile = OnACell(t, 3);
+         QTest::keyClick(profile.msgProfile, Qt::Key_F2);
+         return profile.txtCell->isVisible() ? profile.txtCell : nullptr;
+       },
+       Qt::Key_P, SelectLeftwards, SelectionGrowsLeftwards, profileButtons},
+      {"control-point panel",
+       [](UserPlaceTest& t) -> QWidget* {
+         frmProfile& profile = OnACell(t, 5);
+         QTest::keyClick(profile.msgProfile, Qt::Key_Space);
+         if (!profile.sspControlPoint->isVisible()) return nullptr;
+         ClickAt(*profile.optCP[1], profile.optCP[1]->rect().center());
+         return profile.txtDrainage->isVisible() ? profile.txtDrainage : nullptr;
+       },
+       Qt::Key_P, SelectLeftwards, SelectionGrowsLeftwards, profileButtons},
+  };
+  const auto viewAgain = [](UserPlaceTest& t, const Kind& kind) {
+    FileMenuKeys(t.window_, {Qt::Key_W, kind.view});
+  };
+  const Kind* kind = nullptr;
+  const auto closedBy = [&](Qt::Key key) {
+    return [&, key](UserPlaceTest& t, ProjectForm& form, QWidget& control) {
+      QTest::keyClick(&control, key, Qt::ControlModifier);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !form.IsShown(); }, 2000));
+      viewAgain(t, *kind);
+    };
+  };
+  const Way ways[] = {
+      {"a click on the title bar",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         ClickAt(*form.frame(), TitleBarCaption(*form.frame()));
+       }},
+      {"a click on the window's background",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) { ClickAt(form, EmptySpot(form)); }},
+      {"a click on another window, then on this one's title bar",
+       [](UserPlaceTest& t, ProjectForm& form, QWidget&) {
+         ProjectForm& other = form.objectName() == QStringLiteral("frmGeneral")
+                                  ? static_cast<ProjectForm&>(t.window_.PG())
+                                  : t.window_.General();
+         other.ShowForm();
+         const QWidget& area = *t.window_.mdiArea()->viewport();
+         other.frame()->move(area.width() / 3, area.height() / 2);
+         ClickAt(*other.frame(), TitleBarCaption(*other.frame()));
+         ASSERT_EQ(t.window_.mdiArea()->activeSubWindow(), other.frame());
+         ClickAt(*form.frame(), TitleBarCaption(*form.frame()));
+       },
+       false},
+      {"the close box, File > View",
+       [&](UserPlaceTest& t, ProjectForm& form, QWidget&) {
+         ClickAt(*form.frame(), CloseBox(*form.frame()));
+         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.IsShown(); }, 2000));
+         viewAgain(t, *kind);
+       }},
+      {"Ctrl+W, File > View", closedBy(Qt::Key_W)},
+      {"Ctrl+F4, File > View", closedBy(Qt::Key_F4)},
+      {"the window's own buttons",
+       [&](UserPlaceTest& t, ProjectForm&, QWidget&) {
+         for (QWidget* button : kind->buttons(t.window_)) {
+           ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+           ClickAt(*button, button->rect().center());
+         }
+       },
+       false, true},
+      {"File > Save",
+       [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_S}); }},
+      {"File's menu closed by Esc",
+       [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_Escape}); }},
+      {"File > Delete's question or refusal",
+       [](UserPlaceTest& t, ProjectForm&, QWidget&) {
+         if ((t.state_.PipelineProjectOpen == 1 && t.state_.PipelineProjectSaved == 0) ||
+             (t.state_.DeepWellProjectOpen == 1 && t.state_.DeepWellProjectSaved == 0)) {
+           t.scripted_.ExpectMessage("The project has not been saved and thus cannot be deleted");
+         } else {
+           t.scripted_.ExpectMessage("Are you sure you want to delete the current project ?",
+                                     MessageAnswer::No);
+         }
+         FileMenuKeys(t.window_, {Qt::Key_D});
+       }},
+  };
+  scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
+  for (const Kind& k : kinds) {
+    kind = &k;
+    for (const Way& way : ways) {
+      if (way.name == std::string("the window's own buttons") && !k.buttons) continue;
+      if (!way.deepWell && k.view == Qt::Key_R) continue;
+      SCOPED_TRACE(std::string(k.name) + ", " + way.name);
+      QWidget* control = k.open(*this);
+      ASSERT_NE(control, nullptr);
+      ProjectForm& form = FormOf(*control);
+      Activate(*control);
+      if (!control->hasFocus()) control->setFocus(Qt::MouseFocusReason);
+      k.place(*control);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+
+      way.go(*this, form, *control);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(form.IsShown());
+      EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame());
+      if (way.leaves) {
+        EXPECT_EQ(QApplication::focusWidget(), k.buttons(window_).front()) << FocusName();
+        const QLineEdit* text = TypedText(*control);
+        if (text != nullptr) {
+          EXPECT_FALSE(text->hasSelectedText());
+        }
+        continue;
+      }
+      ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+      k.next(*this, *control);
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Keys pressed as a user presses them, on a window that has the keyboard: the Tab chain through
-// a window's controls as it reads, and the mark each control shows while it has the focus.
+// Keys pressed and the mouse clicked as a user does, on a window that has the keyboard: the Tab
+// chain through a window's controls as it reads, and the mark each control shows while it has
+// the focus.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -37,6 +39,21 @@ inline bool PressAccessKey(QWidget& widget, Qt::Key key) {
     return std::none_of(buttons.begin(), buttons.end(),
                         [](const QAbstractButton* button) { return button->isDown(); });
   });
+}
+
+// A click of the left button at that point of the widget, as the window system brings it: to
+// its window, which gives it to whatever lies there, the event loop running around it.
+inline void ClickAt(QWidget& widget, QPoint at) {
+  QWidget& window = *widget.window();
+  const QPoint there = widget.mapTo(&window, at);
+  // The pointer comes there in more than one step, as a hand moves it: a frame takes the part of
+  // its title bar under the pointer from a move that starts over it.
+  QTest::mouseMove(window.windowHandle(), there + QPoint(1, 0));
+  QTest::mouseMove(window.windowHandle(), there);
+  QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  QCoreApplication::processEvents();
+  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  QCoreApplication::processEvents();
 }
 
 // The name of the focused control: the nearest named widget from the focus up.
