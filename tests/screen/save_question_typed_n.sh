@@ -34,6 +34,8 @@ press n
 kill -0 "$app_pid" 2>/dev/null || fail "the bare n ended the program"
 xdotool search --onlyvisible --name "$question" >/dev/null 2>&1 ||
   fail "the bare n answered the question"
+# Esc once the keyboard has rested since the n: a key sooner is typing too.
+sleep 1.5
 xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key Escape
 # While the question was up the keyboard was on its buttons: the project name in the state

@@ -8,6 +8,7 @@
 
 #include "app/common/fill_apply.h"
 #include "core/model/form_fill.h"
+#include "platform/user_place.h"
 
 namespace qkiro {
 namespace {
@@ -44,6 +45,9 @@ class Hook : public QObject {
 }  // namespace
 
 EntryHostDouble::EntryHostDouble() {
+  // As the main window does as it starts: the home of the user's place follows the keyboard, and
+  // tells a box's checks when the user leaves it.
+  FollowUserPlace();
   HintsFollowFocus(area, hintPanel_, &area);
   mnuFile.setObjectName(QStringLiteral("mnuFile"));
   mnuFGridRows.setObjectName(QStringLiteral("mnuFGridRows"));
