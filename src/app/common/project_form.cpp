@@ -72,7 +72,7 @@ void SetInputValue(QWidget& input, const QVariant& value) {
 
 ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& caption,
                          int widthTwips, int heightTwips)
-    : area_(area) {
+    : area_(area), areaViewport_(area.viewport()) {
   setObjectName(name);
   setWindowTitle(caption);
   page_ = new QScrollArea;
@@ -359,7 +359,7 @@ bool ProjectForm::eventFilter(QObject* watched, QEvent* event) {
   }
   // The work area changed (the main window resized, its scroll bars shown or hidden): the
   // window takes the room it asks for again, as far as the area holds it.
-  if (watched == area_.viewport() && type == QEvent::Resize && IsShown() &&
+  if (watched == areaViewport_ && type == QEvent::Resize && IsShown() &&
       (FrameState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0) {
     FitFrame();
   }

@@ -116,6 +116,9 @@ class ProjectForm : public QWidget {
   void FitFrame();
 
   QMdiArea& area_;
+  // The work area's viewport, kept from the start: an event that comes while the area is being
+  // taken down (a pointer's leave) is compared with it without a call on the dying area.
+  const QWidget* areaViewport_ = nullptr;
   QMdiSubWindow* frame_ = nullptr;
   // Between the frame and the window: it scrolls the window where the frame is cut.
   QScrollArea* page_ = nullptr;
