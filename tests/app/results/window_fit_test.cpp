@@ -1,17 +1,21 @@
 // Every project window on a work area smaller than the window: its frame lies on the area, and
-// each control the keyboard takes comes into sight there as it takes the keyboard.
+// each control the keyboard takes comes into sight there as it takes the keyboard; the tab
+// the user clicks stays in sight.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
+#include <string>
 
 #include "app/common/twips.h"
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "platform/user_place.h"
 #include "results_fixture.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/key_presses.h"
@@ -181,6 +185,61 @@ TEST_F(ResultsTest, AWindowKeepsTheSizeTheUserGaveIt) {
   // A size the window itself asks for anew replaces the user's.
   general.SetWidthTwips(9000);
   EXPECT_EQ(frame.size(), QSize(TwipsToPixels(9000) + widened, own.height()));
+}
+
+// The results window on a work area smaller than it, the keyboard in a control of a page: the
+// user scrolls a tab into sight and clicks it. The tab row stays in sight, wholly, and has the
+// keyboard: the user went on to it from the control, whether that control lay in sight or the
+// user had scrolled away from it.
+TEST_F(ResultsTest, AClickedTabKeepsTheTabRowInSightOnASmallWorkArea) {
+  Open();
+  AnalyseAndContinue(true, true, true);
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  Activate(window_);
+  window_.resize(420, 380);
+  window_.mnuResults_Click();
+  QApplication::processEvents();
+  const QMdiArea& mdi = *window_.mdiArea();
+  auto* page = qobject_cast<QScrollArea*>(results->frame()->widget());
+  ASSERT_NE(page, nullptr);
+  QTabWidget& tabs = *results->sstResults;
+  QTabBar& row = *tabs.tabBar();
+
+  struct Start {
+    int page;
+    const char* control;
+  };
+  // The plot's check box at the top right, the option at the bottom right, the comments' box.
+  const Start starts[] = {{0, "chkHydraulic"}, {0, "optNew"}, {2, "rtbCommentsNew"}};
+  for (const char* caption : {"Calculated Results", "Comments", "Economics"}) {
+    int tab = 0;
+    while (tab < tabs.count() && tabs.tabText(tab) != QLatin1String(caption)) ++tab;
+    ASSERT_LT(tab, tabs.count()) << caption;
+    ASSERT_TRUE(tabs.isTabEnabled(tab)) << caption;
+    for (const Start& start : starts) {
+      if (start.page == tab) continue;
+      SCOPED_TRACE(std::string(caption) + " from " + start.control);
+      tabs.setCurrentIndex(start.page);
+      auto* control = results->findChild<QWidget*>(QLatin1String(start.control));
+      ASSERT_NE(control, nullptr);
+      control->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), control);
+      // The user brings the tab into sight with the scroll bars.
+      const QPoint at = row.tabRect(tab).center();
+      const QPoint there = row.mapTo(results, at);
+      page->ensureVisible(there.x(), there.y());
+      QApplication::processEvents();
+      const QRect sight = OnArea(*page->viewport(), mdi);
+      ASSERT_TRUE(sight.contains(OnArea(row, mdi).topLeft() + at));
+
+      ClickAt(row, at);
+      EXPECT_EQ(tabs.currentIndex(), tab);
+      EXPECT_TRUE(sight.contains(OnArea(row, mdi))) << ::testing::PrintToString(OnArea(row, mdi));
+      EXPECT_EQ(QApplication::focusWidget(), &row) << FocusName();
+      EXPECT_FALSE(UserIsIn(*control));
+    }
+  }
 }
 
 }  // namespace
