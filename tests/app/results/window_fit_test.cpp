@@ -1,12 +1,14 @@
 // Every project window on a work area smaller than the window: its frame lies on the area, and
-// each control the keyboard takes comes into sight there as it takes the keyboard; the tab
-// the user clicks stays in sight.
+// each control the keyboard takes comes into sight there as it takes the keyboard; what the
+// user clicks stays in sight.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -240,6 +242,34 @@ TEST_F(ResultsTest, AClickedTabKeepsTheTabRowInSightOnASmallWorkArea) {
       EXPECT_FALSE(UserIsIn(*control));
     }
   }
+}
+
+// A click on the window's scroll bar takes no keys: the keyboard stays in the control the user
+// is in, and the view goes where the bar takes it, never back to that control first.
+TEST_F(ResultsTest, AClickOnTheScrollBarMovesTheViewAwayFromTheUsersControl) {
+  Open();
+  AnalyseAndContinue();
+  frmResults* results = Results();
+  ASSERT_NE(results, nullptr);
+  Activate(window_);
+  window_.resize(420, 380);
+  window_.mnuResults_Click();
+  QApplication::processEvents();
+  auto* page = qobject_cast<QScrollArea*>(results->frame()->widget());
+  ASSERT_NE(page, nullptr);
+  QScrollBar& bar = *page->verticalScrollBar();
+  // The option at the bottom of the plot page, scrolled into sight.
+  results->optNew->setFocus(Qt::TabFocusReason);
+  ASSERT_GT(bar.value(), 0);
+  ASSERT_LT(bar.maximum(), 2 * bar.pageStep());
+
+  // A page up, above the thumb, and a page down, below it where the thumb then stands.
+  ClickAt(bar, QPoint(bar.width() / 2, bar.height() / 10));
+  EXPECT_EQ(bar.value(), 0);
+  ClickAt(bar, QPoint(bar.width() / 2, bar.height() * 8 / 10));
+  EXPECT_GE(bar.value(), std::min(bar.pageStep(), bar.maximum()));
+  EXPECT_EQ(QApplication::focusWidget(), results->optNew) << FocusName();
+  EXPECT_TRUE(UserIsIn(*results->optNew));
 }
 
 }  // namespace
