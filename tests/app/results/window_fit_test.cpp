@@ -189,22 +189,34 @@ TEST_F(ResultsTest, AWindowKeepsTheSizeTheUserGaveIt) {
   EXPECT_EQ(frame.size(), QSize(TwipsToPixels(9000) + widened, own.height()));
 }
 
-// The results window on a work area smaller than it, the keyboard in a control of a page: the
-// user scrolls a tab into sight and clicks it. The tab row stays in sight, wholly, and has the
-// keyboard: the user went on to it from the control, whether that control lay in sight or the
-// user had scrolled away from it.
-TEST_F(ResultsTest, AClickedTabKeepsTheTabRowInSightOnASmallWorkArea) {
-  Open();
-  AnalyseAndContinue(true, true, true);
-  frmResults* results = Results();
+// The results window after a run, on a work area smaller than it: its controls scroll in the
+// page between its frame and itself.
+class SmallAreaTest : public ResultsTest {
+ protected:
+  void ShowResults(bool economic) {
+    Open();
+    AnalyseAndContinue(true, true, economic);
+    results = Results();
+    if (results == nullptr) return;
+    Activate(window_);
+    window_.resize(420, 380);
+    window_.mnuResults_Click();
+    QApplication::processEvents();
+    page = qobject_cast<QScrollArea*>(results->frame()->widget());
+  }
+
+  frmResults* results = nullptr;
+  QScrollArea* page = nullptr;
+};
+
+// With the keyboard in a control of a page, the user scrolls a tab into sight and clicks it. The
+// tab row stays in sight, wholly, and has the keyboard: the user went on to it from the control,
+// whether that control lay in sight or the user had scrolled away from it.
+TEST_F(SmallAreaTest, AClickedTabKeepsTheTabRowInSight) {
+  ShowResults(/*economic=*/true);
   ASSERT_NE(results, nullptr);
-  Activate(window_);
-  window_.resize(420, 380);
-  window_.mnuResults_Click();
-  QApplication::processEvents();
-  const QMdiArea& mdi = *window_.mdiArea();
-  auto* page = qobject_cast<QScrollArea*>(results->frame()->widget());
   ASSERT_NE(page, nullptr);
+  const QMdiArea& mdi = *window_.mdiArea();
   QTabWidget& tabs = *results->sstResults;
   QTabBar& row = *tabs.tabBar();
 
@@ -246,16 +258,9 @@ TEST_F(ResultsTest, AClickedTabKeepsTheTabRowInSightOnASmallWorkArea) {
 
 // A click on the window's scroll bar takes no keys: the keyboard stays in the control the user
 // is in, and the view goes where the bar takes it, never back to that control first.
-TEST_F(ResultsTest, AClickOnTheScrollBarMovesTheViewAwayFromTheUsersControl) {
-  Open();
-  AnalyseAndContinue();
-  frmResults* results = Results();
+TEST_F(SmallAreaTest, AClickOnTheScrollBarMovesTheViewAwayFromTheUsersControl) {
+  ShowResults(/*economic=*/false);
   ASSERT_NE(results, nullptr);
-  Activate(window_);
-  window_.resize(420, 380);
-  window_.mnuResults_Click();
-  QApplication::processEvents();
-  auto* page = qobject_cast<QScrollArea*>(results->frame()->widget());
   ASSERT_NE(page, nullptr);
   QScrollBar& bar = *page->verticalScrollBar();
   // The option at the bottom of the plot page, scrolled into sight.
