@@ -98,15 +98,23 @@ ProjectForm::ProjectForm(QMdiArea& area, const QString& name, const QString& cap
   frame_->hide();
   area.viewport()->installEventFilter(this);
   // A control the keyboard comes to is scrolled into sight, whatever brought it there: the
-  // whole control where it fits, not only its caret, and its top left where it does not.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now == nullptr || !isAncestorOf(now)) return;
+  // whole control where it fits, not only its caret, and its top left where it does not. A
+  // click that takes no keys (on a scroll bar, the background, the title bar) gives the frame
+  // the keyboard, and the frame hands it straight back to the control that had it: that is no
+  // coming to it, and the view stays where the user has it.
+  following_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (now == frame_) return;
+    const bool handedBack = old == frame_ && now == holder_;
+    holder_ = now != nullptr && isAncestorOf(now) ? now : nullptr;
+    if (holder_ == nullptr || handedBack) return;
     const QRect place(now->mapTo(this, QPoint(0, 0)), now->size());
     page_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
                          place.height() / 2 + 1);
   });
   ResizeFrame(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
 }
+
+ProjectForm::~ProjectForm() { disconnect(following_); }
 
 void ProjectForm::ResizeFrame(int width, int height) {
   if (width != wantedWidth_ || height != wantedHeight_) userSize_.reset();

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -29,6 +30,7 @@ class ProjectForm : public QWidget {
   // Creates the window hidden inside the area; widthTwips x heightTwips is its outer size.
   ProjectForm(QMdiArea& area, const QString& name, const QString& caption, int widthTwips,
               int heightTwips);
+  ~ProjectForm() override;
 
   QMdiSubWindow* frame() const { return frame_; }
 
@@ -122,6 +124,10 @@ class ProjectForm : public QWidget {
   QMdiSubWindow* frame_ = nullptr;
   // Between the frame and the window: it scrolls the window where the frame is cut.
   QScrollArea* page_ = nullptr;
+  // The control of the window that has the keyboard, while one has it, followed until the
+  // window goes: its controls lose the keyboard as they go with it.
+  QPointer<QWidget> holder_;
+  QMetaObject::Connection following_;
   // The frame's outer size the window asks for, in pixels.
   int wantedWidth_ = 0;
   int wantedHeight_ = 0;

@@ -45,7 +45,7 @@ frmResults::frmResults(ResultsHost& host)
       drawings_(host.CreateResultsDrawings()) {
   setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8));
   // The tabs end above the navigation buttons, so that no control hides under them.
-  sstResults = Control(new QTabWidget(this), "sstResults", QString(), 0, 40, 13155, 7130);
+  sstResults = Tabs(this, "sstResults", 0, 40, 13155, 7130);
   CreatePlotTab(AddPage(sstResults, "Profile Plot"));
   CreateResultsTab(AddPage(sstResults, "Calculated Results"));
   CreateCommentsTab(AddPage(sstResults, "Comments"));

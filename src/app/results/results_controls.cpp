@@ -2,10 +2,16 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
-
 namespace qkiro {
+
+QTabWidget* Tabs(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* tabs = Control(new QTabWidget(parent), name, QString(), left, top, width, height);
+  tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  return tabs;
+}
 
 QWidget* AddPage(QTabWidget* tabs, const char* caption) {
   auto* page = new QWidget;
@@ -14,7 +20,7 @@ QWidget* AddPage(QTabWidget* tabs, const char* caption) {
 }
 
 QTabWidget* InnerTabs(QWidget* page, const char* name) {
-  return Control(new QTabWidget(page), name, QString(), 30, 30, 13035, 6675);
+  return Tabs(page, name, 30, 30, 13035, 6675);
 }
 
 QLabel* Heading(QWidget* page, const char* text, int left, int top, int width) {

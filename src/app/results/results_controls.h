@@ -15,6 +15,11 @@ class QWidget;
 
 namespace qkiro {
 
+// A tab control placed in twips. Its row of tabs takes the keyboard on a click, as it does on
+// Tab: the user goes on to the tab they chose, and the page they leave hands the keyboard to
+// no control of its own choosing.
+QTabWidget* Tabs(QWidget* parent, const char* name, int left, int top, int width, int height);
+
 // A page of a tab control whose controls are placed in twips.
 QWidget* AddPage(QTabWidget* tabs, const char* caption);
 

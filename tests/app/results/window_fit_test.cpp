@@ -1,17 +1,23 @@
 // Every project window on a work area smaller than the window: its frame lies on the area, and
-// each control the keyboard takes comes into sight there as it takes the keyboard.
+// each control the keyboard takes comes into sight there as it takes the keyboard; what the
+// user clicks stays in sight.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "app/common/twips.h"
 #include "app/deepwell/frmdeepwell.h"
 #include "app/entry/frmgeneral.h"
 #include "app/entry/frmpg.h"
 #include "app/entry/frmprofile.h"
+#include "platform/user_place.h"
 #include "results_fixture.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/key_presses.h"
@@ -181,6 +187,94 @@ TEST_F(ResultsTest, AWindowKeepsTheSizeTheUserGaveIt) {
   // A size the window itself asks for anew replaces the user's.
   general.SetWidthTwips(9000);
   EXPECT_EQ(frame.size(), QSize(TwipsToPixels(9000) + widened, own.height()));
+}
+
+// The results window after a run, on a work area smaller than it: its controls scroll in the
+// page between its frame and itself.
+class SmallAreaTest : public ResultsTest {
+ protected:
+  void ShowResults(bool economic) {
+    Open();
+    AnalyseAndContinue(true, true, economic);
+    results = Results();
+    if (results == nullptr) return;
+    Activate(window_);
+    window_.resize(420, 380);
+    window_.mnuResults_Click();
+    QApplication::processEvents();
+    page = qobject_cast<QScrollArea*>(results->frame()->widget());
+  }
+
+  frmResults* results = nullptr;
+  QScrollArea* page = nullptr;
+};
+
+// With the keyboard in a control of a page, the user scrolls a tab into sight and clicks it. The
+// tab row stays in sight, wholly, and has the keyboard: the user went on to it from the control,
+// whether that control lay in sight or the user had scrolled away from it.
+TEST_F(SmallAreaTest, AClickedTabKeepsTheTabRowInSight) {
+  ShowResults(/*economic=*/true);
+  ASSERT_NE(results, nullptr);
+  ASSERT_NE(page, nullptr);
+  const QMdiArea& mdi = *window_.mdiArea();
+  QTabWidget& tabs = *results->sstResults;
+  QTabBar& row = *tabs.tabBar();
+
+  struct Start {
+    int page;
+    const char* control;
+  };
+  // The plot's check box at the top right, the option at the bottom right, the comments' box.
+  const Start starts[] = {{0, "chkHydraulic"}, {0, "optNew"}, {2, "rtbCommentsNew"}};
+  for (const char* caption : {"Calculated Results", "Comments", "Economics"}) {
+    int tab = 0;
+    while (tab < tabs.count() && tabs.tabText(tab) != QLatin1String(caption)) ++tab;
+    ASSERT_LT(tab, tabs.count()) << caption;
+    ASSERT_TRUE(tabs.isTabEnabled(tab)) << caption;
+    for (const Start& start : starts) {
+      if (start.page == tab) continue;
+      SCOPED_TRACE(std::string(caption) + " from " + start.control);
+      tabs.setCurrentIndex(start.page);
+      auto* control = results->findChild<QWidget*>(QLatin1String(start.control));
+      ASSERT_NE(control, nullptr);
+      control->setFocus(Qt::TabFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), control);
+      // The user brings the tab into sight with the scroll bars.
+      const QPoint at = row.tabRect(tab).center();
+      const QPoint there = row.mapTo(results, at);
+      page->ensureVisible(there.x(), there.y());
+      QApplication::processEvents();
+      const QRect sight = OnArea(*page->viewport(), mdi);
+      ASSERT_TRUE(sight.contains(OnArea(row, mdi).topLeft() + at));
+
+      ClickAt(row, at);
+      EXPECT_EQ(tabs.currentIndex(), tab);
+      EXPECT_TRUE(sight.contains(OnArea(row, mdi))) << ::testing::PrintToString(OnArea(row, mdi));
+      EXPECT_EQ(QApplication::focusWidget(), &row) << FocusName();
+      EXPECT_FALSE(UserIsIn(*control));
+    }
+  }
+}
+
+// A click on the window's scroll bar takes no keys: the keyboard stays in the control the user
+// is in, and the view goes where the bar takes it, never back to that control first.
+TEST_F(SmallAreaTest, AClickOnTheScrollBarMovesTheViewAwayFromTheUsersControl) {
+  ShowResults(/*economic=*/false);
+  ASSERT_NE(results, nullptr);
+  ASSERT_NE(page, nullptr);
+  QScrollBar& bar = *page->verticalScrollBar();
+  // The option at the bottom of the plot page, scrolled into sight.
+  results->optNew->setFocus(Qt::TabFocusReason);
+  ASSERT_GT(bar.value(), 0);
+  ASSERT_LT(bar.maximum(), 2 * bar.pageStep());
+
+  // A page up, above the thumb, and a page down, below it where the thumb then stands.
+  ClickAt(bar, QPoint(bar.width() / 2, bar.height() / 10));
+  EXPECT_EQ(bar.value(), 0);
+  ClickAt(bar, QPoint(bar.width() / 2, bar.height() * 8 / 10));
+  EXPECT_GE(bar.value(), std::min(bar.pageStep(), bar.maximum()));
+  EXPECT_EQ(QApplication::focusWidget(), results->optNew) << FocusName();
+  EXPECT_TRUE(UserIsIn(*results->optNew));
 }
 
 }  // namespace
