@@ -22,16 +22,6 @@ start_program --test-open "$work/project.qla" --test-show frmResults --test-econ
   --test-focus optNew --test-state "$work/state" --test-places "$places"
 wait_for_state "focus=optNew " || fail "the option did not take the keyboard"
 
-# place <what>: "x y width height" of the line that starts with it.
-place() { awk -v what="$1" 'index($0, what " ") == 1 { n = split($0, f, " "); print f[n-3], f[n-2], f[n-1], f[n] }' "$places"; }
-# inside <inner> <outer>: each "x y width height"; a pixel of rounding is allowed.
-inside() {
-  local x y w h X Y W H
-  read -r x y w h <<<"$1"
-  read -r X Y W H <<<"$2"
-  [ -n "$x" ] && [ -n "$X" ] && [ "$x" -ge $((X - 1)) ] && [ "$y" -ge $((Y - 1)) ] &&
-    [ $((x + w)) -le $((X + W + 1)) ] && [ $((y + h)) -le $((Y + H + 1)) ]
-}
 places_differ_from() { [ "$(cat "$places" 2>/dev/null)" != "$1" ]; }
 # The places once the program has written them twice more: what a step changed is in them.
 settled_places() { rewritten "$places" && rewritten "$places"; }
