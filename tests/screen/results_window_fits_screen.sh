@@ -36,17 +36,6 @@ read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h
 echo "screen ${screen_w}x${screen_h} at $dpi dpi:"
 cat "$places"
 
-# place <what>: "x y width height" of the line that starts with it.
-place() { awk -v what="$1" 'index($0, what " ") == 1 { n = split($0, f, " "); print f[n-3], f[n-2], f[n-1], f[n] }' "$places"; }
-# inside <inner> <outer>: each "x y width height"; a pixel of rounding is allowed.
-inside() {
-  local x y w h X Y W H
-  read -r x y w h <<<"$1"
-  read -r X Y W H <<<"$2"
-  [ -n "$x" ] && [ -n "$X" ] && [ "$x" -ge $((X - 1)) ] && [ "$y" -ge $((Y - 1)) ] &&
-    [ $((x + w)) -le $((X + W + 1)) ] && [ $((y + h)) -le $((Y + H + 1)) ]
-}
-
 whole="0 0 $screen_w $screen_h"
 inside "$(place area)" "$whole" || fail "the work area goes past the screen's edge"
 inside "$(place 'window frmResultsFrame')" "$(place area)" ||

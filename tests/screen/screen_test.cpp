@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -187,19 +188,22 @@ QByteArray FocusControl(MDIProject& window, const ScreenTestOptions& options) {
   return Centre(*control) + (located != nullptr ? Located(*located) : QByteArray());
 }
 
-// "<what> x y width height": the widget on the screen, in the screen's pixels.
-QByteArray Place(const QByteArray& what, const QWidget& widget) {
+// "<what> x y width height": the part of the widget at that place and of that size on the
+// screen, in the screen's pixels; the whole widget unless told.
+QByteArray Place(const QByteArray& what, const QWidget& widget, QPoint from = {}, QSize size = {}) {
   const double scale = widget.devicePixelRatioF();
-  const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+  const QPoint at = widget.mapToGlobal(from);
+  if (!size.isValid()) size = widget.size();
   const auto pixels = [scale](int logical) {
     return QByteArray::number(static_cast<int>(std::lround(logical * scale)));
   };
-  return what + ' ' + pixels(at.x()) + ' ' + pixels(at.y()) + ' ' + pixels(widget.width()) + ' ' +
-         pixels(widget.height()) + '\n';
+  return what + ' ' + pixels(at.x()) + ' ' + pixels(at.y()) + ' ' + pixels(size.width()) + ' ' +
+         pixels(size.height()) + '\n';
 }
 
 // The work area, the project window in front (named as its frame is, "...Frame"), the part of
-// the window in sight, its scroll bars where they show ("across", "down") and its shown buttons.
+// the window in sight, its scroll bars where they show ("across", "down"), its shown buttons, and
+// the row of each shown tab control with its tabs ("tabs <name>", "tab <name> <index>").
 QByteArray Places(MDIProject& window) {
   const QMdiArea& mdi = *window.mdiArea();
   QByteArray places = Place("area", *mdi.viewport());
@@ -217,6 +221,17 @@ QByteArray Places(MDIProject& window) {
     if ((qobject_cast<const QPushButton*>(button) || qobject_cast<const QToolButton*>(button)) &&
         button->isVisible() && !button->objectName().isEmpty()) {
       places += Place("control " + button->objectName().toUtf8(), *button);
+    }
+  }
+  for (const QTabWidget* tabs : page->widget()->findChildren<QTabWidget*>()) {
+    const QTabBar& row = *tabs->tabBar();
+    if (!row.isVisible() || tabs->objectName().isEmpty()) continue;
+    const QByteArray name = tabs->objectName().toUtf8();
+    places += Place("tabs " + name, row);
+    for (int tab = 0; tab < row.count(); ++tab) {
+      const QRect rect = row.tabRect(tab);
+      places +=
+          Place("tab " + name + ' ' + QByteArray::number(tab), row, rect.topLeft(), rect.size());
     }
   }
   return places;

@@ -234,3 +234,15 @@ single_reads() {
   saved=$(od -An -t f4 -j "$1" -N 4 "$3" | tr -d ' ')
   [ "$saved" = "$2" ]
 }
+
+# place <what>: "x y width height" of the line that starts with it in the places the program
+# writes (--test-places "$places").
+place() { awk -v what="$1" 'index($0, what " ") == 1 { n = split($0, f, " "); print f[n-3], f[n-2], f[n-1], f[n] }' "$places"; }
+# inside <inner> <outer>: each "x y width height"; a pixel of rounding is allowed.
+inside() {
+  local x y w h X Y W H
+  read -r x y w h <<<"$1"
+  read -r X Y W H <<<"$2"
+  [ -n "$x" ] && [ -n "$X" ] && [ "$x" -ge $((X - 1)) ] && [ "$y" -ge $((Y - 1)) ] &&
+    [ $((x + w)) -le $((X + W + 1)) ] && [ $((y + h)) -le $((Y + H + 1)) ]
+}
