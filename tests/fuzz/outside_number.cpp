@@ -26,8 +26,8 @@ void Read(std::string_view text, const qkiro::text::NumberFormat& desktop) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using qkiro::text::NumberFormat;
-  static const NumberFormat desktops[] = {
-      qkiro::text::PointFormat, NumberFormat{",", "."}, NumberFormat{",", "\u202F"}};
+  static const NumberFormat desktops[] = {qkiro::text::PointFormat, NumberFormat{",", "."},
+                                          NumberFormat{",", "\u202F"}};
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const NumberFormat& desktop = desktops[size > 0 ? data[0] % 3 : 0];
   Read(bytes, desktop);

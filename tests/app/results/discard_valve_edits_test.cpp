@@ -722,10 +722,10 @@ TEST_F(DiscardValveEditsTest, ClosingTheMainWindowAsksAsExitAndTellsOfValveEdits
     EXPECT_EQ(window_.close(), c.answer == MessageAnswer::Yes);
     ASSERT_EQ(scripted_.messages().size(), shown + 1) << "one question";
     // Yes loses the valve edits: No is then the default button.
-    EXPECT_EQ(scripted_.messages()[shown],
-              (Message{"QUELLAIR KIRO PROGRAM", question, MessageIcon::Question,
-                       MessageButtons::YesNo,
-                       c.edited ? std::optional(MessageAnswer::Yes) : std::nullopt}));
+    EXPECT_EQ(
+        scripted_.messages()[shown],
+        (Message{"QUELLAIR KIRO PROGRAM", question, MessageIcon::Question, MessageButtons::YesNo,
+                 c.edited ? std::optional(MessageAnswer::Yes) : std::nullopt}));
     if (c.answer == MessageAnswer::No) {
       EXPECT_TRUE(window_.isVisible());
       EXPECT_EQ(state_.ResultsAvailable, 1);

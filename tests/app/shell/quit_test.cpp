@@ -143,13 +143,13 @@ TEST_P(QuitTest, TheProgramEndsOnlyWhenNothingTypedIsLostWithoutTheUsersWord) {
 
   if (c.answer) {
     ASSERT_GT(scripted_.messages().size(), shown);
-    EXPECT_EQ(scripted_.messages()[shown],
-              (Message{"QUELLAIR KIRO PROGRAM",
-                       unsaved ? "Do you want to save the project ?"
-                               : "Are you sure you want to quit ?",
-                       MessageIcon::Question,
-                       unsaved ? MessageButtons::YesNoCancel : MessageButtons::YesNo,
-                       unsaved ? std::optional(MessageAnswer::No) : std::nullopt}));
+    EXPECT_EQ(
+        scripted_.messages()[shown],
+        (Message{"QUELLAIR KIRO PROGRAM",
+                 unsaved ? "Do you want to save the project ?" : "Are you sure you want to quit ?",
+                 MessageIcon::Question,
+                 unsaved ? MessageButtons::YesNoCancel : MessageButtons::YesNo,
+                 unsaved ? std::optional(MessageAnswer::No) : std::nullopt}));
   } else {
     EXPECT_EQ(scripted_.messages().size(), shown) << "no question";
   }

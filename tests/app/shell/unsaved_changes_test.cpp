@@ -72,8 +72,8 @@ class KeepProjectTest : public ShellTest, public ::testing::WithParamInterface<C
     }
     const bool deepWell = project == Project::DeepWell;
     const std::string file = PathOf(deepWell ? "well.qdw" : "line.qla");
-    EXPECT_TRUE(QFile::copy(deepWell ? kDeepWellFixture : kPipelineFixture,
-                            QString::fromStdString(file)));
+    EXPECT_TRUE(
+        QFile::copy(deepWell ? kDeepWellFixture : kPipelineFixture, QString::fromStdString(file)));
     window_.procedures().OpenProjectFile(file);
     if (project == Project::AsOpened) return file;
     ProjectForm& form = deepWell ? static_cast<ProjectForm&>(window_.DeepWell())
@@ -165,8 +165,7 @@ TEST_P(KeepProjectTest, TheOpenProjectStaysAsItWasUntilTheUserLetsItGo) {
 const Case kCases[] = {
     {"New, Cancel or Esc at the question", Command::New, Project::Edited, Answer::Cancel},
     {"Open, Cancel or Esc at the question", Command::Open, Project::Edited, Answer::Cancel},
-    {"New, No, then Cancel in the system-type window", Command::New, Project::Edited,
-     Answer::No},
+    {"New, No, then Cancel in the system-type window", Command::New, Project::Edited, Answer::No},
     {"Open, No, then the open dialog cancelled", Command::Open, Project::Edited, Answer::No},
     {"New, Yes, the save fails", Command::New, Project::ReadOnly, Answer::YesSaveFails},
     {"Open, Yes, the save fails", Command::Open, Project::ReadOnly, Answer::YesSaveFails},
@@ -174,8 +173,7 @@ const Case kCases[] = {
      Project::NeverSaved, Answer::YesSaveAsCancelled},
     {"Open, Yes on a project without a file, the save dialog cancelled", Command::Open,
      Project::NeverSaved, Answer::YesSaveAsCancelled},
-    {"New on a deep well, Cancel at the question", Command::New, Project::DeepWell,
-     Answer::Cancel},
+    {"New on a deep well, Cancel at the question", Command::New, Project::DeepWell, Answer::Cancel},
     {"New on a deep well, No, then Cancel in the system-type window", Command::New,
      Project::DeepWell, Answer::No},
     {"Open on a deep well, No, then the open dialog cancelled", Command::Open, Project::DeepWell,
@@ -219,24 +217,29 @@ TEST_F(UnsavedChangesTest, EveryEditMarksTheProjectAndOpensAndSavesClearIt) {
        [this] { TypeInto(window_.General(), ProjectWindow::General, "txtDesigner", kTyped); },
        true},
       {"Save", [this] { MenuEntry(window_, "mnuSave").trigger(); }, false},
-      {"a profile cell entered, nothing typed", [&] {
+      {"a profile cell entered, nothing typed",
+       [&] {
          profile = &window_.Profile();
          profile->msgProfile->SetCell(1, 2);
-       }, false},
-      {"a profile cell typed", [&] { profile->msgProfile->SetText(QStringLiteral("1207")); },
-       true},
-      {"Save As", [&] {
+       },
+       false},
+      {"a profile cell typed", [&] { profile->msgProfile->SetText(QStringLiteral("1207")); }, true},
+      {"Save As",
+       [&] {
          scripted_.QueueSaveFile(PathOf("other.qla"));
          MenuEntry(window_, "mnuSaveAs").trigger();
-       }, false},
+       },
+       false},
       {"an economic box typed", [this] { window_.PG().txtDiscountRate->setText("7.5"); }, true},
       {"Save", [this] { MenuEntry(window_, "mnuSave").trigger(); }, false},
       {"a profile row added", [&] { profile->AddProfileRow(); }, true},
-      {"Open of a deep-well file, No to the question", [&] {
+      {"Open of a deep-well file, No to the question",
+       [&] {
          scripted_.ExpectMessage(kSaveQuestion, MessageAnswer::No);
          scripted_.QueueOpenFile(well);
          MenuEntry(window_, "mnuOpen").trigger();
-       }, false},
+       },
+       false},
       {"a deep-well box typed", [this] { window_.DeepWell().txtFlowrate->setText("12"); }, true},
       {"Save of the deep well", [this] { MenuEntry(window_, "mnuSave").trigger(); }, false},
       {"a new project, which has no file", [this] { NewProject(); }, true},
@@ -324,7 +327,7 @@ class EditRoadsTest : public UnsavedChangesTest, public ::testing::WithParamInte
         break;
       }
       case Road::Import:
-          EXPECT_TRUE(RunImportWizard(scripted_, window_, kImportedProfile));
+        EXPECT_TRUE(RunImportWizard(scripted_, window_, kImportedProfile));
         break;
       case Road::EconomicBox:
         QTest::keyClicks(window_.PG().txtDiscountRate, "1");
@@ -367,8 +370,8 @@ TEST_P(EditRoadsTest, EveryChangeToTheFilesDataMarksTheProjectAndExitNewOpenAsk)
   const RoadCase& c = GetParam();
   const bool deepWell = c.road == Road::DeepWellBox || c.road == Road::DeepWellList;
   const std::string file = PathOf(deepWell ? "well.qdw" : "line.qla");
-  ASSERT_TRUE(QFile::copy(deepWell ? kDeepWellFixture : kPipelineFixture,
-                          QString::fromStdString(file)));
+  ASSERT_TRUE(
+      QFile::copy(deepWell ? kDeepWellFixture : kPipelineFixture, QString::fromStdString(file)));
   window_.procedures().OpenProjectFile(file);
   ASSERT_FALSE(HoldsUnsavedChanges(state_));
 
@@ -407,8 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"a profile cell typed", Road::ProfileCell, true},
         RoadCase{"a profile row added", Road::ProfileRow, true},
         RoadCase{"a profile unit chosen", Road::ProfileUnits, true},
-        RoadCase{"a control-point panel entry typed, its OK not pressed", Road::PanelEntry,
-                 true},
+        RoadCase{"a control-point panel entry typed, its OK not pressed", Road::PanelEntry, true},
         RoadCase{"a profile imported", Road::Import, true},
         RoadCase{"an economic box typed", Road::EconomicBox, true},
         RoadCase{"an economic unit chosen", Road::EconomicList, true},

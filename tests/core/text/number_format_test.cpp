@@ -194,8 +194,8 @@ double GrowthOfReading(const std::string& pattern, std::size_t smaller, std::siz
 // Whether reading grows by less than the limit from the smaller size to the larger: measured
 // again where it did not, up to three times, since a cache shared with other work can slow one
 // measurement; a reading that really grows faster does so every time.
-bool GrowsWithin(double limit, const std::string& pattern, std::size_t smaller,
-                 std::size_t larger, const NumberFormat& desktop) {
+bool GrowsWithin(double limit, const std::string& pattern, std::size_t smaller, std::size_t larger,
+                 const NumberFormat& desktop) {
   for (int measurement = 0; measurement < 3; ++measurement) {
     if (GrowthOfReading(pattern, smaller, larger, desktop) < limit) return true;
   }
