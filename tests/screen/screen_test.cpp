@@ -73,10 +73,12 @@ class ScreenWatch : public QObject {
         if (IsWatchedWindow(watched)) painted_.remove(watched);
         break;
       case QEvent::Paint:
-        // A window is painted when any part of it is: it may be covered by its controls.
+        // A window is painted when any part of it is: it may be covered by its controls. A
+        // project window's frame painting its title alone is not the window painted.
         for (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr;
              widget = widget->parentWidget()) {
-          if (IsWatchedWindow(widget)) painted_.insert(widget);
+          if (IsWatchedWindow(widget) && (widget->isWindow() || widget != watched))
+            painted_.insert(widget);
           if (widget->isWindow()) break;
         }
         break;
