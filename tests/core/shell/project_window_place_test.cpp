@@ -5,16 +5,18 @@
 namespace qkiro {
 namespace {
 
+// A work area, the frame as the window asks for it, and where the frame goes.
+struct PlaceCase {
+  const char* name;
+  ScreenRect area;
+  ScreenRect wanted;
+  ScreenRect place;
+};
+
 // The results window asks for 889 x 551 logical pixels. Its work area at 1366 x 768 and 125 %
 // is about 1086 x 497; at 1280 x 1024 and 150 % about 845 x 560. Scroll bars are 15 thick.
 TEST(PlaceProjectWindow, TheWindowLiesWhollyOnTheWorkArea) {
-  struct Case {
-    const char* name;
-    ScreenRect area;
-    ScreenRect wanted;
-    ScreenRect place;
-  };
-  const Case cases[] = {
+  const PlaceCase cases[] = {
       {"room enough: its own place and size",
        {0, 0, 1000, 600},
        {0, 0, 889, 551},
@@ -50,7 +52,7 @@ TEST(PlaceProjectWindow, TheWindowLiesWhollyOnTheWorkArea) {
        {0, 0, 300, 200},
        {10, 20, 300, 200}},
   };
-  for (const Case& c : cases) {
+  for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ScreenRect place = PlaceProjectWindow(c.area, c.wanted, 15);
     EXPECT_EQ(place, c.place);
@@ -65,13 +67,7 @@ TEST(PlaceProjectWindow, TheWindowLiesWhollyOnTheWorkArea) {
 TEST(PlaceProjectWindow, TheSizeTheUserGaveStandsWhileTheAreaHoldsIt) {
   constexpr ScreenRect kWanted{0, 0, 849, 593};
   constexpr UserFrameSize kUser{700, 459};
-  struct Case {
-    const char* name;
-    ScreenRect area;
-    ScreenRect wanted;
-    ScreenRect place;
-  };
-  const Case cases[] = {
+  const PlaceCase cases[] = {
       {"room enough: the user's size", {0, 0, 1000, 600}, kWanted, {0, 0, 700, 459}},
       {"room for the user's size, not the window's", {0, 0, 760, 500}, kWanted, {0, 0, 700, 459}},
       {"exactly the user's size", {0, 0, 700, 459}, kWanted, {0, 0, 700, 459}},
@@ -90,7 +86,7 @@ TEST(PlaceProjectWindow, TheSizeTheUserGaveStandsWhileTheAreaHoldsIt) {
        {400, 300, 849, 593},
        {300, 141, 700, 459}},
   };
-  for (const Case& c : cases) {
+  for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(PlaceProjectWindow(c.area, c.wanted, 15, kUser), c.place);
   }
