@@ -200,6 +200,10 @@ class PlaceFollower final : public QObject {
 
  private:
   void FocusMoved(QWidget* old, QWidget* now) {
+    // The control the keyboard came from, also where it went by none on the way: a control
+    // disabled under it drops the keyboard before a panel over it takes it.
+    QWidget* const from = old != nullptr ? old : lastFocus_.data();
+    if (now != nullptr) lastFocus_ = now;
     // However the keyboard came back, the box has its caret and selection back: after its own
     // focus handling, which selects a date box's first section or a whole text.
     if (now != nullptr) PutHeldPlace(*now);
@@ -224,12 +228,13 @@ class PlaceFollower final : public QObject {
     // The user went on to another control of the window: every other control they were in there
     // is left, one that hid meanwhile too. The one the keyboard came from, hidden or disabled
     // under the user as it went on, was not left by them.
-    const bool oldStays = old != nullptr && (!old->isVisibleTo(old->window()) || !old->isEnabled());
+    const bool fromStays =
+        from != nullptr && (!from->isVisibleTo(from->window()) || !from->isEnabled());
     std::vector<QPointer<QWidget>> left;
     if (const Trail* trail = TrailOf(scope)) {
       for (const Visit& visit : trail->visits) {
         if (visit.in && visit.control != nullptr && visit.control != now &&
-            !(visit.control == old && oldStays)) {
+            !(visit.control == from && fromStays)) {
           left.push_back(visit.control);
         }
       }
@@ -254,6 +259,8 @@ class PlaceFollower final : public QObject {
 
   // Why the keyboard came to the control that has it now.
   Qt::FocusReason reason_ = Qt::OtherFocusReason;
+  // The last control that had the keyboard.
+  QPointer<QWidget> lastFocus_;
 };
 
 }  // namespace

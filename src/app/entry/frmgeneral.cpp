@@ -301,15 +301,15 @@ void frmGeneral::WireEdits() {
     FitToText(box);
   }
   for (QLineEdit* box : {txtProject, txtDesigner, txtFlowrate, txtFillrate, txtTemperature,
-                         txtElevation, txtKValue, txtDPressure, txtReleaseDistance}) {
+                         txtElevation, txtKValue, txtReleaseDistance}) {
     connect(box, &QLineEdit::textChanged, this, [this, box] { (void)InputChanged(*box); });
   }
+  connect(txtDPressure, &QLineEdit::textChanged, this, &frmGeneral::txtDPressure_Change);
   connect(txtDescription, &QPlainTextEdit::textChanged, this,
           [this] { (void)InputChanged(*txtDescription); });
   connect(dtpDate, &QDateEdit::dateChanged, this, [this] { (void)InputChanged(*dtpDate); });
-  for (ListBox* list :
-       {comFluidType, comFlowrate, comFillrate, comTemperatureUnit, comElevationUnits,
-        comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized}) {
+  for (ListBox* list : {comFlowrate, comFillrate, comTemperatureUnit, comElevationUnits,
+                        comKValueUnit, comReleaseDistanceUnit, comValveClass, comStandarized}) {
     connect(list, &ListBox::Click, this, [this, list] { (void)InputChanged(*list); });
   }
   RememberInputs({txtProject,        txtDesigner,        txtDescription,
@@ -320,20 +320,22 @@ void frmGeneral::WireEdits() {
                   comElevationUnits, comKValueUnit,      comReleaseDistanceUnit,
                   comValveClass,     comStandarized,     comDPressure,
                   comPipeMaterial,   vscRupture});
+  connect(comFluidType, &ListBox::Click, this, &frmGeneral::comFluidType_Click);
   connect(comDPressure, &ListBox::Click, this, &frmGeneral::comDPressure_Click);
   connect(comPipeMaterial, &ListBox::Click, this, &frmGeneral::comPipeMaterial_Click);
   connect(vscRupture, &QScrollBar::valueChanged, this, &frmGeneral::vscRupture_Change);
 
   // Checked as the user leaves them for another control (a window being hidden, a question or a
   // click on the title bar is no leaving); the focus changes that a refusal's message and its
-  // refocus cause are none either.
+  // refocus cause are none either. A check on leaving only tells the user: what a choice brings
+  // comes with the choice, since a click on a title bar or a Save straight from the box is no
+  // leaving.
   const auto whenLeft = [this](QWidget& control, void (frmGeneral::*check)()) {
     WhenUserLeaves(control, [this, check] {
       if (!refocusing_ && !pending_ && isVisible()) (this->*check)();
     });
   };
   whenLeft(*txtDPressure, &frmGeneral::txtDPressure_LostFocus);
-  whenLeft(*comFluidType, &frmGeneral::comFluidType_LostFocus);
   whenLeft(*txtFillrate, &frmGeneral::txtFillrate_Validate);
 
   connect(sscProfile, &QPushButton::clicked, this, &frmGeneral::sscProfile_Click);
@@ -408,6 +410,11 @@ void frmGeneral::ApplyPressureCap() {
       txtDPressure->text().toStdString(), comDPressure->currentIndex());
   if (!capped) return;
   SetProgramText(*txtDPressure, QString::fromStdString(*capped));
+  // The user typing there goes on after the cap, not inside it; the note's OK gives the keyboard
+  // back to that place.
+  if (UserIsIn(*txtDPressure)) {
+    txtDPressure->setCursorPosition(static_cast<int>(txtDPressure->text().size()));
+  }
   sspADP->show();
   sspADP->raise();
 }
@@ -417,18 +424,24 @@ void frmGeneral::comDPressure_Click() {
   ApplyPressureCap();
 }
 
-void frmGeneral::txtDPressure_LostFocus() {
-  if (txtDPressure->text().isEmpty()) {
-    Refuse(EmptyDifferentialPressureNotice(), txtDPressure);
-    return;
-  }
+void frmGeneral::txtDPressure_Change() {
+  // What the user types or pastes is capped as it comes in; a text the program sets (a fill, a
+  // change put back) is not an entry of the user's.
+  const bool entered = txtDPressure->isModified();
+  if (!InputChanged(*txtDPressure) || !entered) return;
   ApplyPressureCap();
 }
 
-void frmGeneral::comFluidType_LostFocus() {
+void frmGeneral::txtDPressure_LostFocus() {
+  if (txtDPressure->text().isEmpty()) Refuse(EmptyDifferentialPressureNotice(), txtDPressure);
+}
+
+void frmGeneral::comFluidType_Click() {
+  // A change the user declined leaves the lists as they are.
+  if (!InputChanged(*comFluidType)) return;
   ProjectState& state = host_.state();
-  const FluidFocusOut out =
-      FluidTypeLostFocus(comFluidType->currentIndex(), state.FluidType, state.USUnits);
+  const FluidChoice out =
+      FluidTypeChosen(comFluidType->currentIndex(), state.FluidType, state.USUnits);
   if (out.rebuildLists) {
     comValveClass->SetItems(out.valveClasses);
     comValveClass->SetListIndex(0);

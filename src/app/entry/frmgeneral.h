@@ -39,8 +39,9 @@ class frmGeneral : public ProjectForm {
   // Event handlers.
   void Form_MouseDown(Qt::MouseButton button, const QPoint& screenPosition);
   void comDPressure_Click();
+  void txtDPressure_Change();
   void txtDPressure_LostFocus();
-  void comFluidType_LostFocus();
+  void comFluidType_Click();
   void txtFillrate_Validate();
   void vscRupture_Change();
   void sscProfile_Click();

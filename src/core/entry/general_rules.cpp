@@ -44,8 +44,8 @@ Notice ValueRequiredNotice() {
   return {ProgramErrorTitle, "Please enter a value !", NoticeIcon::Warning};
 }
 
-FluidFocusOut FluidTypeLostFocus(int listIndex, std::int16_t fluidType, std::int16_t usUnits) {
-  FluidFocusOut out;
+FluidChoice FluidTypeChosen(int listIndex, std::int16_t fluidType, std::int16_t usUnits) {
+  FluidChoice out;
   out.FluidType = listIndex == 0 ? 0 : 1;
   if (listIndex != fluidType) {
     out.rebuildLists = true;

@@ -34,17 +34,17 @@ struct PressureCap {
 // "Please enter a value !", the refusal of a filling velocity that is not a number.
 [[nodiscard]] Notice ValueRequiredNotice();
 
-// What the fluid box does when it loses the focus: the fluid it names (list position 0 is
+// What follows from a fluid chosen in the fluid box: the fluid it names (list position 0 is
 // water, any other sewage) and, when the position differs from FluidType, the class and size
-// lists to put in, each at item 0.
-struct FluidFocusOut {
+// lists to put in, each at item 0. The fluid held already chosen again keeps both lists.
+struct FluidChoice {
   std::int16_t FluidType = 0;
   bool rebuildLists = false;
   std::vector<std::string> valveClasses;
   std::vector<std::string> standardSizes;
 };
-[[nodiscard]] FluidFocusOut FluidTypeLostFocus(int listIndex, std::int16_t fluidType,
-                                               std::int16_t usUnits);
+[[nodiscard]] FluidChoice FluidTypeChosen(int listIndex, std::int16_t fluidType,
+                                          std::int16_t usUnits);
 
 // The rupture label: the scroll value followed directly by "%".
 [[nodiscard]] std::string RuptureCaption(int percent);

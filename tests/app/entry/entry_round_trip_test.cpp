@@ -69,14 +69,13 @@ TEST(EntryRoundTrip, EveryValueTypedComesBackAfterASaveAndAnOpen) {
   general.txtTemperature->setText(QStringLiteral("18"));
   general.txtElevation->setText(QStringLiteral("1250"));
   general.txtReleaseDistance->setText(QStringLiteral("450"));
-  general.txtDPressure->setText(QStringLiteral("40"));
-  general.txtDPressure_LostFocus();          // capped to 35 kPa
+  general.txtDPressure->clear();
+  QTest::keyClicks(general.txtDPressure, QStringLiteral("40"));  // capped to 35 kPa
   general.comPipeMaterial->SetListIndex(7);  // Ductile iron, with its typical values
   QTest::mouseClick(general.sscYes, Qt::LeftButton);
   QTest::mouseClick(general.sscYesK, Qt::LeftButton);
   general.vscRupture->setValue(20);
-  general.comFluidType->SetListIndex(1);
-  general.comFluidType_LostFocus();
+  QTest::keyClick(general.comFluidType, Qt::Key_Down);  // sewage, with its lists
   general.comValveClass->SetListIndex(2);
   general.comStandarized->SetListIndex(3);
 

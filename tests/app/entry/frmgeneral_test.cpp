@@ -26,6 +26,7 @@
 #include "core/model/valve_lists.h"
 #include "entry_host_double.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/list_choice.h"
 #include "support/app/text_box_checks.h"
 
 namespace qkiro {
@@ -180,12 +181,15 @@ struct CapCase {
   const char* name;
   const char* text;
   int unitBefore;
-  int unitAfter;  // -1: the box loses the focus instead
+  int unitAfter;  // -1: the text is typed (or pasted) into the box instead
   const char* expected;
   bool note;
+  bool paste = false;
 };
 
-TEST_F(GeneralTest, CapsTheDifferentialPressureOnFocusOutAndOnAUnitClick) {
+// The number is capped as it comes into the box, typed or pasted, and as its unit changes; the
+// note shows with each cap.
+TEST_F(GeneralTest, CapsTheDifferentialPressureAsItIsEnteredAndOnAUnitClick) {
   const CapCase cases[] = {
       {"above the kPa cap", "40", 0, -1, "35", true},
       {"the cap itself", "35", 0, -1, "35", false},
@@ -193,21 +197,56 @@ TEST_F(GeneralTest, CapsTheDifferentialPressureOnFocusOutAndOnAUnitClick) {
       {"0.2 read in kPa", "0.2", 1, 0, "0.2", false},
       {"above the Psi cap", "6", 2, -1, "5.076", true},
       {"above the kg/cm\u00B2 cap", "0.4", 3, -1, "0.3569", true},
+      {"pasted above the kPa cap", "120", 0, -1, "35", true, true},
+      {"pasted below the Bar cap", "0.3", 1, -1, "0.3", false, true},
   };
+  ShowActive();
   for (const CapCase& c : cases) {
-    general.sspADP->hide();
+    SCOPED_TRACE(c.name);
+    general.txtDPressure->clear();
     general.comDPressure->SetListIndex(c.unitBefore);
-    general.txtDPressure->setText(QString::fromUtf8(c.text));
+    general.sspADP->hide();
     if (c.unitAfter < 0) {
-      general.txtDPressure_LostFocus();
+      general.txtDPressure->setFocus();
+      if (c.paste) {
+        QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        QTest::keyClick(general.txtDPressure, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QTest::keyClicks(general.txtDPressure, QString::fromUtf8(c.text));
+      }
     } else {
+      general.txtDPressure->setText(QString::fromUtf8(c.text));
       general.comDPressure->SetListIndex(c.unitAfter);
     }
-    EXPECT_EQ(general.txtDPressure->text(), QString::fromUtf8(c.expected)) << c.name;
-    EXPECT_EQ(!general.sspADP->isHidden(), c.note) << c.name;
+    EXPECT_EQ(general.txtDPressure->text(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(!general.sspADP->isHidden(), c.note);
   }
   QTest::mouseClick(general.sscOK, Qt::LeftButton);
   EXPECT_TRUE(general.sspADP->isHidden());
+  EXPECT_FALSE(general.RefusalPending());
+}
+
+// A number typed in front of the one in the box and capped leaves the caret after the cap: once
+// the note is answered, the keyboard is back in the box there, and a Backspace takes the cap's
+// last digit.
+TEST_F(GeneralTest, AfterACapTheCaretStandsAtTheEndOfTheCap) {
+  NewProject();
+  ShowActive();
+  general.comDPressure->SetListIndex(0);
+  general.txtDPressure->clear();
+  general.txtDPressure->setFocus();
+  QTest::keyClicks(general.txtDPressure, QStringLiteral("5"));
+  QTest::keyClick(general.txtDPressure, Qt::Key_Home);
+  QTest::keyClick(general.txtDPressure, Qt::Key_4);  // 45 kPa
+  EXPECT_EQ(general.txtDPressure->text(), QStringLiteral("35"));
+  ASSERT_FALSE(general.sspADP->isHidden());
+  ASSERT_EQ(QApplication::focusWidget(), general.sscOK) << "the note takes the keyboard";
+  QTest::keyClick(general.sscOK, Qt::Key_Space);
+  ASSERT_TRUE(WaitUntil([&] { return general.sspADP->isHidden(); }));
+  ASSERT_TRUE(WaitUntil([&] { return general.txtDPressure->hasFocus(); }));
+  EXPECT_EQ(general.txtDPressure->cursorPosition(), 2);
+  QTest::keyClick(general.txtDPressure, Qt::Key_Backspace);
+  EXPECT_EQ(general.txtDPressure->text(), QStringLiteral("3"));
   EXPECT_FALSE(general.RefusalPending());
 }
 
@@ -257,20 +296,23 @@ TEST_F(GeneralTest, AFillingVelocityThatIsNoNumberGetsOneMessageAndTheFocusBack)
   EXPECT_FALSE(general.RefusalPending());
 }
 
-TEST_F(GeneralTest, TheFluidRebuildsTheValveListsOnlyWhenItChanged) {
+// The lists follow the fluid as it is chosen, by the keys or in the open list, while the
+// keyboard stays in the fluid box; the fluid held already, chosen again, keeps both lists and
+// their choices.
+TEST_F(GeneralTest, TheFluidRebuildsTheValveListsAsItIsChosenOnlyWhenItChanged) {
   NewProject();
+  ShowActive();
   general.comValveClass->SetListIndex(3);
   general.comStandarized->SetListIndex(2);
 
-  general.comFluidType->SetListIndex(0);  // the fluid it holds: choices kept
-  general.comFluidType_LostFocus();
+  ASSERT_TRUE(testing::ChooseWithTheMouse(*general.comFluidType, 0));  // the fluid it holds
   EXPECT_EQ(general.comValveClass->currentIndex(), 3);
   EXPECT_EQ(general.comStandarized->currentIndex(), 2);
 
-  general.comFluidType->SetListIndex(1);
-  EXPECT_EQ(general.comValveClass->count(), 5);  // not until the box loses the focus
   PretendResults();
-  general.comFluidType_LostFocus();
+  general.comFluidType->setFocus();
+  QTest::keyClick(general.comFluidType, Qt::Key_Down);
+  EXPECT_TRUE(general.comFluidType->hasFocus());
   EXPECT_EQ(Items(*general.comValveClass), ValveClassItems(0, 1));
   EXPECT_EQ(Items(*general.comStandarized), StandardSizeItems(0, 1));
   EXPECT_EQ(general.comValveClass->currentIndex(), 0);
@@ -285,11 +327,32 @@ TEST_F(GeneralTest, TheFluidRebuildsTheValveListsOnlyWhenItChanged) {
             Picture(WindowPicture::ControlPointLegend, 6, false).toImage());
 
   host.projectState.USUnits = 1;
-  general.comFluidType->SetListIndex(0);
-  general.comFluidType_LostFocus();
+  ASSERT_TRUE(testing::ChooseWithTheMouse(*general.comFluidType, 0));
   EXPECT_EQ(Items(*general.comValveClass), ValveClassItems(1, 0));
   EXPECT_EQ(Items(*general.comStandarized)[1], "Standarize on 1''");
   EXPECT_EQ(host.projectState.FluidType, 0);
+}
+
+// A fluid chosen while the results hold valve edits asks first: its No puts the fluid back and
+// leaves the lists and their choices; its Yes brings the fluid's lists.
+TEST_F(GeneralTest, AFluidChangeDeclinedRebuildsNothing) {
+  NewProject();
+  ShowActive();
+  general.comValveClass->SetListIndex(2);
+  general.comFluidType->setFocus();
+  for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    const bool yes = answer == MessageAnswer::Yes;
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    PretendResults();
+    host.valveEdits = true;
+    host.scripted.ExpectMessage(
+        "The analysis results and your valve edits will be discarded. Continue ?", answer);
+    QTest::keyClick(general.comFluidType, Qt::Key_Down);
+    EXPECT_EQ(general.comFluidType->currentIndex(), yes ? 1 : 0);
+    EXPECT_EQ(host.projectState.FluidType, yes ? 1 : 0);
+    EXPECT_EQ(Items(*general.comValveClass), ValveClassItems(0, yes ? 1 : 0));
+    EXPECT_EQ(general.comValveClass->currentIndex(), yes ? 0 : 2);
+  }
 }
 
 TEST_F(GeneralTest, EveryEditDiscardsTheResultsAlsoWhenMadeByCode) {

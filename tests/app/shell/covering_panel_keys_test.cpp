@@ -35,14 +35,14 @@ TEST_F(ShellTest, APanelOpenedFromTheKeyboardTakesTheFocusAndEnterAnswersIt) {
   EXPECT_TRUE(general.sspKValue->isHidden()) << "No";
   EXPECT_EQ(FocusName(), "comPipeMaterial") << "back where it was";
 
-  // The pressure note, as Tab leaves a pressure beyond the cap.
+  // The pressure note, as a pressure beyond the cap is typed.
   general.txtDPressure->setFocus(Qt::TabFocusReason);
-  general.txtDPressure->setText(QStringLiteral("99"));
-  QTest::keyClick(general.txtDPressure, Qt::Key_Tab);
+  QTest::keyClicks(general.txtDPressure, QStringLiteral("99"));
   ASSERT_FALSE(general.sspADP->isHidden());
   EXPECT_EQ(FocusName(), "sscOK");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(general.sspADP->isHidden());
+  EXPECT_EQ(FocusName(), "txtDPressure") << "back where it was";
 }
 
 TEST_F(ShellTest, TheDeepWellNotesTakeTheFocusFromTheirButton) {

@@ -229,9 +229,10 @@ TEST_F(WindowReturnTest, AProjectsNotesCloseWithTheProject) {
     frmGeneral& general = window_.General();
     general.ShowForm();
     Activate(general);
-    // A pressure beyond the cap, left: the note covers the criteria.
-    general.txtDPressure->setText(QStringLiteral("99"));
-    general.txtDPressure_LostFocus();
+    // A pressure beyond the cap typed: the note covers the criteria.
+    general.txtDPressure->setFocus();
+    QTest::keyClick(general.txtDPressure, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(general.txtDPressure, QStringLiteral("99"));
     ASSERT_FALSE(general.sspADP->isHidden()) << road.name;
     ASSERT_FALSE(general.txtDPressure->isEnabled()) << road.name;
     road.take();

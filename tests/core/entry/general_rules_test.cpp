@@ -56,7 +56,7 @@ struct FluidCase {
   std::vector<std::string> sizes;
 };
 
-TEST(FluidTypeLostFocus, RebuildsTheFourListPairsOnlyWhenTheFluidChanged) {
+TEST(FluidTypeChosen, RebuildsTheFourListPairsOnlyWhenTheFluidChanged) {
   const FluidCase cases[] = {
       {1,
        0,
@@ -92,7 +92,7 @@ TEST(FluidTypeLostFocus, RebuildsTheFourListPairsOnlyWhenTheFluidChanged) {
       {1, 1, 1, 1, {}, {}},
   };
   for (const FluidCase& c : cases) {
-    const FluidFocusOut out = FluidTypeLostFocus(c.listIndex, c.fluidType, c.usUnits);
+    const FluidChoice out = FluidTypeChosen(c.listIndex, c.fluidType, c.usUnits);
     EXPECT_EQ(out.FluidType, c.expectedFluid);
     EXPECT_EQ(out.rebuildLists, !c.classes.empty());
     EXPECT_EQ(out.valveClasses, c.classes);
@@ -100,8 +100,8 @@ TEST(FluidTypeLostFocus, RebuildsTheFourListPairsOnlyWhenTheFluidChanged) {
   }
 }
 
-TEST(FluidTypeLostFocus, NoSelectionCountsAsSewage) {
-  const FluidFocusOut out = FluidTypeLostFocus(-1, 0, 0);
+TEST(FluidTypeChosen, NoSelectionCountsAsSewage) {
+  const FluidChoice out = FluidTypeChosen(-1, 0, 0);
   EXPECT_EQ(out.FluidType, 1);
   EXPECT_TRUE(out.rebuildLists);
 }
