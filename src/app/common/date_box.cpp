@@ -74,6 +74,23 @@ void DateBox::stepBy(int steps) {
   QDateEdit::stepBy(steps);
 }
 
+bool DateBox::event(QEvent* event) {
+  // A date edit takes Tab as a step to its next section; here it leaves the box. Ctrl and Alt
+  // with Tab stay the window's.
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (tab && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+      filledSection_ = false;
+      const bool forward = key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier) == 0;
+      (void)QWidget::focusNextPrevChild(forward);
+      event->accept();
+      return true;
+    }
+  }
+  return QDateEdit::event(event);
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   const bool printable = !typed.isEmpty() && typed.at(0).isPrint();

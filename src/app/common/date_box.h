@@ -2,7 +2,10 @@
 // The project date box. It shows the date field as the file holds it, a text that is no date
 // as that text, and keeps the field's text for the file until the user changes the date. Typed
 // as "2024/03/09", a date gives that date: a separator right after a section the digits filled
-// is the step already taken, not a second one. Its pastes take the one road (TakePastes).
+// is the step already taken, not a second one. The arrows and a separator move between the
+// year, month and day; Tab and Shift+Tab go on to the next and the previous control, as from
+// every other box, from any section and from a text that is no date. Its pastes take the one
+// road (TakePastes).
 
 #include <QDate>
 #include <QDateEdit>
@@ -31,6 +34,7 @@ class DateBox : public QDateEdit {
   void stepBy(int steps) override;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
