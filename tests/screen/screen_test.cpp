@@ -180,14 +180,17 @@ QByteArray Located(const QWidget& control) {
          OnScreen(*frame, testing::TitleBarCaption(*frame));
 }
 
-// The shown control of the name takes the keyboard; its centre, then the located control's.
+// The shown control of the name takes the keyboard; its centre, then the located controls'.
 QByteArray FocusControl(MDIProject& window, const ScreenTestOptions& options) {
   QWidget* control = ShownControl(window, options.focus);
   if (control == nullptr) return {};
   control->activateWindow();
   control->setFocus(Qt::OtherFocusReason);
-  QWidget* located = options.locate.isEmpty() ? nullptr : ShownControl(window, options.locate);
-  return Centre(*control) + (located != nullptr ? Located(*located) : QByteArray());
+  QByteArray lines = Centre(*control);
+  for (const QString& name : options.locate) {
+    if (QWidget* located = ShownControl(window, name)) lines += Located(*located);
+  }
+  return lines;
 }
 
 // "<what> x y width height": the part of the widget at that place and of that size on the
@@ -391,7 +394,7 @@ ScreenTestOptions ReadScreenTestOptions(const QApplication& app) {
           parser.value(focus),
           parser.isSet(deleteValve),
           parser.value(stateFile),
-          parser.value(locate),
+          parser.values(locate),
           parser.value(places)};
 }
 

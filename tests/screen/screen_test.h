@@ -5,6 +5,7 @@
 // runs takes none of them.
 
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -34,8 +35,9 @@ struct ScreenTestOptions {
   QString stateFile;         // what is left of the results, the control with the keyboard, the
                              // count of keys taken (pressed) and whether every shown
                              // window is painted, written again every moment
-  QString locate;      // the shown control of that name, left as it is: its centre "x y" is the
-                       // marker's next line, after the focused control's
+  QStringList locate;  // the shown controls of those names (the switch given once a name), left
+                       // as they are: their centres "x y" are the marker's next lines, in turn,
+                       // after the focused control's
   QString placesFile;  // the work area, the project window in front, the part of it in sight,
                        // its scroll bars and its buttons on the screen, in the screen's pixels,
                        // written again every moment

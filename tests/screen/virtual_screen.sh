@@ -228,11 +228,13 @@ save_from_menu() {
 
 # saved_single <offset> <expected> [<file>]: the little-endian single at that offset of the file
 # ($work/project.qla unless told) in $saved, once it reads as expected: the save may still be
-# writing. Gives up after 10 s.
-saved_single() { wait_until 100 single_reads "$1" "$2" "${3:-$work/project.qla}"; }
-single_reads() {
-  saved=$(od -An -t f4 -j "$1" -N 4 "$3" | tr -d ' ')
-  [ "$saved" = "$2" ]
+# writing. Gives up after 10 s. saved_integer the same for a 16-bit integer (a code).
+saved_single() { wait_until 100 value_reads f4 "$1" "$2" "${3:-$work/project.qla}"; }
+saved_integer() { wait_until 100 value_reads d2 "$1" "$2" "${3:-$work/project.qla}"; }
+# value_reads <od type> <offset> <expected> <file>
+value_reads() {
+  saved=$(od -An -t "$1" -j "$2" -N "${1#?}" "$4" | tr -d ' ')
+  [ "$saved" = "$3" ]
 }
 
 # place <what>: "x y width height" of the line that starts with it in the places the program
