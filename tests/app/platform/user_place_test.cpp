@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -145,6 +146,34 @@ TEST(UserPlaceHome, AMenuClosedByEscGivesTheKeyboardBack) {
   // main window back.
   Activate(main.window);
   NextKeyLandsThere(*main.boxes[0][1]);
+}
+
+// A panel shown over the box the user is in: the box, disabled with what it lies in, drops the
+// keyboard before the panel's button takes it. The user left nothing, and once the panel goes
+// the keyboard is back in the box with its selection.
+TEST(UserPlaceHome, ABoxCoveredUnderTheUserIsNotLeft) {
+  FollowUserPlace();
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* covered = new QWidget(&dialog);
+  auto* box = new QLineEdit(covered);
+  auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+  layout->addWidget(covered);
+  layout->addWidget(button);
+  Activate(dialog);
+  SelectTwoThree(*box);
+  int leavings = 0;
+  WhenUserLeaves(*box, [&leavings] { ++leavings; });
+
+  covered->setEnabled(false);
+  ASSERT_EQ(QApplication::focusWidget(), nullptr) << FocusName();
+  button->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(leavings, 0);
+  covered->setEnabled(true);
+  button->hide();
+  ReturnToUserPlace(&dialog);
+  EXPECT_EQ(leavings, 0);
+  NextKeyLandsThere(*box);
 }
 
 }  // namespace
