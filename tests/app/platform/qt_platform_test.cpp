@@ -612,6 +612,92 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
   }
 }
 
+// Keys carrying the window system's stamps, as real keys do, on a window system whose clock
+// reads 50 s ahead of the program's: each key is judged by when it was pressed, however late the
+// program handles it. One stamp far ahead of the others (another program's key, sent with its
+// own time) or one that goes back moves no later key, through the typing before the question
+// and on the question itself.
+TEST(QtMessageBox, JudgesEachKeyByItsWindowSystemStamp) {
+  const auto pressed = [](std::int64_t ms) { return static_cast<std::uint64_t>(ms + 50'000); };
+  // Typing before the question, each key handled as it is pressed.
+  const auto typed = [&pressed](std::vector<std::int64_t> times) {
+    std::vector<TimedKey> keys;
+    for (const std::int64_t ms : times)
+      keys.push_back({ms, Qt::Key_A, Qt::NoModifier, pressed(ms)});
+    return keys;
+  };
+  // Typing with one key among it stamped 5 s ahead.
+  std::vector<TimedKey> oneAhead = typed({-40'000, -30'000, -20'000, -1'000});
+  oneAhead.insert(oneAhead.begin() + 1, {-39'900, Qt::Key_B, Qt::NoModifier, pressed(-34'900)});
+  // Typing with one key among it stamped with an early time of another clock.
+  std::vector<TimedKey> oneBack = typed({-40'000, -1'000});
+  oneBack.push_back({-900, Qt::Key_B, Qt::NoModifier, 40});
+  const auto altY = [](std::int64_t handled, std::uint64_t stamp) {
+    return TimedKey{handled, Qt::Key_Y, Qt::AltModifier, stamp};
+  };
+  struct Case {
+    const char* what;
+    std::vector<TimedKey> before;
+    std::vector<TimedKey> keys;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"Alt+Y pressed 1.5 s after the question",
+       typed({-2'000, -1'000}),
+       {altY(1'500, pressed(1'500))},
+       true},
+      {"Alt+Y pressed 0.3 s after the question, handled 1.5 s after it",
+       typed({-2'000, -1'000}),
+       {altY(1'500, pressed(300))},
+       false},
+      {"a key stamped 5 s ahead, 36 s of typing, then Alt+Y pressed 1.5 s after the question",
+       oneAhead,
+       {altY(1'500, pressed(1'500))},
+       true},
+      {"a key stamped 5 s ahead, 36 s of typing, then Alt+Y pressed 0.3 s after the question",
+       oneAhead,
+       {altY(300, pressed(300))},
+       false},
+      {"a stamp that goes back, then Alt+Y pressed 0.3 s after the question, handled 1.5 s after "
+       "it",
+       oneBack,
+       {altY(1'500, pressed(300))},
+       false},
+      {"a stamp that goes back, then Alt+Y pressed 1.5 s after the question",
+       oneBack,
+       {altY(1'500, pressed(1'500))},
+       true},
+      {"on the question, a Shift stamped 5 s ahead, then Alt+Y pressed 1.5 s after it",
+       {},
+       {{0, Qt::Key_Shift, Qt::NoModifier, pressed(0)},
+        {100, Qt::Key_Shift, Qt::NoModifier, pressed(5'100)},
+        altY(1'500, pressed(1'500))},
+       true},
+      {"on the question, a Shift stamped back, then Alt+Y pressed 0.3 s after it, handled late",
+       {},
+       {{0, Qt::Key_Shift, Qt::NoModifier, pressed(0)},
+        {100, Qt::Key_Shift, Qt::NoModifier, 40},
+        altY(1'500, pressed(300))},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KeysOnABox seen = TypeOnTheBox(
+        [](MessageBox& messages) {
+          return messages.AskBeforeLoss("QUELLAIR KIRO PROGRAM",
+                                        "Are you sure you want to delete the current project ?")
+                     ? MessageAnswer::Yes
+                     : MessageAnswer::No;
+        },
+        c.keys, c.before);
+    ASSERT_TRUE(seen.active);
+    EXPECT_EQ(seen.answered, c.answered);
+    if (c.answered) {
+      EXPECT_EQ(seen.answer, MessageAnswer::Yes);
+    }
+  }
+}
+
 // The save question before a command lets the changes go: Yes, its default, saves; No, which
 // throws them away, is answered only on purpose.
 TEST(QtMessageBox, TheSaveQuestionsNoIsAnsweredOnlyOnPurpose) {
