@@ -40,6 +40,15 @@ TEST(QuestionKeyRule, TakesAKeyOnlyOnceTheKeyboardHasRested) {
        true,
        {300, pause + 200, pause + 300 + pause},
        {false, false, true}},
+      // The rest is a second whatever the constant says: a user who goes on typing at a slow
+      // pace is still typing.
+      {"loss: typing on at 600 ms a key", true, {600, 1'200, 1'800}, {false, false, false}},
+      {"loss: typing on at 900 ms a key", true, {900, 1'800, 2'700}, {false, false, false}},
+      {"loss: a second after the box showed", true, {1'000}, {true}},
+      {"loss: a key a second after the last, and one 600 ms after that",
+       true,
+       {1'100, 2'100, 2'700, 3'700},
+       {true, true, false, true}},
       {"loss: keys that came before it showed count from the show",
        true,
        {-500, -100, pause},

@@ -195,6 +195,16 @@ TEST_P(LossQuestionTest, KeepsTheWorkByDefaultAndLosesItOnlyOnPurpose) {
               losing == MessageAnswer::Yes ? QMessageBox::No : QMessageBox::Yes);
     const Outcome outcome = !seen.answered          ? Outcome::Nothing
                             : seen.answer == losing ? Outcome::Loses
+      // A second's rest is the promise, whatever the constant: a slow typist's keys at 600 or
+      // 900 ms are typing still; a key a second after the last is taken.
+      {"4, Tab, 3, Enter at 600 ms a key", figures(600), Outcome::Nothing},
+      {"4, Tab, 3, Enter at 900 ms a key", figures(900), Outcome::Nothing},
+      {"a key, then Alt and the losing letter 900 ms after it",
+       {{1'100, Qt::Key_4}, {2'000, kLosingLetter, Qt::AltModifier}},
+       Outcome::Nothing},
+      {"a key, then Alt and the losing letter a second after it",
+       {{1'100, Qt::Key_4}, {2'100, kLosingLetter, Qt::AltModifier}},
+       Outcome::Loses},
                                                     : Outcome::Keeps;
     EXPECT_EQ(outcome, c.outcome);
   }
