@@ -698,6 +698,54 @@ TEST(QtMessageBox, JudgesEachKeyByItsWindowSystemStamp) {
   }
 }
 
+// A key a box refuses says so at once, once for each key pressed (the program rings the bell
+// there), so that a user who types on sees that a box is up; a key taken, a modifier alone and
+// a key's release say nothing.
+TEST(QtMessageBox, SaysAtOnceThatItRefusedAKey) {
+  constexpr std::int64_t read = LossKeyPauseMs + 50;
+  constexpr std::int64_t plainRead = QuestionKeyPauseMs + 50;
+  struct Case {
+    const char* what;
+    bool losesWork;
+    std::vector<TimedKey> keys;
+    int refused;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"loss: a figure as it appears", true, {{0, Qt::Key_4}}, 1, false},
+      {"loss: 4, Tab, 3, Enter typed on at 300 ms a key", true,
+       testing::Typed(300, 300, {Qt::Key_4, Qt::Key_Tab, Qt::Key_3, Qt::Key_Return}), 4, false},
+      {"loss: Shift alone, then Alt+Y once rested",
+       true,
+       {{300, Qt::Key_Shift}, {read, Qt::Key_Y, Qt::AltModifier}},
+       0,
+       true},
+      {"loss: Alt+Y too soon, then again once rested",
+       true,
+       {{300, Qt::Key_Y, Qt::AltModifier}, {300 + read, Qt::Key_Y, Qt::AltModifier}},
+       1,
+       true},
+      {"loss: a bare y once rested", true, {{read, Qt::Key_Y}}, 1, false},
+      {"loss: Enter once rested", true, {{read, Qt::Key_Return}}, 0, true},
+      {"no loss: Enter as it appears, then Escape once read",
+       false,
+       {{0, Qt::Key_Return}, {plainRead, Qt::Key_Escape}},
+       1,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Message question{"QUELLAIR KIRO PROGRAM",
+                           "Are you sure you want to delete the current project ?",
+                           MessageIcon::Question, MessageButtons::YesNo,
+                           c.losesWork ? std::optional(MessageAnswer::Yes) : std::nullopt};
+    const KeysOnABox seen = TypeOnTheBox(question, c.keys);
+    ASSERT_TRUE(seen.active);
+    EXPECT_EQ(seen.refused, c.refused);
+    EXPECT_EQ(seen.answered, c.answered);
+  }
+}
+
 // The save question before a command lets the changes go: Yes, its default, saves; No, which
 // throws them away, is answered only on purpose.
 TEST(QtMessageBox, TheSaveQuestionsNoIsAnsweredOnlyOnPurpose) {

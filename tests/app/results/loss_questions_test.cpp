@@ -252,6 +252,29 @@ const Question kQuestions[] = {
      "Do you want to save the project ?"},
 };
 
+// A key the question refuses (the box tells of each one, as the real box does of a key typed
+// before the keyboard rested) rings the bell at once, once for each key, while the sound
+// preference is on; with the sound off it is silent, as a number box's refused key is.
+class RefusedQuestionKeyTest : public ResultsTest {};
+
+TEST_F(RefusedQuestionKeyTest, RingsTheBellWhileTheSoundIsOn) {
+  Open();
+  window_.mnuGeneral_Click();
+  QTest::keyClick(window_.General().txtProject, Qt::Key_End);
+  QTest::keyClicks(window_.General().txtProject, " rev B");
+  for (const std::int16_t soundOff : {std::int16_t{0}, std::int16_t{1}}) {
+    SCOPED_TRACE(soundOff == 0 ? "sound on" : "sound off");
+    state_.SoundOff = soundOff;
+    const int before = scripted_.bell_rings();
+    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::Cancel, [this] {
+      scripted_.RefuseAKey();
+      scripted_.RefuseAKey();
+    });
+    MenuEntry(window_, "mnuNew").trigger();
+    EXPECT_EQ(scripted_.bell_rings() - before, soundOff == 0 ? 2 : 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Questions, LossQuestionTest, ::testing::ValuesIn(kQuestions),
                          [](const ::testing::TestParamInfo<Question>& info) {
                            return "Question" + std::to_string(info.index);

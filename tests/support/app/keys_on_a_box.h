@@ -131,6 +131,7 @@ struct KeysOnABox {
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   bool answered = false;  // the keys closed it; otherwise it was still up after the last
   MessageAnswer answer = MessageAnswer::Ok;  // what it answered, when the keys closed it
+  int refused = 0;                           // the keys it told it refused
 };
 
 // Asks through the program's real box (`ask` puts the question), reading a clock the test
@@ -144,6 +145,7 @@ inline KeysOnABox TypeOnTheBox(const std::function<MessageAnswer(MessageBox&)>& 
   SetKeyClock clock;
   QtMessageBox messages(clock);
   KeysOnABox seen;
+  messages.SignalRefusedKeys([&seen] { ++seen.refused; });
   QLineEdit typedIn;
   if (!typedBefore.empty()) {
     typedIn.show();
