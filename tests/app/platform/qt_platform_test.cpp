@@ -523,7 +523,10 @@ TEST(QtMessageBox, YesNoCancelBoxOffersThreeButtonsAndEscapeAnswersCancel) {
 // is No, a letter typed through it answers nothing, and keys typed on at a typing pace answer
 // nothing and move nothing. Modifiers alone neither answer nor count. Other questions keep Yes
 // as their default and their letters, and take any key once they have been up long enough to
-// be read. Keys typed as any box appears (a quick typist's "y" or Enter) answer nothing.
+// be read. Keys typed as any box appears (a quick typist's "y" or Enter) answer nothing. Every
+// key a box refuses says so at once, once for each key pressed (the program rings the bell
+// there), so that a user who types on sees that a box is up; a key taken, a modifier alone and
+// a key's release say nothing.
 TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
   constexpr std::int64_t read = LossKeyPauseMs + 50;  // once the keyboard has rested
   constexpr std::int64_t plainRead = QuestionKeyPauseMs + 50;
@@ -534,66 +537,91 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
     QMessageBox::StandardButton defaultButton;
     bool answered;
     MessageAnswer answer;
+    int refused;  // the keys the box said it refused
   };
   const Case cases[] = {
-      {"loss: Enter", true, {{read, Qt::Key_Return}}, QMessageBox::No, true, MessageAnswer::No},
-      {"loss: y", true, {{read, Qt::Key_Y}}, QMessageBox::No, false, {}},
-      {"loss: n", true, {{read, Qt::Key_N}}, QMessageBox::No, false, {}},
+      {"loss: Enter", true, {{read, Qt::Key_Return}}, QMessageBox::No, true, MessageAnswer::No, 0},
+      {"loss: y", true, {{read, Qt::Key_Y}}, QMessageBox::No, false, {}, 1},
+      {"loss: n", true, {{read, Qt::Key_N}}, QMessageBox::No, false, {}, 1},
       {"loss: stray Enter, then Alt+Y",
        true,
        {{0, Qt::Key_Return}, {read, Qt::Key_Y, Qt::AltModifier}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       1},
       {"loss: Tab to Yes, Space",
        true,
        {{read, Qt::Key_Tab}, {2 * read, Qt::Key_Space}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       0},
       {"loss: Tab to Yes, Enter",
        true,
        {{read, Qt::Key_Tab}, {2 * read, Qt::Key_Return}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       0},
       {"loss: Tab to Yes, Space at a typing pace",
        true,
        {{read, Qt::Key_Tab}, {read + 300, Qt::Key_Space}},
        QMessageBox::No,
        false,
-       {}},
+       {},
+       1},
       {"loss: Tab typed on as it appears moves nothing: Enter after a pause is on No",
        true,
        {{300, Qt::Key_Tab}, {300 + read, Qt::Key_Return}},
        QMessageBox::No,
        true,
-       MessageAnswer::No},
+       MessageAnswer::No,
+       1},
       {"loss: Alt+Y a pause after a held Shift",
        true,
        {{read - 300, Qt::Key_Shift}, {read, Qt::Key_Y, Qt::AltModifier}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       0},
+      {"loss: a figure as it appears", true, {{0, Qt::Key_4}}, QMessageBox::No, false, {}, 1},
+      {"loss: 4, Tab, 3, Enter typed on at 300 ms a key",
+       true,
+       testing::Typed(300, 300, {Qt::Key_4, Qt::Key_Tab, Qt::Key_3, Qt::Key_Return}),
+       QMessageBox::No,
+       false,
+       {},
+       4},
+      {"loss: Alt+Y too soon, then again once rested",
+       true,
+       {{300, Qt::Key_Y, Qt::AltModifier}, {300 + read, Qt::Key_Y, Qt::AltModifier}},
+       QMessageBox::No,
+       true,
+       MessageAnswer::Yes,
+       1},
       {"no loss: Enter",
        false,
        {{plainRead, Qt::Key_Return}},
        QMessageBox::Yes,
        true,
-       MessageAnswer::Yes},
-      {"no loss: n", false, {{plainRead, Qt::Key_N}}, QMessageBox::Yes, true, MessageAnswer::No},
+       MessageAnswer::Yes,
+       0},
+      {"no loss: n", false, {{plainRead, Qt::Key_N}}, QMessageBox::Yes, true, MessageAnswer::No, 0},
       {"no loss: stray Enter and y, then Escape",
        false,
        {{0, Qt::Key_Return}, {0, Qt::Key_Y}, {plainRead, Qt::Key_Escape}},
        QMessageBox::Yes,
        true,
-       MessageAnswer::No},
+       MessageAnswer::No,
+       2},
       {"no loss: Tab to No and Enter at a typing pace once read",
        false,
        {{plainRead, Qt::Key_Tab}, {plainRead + 300, Qt::Key_Return}},
        QMessageBox::Yes,
        true,
-       MessageAnswer::No},
+       MessageAnswer::No,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -609,6 +637,7 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
     if (c.answered) {
       EXPECT_EQ(seen.answer, c.answer);
     }
+    EXPECT_EQ(seen.refused, c.refused);
   }
 }
 
@@ -695,54 +724,6 @@ TEST(QtMessageBox, JudgesEachKeyByItsWindowSystemStamp) {
     if (c.answered) {
       EXPECT_EQ(seen.answer, MessageAnswer::Yes);
     }
-  }
-}
-
-// A key a box refuses says so at once, once for each key pressed (the program rings the bell
-// there), so that a user who types on sees that a box is up; a key taken, a modifier alone and
-// a key's release say nothing.
-TEST(QtMessageBox, SaysAtOnceThatItRefusedAKey) {
-  constexpr std::int64_t read = LossKeyPauseMs + 50;
-  constexpr std::int64_t plainRead = QuestionKeyPauseMs + 50;
-  struct Case {
-    const char* what;
-    bool losesWork;
-    std::vector<TimedKey> keys;
-    int refused;
-    bool answered;
-  };
-  const Case cases[] = {
-      {"loss: a figure as it appears", true, {{0, Qt::Key_4}}, 1, false},
-      {"loss: 4, Tab, 3, Enter typed on at 300 ms a key", true,
-       testing::Typed(300, 300, {Qt::Key_4, Qt::Key_Tab, Qt::Key_3, Qt::Key_Return}), 4, false},
-      {"loss: Shift alone, then Alt+Y once rested",
-       true,
-       {{300, Qt::Key_Shift}, {read, Qt::Key_Y, Qt::AltModifier}},
-       0,
-       true},
-      {"loss: Alt+Y too soon, then again once rested",
-       true,
-       {{300, Qt::Key_Y, Qt::AltModifier}, {300 + read, Qt::Key_Y, Qt::AltModifier}},
-       1,
-       true},
-      {"loss: a bare y once rested", true, {{read, Qt::Key_Y}}, 1, false},
-      {"loss: Enter once rested", true, {{read, Qt::Key_Return}}, 0, true},
-      {"no loss: Enter as it appears, then Escape once read",
-       false,
-       {{0, Qt::Key_Return}, {plainRead, Qt::Key_Escape}},
-       1,
-       true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Message question{"QUELLAIR KIRO PROGRAM",
-                           "Are you sure you want to delete the current project ?",
-                           MessageIcon::Question, MessageButtons::YesNo,
-                           c.losesWork ? std::optional(MessageAnswer::Yes) : std::nullopt};
-    const KeysOnABox seen = TypeOnTheBox(question, c.keys);
-    ASSERT_TRUE(seen.active);
-    EXPECT_EQ(seen.refused, c.refused);
-    EXPECT_EQ(seen.answered, c.answered);
   }
 }
 
