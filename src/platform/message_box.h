@@ -2,6 +2,7 @@
 // Modal message boxes: how the program tells the user something or asks a Yes/No (or
 // Yes/No/Cancel) question.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -69,14 +70,26 @@ class MessageBox {
     return Wait(Message{title, text, MessageIcon::Question, MessageButtons::YesNoCancel});
   }
 
+  // Where a box on show tells that it refused a key (one typed before the keyboard rested, or
+  // a letter that needs Alt): at once, so that a user who types on sees that a box is up.
+  // Nothing until one is given; an empty one takes it back.
+  void SignalRefusedKeys(std::function<void()> signal) { refusedKey_ = std::move(signal); }
+
  protected:
   virtual MessageAnswer Present(const Message& message) = 0;
+
+  // A key the box on show refused: pressed, not a modifier alone.
+  void KeyRefused() const {
+    if (refusedKey_) refusedKey_();
+  }
 
  private:
   MessageAnswer Wait(const Message& message) {
     const KeyboardReturn back;
     return Present(message);
   }
+
+  std::function<void()> refusedKey_;
 };
 
 }  // namespace qkiro

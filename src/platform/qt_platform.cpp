@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace qkiro {
 namespace {
@@ -69,12 +71,17 @@ bool IsModifier(int key) {
 
 // The box's keys, judged by QuestionKeyRule at the time each key was pressed: a key the rule
 // refuses goes nowhere, with its shortcut and its release (a button pressed with Space clicks
-// on the release). On a question whose answer loses work a button's letter without Alt is
-// typing that went on through the box, not an answer: there the letters answer only with Alt.
+// on the release), and `refused` tells of it once for each press. On a question whose answer
+// loses work a button's letter without Alt is typing that went on through the box, not an
+// answer: there the letters answer only with Alt.
 class QuestionKeys : public QObject {
  public:
-  QuestionKeys(QMessageBox& box, KeyClock& clock, bool losesWork)
-      : box_(box), clock_(clock), rule_(losesWork), lettersNeedAlt_(losesWork) {
+  QuestionKeys(QMessageBox& box, KeyClock& clock, bool losesWork, std::function<void()> refused)
+      : box_(box),
+        clock_(clock),
+        rule_(losesWork),
+        lettersNeedAlt_(losesWork),
+        refused_(std::move(refused)) {
     // Every event, the box's showing too, passes the application's filters once.
     QCoreApplication::instance()->installEventFilter(this);
   }
@@ -142,6 +149,7 @@ class QuestionKeys : public QObject {
       taken_.insert(key.key());
     } else {
       taken_.remove(key.key());
+      refused_();
     }
     judged_ = key.type() == QEvent::ShortcutOverride ? key.key() : Qt::Key_unknown;
     return taken;
@@ -163,6 +171,7 @@ class QuestionKeys : public QObject {
   KeyClock& clock_;
   QuestionKeyRule rule_;
   const bool lettersNeedAlt_;
+  const std::function<void()> refused_;
   int judged_ = Qt::Key_unknown;  // a key whose shortcut turn was judged, its press to come
   QSet<int> taken_;               // keys the box took, down until their release
   struct Passing {
@@ -216,7 +225,7 @@ MessageAnswer QtMessageBox::Present(const Message& message) {
                                                                     : QMessageBox::Yes);
     box.setEscapeButton(escape);
   }
-  const QuestionKeys keys(box, *clock_, message.losingAnswer.has_value());
+  const QuestionKeys keys(box, *clock_, message.losingAnswer.has_value(), [this] { KeyRefused(); });
   switch (box.exec()) {
     case QMessageBox::Yes:
       return MessageAnswer::Yes;

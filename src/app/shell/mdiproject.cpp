@@ -77,6 +77,10 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
   mdiArea_->setFocusPolicy(Qt::StrongFocus);
   mdiArea_->setFocus();
   FitToScreen();
+  // A key a question refuses sounds as one a box refuses, while the sound preference is on.
+  platform_.messages.SignalRefusedKeys([this] {
+    if (state_.SoundOff == 0) platform_.bell.Ring();
+  });
   procedures_ = std::make_unique<ProjectProcedures>(*this);
   entryHost_ = std::make_unique<MainEntryHost>(*this);
   resultsHost_ = std::make_unique<MainResultsHost>(*this);
@@ -93,6 +97,7 @@ MDIProject::MDIProject(Platform& platform, Session& session, QWidget* parent)
 
 // The project windows go first: the data windows use the state and the link to this window.
 MDIProject::~MDIProject() {
+  platform_.messages.SignalRefusedKeys({});
   for (QPointer<ProjectForm>& form : forms_) delete form.data();
   // A window unloaded but not yet deleted goes too, while the hosts its handlers reach live;
   // the area goes without this window's filter on it.

@@ -523,7 +523,10 @@ TEST(QtMessageBox, YesNoCancelBoxOffersThreeButtonsAndEscapeAnswersCancel) {
 // is No, a letter typed through it answers nothing, and keys typed on at a typing pace answer
 // nothing and move nothing. Modifiers alone neither answer nor count. Other questions keep Yes
 // as their default and their letters, and take any key once they have been up long enough to
-// be read. Keys typed as any box appears (a quick typist's "y" or Enter) answer nothing.
+// be read. Keys typed as any box appears (a quick typist's "y" or Enter) answer nothing. Every
+// key a box refuses says so at once, once for each key pressed (the program rings the bell
+// there), so that a user who types on sees that a box is up; a key taken, a modifier alone and
+// a key's release say nothing.
 TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
   constexpr std::int64_t read = LossKeyPauseMs + 50;  // once the keyboard has rested
   constexpr std::int64_t plainRead = QuestionKeyPauseMs + 50;
@@ -534,66 +537,91 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
     QMessageBox::StandardButton defaultButton;
     bool answered;
     MessageAnswer answer;
+    int refused;  // the keys the box said it refused
   };
   const Case cases[] = {
-      {"loss: Enter", true, {{read, Qt::Key_Return}}, QMessageBox::No, true, MessageAnswer::No},
-      {"loss: y", true, {{read, Qt::Key_Y}}, QMessageBox::No, false, {}},
-      {"loss: n", true, {{read, Qt::Key_N}}, QMessageBox::No, false, {}},
+      {"loss: Enter", true, {{read, Qt::Key_Return}}, QMessageBox::No, true, MessageAnswer::No, 0},
+      {"loss: y", true, {{read, Qt::Key_Y}}, QMessageBox::No, false, {}, 1},
+      {"loss: n", true, {{read, Qt::Key_N}}, QMessageBox::No, false, {}, 1},
       {"loss: stray Enter, then Alt+Y",
        true,
        {{0, Qt::Key_Return}, {read, Qt::Key_Y, Qt::AltModifier}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       1},
       {"loss: Tab to Yes, Space",
        true,
        {{read, Qt::Key_Tab}, {2 * read, Qt::Key_Space}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       0},
       {"loss: Tab to Yes, Enter",
        true,
        {{read, Qt::Key_Tab}, {2 * read, Qt::Key_Return}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       0},
       {"loss: Tab to Yes, Space at a typing pace",
        true,
        {{read, Qt::Key_Tab}, {read + 300, Qt::Key_Space}},
        QMessageBox::No,
        false,
-       {}},
+       {},
+       1},
       {"loss: Tab typed on as it appears moves nothing: Enter after a pause is on No",
        true,
        {{300, Qt::Key_Tab}, {300 + read, Qt::Key_Return}},
        QMessageBox::No,
        true,
-       MessageAnswer::No},
+       MessageAnswer::No,
+       1},
       {"loss: Alt+Y a pause after a held Shift",
        true,
        {{read - 300, Qt::Key_Shift}, {read, Qt::Key_Y, Qt::AltModifier}},
        QMessageBox::No,
        true,
-       MessageAnswer::Yes},
+       MessageAnswer::Yes,
+       0},
+      {"loss: a figure as it appears", true, {{0, Qt::Key_4}}, QMessageBox::No, false, {}, 1},
+      {"loss: 4, Tab, 3, Enter typed on at 300 ms a key",
+       true,
+       testing::Typed(300, 300, {Qt::Key_4, Qt::Key_Tab, Qt::Key_3, Qt::Key_Return}),
+       QMessageBox::No,
+       false,
+       {},
+       4},
+      {"loss: Alt+Y too soon, then again once rested",
+       true,
+       {{300, Qt::Key_Y, Qt::AltModifier}, {300 + read, Qt::Key_Y, Qt::AltModifier}},
+       QMessageBox::No,
+       true,
+       MessageAnswer::Yes,
+       1},
       {"no loss: Enter",
        false,
        {{plainRead, Qt::Key_Return}},
        QMessageBox::Yes,
        true,
-       MessageAnswer::Yes},
-      {"no loss: n", false, {{plainRead, Qt::Key_N}}, QMessageBox::Yes, true, MessageAnswer::No},
+       MessageAnswer::Yes,
+       0},
+      {"no loss: n", false, {{plainRead, Qt::Key_N}}, QMessageBox::Yes, true, MessageAnswer::No, 0},
       {"no loss: stray Enter and y, then Escape",
        false,
        {{0, Qt::Key_Return}, {0, Qt::Key_Y}, {plainRead, Qt::Key_Escape}},
        QMessageBox::Yes,
        true,
-       MessageAnswer::No},
+       MessageAnswer::No,
+       2},
       {"no loss: Tab to No and Enter at a typing pace once read",
        false,
        {{plainRead, Qt::Key_Tab}, {plainRead + 300, Qt::Key_Return}},
        QMessageBox::Yes,
        true,
-       MessageAnswer::No},
+       MessageAnswer::No,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -608,6 +636,93 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
     EXPECT_EQ(seen.answered, c.answered);
     if (c.answered) {
       EXPECT_EQ(seen.answer, c.answer);
+    }
+    EXPECT_EQ(seen.refused, c.refused);
+  }
+}
+
+// Keys carrying the window system's stamps, as real keys do, on a window system whose clock
+// reads 50 s ahead of the program's: each key is judged by when it was pressed, however late the
+// program handles it. One stamp far ahead of the others (another program's key, sent with its
+// own time) or one that goes back moves no later key, through the typing before the question
+// and on the question itself.
+TEST(QtMessageBox, JudgesEachKeyByItsWindowSystemStamp) {
+  const auto pressed = [](std::int64_t ms) { return static_cast<std::uint64_t>(ms + 50'000); };
+  // Typing before the question, each key handled as it is pressed.
+  const auto typed = [&pressed](std::vector<std::int64_t> times) {
+    std::vector<TimedKey> keys;
+    for (const std::int64_t ms : times)
+      keys.push_back({ms, Qt::Key_A, Qt::NoModifier, pressed(ms)});
+    return keys;
+  };
+  // Typing with one key among it stamped 5 s ahead.
+  std::vector<TimedKey> oneAhead = typed({-40'000, -30'000, -20'000, -1'000});
+  oneAhead.insert(oneAhead.begin() + 1, {-39'900, Qt::Key_B, Qt::NoModifier, pressed(-34'900)});
+  // Typing with one key among it stamped with an early time of another clock.
+  std::vector<TimedKey> oneBack = typed({-40'000, -1'000});
+  oneBack.push_back({-900, Qt::Key_B, Qt::NoModifier, 40});
+  const auto altY = [](std::int64_t handled, std::uint64_t stamp) {
+    return TimedKey{handled, Qt::Key_Y, Qt::AltModifier, stamp};
+  };
+  struct Case {
+    const char* what;
+    std::vector<TimedKey> before;
+    std::vector<TimedKey> keys;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"Alt+Y pressed 1.5 s after the question",
+       typed({-2'000, -1'000}),
+       {altY(1'500, pressed(1'500))},
+       true},
+      {"Alt+Y pressed 0.3 s after the question, handled 1.5 s after it",
+       typed({-2'000, -1'000}),
+       {altY(1'500, pressed(300))},
+       false},
+      {"a key stamped 5 s ahead, 36 s of typing, then Alt+Y pressed 1.5 s after the question",
+       oneAhead,
+       {altY(1'500, pressed(1'500))},
+       true},
+      {"a key stamped 5 s ahead, 36 s of typing, then Alt+Y pressed 0.3 s after the question",
+       oneAhead,
+       {altY(300, pressed(300))},
+       false},
+      {"a stamp that goes back, then Alt+Y pressed 0.3 s after the question, handled 1.5 s after "
+       "it",
+       oneBack,
+       {altY(1'500, pressed(300))},
+       false},
+      {"a stamp that goes back, then Alt+Y pressed 1.5 s after the question",
+       oneBack,
+       {altY(1'500, pressed(1'500))},
+       true},
+      {"on the question, a Shift stamped 5 s ahead, then Alt+Y pressed 1.5 s after it",
+       {},
+       {{0, Qt::Key_Shift, Qt::NoModifier, pressed(0)},
+        {100, Qt::Key_Shift, Qt::NoModifier, pressed(5'100)},
+        altY(1'500, pressed(1'500))},
+       true},
+      {"on the question, a Shift stamped back, then Alt+Y pressed 0.3 s after it, handled late",
+       {},
+       {{0, Qt::Key_Shift, Qt::NoModifier, pressed(0)},
+        {100, Qt::Key_Shift, Qt::NoModifier, 40},
+        altY(1'500, pressed(300))},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KeysOnABox seen = TypeOnTheBox(
+        [](MessageBox& messages) {
+          return messages.AskBeforeLoss("QUELLAIR KIRO PROGRAM",
+                                        "Are you sure you want to delete the current project ?")
+                     ? MessageAnswer::Yes
+                     : MessageAnswer::No;
+        },
+        c.keys, c.before);
+    ASSERT_TRUE(seen.active);
+    EXPECT_EQ(seen.answered, c.answered);
+    if (c.answered) {
+      EXPECT_EQ(seen.answer, MessageAnswer::Yes);
     }
   }
 }

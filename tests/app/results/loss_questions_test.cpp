@@ -29,6 +29,8 @@ enum class Road {
   DeleteRow,       // a profile row holding data deleted
   Quit,            // File > Exit with valve edits on the results
   SaveBeforeExit,  // File > Exit with changes the file does not hold
+  SaveBeforeNew,   // File > New with changes the file does not hold
+  SaveBeforeOpen,  // File > Open with changes the file does not hold
   SaveAsReplaces,  // Save As onto a file that exists
   ExportReplaces,  // the results exported over a file that exists
   ValveDelete,     // a valve deleted on the results plot
@@ -43,6 +45,13 @@ struct Question {
 
 void PrintTo(const Question& q, std::ostream* os) { *os << q.what; }
 
+// The roads whose question is the save question: the changes the file does not hold go with
+// its No.
+bool AsksToSave(Road road) {
+  return road == Road::SaveBeforeExit || road == Road::SaveBeforeNew ||
+         road == Road::SaveBeforeOpen;
+}
+
 class LossQuestionTest : public ResultsTest, public ::testing::WithParamInterface<Question> {
  protected:
   // The road taken up to its question, which the double answers without loss: the message it
@@ -50,17 +59,18 @@ class LossQuestionTest : public ResultsTest, public ::testing::WithParamInterfac
   Message Asked(Road road) {
     Open();
     if (road != Road::DeleteProject && road != Road::DeleteRow && road != Road::SaveAsReplaces &&
-        road != Road::SaveBeforeExit) {
+        !AsksToSave(road)) {
       AnalyseAndContinue();
       if (road != Road::ValveDelete && road != Road::ValveMove) (void)RemoveAValve();
     }
-    if (road == Road::SaveBeforeExit) {
+    if (AsksToSave(road)) {
       window_.mnuGeneral_Click();
       QTest::keyClick(window_.General().txtProject, Qt::Key_End);
       QTest::keyClicks(window_.General().txtProject, " rev B");
     }
     const std::size_t before = scripted_.messages().size();
-    scripted_.QueueAnswer(road == Road::SaveBeforeExit ? MessageAnswer::Cancel : MessageAnswer::No);
+    // Cancel calls the command off: no project is made, no file dialog shows.
+    scripted_.QueueAnswer(AsksToSave(road) ? MessageAnswer::Cancel : MessageAnswer::No);
     switch (road) {
       case Road::DataTyped:
         window_.mnuGeneral_Click();
@@ -77,6 +87,12 @@ class LossQuestionTest : public ResultsTest, public ::testing::WithParamInterfac
       case Road::Quit:
       case Road::SaveBeforeExit:
         MenuEntry(window_, "mnuExit").trigger();
+        break;
+      case Road::SaveBeforeNew:
+        MenuEntry(window_, "mnuNew").trigger();
+        break;
+      case Road::SaveBeforeOpen:
+        MenuEntry(window_, "mnuOpen").trigger();
         break;
       case Road::SaveAsReplaces:
         std::filesystem::copy_file(Path("project.qla"), Path("other.qla"));
@@ -179,6 +195,16 @@ TEST_P(LossQuestionTest, KeepsTheWorkByDefaultAndLosesItOnlyOnPurpose) {
       {"4, Tab, 3, Enter at 200 ms a key", figures(200), Outcome::Nothing},
       {"4, Tab, 3, Enter at 300 ms a key", figures(300), Outcome::Nothing},
       {"4, Tab, 3, Enter at 400 ms a key", figures(400), Outcome::Nothing},
+      // A second's rest is the promise, whatever the constant: a slow typist's keys at 600 or
+      // 900 ms are typing still; a key a second after the last is taken.
+      {"4, Tab, 3, Enter at 600 ms a key", figures(600), Outcome::Nothing},
+      {"4, Tab, 3, Enter at 900 ms a key", figures(900), Outcome::Nothing},
+      {"a key, then Alt and the losing letter 900 ms after it",
+       {{1'100, Qt::Key_4}, {2'000, kLosingLetter, Qt::AltModifier}},
+       Outcome::Nothing},
+      {"a key, then Alt and the losing letter a second after it",
+       {{1'100, Qt::Key_4}, {2'100, kLosingLetter, Qt::AltModifier}},
+       Outcome::Loses},
       {"a word with an n at 400 ms a key",
        Typed(400, 400, {Qt::Key_A, Qt::Key_N, Qt::Key_D, Qt::Key_Space}), Outcome::Nothing},
       {"Tab, a pause, then Alt and the losing letter",
@@ -220,7 +246,34 @@ const Question kQuestions[] = {
     {"A valve moved on the plot", Road::ValveMove,
      "Are you sure you want to move this valve to the selected position? The valve cannot be "
      "moved again or moved back."},
+    {"New with changes the file does not hold", Road::SaveBeforeNew,
+     "Do you want to save the project ?"},
+    {"Open with changes the file does not hold", Road::SaveBeforeOpen,
+     "Do you want to save the project ?"},
 };
+
+// A key the question refuses (the box tells of each one, as the real box does of a key typed
+// before the keyboard rested) rings the bell at once, once for each key, while the sound
+// preference is on; with the sound off it is silent, as a number box's refused key is.
+class RefusedQuestionKeyTest : public ResultsTest {};
+
+TEST_F(RefusedQuestionKeyTest, RingsTheBellWhileTheSoundIsOn) {
+  Open();
+  window_.mnuGeneral_Click();
+  QTest::keyClick(window_.General().txtProject, Qt::Key_End);
+  QTest::keyClicks(window_.General().txtProject, " rev B");
+  for (const std::int16_t soundOff : {std::int16_t{0}, std::int16_t{1}}) {
+    SCOPED_TRACE(soundOff == 0 ? "sound on" : "sound off");
+    state_.SoundOff = soundOff;
+    const int before = scripted_.bell_rings();
+    scripted_.ExpectMessage("Do you want to save the project ?", MessageAnswer::Cancel, [this] {
+      scripted_.RefuseAKey();
+      scripted_.RefuseAKey();
+    });
+    MenuEntry(window_, "mnuNew").trigger();
+    EXPECT_EQ(scripted_.bell_rings() - before, soundOff == 0 ? 2 : 0);
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Questions, LossQuestionTest, ::testing::ValuesIn(kQuestions),
                          [](const ::testing::TestParamInfo<Question>& info) {

@@ -64,6 +64,14 @@ class ScriptedPlatform::Messages : public MessageBox {
  public:
   explicit Messages(ScriptedPlatform& owner) : owner_(owner) {}
 
+  void RefuseAKey() const {
+    if (!showing_) {
+      ADD_FAILURE() << "A key refused with no message box on show";
+      return;
+    }
+    KeyRefused();
+  }
+
  protected:
   MessageAnswer Present(const Message& message) override {
     owner_.messages_.push_back(message);
@@ -78,8 +86,10 @@ class ScriptedPlatform::Messages : public MessageBox {
       ADD_FAILURE() << "Expected the message \"" << *queued.text << "\" but got "
                     << Describe(message);
     }
+    showing_ = true;
     if (owner_.every_message_) owner_.every_message_();
     if (queued.whileShown) queued.whileShown();
+    showing_ = false;
     if (!Offers(message.buttons, queued.answer)) {
       ADD_FAILURE() << "The scripted answer is not a button of the message box "
                     << Describe(message);
@@ -90,6 +100,7 @@ class ScriptedPlatform::Messages : public MessageBox {
 
  private:
   ScriptedPlatform& owner_;
+  bool showing_ = false;
 };
 
 class ScriptedPlatform::Files : public FileDialogs {
@@ -433,6 +444,8 @@ ScriptedPlatform::~ScriptedPlatform() {
   unused(dialog_scripts_.size(), "dialog script(s)");
   unused(pop_up_choices_.size(), "pop-up choice(s)");
 }
+
+void ScriptedPlatform::RefuseAKey() { messages_double_->RefuseAKey(); }
 
 void ScriptedPlatform::QueueAnswer(MessageAnswer answer) {
   answers_.push_back({std::nullopt, answer, {}});

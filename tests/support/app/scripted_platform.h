@@ -92,6 +92,9 @@ class ScriptedPlatform {
   void ExpectMessage(std::string text, std::function<void()> whileShown);
   void ExpectMessage(std::string text, MessageAnswer answer, std::function<void()> whileShown);
   const std::vector<Message>& messages() const { return messages_; }
+  // From a look while a message is on show: the box refuses a key the user typed on, as the
+  // real box does with one typed before the keyboard rested, and tells the program so.
+  void RefuseAKey();
   // Runs while every message is on show, before its own look: a stand-in window that takes the
   // keyboard as a real message box does.
   void WhileEveryMessageShown(std::function<void()> action) { every_message_ = std::move(action); }
