@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "app/utilities/frmconverter.h"
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
+#include "support/app/patience.h"
 #include "support/app/title_bar.h"
 
 namespace qkiro::testing {
@@ -127,10 +130,8 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
       {{"<home>", "5", "6"}, {Yes}, "56250"}, {{"^A", "5", "7"}, {No, Yes}, "7"},
       {{"^A", "5", "7"}, {Yes}, "57"},
   };
-  for (const Case& c : cases) {
-    std::string name;
-    for (const std::string& key : c.keys) name += key + " ";
-    SCOPED_TRACE(name);
+  // A row that fails stops there; the next goes on.
+  const auto row = [this](const Case& c) {
     frmGeneral& general = EditedResultsAndFlowRate();
     QLineEdit& box = *general.txtFlowrate;
     ASSERT_EQ(QApplication::focusWidget(), &box) << FocusName();
@@ -139,6 +140,12 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
     }
     Type(c.keys);
     EXPECT_EQ(box.text().toStdString(), c.text);
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    for (const std::string& key : c.keys) name += key + " ";
+    SCOPED_TRACE(name);
+    row(c);
   }
 }
 
@@ -218,8 +225,8 @@ TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
          return t.window_.Profile().msgProfile;
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // A row that fails stops there; the next goes on.
+  const auto row = [this](const Case& c) {
     QWidget* control = c.show(*this);
     Activate(*control);
     control->clearFocus();
@@ -235,6 +242,10 @@ TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
     window_.RestoreProjectForm();
     EXPECT_EQ(QApplication::focusWidget(), control) << FocusName();
     EXPECT_EQ(window_.Hint(), control->toolTip());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    row(c);
   }
 }
 
@@ -413,8 +424,8 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       {"the deep well's close box", Place::DeepWellBox, closeBox, false, "", mainWindow},
   };
   scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
-  for (const Road& road : roads) {
-    SCOPED_TRACE(road.name);
+  // A road that fails stops there; the next goes on.
+  const auto take = [this](const Road& road) {
     // The valve edits a road before left go as another project opens.
     if (state_.ResultsAvailable == 1 && window_.analysis().table->ValvesEdited) {
       scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
@@ -499,7 +510,9 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     ASSERT_EQ(QApplication::focusWidget(), keyed) << FocusName();
     const QString text = box != nullptr ? box->text() : QString();
     // The valve's details take the keyboard as they open.
-    if (road.place == Place::Tabs) PickAValve();
+    if (road.place == Place::Tabs) {
+      ASSERT_NO_FATAL_FAILURE(PickAValve());
+    }
 
     place_ = control;
     road.take(*this);
@@ -530,6 +543,10 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       Type({"7"});
       EXPECT_EQ(leftBehind->text(), text) << "a key reached a box not on screen";
     }
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    take(road);
   }
 }
 
@@ -538,7 +555,7 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
 void FileMenuKeys(MDIProject& window, const std::vector<Qt::Key>& keys) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
   for (const Qt::Key key : keys) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }))
         << "no menu for the key";
     QTest::keyClick(QApplication::activePopupWidget(), key);
   }
@@ -608,6 +625,35 @@ frmProfile& OnACell(UserPlaceTest& t, int column) {
   profile.msgProfile->setFocus(Qt::MouseFocusReason);
   return profile;
 }
+
+// The frame is maximised, minimised or neither, as the state says.
+bool InState(const QMdiSubWindow& frame, Qt::WindowState state) {
+  return (frame.windowState() & ~Qt::WindowActive) == state;
+}
+
+// A click on a part of the frame's title bar or of the menu bar's controls of a maximised frame,
+// and the frame in the state the click gives it.
+void ClickFramePart(QWidget& where, QPoint at, const QMdiSubWindow& frame, Qt::WindowState state) {
+  ClickAt(where, at);
+  ASSERT_TRUE(WaitUntil([&] { return InState(frame, state); }))
+      << "the frame's state is " << static_cast<int>(frame.windowState());
+}
+
+// The window's own menu opened by a click on its icon (on the title bar, or at the left of the
+// menu bar while the window is maximised), its entry chosen by the entry's letter, and the
+// frame in the state that entry gives it.
+void SystemMenuKey(QWidget& where, QPoint at, Qt::Key letter, const QMdiSubWindow& frame,
+                   Qt::WindowState state) {
+  ClickAt(where, at);
+  ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+      << "no menu for the icon";
+  QTest::keyClick(QApplication::activePopupWidget(), letter);
+  ASSERT_TRUE(WaitUntil([&] { return InState(frame, state); }))
+      << "the frame's state is " << static_cast<int>(frame.windowState());
+}
+
+// Shown at the ends of the menu bar while the frame is maximised: its buttons, its menu icon.
+bool OnTheMenuBar(const QWidget* control) { return control != nullptr && control->isVisible(); }
 
 // A way of leaving the control and coming back to it, by the mouse and the keys at their places.
 struct Way {
@@ -726,7 +772,7 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
   const auto closedBy = [&](Qt::Key key) {
     return [&, key](UserPlaceTest& t, ProjectForm& form, QWidget& control) {
       QTest::keyClick(&control, key, Qt::ControlModifier);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !form.IsShown(); }, 2000));
+      ASSERT_TRUE(WaitUntil([&] { return !form.IsShown(); }));
       viewAgain(t, *kind);
     };
   };
@@ -753,7 +799,7 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
       {"the close box, File > View",
        [&](UserPlaceTest& t, ProjectForm& form, QWidget&) {
          ClickAt(*form.frame(), CloseBox(*form.frame()));
-         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.IsShown(); }, 2000));
+         ASSERT_TRUE(WaitUntil([&] { return !form.IsShown(); }));
          viewAgain(t, *kind);
        }},
       {"Ctrl+W, File > View", closedBy(Qt::Key_W)},
@@ -770,6 +816,71 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
        [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_S}); }},
       {"File's menu closed by Esc",
        [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_Escape}); }},
+      // The window maximised and restored, or minimised and restored, by its title bar, its
+      // buttons (the frame's, and the menu bar's while it is maximised) and its menu's keys.
+      {"maximised by a double click on the title bar, restored by the menu bar's button",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         QMdiSubWindow& frame = *form.frame();
+         DoubleClickAt(frame, TitleBarCaption(frame));
+         ASSERT_TRUE(WaitUntil([&] { return InState(frame, Qt::WindowMaximized); }));
+         QWidget* buttons = MenuBarButtons(frame);
+         ASSERT_TRUE(OnTheMenuBar(buttons));
+         ClickFramePart(*buttons, MenuBarButton(frame, *buttons, QStyle::SC_MdiNormalButton), frame,
+                        Qt::WindowNoState);
+       }},
+      {"maximised by its button, restored by the menu bar's button",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         QMdiSubWindow& frame = *form.frame();
+         ASSERT_NO_FATAL_FAILURE(
+             ClickFramePart(frame, MaximiseBox(frame), frame, Qt::WindowMaximized));
+         QWidget* buttons = MenuBarButtons(frame);
+         ASSERT_TRUE(OnTheMenuBar(buttons));
+         ClickFramePart(*buttons, MenuBarButton(frame, *buttons, QStyle::SC_MdiNormalButton), frame,
+                        Qt::WindowNoState);
+       }},
+      {"maximised, minimised by the menu bar's button, restored by its button",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         QMdiSubWindow& frame = *form.frame();
+         ASSERT_NO_FATAL_FAILURE(
+             ClickFramePart(frame, MaximiseBox(frame), frame, Qt::WindowMaximized));
+         QWidget* buttons = MenuBarButtons(frame);
+         ASSERT_TRUE(OnTheMenuBar(buttons));
+         ASSERT_NO_FATAL_FAILURE(
+             ClickFramePart(*buttons, MenuBarButton(frame, *buttons, QStyle::SC_MdiMinButton),
+                            frame, Qt::WindowMinimized));
+         ClickFramePart(frame, RestoreBox(frame), frame, Qt::WindowNoState);
+       }},
+      {"minimised by its button, restored by its button",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         QMdiSubWindow& frame = *form.frame();
+         ASSERT_NO_FATAL_FAILURE(
+             ClickFramePart(frame, MinimiseBox(frame), frame, Qt::WindowMinimized));
+         ClickFramePart(frame, RestoreBox(frame), frame, Qt::WindowNoState);
+       }},
+      {"minimised by its button, restored by a double click on the title bar",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         QMdiSubWindow& frame = *form.frame();
+         ASSERT_NO_FATAL_FAILURE(
+             ClickFramePart(frame, MinimiseBox(frame), frame, Qt::WindowMinimized));
+         DoubleClickAt(frame, TitleBarCaption(frame));
+         ASSERT_TRUE(WaitUntil([&] { return InState(frame, Qt::WindowNoState); }));
+       }},
+      {"maximised by the window menu's x, restored by its r from the menu bar",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         QMdiSubWindow& frame = *form.frame();
+         ASSERT_NO_FATAL_FAILURE(
+             SystemMenuKey(frame, SystemMenuBox(frame), Qt::Key_X, frame, Qt::WindowMaximized));
+         QWidget* icon = MenuBarSystemMenu(frame);
+         ASSERT_TRUE(OnTheMenuBar(icon));
+         SystemMenuKey(*icon, icon->rect().center(), Qt::Key_R, frame, Qt::WindowNoState);
+       }},
+      {"minimised by the window menu's n, restored by its r",
+       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
+         QMdiSubWindow& frame = *form.frame();
+         ASSERT_NO_FATAL_FAILURE(
+             SystemMenuKey(frame, SystemMenuBox(frame), Qt::Key_N, frame, Qt::WindowMinimized));
+         SystemMenuKey(frame, SystemMenuBox(frame), Qt::Key_R, frame, Qt::WindowNoState);
+       }},
       {"File > Delete's question or refusal",
        [](UserPlaceTest& t, ProjectForm&, QWidget&) {
          if ((t.state_.PipelineProjectOpen == 1 && t.state_.PipelineProjectSaved == 0) ||
@@ -783,35 +894,47 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
        }},
   };
   scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
+  // One row: the user's place made, the way out and back taken, and the place judged. A row that
+  // fails stops there and the next goes on, so a fault shows every row it reaches.
+  const auto row = [&](const Kind& k, const Way& way) {
+    QWidget* control = k.open(*this);
+    ASSERT_NE(control, nullptr);
+    ProjectForm& form = FormOf(*control);
+    Activate(*control);
+    if (!control->hasFocus()) control->setFocus(Qt::MouseFocusReason);
+    ASSERT_NO_FATAL_FAILURE(k.place(*control));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+
+    ASSERT_NO_FATAL_FAILURE(way.go(*this, form, *control));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.IsShown());
+    EXPECT_EQ(form.FrameState(), Qt::WindowNoState);
+    EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame());
+    if (way.leaves) {
+      EXPECT_EQ(QApplication::focusWidget(), k.buttons(window_).front()) << FocusName();
+      const QLineEdit* text = TypedText(*control);
+      if (text != nullptr) {
+        EXPECT_FALSE(text->hasSelectedText());
+      }
+      return;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+    k.next(*this, *control);
+  };
   for (const Kind& k : kinds) {
     kind = &k;
     for (const Way& way : ways) {
       if (way.name == std::string("the window's own buttons") && !k.buttons) continue;
       if (!way.deepWell && k.view == Qt::Key_R) continue;
       SCOPED_TRACE(std::string(k.name) + ", " + way.name);
-      QWidget* control = k.open(*this);
-      ASSERT_NE(control, nullptr);
-      ProjectForm& form = FormOf(*control);
-      Activate(*control);
-      if (!control->hasFocus()) control->setFocus(Qt::MouseFocusReason);
-      k.place(*control);
-      QCoreApplication::processEvents();
-      ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
-
-      way.go(*this, form, *control);
-      QCoreApplication::processEvents();
-      ASSERT_TRUE(form.IsShown());
-      EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame());
-      if (way.leaves) {
-        EXPECT_EQ(QApplication::focusWidget(), k.buttons(window_).front()) << FocusName();
-        const QLineEdit* text = TypedText(*control);
-        if (text != nullptr) {
-          EXPECT_FALSE(text->hasSelectedText());
+      row(k, way);
+      // A window a failed row left maximised or minimised starts the next row restored.
+      for (QMdiSubWindow* frame : window_.mdiArea()->subWindowList()) {
+        if ((frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
+          frame->setWindowState(Qt::WindowNoState);
         }
-        continue;
       }
-      ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
-      k.next(*this, *control);
     }
   }
 }

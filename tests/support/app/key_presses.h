@@ -56,6 +56,16 @@ inline void ClickAt(QWidget& widget, QPoint at) {
   QCoreApplication::processEvents();
 }
 
+// A double click of the left button there, brought as ClickAt brings a click.
+inline void DoubleClickAt(QWidget& widget, QPoint at) {
+  QWidget& window = *widget.window();
+  const QPoint there = widget.mapTo(&window, at);
+  QTest::mouseMove(window.windowHandle(), there + QPoint(1, 0));
+  QTest::mouseMove(window.windowHandle(), there);
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  QCoreApplication::processEvents();
+}
+
 // The name of the focused control: the nearest named widget from the focus up.
 inline std::string FocusName() {
   for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;

@@ -1,9 +1,14 @@
 #pragma once
-// Where a project window's title bar and its close box stand, as its style draws them.
+// Where a project window's title bar, its buttons and its close box stand, as its style draws
+// them; and, while it is maximised, its buttons and its menu at the ends of the main window's
+// menu bar.
 
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPoint>
 #include <QStyle>
+#include <QStyleOptionComplex>
 #include <QStyleOptionTitleBar>
 
 namespace qkiro::testing {
@@ -28,6 +33,64 @@ inline QPoint TitleBarCaption(const QMdiSubWindow& frame) {
 // The title bar's close box.
 inline QPoint CloseBox(const QMdiSubWindow& frame) {
   return TitleBarPart(frame, QStyle::SC_TitleBarCloseButton);
+}
+
+// The title bar's minimise button.
+inline QPoint MinimiseBox(const QMdiSubWindow& frame) {
+  return TitleBarPart(frame, QStyle::SC_TitleBarMinButton);
+}
+
+// The title bar's maximise button.
+inline QPoint MaximiseBox(const QMdiSubWindow& frame) {
+  return TitleBarPart(frame, QStyle::SC_TitleBarMaxButton);
+}
+
+// The restore button of a minimised frame's title bar.
+inline QPoint RestoreBox(const QMdiSubWindow& frame) {
+  return TitleBarPart(frame, QStyle::SC_TitleBarNormalButton);
+}
+
+// The icon at the title bar's left that opens the window's own menu.
+inline QPoint SystemMenuBox(const QMdiSubWindow& frame) {
+  return TitleBarPart(frame, QStyle::SC_TitleBarSysMenu);
+}
+
+// The menu bar of the main window the frame lies in.
+inline QMenuBar* MenuBarOf(const QMdiSubWindow& frame) {
+  auto* main = qobject_cast<QMainWindow*>(frame.window());
+  return main != nullptr ? main->menuBar() : nullptr;
+}
+
+// A maximised frame's buttons at the right of the menu bar (minimise, restore, close), as one
+// control; none while no frame is maximised.
+inline QWidget* MenuBarButtons(const QMdiSubWindow& frame) {
+  QMenuBar* bar = MenuBarOf(frame);
+  return bar != nullptr ? bar->cornerWidget(Qt::TopRightCorner) : nullptr;
+}
+
+// One of those buttons (SC_MdiMinButton, SC_MdiNormalButton, SC_MdiCloseButton), in the
+// buttons' own coordinates: its centre. The frame's flags say which of them are there.
+inline QPoint MenuBarButton(const QMdiSubWindow& frame, const QWidget& buttons,
+                            QStyle::SubControl part) {
+  QStyleOptionComplex option;
+  option.initFrom(&buttons);
+  option.subControls = QStyle::SC_None;
+  if (frame.windowFlags().testFlag(Qt::WindowSystemMenuHint)) {
+    option.subControls |= QStyle::SC_MdiCloseButton;
+  }
+  if (frame.windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) {
+    option.subControls |= QStyle::SC_MdiMinButton;
+  }
+  if (frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+    option.subControls |= QStyle::SC_MdiNormalButton;
+  }
+  return buttons.style()->subControlRect(QStyle::CC_MdiControls, &option, part, &buttons).center();
+}
+
+// A maximised frame's menu icon at the left of the menu bar; none while no frame is maximised.
+inline QWidget* MenuBarSystemMenu(const QMdiSubWindow& frame) {
+  QMenuBar* bar = MenuBarOf(frame);
+  return bar != nullptr ? bar->cornerWidget(Qt::TopLeftCorner) : nullptr;
 }
 
 }  // namespace qkiro::testing
