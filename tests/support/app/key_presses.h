@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/app/patience.h"
+
 namespace qkiro::testing {
 
 // The window of the widget made the active one, so that focus and access keys work offscreen.
@@ -24,16 +26,16 @@ inline void Activate(QWidget& widget) {
   window->show();
   window->activateWindow();
   QApplication::setActiveWindow(window);
-  (void)QTest::qWaitForWindowActive(window);
+  (void)WaitUntilActive(*window);
 }
 
 // An access key typed on the widget, as Alt and the letter: the button it presses shows pressed
 // and clicks a moment later. Returns once no button of the window is held down any more, that
-// is once the click has happened; false if one still is after five seconds.
+// is once the click has happened; false if one still is after the tests' patience.
 inline bool PressAccessKey(QWidget& widget, Qt::Key key) {
   const QPointer<QWidget> window = widget.window();
   QTest::keyClick(&widget, key, Qt::AltModifier);
-  return QTest::qWaitFor([&window] {
+  return WaitUntil([&window] {
     if (window == nullptr) return true;
     const auto buttons = window->findChildren<QAbstractButton*>();
     return std::none_of(buttons.begin(), buttons.end(),
