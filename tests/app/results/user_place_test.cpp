@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/deepwell/frmdeepwell.h"
@@ -626,34 +627,69 @@ frmProfile& OnACell(UserPlaceTest& t, int column) {
   return profile;
 }
 
+// A project window's state changed by the user's hand on its frame: a click or a double click
+// on a place of its title bar, or of the menu bar's controls while it is maximised, or its own
+// menu opened there and an entry chosen by its letter.
+struct FrameStep {
+  enum Touch { Click, DoubleClick, MenuLetter } touch;
+  // The control that lies there, and the place in it; none while it is not on screen.
+  std::function<std::pair<QWidget*, QPoint>(QMdiSubWindow&)> where;
+  Qt::WindowState state;  // the window's state afterwards
+  Qt::Key letter = Qt::Key_unknown;
+};
+
+// A part of the frame's title bar.
+std::function<std::pair<QWidget*, QPoint>(QMdiSubWindow&)> OnTitleBar(QStyle::SubControl part) {
+  return [part](QMdiSubWindow& frame) {
+    return std::pair<QWidget*, QPoint>(&frame, TitleBarPart(frame, part));
+  };
+}
+
+// A button at the right of the menu bar, while the frame is maximised.
+std::function<std::pair<QWidget*, QPoint>(QMdiSubWindow&)> OnMenuBar(QStyle::SubControl button) {
+  return [button](QMdiSubWindow& frame) {
+    QWidget* buttons = MenuBarButtons(frame);
+    if (buttons == nullptr || !buttons->isVisible()) return std::pair<QWidget*, QPoint>();
+    return std::pair<QWidget*, QPoint>(buttons, MenuBarButton(frame, *buttons, button));
+  };
+}
+
+// The window's menu icon at the left of the menu bar, while the frame is maximised.
+std::pair<QWidget*, QPoint> MenuBarIcon(QMdiSubWindow& frame) {
+  QWidget* icon = MenuBarSystemMenu(frame);
+  if (icon == nullptr || !icon->isVisible()) return {};
+  return {icon, icon->rect().center()};
+}
+
 // The frame is maximised, minimised or neither, as the state says.
 bool InState(const QMdiSubWindow& frame, Qt::WindowState state) {
   return (frame.windowState() & ~Qt::WindowActive) == state;
 }
 
-// A click on a part of the frame's title bar or of the menu bar's controls of a maximised frame,
-// and the frame in the state the click gives it.
-void ClickFramePart(QWidget& where, QPoint at, const QMdiSubWindow& frame, Qt::WindowState state) {
-  ClickAt(where, at);
-  ASSERT_TRUE(WaitUntil([&] { return InState(frame, state); }))
-      << "the frame's state is " << static_cast<int>(frame.windowState());
+// The steps taken one after the other on the control's project window.
+std::function<void(UserPlaceTest&, ProjectForm&, QWidget&)> FrameSteps(
+    std::vector<FrameStep> steps) {
+  return [steps](UserPlaceTest&, ProjectForm& form, QWidget&) {
+    QMdiSubWindow& frame = *form.frame();
+    for (const FrameStep& step : steps) {
+      const auto [control, at] = step.where(frame);
+      ASSERT_NE(control, nullptr) << "nothing to touch on screen";
+      if (step.touch == FrameStep::DoubleClick) {
+        DoubleClickAt(*control, at);
+      } else {
+        ClickAt(*control, at);
+      }
+      if (step.touch == FrameStep::MenuLetter) {
+        ASSERT_TRUE(WaitUntil([] {
+          return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        })) << "no menu for the icon";
+        QTest::keyClick(QApplication::activePopupWidget(), step.letter);
+      }
+      ASSERT_TRUE(WaitUntil([&] { return InState(frame, step.state); }))
+          << "the window's state is " << static_cast<int>(frame.windowState());
+    }
+  };
 }
-
-// The window's own menu opened by a click on its icon (on the title bar, or at the left of the
-// menu bar while the window is maximised), its entry chosen by the entry's letter, and the
-// frame in the state that entry gives it.
-void SystemMenuKey(QWidget& where, QPoint at, Qt::Key letter, const QMdiSubWindow& frame,
-                   Qt::WindowState state) {
-  ClickAt(where, at);
-  ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
-      << "no menu for the icon";
-  QTest::keyClick(QApplication::activePopupWidget(), letter);
-  ASSERT_TRUE(WaitUntil([&] { return InState(frame, state); }))
-      << "the frame's state is " << static_cast<int>(frame.windowState());
-}
-
-// Shown at the ends of the menu bar while the frame is maximised: its buttons, its menu icon.
-bool OnTheMenuBar(const QWidget* control) { return control != nullptr && control->isVisible(); }
 
 // A way of leaving the control and coming back to it, by the mouse and the keys at their places.
 struct Way {
@@ -819,68 +855,35 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
       // The window maximised and restored, or minimised and restored, by its title bar, its
       // buttons (the frame's, and the menu bar's while it is maximised) and its menu's keys.
       {"maximised by a double click on the title bar, restored by the menu bar's button",
-       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
-         QMdiSubWindow& frame = *form.frame();
-         DoubleClickAt(frame, TitleBarCaption(frame));
-         ASSERT_TRUE(WaitUntil([&] { return InState(frame, Qt::WindowMaximized); }));
-         QWidget* buttons = MenuBarButtons(frame);
-         ASSERT_TRUE(OnTheMenuBar(buttons));
-         ClickFramePart(*buttons, MenuBarButton(frame, *buttons, QStyle::SC_MdiNormalButton), frame,
-                        Qt::WindowNoState);
-       }},
+       FrameSteps(
+           {{FrameStep::DoubleClick, OnTitleBar(QStyle::SC_TitleBarLabel), Qt::WindowMaximized},
+            {FrameStep::Click, OnMenuBar(QStyle::SC_MdiNormalButton), Qt::WindowNoState}})},
       {"maximised by its button, restored by the menu bar's button",
-       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
-         QMdiSubWindow& frame = *form.frame();
-         ASSERT_NO_FATAL_FAILURE(
-             ClickFramePart(frame, MaximiseBox(frame), frame, Qt::WindowMaximized));
-         QWidget* buttons = MenuBarButtons(frame);
-         ASSERT_TRUE(OnTheMenuBar(buttons));
-         ClickFramePart(*buttons, MenuBarButton(frame, *buttons, QStyle::SC_MdiNormalButton), frame,
-                        Qt::WindowNoState);
-       }},
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMaxButton), Qt::WindowMaximized},
+            {FrameStep::Click, OnMenuBar(QStyle::SC_MdiNormalButton), Qt::WindowNoState}})},
       {"maximised, minimised by the menu bar's button, restored by its button",
-       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
-         QMdiSubWindow& frame = *form.frame();
-         ASSERT_NO_FATAL_FAILURE(
-             ClickFramePart(frame, MaximiseBox(frame), frame, Qt::WindowMaximized));
-         QWidget* buttons = MenuBarButtons(frame);
-         ASSERT_TRUE(OnTheMenuBar(buttons));
-         ASSERT_NO_FATAL_FAILURE(
-             ClickFramePart(*buttons, MenuBarButton(frame, *buttons, QStyle::SC_MdiMinButton),
-                            frame, Qt::WindowMinimized));
-         ClickFramePart(frame, RestoreBox(frame), frame, Qt::WindowNoState);
-       }},
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMaxButton), Qt::WindowMaximized},
+            {FrameStep::Click, OnMenuBar(QStyle::SC_MdiMinButton), Qt::WindowMinimized},
+            {FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarNormalButton), Qt::WindowNoState}})},
       {"minimised by its button, restored by its button",
-       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
-         QMdiSubWindow& frame = *form.frame();
-         ASSERT_NO_FATAL_FAILURE(
-             ClickFramePart(frame, MinimiseBox(frame), frame, Qt::WindowMinimized));
-         ClickFramePart(frame, RestoreBox(frame), frame, Qt::WindowNoState);
-       }},
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMinButton), Qt::WindowMinimized},
+            {FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarNormalButton), Qt::WindowNoState}})},
       {"minimised by its button, restored by a double click on the title bar",
-       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
-         QMdiSubWindow& frame = *form.frame();
-         ASSERT_NO_FATAL_FAILURE(
-             ClickFramePart(frame, MinimiseBox(frame), frame, Qt::WindowMinimized));
-         DoubleClickAt(frame, TitleBarCaption(frame));
-         ASSERT_TRUE(WaitUntil([&] { return InState(frame, Qt::WindowNoState); }));
-       }},
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMinButton), Qt::WindowMinimized},
+            {FrameStep::DoubleClick, OnTitleBar(QStyle::SC_TitleBarLabel), Qt::WindowNoState}})},
       {"maximised by the window menu's x, restored by its r from the menu bar",
-       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
-         QMdiSubWindow& frame = *form.frame();
-         ASSERT_NO_FATAL_FAILURE(
-             SystemMenuKey(frame, SystemMenuBox(frame), Qt::Key_X, frame, Qt::WindowMaximized));
-         QWidget* icon = MenuBarSystemMenu(frame);
-         ASSERT_TRUE(OnTheMenuBar(icon));
-         SystemMenuKey(*icon, icon->rect().center(), Qt::Key_R, frame, Qt::WindowNoState);
-       }},
+       FrameSteps({{FrameStep::MenuLetter, OnTitleBar(QStyle::SC_TitleBarSysMenu),
+                    Qt::WindowMaximized, Qt::Key_X},
+                   {FrameStep::MenuLetter, MenuBarIcon, Qt::WindowNoState, Qt::Key_R}})},
       {"minimised by the window menu's n, restored by its r",
-       [](UserPlaceTest&, ProjectForm& form, QWidget&) {
-         QMdiSubWindow& frame = *form.frame();
-         ASSERT_NO_FATAL_FAILURE(
-             SystemMenuKey(frame, SystemMenuBox(frame), Qt::Key_N, frame, Qt::WindowMinimized));
-         SystemMenuKey(frame, SystemMenuBox(frame), Qt::Key_R, frame, Qt::WindowNoState);
-       }},
+       FrameSteps({{FrameStep::MenuLetter, OnTitleBar(QStyle::SC_TitleBarSysMenu),
+                    Qt::WindowMinimized, Qt::Key_N},
+                   {FrameStep::MenuLetter, OnTitleBar(QStyle::SC_TitleBarSysMenu),
+                    Qt::WindowNoState, Qt::Key_R}})},
       {"File > Delete's question or refusal",
        [](UserPlaceTest& t, ProjectForm&, QWidget&) {
          if ((t.state_.PipelineProjectOpen == 1 && t.state_.PipelineProjectSaved == 0) ||

@@ -43,28 +43,32 @@ inline bool PressAccessKey(QWidget& widget, Qt::Key key) {
   });
 }
 
-// A click of the left button at that point of the widget, as the window system brings it: to
-// its window, which gives it to whatever lies there, the event loop running around it.
-inline void ClickAt(QWidget& widget, QPoint at) {
+// The pointer brought to that point of the widget, as the window system brings it: over its
+// window, which gives what comes there to whatever lies there. Returns the point in the window.
+inline QPoint PointerTo(QWidget& widget, QPoint at) {
   QWidget& window = *widget.window();
   const QPoint there = widget.mapTo(&window, at);
   // The pointer comes there in more than one step, as a hand moves it: a frame takes the part of
   // its title bar under the pointer from a move that starts over it.
   QTest::mouseMove(window.windowHandle(), there + QPoint(1, 0));
   QTest::mouseMove(window.windowHandle(), there);
-  QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  return there;
+}
+
+// A click of the left button at that point of the widget, the event loop running around it.
+inline void ClickAt(QWidget& widget, QPoint at) {
+  const QPoint there = PointerTo(widget, at);
+  QWindow* window = widget.window()->windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, there);
   QCoreApplication::processEvents();
-  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, there);
   QCoreApplication::processEvents();
 }
 
-// A double click of the left button there, brought as ClickAt brings a click.
+// A double click of the left button there.
 inline void DoubleClickAt(QWidget& widget, QPoint at) {
-  QWidget& window = *widget.window();
-  const QPoint there = widget.mapTo(&window, at);
-  QTest::mouseMove(window.windowHandle(), there + QPoint(1, 0));
-  QTest::mouseMove(window.windowHandle(), there);
-  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  const QPoint there = PointerTo(widget, at);
+  QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
   QCoreApplication::processEvents();
 }
 

@@ -13,7 +13,8 @@
 
 namespace qkiro::testing {
 
-// A part of the frame's title bar, in the frame's own coordinates: its centre.
+// A part of the frame's title bar (its caption, its buttons, its menu icon), in the frame's own
+// coordinates: its centre.
 inline QPoint TitleBarPart(const QMdiSubWindow& frame, QStyle::SubControl part) {
   QStyleOptionTitleBar bar;
   bar.initFrom(&frame);
@@ -33,26 +34,6 @@ inline QPoint TitleBarCaption(const QMdiSubWindow& frame) {
 // The title bar's close box.
 inline QPoint CloseBox(const QMdiSubWindow& frame) {
   return TitleBarPart(frame, QStyle::SC_TitleBarCloseButton);
-}
-
-// The title bar's minimise button.
-inline QPoint MinimiseBox(const QMdiSubWindow& frame) {
-  return TitleBarPart(frame, QStyle::SC_TitleBarMinButton);
-}
-
-// The title bar's maximise button.
-inline QPoint MaximiseBox(const QMdiSubWindow& frame) {
-  return TitleBarPart(frame, QStyle::SC_TitleBarMaxButton);
-}
-
-// The restore button of a minimised frame's title bar.
-inline QPoint RestoreBox(const QMdiSubWindow& frame) {
-  return TitleBarPart(frame, QStyle::SC_TitleBarNormalButton);
-}
-
-// The icon at the title bar's left that opens the window's own menu.
-inline QPoint SystemMenuBox(const QMdiSubWindow& frame) {
-  return TitleBarPart(frame, QStyle::SC_TitleBarSysMenu);
 }
 
 // The menu bar of the main window the frame lies in.
