@@ -133,25 +133,32 @@ class QuestionKeys : public QObject {
 
   // Whether the box takes the key, judged once for each press: at its shortcut's turn, which
   // comes first, and again for the press itself only when no shortcut turn came before it. A
-  // release goes where its press went.
+  // release goes where its press went: a button pressed down otherwise (the mouse held on it)
+  // would click on the release of a key the box refused. A key held down repeats, the window
+  // system bringing a release before each press again; the press that went down decides, and
+  // its last release ends it.
   bool Taken(const QKeyEvent& key) {
     if (key.type() == QEvent::KeyRelease) {
       if (judged_ == key.key()) judged_ = Qt::Key_unknown;
+      if (key.isAutoRepeat()) return taken_.contains(key.key());
       return taken_.remove(key.key());
     }
     if (key.type() == QEvent::KeyPress && judged_ == key.key()) {
       judged_ = Qt::Key_unknown;
-      return taken_.contains(key.key());
+      return judgement_;
     }
     const bool taken =
         rule_.Takes(clock_.Arrival(key.timestamp())) && !(lettersNeedAlt_ && ButtonLetter(key));
-    if (taken) {
-      taken_.insert(key.key());
-    } else {
-      taken_.remove(key.key());
-      refused_();
+    if (!key.isAutoRepeat()) {
+      if (taken) {
+        taken_.insert(key.key());
+      } else {
+        taken_.remove(key.key());
+        refused_();
+      }
     }
     judged_ = key.type() == QEvent::ShortcutOverride ? key.key() : Qt::Key_unknown;
+    judgement_ = taken;
     return taken;
   }
 
@@ -173,6 +180,7 @@ class QuestionKeys : public QObject {
   const bool lettersNeedAlt_;
   const std::function<void()> refused_;
   int judged_ = Qt::Key_unknown;  // a key whose shortcut turn was judged, its press to come
+  bool judgement_ = false;        // whether the box took it
   QSet<int> taken_;               // keys the box took, down until their release
   struct Passing {
     const QEvent* event = nullptr;

@@ -192,6 +192,9 @@ class PlaceFollower final : public QObject {
       case QEvent::Hide:
         if (qobject_cast<QMenu*>(watched) != nullptr) MenuClosed();
         break;
+      case QEvent::Show:
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) FrameShown(*frame);
+        break;
       default:
         break;
     }
@@ -242,6 +245,19 @@ class PlaceFollower final : public QObject {
     for (const QPointer<QWidget>& control : left) {
       if (control != nullptr) Leave(*control);
     }
+  }
+
+  // A project window maximised, restored or minimised is hidden and shown again on the way (by
+  // its buttons, its title bar, its menu or the menu bar's buttons alike), and the hiding passes
+  // the keyboard on to its next control, or to the frame itself while minimised: the user went
+  // nowhere, and has their control back as the window shows.
+  static void FrameShown(QMdiSubWindow& frame) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || (focus != &frame && !frame.isAncestorOf(focus))) return;
+    QWidget* place = PlaceIn(frame);
+    if (place == nullptr || place == focus) return;
+    const ProgramMovesKeyboard back;
+    place->setFocus(Qt::OtherFocusReason);
   }
 
   // A menu of the menu bar closed without a choice leaves the menu bar holding the keys, showing

@@ -48,8 +48,8 @@ void FollowUserPlace();
 // keyboard is meanwhile. The user leaves a control only by going on to another control of its
 // window or project window that takes keys; a click on a title bar, a frame, a window's
 // background, a scroll bar or the work area, the keyboard going to another window (a question,
-// a dialog, a menu, another project window) and back, or the control's window hidden for a while
-// is no leaving.
+// a dialog, a menu, another project window) and back, the control's window hidden for a while,
+// or its project window maximised, minimised or restored is no leaving.
 [[nodiscard]] bool UserIsIn(const QWidget& control);
 
 // `left` runs each time the user leaves the control, by that one rule, for as long as the control

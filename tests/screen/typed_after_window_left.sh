@@ -14,11 +14,7 @@ needs Xvfb openbox xdotool od
 
 # wait_for_focus <control>: the program reports the control holding the keyboard.
 wait_for_focus() {
-  for _ in $(seq 100); do
-    grep -q "focus=$1 " "$work/state" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "the keyboard is not in $1"
+  wait_until 100 state_has "focus=$1 " || fail "the keyboard is not in $1"
 }
 
 desktop_with_project "$project"
@@ -46,15 +42,15 @@ case "$way" in
     # Closed, the main window holds the keys; File > View > Economic Data shows it again.
     wait_for_focus MDIProject
     open_menu alt+f
-    xdotool key w
-    sleep 0.3
+    open_menu w
     xdotool key e
     ;;
   *) fail "no way $way" ;;
 esac
-# The click on the caption passes the keyboard through the frame: back in the box, it stays.
+# The click on the caption passes the keyboard through the frame: back in the box, it stays
+# there for the program's next report too.
 wait_for_focus txtPumphours
-sleep 0.3
+rewritten "$work/state" || fail "no state from the program"
 wait_for_focus txtPumphours
 xdotool type "$digit"
 open_menu alt+f

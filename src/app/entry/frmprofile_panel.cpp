@@ -1,6 +1,7 @@
 // The control-point panel of the profile window: the kind of the current row and its value.
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,9 +151,18 @@ QLineEdit* frmProfile::ValueBox(int kind) const {
 bool frmProfile::ArrowOnOption(QObject& option, QEvent& event) {
   // An arrow chooses the next kind by clicking its option, then gives that option the keyboard:
   // the option's own handling first, and then the kind chosen hands the keyboard on to its
-  // value, as a click on the option does.
+  // value, as a click on the option does. The options stand in one column: Left goes back as Up
+  // does and Right on as Down does, as in an option group of any desktop.
   const int before = SelectedKind();
-  option.event(&event);
+  auto& arrow = static_cast<QKeyEvent&>(event);
+  if (arrow.key() == Qt::Key_Left || arrow.key() == Qt::Key_Right) {
+    QKeyEvent upright(arrow.type(), arrow.key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                      arrow.modifiers(), QString(), arrow.isAutoRepeat());
+    option.event(&upright);
+    event.setAccepted(upright.isAccepted());
+  } else {
+    option.event(&event);
+  }
   if (SelectedKind() != before) FocusForCorrection(ValueBox(SelectedKind()));
   return event.isAccepted();
 }

@@ -12,6 +12,7 @@
 #include "core/draw/canvas.h"
 #include "core/graphs/curve_graphs.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/patience.h"
 
 namespace qkiro {
 namespace {
@@ -114,7 +115,7 @@ TEST(GraphWidget, ReportsThePointerInTwipsAndKeepsItsLaidOutSize) {
   QSignalSpy pressed(&widget, &GraphWidget::pointerPressed);
   QSignalSpy released(&widget, &GraphWidget::pointerReleased);
   widget.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  ASSERT_TRUE(testing::WaitUntilExposed(widget));
   QTest::mouseMove(&widget, QPoint(10, 20));
   QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, QPoint(30, 40));
   QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, QPoint(30, 40));

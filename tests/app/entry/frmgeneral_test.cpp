@@ -27,6 +27,7 @@
 #include "entry_host_double.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/list_choice.h"
+#include "support/app/patience.h"
 #include "support/app/text_box_checks.h"
 
 namespace qkiro {
@@ -40,8 +41,7 @@ std::vector<std::string> Items(const QComboBox& list) {
 
 QColor TextColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
 
-// Runs the event loop until the condition holds, for at most five seconds.
-bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition); }
+using testing::WaitUntil;
 
 class GeneralTest : public ::testing::Test {
  protected:
@@ -66,7 +66,7 @@ class GeneralTest : public ::testing::Test {
     host.area.show();
     general.ShowAtTopLeft();
     host.area.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.area));
+    ASSERT_TRUE(testing::WaitUntilActive(host.area));
   }
 
   EntryHostDouble host;

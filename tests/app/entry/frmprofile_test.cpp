@@ -28,6 +28,7 @@
 #include "core/model/pipeline_project.h"
 #include "entry_host_double.h"
 #include "support/app/gtest_qt.h"
+#include "support/app/patience.h"
 #include "support/app/text_box_checks.h"
 
 namespace qkiro {
@@ -92,7 +93,7 @@ class ProfileTest : public ::testing::Test {
     host.area.show();
     profile.ShowAtTopLeft();
     host.area.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.area));
+    ASSERT_TRUE(testing::WaitUntilActive(host.area));
     profile.msgProfile->setFocus();
   }
 

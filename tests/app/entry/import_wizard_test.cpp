@@ -25,6 +25,7 @@
 #include "support/app/gtest_qt.h"
 #include "support/app/key_presses.h"
 #include "support/app/keys_on_a_box.h"
+#include "support/app/patience.h"
 #include "support/app/text_box_checks.h"
 
 namespace qkiro {
@@ -194,7 +195,7 @@ TEST_F(ImportWizardTest, StepsMoveOneAtATimeBothWays) {
 TEST_F(ImportWizardTest, AccessKeysPressTheButtonsOnEveryStep) {
   frmImport& wizard = Wizard();
   wizard.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+  ASSERT_TRUE(testing::WaitUntilActive(wizard));
   // A button pressed by its access key clicks a moment later.
   auto press = [&](Qt::Key key) { EXPECT_TRUE(testing::PressAccessKey(wizard, key)); };
   // Step 1 names the Next button's access key in its text; the key still presses the button.

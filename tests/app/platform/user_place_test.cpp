@@ -20,12 +20,14 @@
 
 #include "platform/keyboard_return.h"
 #include "support/app/key_presses.h"
+#include "support/app/patience.h"
 
 namespace qkiro {
 namespace {
 
 using testing::Activate;
 using testing::FocusName;
+using testing::WaitUntil;
 
 // A box with "12345", the user in it with "23" selected.
 void SelectTwoThree(QLineEdit& box) {
@@ -139,7 +141,7 @@ TEST(UserPlaceHome, AMenuClosedByEscGivesTheKeyboardBack) {
   main.area->setActiveSubWindow(main.frames[0]);
   SelectTwoThree(*main.boxes[0][1]);
   QTest::keyClick(main.boxes[0][1], Qt::Key_F, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
   QCoreApplication::processEvents();
   // The offscreen platform leaves the closed menu active, where a window manager gives the

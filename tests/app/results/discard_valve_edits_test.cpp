@@ -43,6 +43,7 @@
 #include "core/entry/general_rules.h"
 #include "results_fixture.h"
 #include "support/app/import_wizard.h"
+#include "support/app/patience.h"
 
 namespace qkiro::testing {
 namespace {
@@ -532,7 +533,7 @@ TEST_F(DiscardValveEditsTest, AScrollArrowHeldDownAsksOnceAndStepsNoFurther) {
   const auto wait = [] {
     bool past = false;
     QTimer::singleShot(800, [&past] { past = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&past] { return past; }));
+    EXPECT_TRUE(WaitUntil([&past] { return past; }));
   };
   const QPoint lowerArrow(bar.width() / 2, bar.height() - 3);
   const int was = bar.value();

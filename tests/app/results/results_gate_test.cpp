@@ -27,6 +27,7 @@
 #include "core/reports/print_job.h"
 #include "results_fixture.h"
 #include "support/app/import_wizard.h"
+#include "support/app/patience.h"
 
 namespace qkiro::testing {
 namespace {
@@ -319,11 +320,11 @@ TEST_F(GateTest, TheSameListItemClickedAgainDropsNothing) {
 
   list.showPopup();
   QAbstractItemView& view = *list.view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(view.window()));
+  ASSERT_TRUE(WaitUntilExposed(*view.window()));
   const QPoint item = view.visualRect(list.model()->index(was, 0)).center();
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, item);
   // The list closes and reports the choice through the event loop.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return activations > 0 && !view.window()->isVisible(); }));
+  EXPECT_TRUE(WaitUntil([&] { return activations > 0 && !view.window()->isVisible(); }));
 
   EXPECT_EQ(activations, 1) << "the click reached the list";
   EXPECT_FALSE(view.window()->isVisible());

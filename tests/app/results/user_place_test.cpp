@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/deepwell/frmdeepwell.h"
@@ -24,6 +27,7 @@
 #include "app/utilities/frmconverter.h"
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
+#include "support/app/patience.h"
 #include "support/app/title_bar.h"
 
 namespace qkiro::testing {
@@ -127,10 +131,8 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
       {{"<home>", "5", "6"}, {Yes}, "56250"}, {{"^A", "5", "7"}, {No, Yes}, "7"},
       {{"^A", "5", "7"}, {Yes}, "57"},
   };
-  for (const Case& c : cases) {
-    std::string name;
-    for (const std::string& key : c.keys) name += key + " ";
-    SCOPED_TRACE(name);
+  // A row that fails stops there; the next goes on.
+  const auto row = [this](const Case& c) {
     frmGeneral& general = EditedResultsAndFlowRate();
     QLineEdit& box = *general.txtFlowrate;
     ASSERT_EQ(QApplication::focusWidget(), &box) << FocusName();
@@ -139,6 +141,12 @@ TEST_F(UserPlaceTest, KeysAfterTheValveEditQuestionGoWhereTheCaretStood) {
     }
     Type(c.keys);
     EXPECT_EQ(box.text().toStdString(), c.text);
+  };
+  for (const Case& c : cases) {
+    std::string name;
+    for (const std::string& key : c.keys) name += key + " ";
+    SCOPED_TRACE(name);
+    row(c);
   }
 }
 
@@ -218,8 +226,8 @@ TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
          return t.window_.Profile().msgProfile;
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // A row that fails stops there; the next goes on.
+  const auto row = [this](const Case& c) {
     QWidget* control = c.show(*this);
     Activate(*control);
     control->clearFocus();
@@ -235,6 +243,10 @@ TEST_F(UserPlaceTest, TheHintNamesTheControlWithTheKeyboard) {
     window_.RestoreProjectForm();
     EXPECT_EQ(QApplication::focusWidget(), control) << FocusName();
     EXPECT_EQ(window_.Hint(), control->toolTip());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    row(c);
   }
 }
 
@@ -413,8 +425,8 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       {"the deep well's close box", Place::DeepWellBox, closeBox, false, "", mainWindow},
   };
   scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
-  for (const Road& road : roads) {
-    SCOPED_TRACE(road.name);
+  // A road that fails stops there; the next goes on.
+  const auto take = [this](const Road& road) {
     // The valve edits a road before left go as another project opens.
     if (state_.ResultsAvailable == 1 && window_.analysis().table->ValvesEdited) {
       scripted_.ExpectMessage(kDiscard, MessageAnswer::Yes);
@@ -499,7 +511,9 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
     ASSERT_EQ(QApplication::focusWidget(), keyed) << FocusName();
     const QString text = box != nullptr ? box->text() : QString();
     // The valve's details take the keyboard as they open.
-    if (road.place == Place::Tabs) PickAValve();
+    if (road.place == Place::Tabs) {
+      ASSERT_NO_FATAL_FAILURE(PickAValve());
+    }
 
     place_ = control;
     road.take(*this);
@@ -530,6 +544,10 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
       Type({"7"});
       EXPECT_EQ(leftBehind->text(), text) << "a key reached a box not on screen";
     }
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    take(road);
   }
 }
 
@@ -538,7 +556,7 @@ TEST_F(UserPlaceTest, EveryRoadGivesTheUserTheirPlaceBack) {
 void FileMenuKeys(MDIProject& window, const std::vector<Qt::Key>& keys) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
   for (const Qt::Key key : keys) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }))
         << "no menu for the key";
     QTest::keyClick(QApplication::activePopupWidget(), key);
   }
@@ -607,6 +625,70 @@ frmProfile& OnACell(UserPlaceTest& t, int column) {
   Activate(*profile.msgProfile);
   profile.msgProfile->setFocus(Qt::MouseFocusReason);
   return profile;
+}
+
+// A project window's state changed by the user's hand on its frame: a click or a double click
+// on a place of its title bar, or of the menu bar's controls while it is maximised, or its own
+// menu opened there and an entry chosen by its letter.
+struct FrameStep {
+  enum Touch { Click, DoubleClick, MenuLetter } touch;
+  // The control that lies there, and the place in it; none while it is not on screen.
+  std::function<std::pair<QWidget*, QPoint>(QMdiSubWindow&)> where;
+  Qt::WindowState state;  // the window's state afterwards
+  Qt::Key letter = Qt::Key_unknown;
+};
+
+// A part of the frame's title bar.
+std::function<std::pair<QWidget*, QPoint>(QMdiSubWindow&)> OnTitleBar(QStyle::SubControl part) {
+  return [part](QMdiSubWindow& frame) {
+    return std::pair<QWidget*, QPoint>(&frame, TitleBarPart(frame, part));
+  };
+}
+
+// A button at the right of the menu bar, while the frame is maximised.
+std::function<std::pair<QWidget*, QPoint>(QMdiSubWindow&)> OnMenuBar(QStyle::SubControl button) {
+  return [button](QMdiSubWindow& frame) {
+    QWidget* buttons = MenuBarButtons(frame);
+    if (buttons == nullptr || !buttons->isVisible()) return std::pair<QWidget*, QPoint>();
+    return std::pair<QWidget*, QPoint>(buttons, MenuBarButton(frame, *buttons, button));
+  };
+}
+
+// The window's menu icon at the left of the menu bar, while the frame is maximised.
+std::pair<QWidget*, QPoint> MenuBarIcon(QMdiSubWindow& frame) {
+  QWidget* icon = MenuBarSystemMenu(frame);
+  if (icon == nullptr || !icon->isVisible()) return {};
+  return {icon, icon->rect().center()};
+}
+
+// The frame is maximised, minimised or neither, as the state says.
+bool InState(const QMdiSubWindow& frame, Qt::WindowState state) {
+  return (frame.windowState() & ~Qt::WindowActive) == state;
+}
+
+// The steps taken one after the other on the control's project window.
+std::function<void(UserPlaceTest&, ProjectForm&, QWidget&)> FrameSteps(
+    std::vector<FrameStep> steps) {
+  return [steps](UserPlaceTest&, ProjectForm& form, QWidget&) {
+    QMdiSubWindow& frame = *form.frame();
+    for (const FrameStep& step : steps) {
+      const auto [control, at] = step.where(frame);
+      ASSERT_NE(control, nullptr) << "nothing to touch on screen";
+      if (step.touch == FrameStep::DoubleClick) {
+        DoubleClickAt(*control, at);
+      } else {
+        ClickAt(*control, at);
+      }
+      if (step.touch == FrameStep::MenuLetter) {
+        ASSERT_TRUE(WaitUntil([] {
+          return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        })) << "no menu for the icon";
+        QTest::keyClick(QApplication::activePopupWidget(), step.letter);
+      }
+      ASSERT_TRUE(WaitUntil([&] { return InState(frame, step.state); }))
+          << "the window's state is " << static_cast<int>(frame.windowState());
+    }
+  };
 }
 
 // A way of leaving the control and coming back to it, by the mouse and the keys at their places.
@@ -726,7 +808,7 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
   const auto closedBy = [&](Qt::Key key) {
     return [&, key](UserPlaceTest& t, ProjectForm& form, QWidget& control) {
       QTest::keyClick(&control, key, Qt::ControlModifier);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !form.IsShown(); }, 2000));
+      ASSERT_TRUE(WaitUntil([&] { return !form.IsShown(); }));
       viewAgain(t, *kind);
     };
   };
@@ -753,7 +835,7 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
       {"the close box, File > View",
        [&](UserPlaceTest& t, ProjectForm& form, QWidget&) {
          ClickAt(*form.frame(), CloseBox(*form.frame()));
-         ASSERT_TRUE(QTest::qWaitFor([&] { return !form.IsShown(); }, 2000));
+         ASSERT_TRUE(WaitUntil([&] { return !form.IsShown(); }));
          viewAgain(t, *kind);
        }},
       {"Ctrl+W, File > View", closedBy(Qt::Key_W)},
@@ -770,6 +852,38 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
        [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_S}); }},
       {"File's menu closed by Esc",
        [](UserPlaceTest& t, ProjectForm&, QWidget&) { FileMenuKeys(t.window_, {Qt::Key_Escape}); }},
+      // The window maximised and restored, or minimised and restored, by its title bar, its
+      // buttons (the frame's, and the menu bar's while it is maximised) and its menu's keys.
+      {"maximised by a double click on the title bar, restored by the menu bar's button",
+       FrameSteps(
+           {{FrameStep::DoubleClick, OnTitleBar(QStyle::SC_TitleBarLabel), Qt::WindowMaximized},
+            {FrameStep::Click, OnMenuBar(QStyle::SC_MdiNormalButton), Qt::WindowNoState}})},
+      {"maximised by its button, restored by the menu bar's button",
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMaxButton), Qt::WindowMaximized},
+            {FrameStep::Click, OnMenuBar(QStyle::SC_MdiNormalButton), Qt::WindowNoState}})},
+      {"maximised, minimised by the menu bar's button, restored by its button",
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMaxButton), Qt::WindowMaximized},
+            {FrameStep::Click, OnMenuBar(QStyle::SC_MdiMinButton), Qt::WindowMinimized},
+            {FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarNormalButton), Qt::WindowNoState}})},
+      {"minimised by its button, restored by its button",
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMinButton), Qt::WindowMinimized},
+            {FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarNormalButton), Qt::WindowNoState}})},
+      {"minimised by its button, restored by a double click on the title bar",
+       FrameSteps(
+           {{FrameStep::Click, OnTitleBar(QStyle::SC_TitleBarMinButton), Qt::WindowMinimized},
+            {FrameStep::DoubleClick, OnTitleBar(QStyle::SC_TitleBarLabel), Qt::WindowNoState}})},
+      {"maximised by the window menu's x, restored by its r from the menu bar",
+       FrameSteps({{FrameStep::MenuLetter, OnTitleBar(QStyle::SC_TitleBarSysMenu),
+                    Qt::WindowMaximized, Qt::Key_X},
+                   {FrameStep::MenuLetter, MenuBarIcon, Qt::WindowNoState, Qt::Key_R}})},
+      {"minimised by the window menu's n, restored by its r",
+       FrameSteps({{FrameStep::MenuLetter, OnTitleBar(QStyle::SC_TitleBarSysMenu),
+                    Qt::WindowMinimized, Qt::Key_N},
+                   {FrameStep::MenuLetter, OnTitleBar(QStyle::SC_TitleBarSysMenu),
+                    Qt::WindowNoState, Qt::Key_R}})},
       {"File > Delete's question or refusal",
        [](UserPlaceTest& t, ProjectForm&, QWidget&) {
          if ((t.state_.PipelineProjectOpen == 1 && t.state_.PipelineProjectSaved == 0) ||
@@ -783,35 +897,47 @@ TEST_F(UserPlaceTest, EveryWayOutAndBackKeepsEveryKindOfControlsPlace) {
        }},
   };
   scripted_.WhileEveryMessageShown([] { QuestionTakesTheKeyboard(); });
+  // One row: the user's place made, the way out and back taken, and the place judged. A row that
+  // fails stops there and the next goes on, so a fault shows every row it reaches.
+  const auto row = [&](const Kind& k, const Way& way) {
+    QWidget* control = k.open(*this);
+    ASSERT_NE(control, nullptr);
+    ProjectForm& form = FormOf(*control);
+    Activate(*control);
+    if (!control->hasFocus()) control->setFocus(Qt::MouseFocusReason);
+    ASSERT_NO_FATAL_FAILURE(k.place(*control));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+
+    ASSERT_NO_FATAL_FAILURE(way.go(*this, form, *control));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.IsShown());
+    EXPECT_EQ(form.FrameState(), Qt::WindowNoState);
+    EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame());
+    if (way.leaves) {
+      EXPECT_EQ(QApplication::focusWidget(), k.buttons(window_).front()) << FocusName();
+      const QLineEdit* text = TypedText(*control);
+      if (text != nullptr) {
+        EXPECT_FALSE(text->hasSelectedText());
+      }
+      return;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
+    k.next(*this, *control);
+  };
   for (const Kind& k : kinds) {
     kind = &k;
     for (const Way& way : ways) {
       if (way.name == std::string("the window's own buttons") && !k.buttons) continue;
       if (!way.deepWell && k.view == Qt::Key_R) continue;
       SCOPED_TRACE(std::string(k.name) + ", " + way.name);
-      QWidget* control = k.open(*this);
-      ASSERT_NE(control, nullptr);
-      ProjectForm& form = FormOf(*control);
-      Activate(*control);
-      if (!control->hasFocus()) control->setFocus(Qt::MouseFocusReason);
-      k.place(*control);
-      QCoreApplication::processEvents();
-      ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
-
-      way.go(*this, form, *control);
-      QCoreApplication::processEvents();
-      ASSERT_TRUE(form.IsShown());
-      EXPECT_EQ(window_.mdiArea()->activeSubWindow(), form.frame());
-      if (way.leaves) {
-        EXPECT_EQ(QApplication::focusWidget(), k.buttons(window_).front()) << FocusName();
-        const QLineEdit* text = TypedText(*control);
-        if (text != nullptr) {
-          EXPECT_FALSE(text->hasSelectedText());
+      row(k, way);
+      // A window a failed row left maximised or minimised starts the next row restored.
+      for (QMdiSubWindow* frame : window_.mdiArea()->subWindowList()) {
+        if ((frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
+          frame->setWindowState(Qt::WindowNoState);
         }
-        continue;
       }
-      ASSERT_EQ(QApplication::focusWidget(), control) << FocusName();
-      k.next(*this, *control);
     }
   }
 }

@@ -135,9 +135,9 @@ TEST_F(ControlPointPanelTest, AChosenKindTakesWhatIsTypedNextAndNothingOfAnother
 }
 
 // The panel opened with Space on the point's kind, the kind chosen by a click on its option or
-// by the arrows from the option of the point's own, then the value typed and OK clicked: the
-// kind chosen, whatever chose it, takes what is typed next. A kind without a value keeps the
-// keyboard on its option, for the next arrow.
+// by the arrows (Up and Left back, Down and Right on) from the option of the point's own, then the
+// value typed and OK clicked: the kind chosen, whatever chose it, takes what is typed next. A kind
+// without a value keeps the keyboard on its option, for the next arrow.
 TEST_F(ControlPointPanelTest, TheKindChosenByAnyMeansTakesTheValueTypedNext) {
   constexpr int kPoint = 2;
   struct Case {
@@ -167,6 +167,18 @@ TEST_F(ControlPointPanelTest, TheKindChosenByAnyMeansTakesTheValueTypedNext) {
        "Drainage",
        -1,
        {Qt::Key_Down, Qt::Key_Down},
+       3,
+       "50",
+       "Isolating + Drainage",
+       "50"},
+      {"Right from Nothing", "Nothing", -1, {Qt::Key_Right}, 1, "80", "Drainage", "80"},
+      {"Left from Isolating", "Isolating", -1, {Qt::Key_Left}, 1, "80", "Drainage", "80"},
+      {"Right from Non-return", "Non-return", -1, {Qt::Key_Right}, 5, "10", "Supply/demand", "10"},
+      {"Left from Pumpstation", "Pumpstation", -1, {Qt::Key_Left}, 6, "1250", "Reservoir", "1250"},
+      {"Right twice, past a kind without a value",
+       "Drainage",
+       -1,
+       {Qt::Key_Right, Qt::Key_Right},
        3,
        "50",
        "Isolating + Drainage",

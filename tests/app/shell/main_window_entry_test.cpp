@@ -23,6 +23,7 @@
 #include "app/shell/shell_fixture.h"
 #include "core/model/pipeline_project.h"
 #include "core/shell/session.h"
+#include "support/app/patience.h"
 #include "support/app/text_box_checks.h"
 #include "support/core/pipeline_forms_builder.h"
 #include "support/core/temp_folder.h"
@@ -61,7 +62,7 @@ TEST_F(MainWindowEntryTest, TheActiveDataWindowsAccessKeysComeBeforeTheMenus) {
   window_.show();
   NewProject();
   window_.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  ASSERT_TRUE(WaitUntilActive(window_));
   window_.General().txtFlowrate->setFocus();
   ASSERT_TRUE(window_.General().txtFlowrate->hasFocus());
   const std::vector<std::string> before = scripted_.dialogs();

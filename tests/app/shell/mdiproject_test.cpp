@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +26,7 @@
 #include "platform/qt_platform.h"
 #include "support/app/gtest_qt.h"
 #include "support/app/main_window_controls.h"
+#include "support/app/patience.h"
 #include "support/app/scripted_platform.h"
 
 namespace qkiro {
@@ -47,12 +48,19 @@ class MDIProjectTest : public ::testing::Test {
   MDIProject window_{scripted_, session_};
 };
 
+// The window opens with an empty title, which the title animation types step by step at its
+// timer's pace. The test takes the steps itself: how soon the first one comes depends on how fast
+// the machine shows a window.
 TEST_F(MDIProjectTest, OpensWithAnEmptyTitleAndTheStartHint) {
+  QTimer& welcome = WelcomeTimer(window_);
+  EXPECT_TRUE(welcome.isActive());
+  EXPECT_EQ(welcome.interval(), 100);
+  welcome.stop();
   window_.show();
   QApplication::processEvents();
   EXPECT_TRUE(window_.windowTitle().isEmpty()) << "the title animation types it";
-  EXPECT_TRUE(WelcomeTimer(window_).isActive());
-  EXPECT_EQ(WelcomeTimer(window_).interval(), 100);
+  window_.tmrWelcome_Timer();
+  EXPECT_EQ(window_.windowTitle(), QString(45, QLatin1Char(' '))) << "the animation's first step";
   EXPECT_EQ(window_.Hint(), QStringLiteral("Open a project or start a new project"));
   EXPECT_NE(window_.mdiArea(), nullptr);
   EXPECT_TRUE(ToolbarLabel(window_, "lblSystem").text().isEmpty());
@@ -202,13 +210,13 @@ TEST_F(MDIProjectTest, ExitAnsweredNoKeepsTheWindow) {
 }
 
 // Runs the program's event loop with `action` as its first event; the loop's exit code, or 99
-// when the program has not ended within three seconds.
+// when the program has not ended within the tests' patience.
 int RunUntilTheProgramEnds(const std::function<void()>& action) {
   QTimer::singleShot(0, action);
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-  guard.start(3000);
+  guard.start(testing::kPatienceMs);
   return QApplication::exec();
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/app/patience.h"
+
 namespace qkiro::testing {
 
 // The window of the widget made the active one, so that focus and access keys work offscreen.
@@ -24,16 +26,16 @@ inline void Activate(QWidget& widget) {
   window->show();
   window->activateWindow();
   QApplication::setActiveWindow(window);
-  (void)QTest::qWaitForWindowActive(window);
+  (void)WaitUntilActive(*window);
 }
 
 // An access key typed on the widget, as Alt and the letter: the button it presses shows pressed
 // and clicks a moment later. Returns once no button of the window is held down any more, that
-// is once the click has happened; false if one still is after five seconds.
+// is once the click has happened; false if one still is after the tests' patience.
 inline bool PressAccessKey(QWidget& widget, Qt::Key key) {
   const QPointer<QWidget> window = widget.window();
   QTest::keyClick(&widget, key, Qt::AltModifier);
-  return QTest::qWaitFor([&window] {
+  return WaitUntil([&window] {
     if (window == nullptr) return true;
     const auto buttons = window->findChildren<QAbstractButton*>();
     return std::none_of(buttons.begin(), buttons.end(),
@@ -41,18 +43,32 @@ inline bool PressAccessKey(QWidget& widget, Qt::Key key) {
   });
 }
 
-// A click of the left button at that point of the widget, as the window system brings it: to
-// its window, which gives it to whatever lies there, the event loop running around it.
-inline void ClickAt(QWidget& widget, QPoint at) {
+// The pointer brought to that point of the widget, as the window system brings it: over its
+// window, which gives what comes there to whatever lies there. Returns the point in the window.
+inline QPoint PointerTo(QWidget& widget, QPoint at) {
   QWidget& window = *widget.window();
   const QPoint there = widget.mapTo(&window, at);
   // The pointer comes there in more than one step, as a hand moves it: a frame takes the part of
   // its title bar under the pointer from a move that starts over it.
   QTest::mouseMove(window.windowHandle(), there + QPoint(1, 0));
   QTest::mouseMove(window.windowHandle(), there);
-  QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  return there;
+}
+
+// A click of the left button at that point of the widget, the event loop running around it.
+inline void ClickAt(QWidget& widget, QPoint at) {
+  const QPoint there = PointerTo(widget, at);
+  QWindow* window = widget.window()->windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, there);
   QCoreApplication::processEvents();
-  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, there);
+  QCoreApplication::processEvents();
+}
+
+// A double click of the left button there.
+inline void DoubleClickAt(QWidget& widget, QPoint at) {
+  const QPoint there = PointerTo(widget, at);
+  QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, there);
   QCoreApplication::processEvents();
 }
 

@@ -20,6 +20,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt_platform.h"
+#include "support/app/patience.h"
 
 namespace qkiro::testing {
 
@@ -161,7 +162,7 @@ inline KeysOnABox TypeOnTheBox(const std::function<MessageAnswer(MessageBox&)>& 
     seen.buttons = box.standardButtons();
     seen.defaultButton = box.standardButton(box.defaultButton());
     // The buttons' shortcuts (Alt+Y) work in the active window only.
-    seen.active = QTest::qWaitForWindowActive(&box);
+    seen.active = WaitUntilActive(box);
     for (const TimedKey& key : keys) {
       if (!box.isVisible()) break;
       clock.now = std::max(clock.now, key.ms);
