@@ -44,6 +44,12 @@ class NumberBoxesTest : public ShellTest {
     return window_.DeepWell().*box;
   }
 
+  // A box of the economic window, shown.
+  QLineEdit* EconomicBox(QLineEdit* frmPG::*box) {
+    window_.mnuEconomic_Click();
+    return window_.PG().*box;
+  }
+
   QLineEdit* PanelBox() {
     window_.mnuProfile_Click();
     frmProfile& profile = window_.Profile();
@@ -84,11 +90,7 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
        kDigitsAndPoint},
       {"second point", [](NumberBoxesTest& t) { return t.window_.General().txtKValue; }, "12.5.3",
        "12.53", 1, kDigitsAndPoint},
-      {"discount rate",
-       [](NumberBoxesTest& t) {
-         t.window_.mnuEconomic_Click();
-         return t.window_.PG().txtDiscountRate;
-       },
+      {"discount rate", [](NumberBoxesTest& t) { return t.EconomicBox(&frmPG::txtDiscountRate); },
        "-2", "2", 1, kDigitsAndPoint},
       {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "-1,5x", "-1.5", 1,
        "Type digits, one decimal point and a sign (+ or -)"},
@@ -138,11 +140,7 @@ TEST_F(NumberBoxesTest, ARefusedKeyLeavesTheBoxAndTheProjectAsTheyWere) {
   };
   const Case cases[] = {
       {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "x"},
-      {"discount rate",
-       [](NumberBoxesTest& t) {
-         t.window_.mnuEconomic_Click();
-         return t.window_.PG().txtDiscountRate;
-       },
+      {"discount rate", [](NumberBoxesTest& t) { return t.EconomicBox(&frmPG::txtDiscountRate); },
        "-"},
       {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "x"},
       {"deep-well head", [](NumberBoxesTest& t) { return t.DeepWellBox(&frmDeepWell::txtHead); },
@@ -198,11 +196,7 @@ TEST_F(NumberBoxesTest, ARefusalsWordsGoOnceTheNextKeyOrPasteIsTaken) {
   };
   const Case cases[] = {
       {"general data", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, 'x'},
-      {"economic data",
-       [](NumberBoxesTest& t) {
-         t.window_.mnuEconomic_Click();
-         return t.window_.PG().txtEnergyCost;
-       },
+      {"economic data", [](NumberBoxesTest& t) { return t.EconomicBox(&frmPG::txtEnergyCost); },
        '-'},
       {"control-point panel", [](NumberBoxesTest& t) { return t.PanelBox(); }, 'x'},
       {"profile grid editor", [](NumberBoxesTest& t) { return t.GridEditorOn(2); }, 'e'},
