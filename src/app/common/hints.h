@@ -18,6 +18,8 @@ class Pointer;
 class HintSink {
  public:
   virtual void SetHint(const QString& text) = 0;
+  // The hint shown now.
+  [[nodiscard]] virtual QString Hint() const = 0;
 
  protected:
   ~HintSink() = default;

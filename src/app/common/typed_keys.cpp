@@ -236,9 +236,77 @@ void SignalRefused(QWidget& box, const QString& why) {
   if (signal != nullptr) signal->Give(why);
 }
 
-void RefusedKeys::KeyRefused(QWidget& /*box*/, const QString& takes) {
+// Watches, while a refusal's words show, for the next input the program takes: any key
+// pressed, seen before the box's own filters (a key refused again writes the words again at
+// once), and an edit of the refused box by the mouse (a paste from its menu, a middle click, a
+// drop).
+class RefusedKeys::NextInput final : public QObject {
+ public:
+  explicit NextInput(RefusedKeys& owner) : owner_(owner) {}
+
+  void Watch(QWidget& box) {
+    // Again first in line, before every filter installed since.
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
+    disconnect(edited_);
+    if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+      edited_ = connect(line, &QLineEdit::textEdited, this, [this] { owner_.Withdraw(); });
+    }
+  }
+
+  void Stop() {
+    qApp->removeEventFilter(this);
+    disconnect(edited_);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && !IsModifierKey(*static_cast<QKeyEvent*>(event))) {
+      owner_.Withdraw();
+    }
+    return false;
+  }
+
+ private:
+  // A modifier held for the next key is no key of its own.
+  static bool IsModifierKey(const QKeyEvent& key) {
+    switch (key.key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Meta:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_CapsLock:
+      case Qt::Key_NumLock:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  RefusedKeys& owner_;
+  QMetaObject::Connection edited_;
+};
+
+RefusedKeys::RefusedKeys(Bell& bell, const std::int16_t& soundOff, HintSink& hints)
+    : bell_(bell), soundOff_(soundOff), hints_(hints), next_(std::make_unique<NextInput>(*this)) {}
+
+RefusedKeys::~RefusedKeys() = default;
+
+void RefusedKeys::KeyRefused(QWidget& box, const QString& takes) {
   if (soundOff_ == 0) bell_.Ring();
+  const QString shown = hints_.Hint();
+  if (!showing_ || shown != words_) before_ = shown;
+  showing_ = true;
+  words_ = takes;
   hints_.SetHint(takes);
+  next_->Watch(box);
+}
+
+void RefusedKeys::Withdraw() {
+  next_->Stop();
+  if (showing_ && hints_.Hint() == words_) hints_.SetHint(before_);
+  showing_ = false;
 }
 
 QString HintText(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,17 +35,28 @@ class RefusedKeySignal {
 
 // The signal in the program: the warning sound while the sound preference is on, and the hint
 // panel naming what the box takes, written again at each refused key while the user goes on
-// typing in that box.
+// typing in that box. The words go once the next key or paste is taken: the panel shows again
+// what it showed before them (the box's hint), unless something else was written there since.
 class RefusedKeys final : public RefusedKeySignal {
  public:
-  RefusedKeys(Bell& bell, const std::int16_t& soundOff, HintSink& hints)
-      : bell_(bell), soundOff_(soundOff), hints_(hints) {}
+  RefusedKeys(Bell& bell, const std::int16_t& soundOff, HintSink& hints);
+  ~RefusedKeys();
+  RefusedKeys(const RefusedKeys&) = delete;
+  RefusedKeys& operator=(const RefusedKeys&) = delete;
   void KeyRefused(QWidget& box, const QString& takes) override;
 
  private:
+  class NextInput;
+  // The refusal's words go, for the text shown before them.
+  void Withdraw();
+
   Bell& bell_;
   const std::int16_t& soundOff_;
   HintSink& hints_;
+  std::unique_ptr<NextInput> next_;
+  bool showing_ = false;
+  QString words_;   // the refusal's, while they show
+  QString before_;  // what the panel showed before them
 };
 
 // The signal a box gives for a character it does not take, typed or pasted, naming what it

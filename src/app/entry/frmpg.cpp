@@ -165,13 +165,13 @@ void frmPG::CreatePumpFrame() {
       Add(TextBox(Frame3, "txtPumphours", QStringLiteral("Enter the average pumping hours per day"),
                   1650, 210, 855, 315));
   Label2 = Add(WordWrapped(
-      Named(Label(Frame3, QStringLiteral("Average energy cost per hour"), 2640, 135, 1395, 435),
+      Named(Label(Frame3, QStringLiteral("Average energy cost per kWh"), 2640, 135, 1395, 435),
             "Label2")));
   lblCurrencyUnit1 =
       Add(WordWrapped(Named(Label(Frame3, QString(), 4035, 255, 300, 255), "lblCurrencyUnit1")));
   lblCurrencyUnit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtEnergyCost =
-      Add(TextBox(Frame3, "txtEnergyCost", QStringLiteral("Enter the average energy cost per hour"),
+      Add(TextBox(Frame3, "txtEnergyCost", QStringLiteral("Enter the average energy cost per kWh"),
                   4380, 210, 1095, 315));
 }
 

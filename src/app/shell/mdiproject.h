@@ -74,11 +74,12 @@ class MDIProject : public QMainWindow, public HintSink {
   // The program's printing: page surfaces, the page counter, the printed file label.
   PrintService& printing() { return printing_; }
 
-  // Panel 3 of the status bar: the hint for the control in use.
+  // Panel 3 of the status bar: the hint for the control in use, or why a key or a paste was
+  // refused, on as many lines as it takes.
   void SetHint(const QString& text) override;
+  [[nodiscard]] QString Hint() const override;
   // What every number box of the project windows gives when it refuses a key.
   RefusedKeySignal& refusedKeys() { return refusedKeys_; }
-  [[nodiscard]] QString Hint() const;
 
   // The project windows. A window is created on first use; FormIfLoaded never creates one.
   frmGeneral& General();

@@ -78,8 +78,7 @@ Refusal CheckEconomic(const EconomicFormData& e, std::int16_t systemType) {
       return refuse("txtPumphours", "The pumping hours per day must be greater than zero !");
     }
     if (Number(e.txtEnergyCost) == 0) {
-      return refuse("txtEnergyCost",
-                    "The average energy cost per hour must be greater than zero !");
+      return refuse("txtEnergyCost", "The average energy cost per kWh must be greater than zero !");
     }
     return std::nullopt;
   }

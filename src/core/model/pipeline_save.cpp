@@ -168,8 +168,8 @@ SaveCheck CheckBeforeSave(const PipelineForms& forms, std::int16_t systemType) {
   if (Is(systemType, SystemKind::Pumping)) {
     economic.push_back({kEconomic, "txtPumphours", e.txtPumphours,
                         "number of pumping hours per day", "Enter the pumping hours per day !"});
-    economic.push_back({kEconomic, "txtEnergyCost", e.txtEnergyCost, "average energy cost per hour",
-                        "Enter the average energy cost per hour !"});
+    economic.push_back({kEconomic, "txtEnergyCost", e.txtEnergyCost, "average energy cost per kWh",
+                        "Enter the average energy cost per kWh !"});
     for (std::size_t i = 0; i < PumpPointCount; ++i) {
       economic.push_back(
           {kEconomic, Element("txtH", i), e.txtH[i], "pump head", "Enter the pump head !"});

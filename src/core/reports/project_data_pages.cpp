@@ -289,7 +289,7 @@ void PrintEconomicData(PageWriter& page, PageHead& head, const PageFoot& foot,
   page.EndLine();
   KeepLines(page, 2);
   value(42, "Pumping hours per day -", Measure(s.PumpingHours, "hours"));
-  value(42, "Average energy cost per hour -", currency + " " + text::ShortestText(s.EnergyCost));
+  value(42, "Average energy cost per kWh -", currency + " " + text::ShortestText(s.EnergyCost));
   EndFixedPage(page, foot);
 }
 

@@ -132,7 +132,7 @@ KeyOutcome PressKey(Calculator& c, std::string_view key,
   } else if (key == "MR" || key == "Paste") {
     const std::string pasted = clipboardText();
     if (pasted.find_first_not_of(" \t\r\n") == std::string::npos) {
-      if (key == "MR") outcome.refused = std::string(EmptyMemoryText);
+      outcome.refused = std::string(key == "MR" ? EmptyMemoryText : EmptyClipboardText);
       return outcome;
     }
     ClipboardNumber number =

@@ -41,8 +41,10 @@ struct KeyOutcome {
 // The display's errors; each reads as 0.
 inline constexpr std::string_view DivideByZeroText = "Cannot divide by zero";
 inline constexpr std::string_view InvalidInputText = "Invalid input";
-// Why MR takes nothing from a clipboard without text.
+// Why MR and Paste take nothing from a clipboard without text (empty, blanks only, or a
+// picture).
 inline constexpr std::string_view EmptyMemoryText = "The memory is empty.";
+inline constexpr std::string_view EmptyClipboardText = "The clipboard holds no text to paste.";
 
 // One key by its caption: "0" to "9", ".", "+", "-", "*", "/", "=", "%", "sqrt", "1/x", "C",
 // "CE", "Backspace", "+/-", "MC", "MR", "MS", "M+", and the menu's "Copy" and "Paste"; any other
@@ -50,8 +52,7 @@ inline constexpr std::string_view EmptyMemoryText = "The memory is empty.";
 // Paste and MR read it, once, as another program may answer only one read. They take a number
 // only, read as every number from outside is (ReadOutsideNumber: a decimal comma as the point),
 // and show it; anything else is refused with its reason, the display keeping the number shown.
-// A Paste with nothing to paste leaves the display as it was; a recall of an empty memory is
-// refused.
+// A Paste with nothing to paste and a recall of an empty memory are refused too, saying so.
 [[nodiscard]] KeyOutcome PressKey(Calculator& calculator, std::string_view key,
                                   const std::function<std::string()>& clipboardText);
 

@@ -29,6 +29,7 @@ void Move(QWidget* over) {
 // The hint panel: the last hint written.
 struct HintPanel : HintSink {
   void SetHint(const QString& text) override { hint = text; }
+  [[nodiscard]] QString Hint() const override { return hint; }
   QString hint;
 };
 

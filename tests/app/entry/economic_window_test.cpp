@@ -84,6 +84,8 @@ TEST_F(EconomicWindowTest, LoadsWithCaptionListsAndNothingChosen) {
   EXPECT_EQ(pg.lblCurrencyUnit->text(), QStringLiteral("R"));
   EXPECT_EQ(pg.lblCurrencyUnit1->text(), QStringLiteral("R"));
   EXPECT_EQ(pg.sscView->text(), QStringLiteral("&View pump curve"));
+  // The assessment applies the energy cost per kilowatt-hour of the pump's power.
+  EXPECT_EQ(pg.Label2->text(), QStringLiteral("Average energy cost per kWh"));
   EXPECT_EQ(pg.optYes->toolTip(), QStringLiteral("Y?es, enter economic assessment data"));
   EXPECT_EQ(pg.txtEfficiency[0]->toolTip(),
             QStringLiteral("Enter the pump installation efficiency"));
@@ -326,7 +328,7 @@ TEST_F(EconomicWindowTest, FocusAndPointerWriteTheHints) {
       {pg.comHeadUnits, "Select the pump head units"},
       {pg.comFlowUnits, "Select the pump flowrate units"},
       {pg.txtPumphours, "Enter the average pumping hours per day"},
-      {pg.txtEnergyCost, "Enter the average energy cost per hour"},
+      {pg.txtEnergyCost, "Enter the average energy cost per kWh"},
       {pg.txtWaterCost, "Enter the average profit on water sales"},
       {pg.comWaterVolumeUnit, "Select the water sales unit"},
       {pg.sscView, "View the pump curve"},

@@ -84,6 +84,7 @@ class EntryHostDouble : public EntryHost {
   struct HintPanel : HintSink {
     explicit HintPanel(QString& shown) : shown_(shown) {}
     void SetHint(const QString& text) override { shown_ = text; }
+    [[nodiscard]] QString Hint() const override { return shown_; }
     QString& shown_;
   };
   HintPanel hintPanel_{hint};

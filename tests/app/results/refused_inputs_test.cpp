@@ -156,7 +156,7 @@ TEST_F(RefusedInputsTest, ABadBoxStopsEveryRoadAtTheBoxWithItsMessageOnce) {
       {ProjectWindow::Economic, "txtDiscountRate", "1d3", "Enter the discount rate !"},
       // Two readings of it differ: 1.75 as typed, 1750 with a comma between thousands.
       {ProjectWindow::Economic, "txtEnergyCost", "1,750",
-       "Enter the average energy cost per hour !"},
+       "Enter the average energy cost per kWh !"},
   };
   for (const Road& road : Roads()) {
     for (const Box& box : boxes) {

@@ -29,6 +29,7 @@ constexpr char kNumber[] =
 
 class NumberBoxesTest : public ShellTest {
  public:
+  using ShellTest::scripted_;
   using ShellTest::window_;
 
   // The box of a pumping project's window where the user types.
@@ -41,6 +42,12 @@ class NumberBoxesTest : public ShellTest {
     if (HoldsUnsavedChanges(state_)) scripted_.QueueAnswer(MessageAnswer::No);
     NewProject(SystemKind::DeepWell);
     return window_.DeepWell().*box;
+  }
+
+  // A box of the economic window, shown.
+  QLineEdit* EconomicBox(QLineEdit* frmPG::*box) {
+    window_.mnuEconomic_Click();
+    return window_.PG().*box;
   }
 
   QLineEdit* PanelBox() {
@@ -63,7 +70,8 @@ class NumberBoxesTest : public ShellTest {
 };
 
 // A refused key rings the bell (the sound preference on) and names what the box takes in the
-// status bar; the box keeps what it takes. One case per kind of box.
+// status bar, until the next key the box takes brings the box's hint back; the box keeps what it
+// takes. One case per kind of box.
 TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
   struct Case {
     const char* name;
@@ -82,11 +90,7 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
        kDigitsAndPoint},
       {"second point", [](NumberBoxesTest& t) { return t.window_.General().txtKValue; }, "12.5.3",
        "12.53", 1, kDigitsAndPoint},
-      {"discount rate",
-       [](NumberBoxesTest& t) {
-         t.window_.mnuEconomic_Click();
-         return t.window_.PG().txtDiscountRate;
-       },
+      {"discount rate", [](NumberBoxesTest& t) { return t.EconomicBox(&frmPG::txtDiscountRate); },
        "-2", "2", 1, kDigitsAndPoint},
       {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "-1,5x", "-1.5", 1,
        "Type digits, one decimal point and a sign (+ or -)"},
@@ -109,9 +113,19 @@ TEST_F(NumberBoxesTest, ARefusedKeyIsSignalledWithWhatTheBoxTakes) {
     QLineEdit* box = c.box(*this);
     ASSERT_NE(box, nullptr);
     box->clear();
-    EXPECT_EQ(Type(box, c.keys), c.refused);
+    Activate(*box);
+    box->setFocus();
+    const std::string boxHint = window_.Hint().toStdString();
+    int refused = 0;
+    for (const char key : std::string(c.keys)) {
+      const int before = scripted_.bell_rings();
+      QTest::keyClick(box, key);
+      const int rings = scripted_.bell_rings() - before;
+      refused += rings;
+      EXPECT_EQ(window_.Hint().toStdString(), rings > 0 ? c.hint : boxHint) << "after " << key;
+    }
+    EXPECT_EQ(refused, c.refused);
     EXPECT_EQ(box->text().toStdString(), c.shown);
-    EXPECT_EQ(window_.Hint().toStdString(), c.hint);
   }
 }
 
@@ -126,11 +140,7 @@ TEST_F(NumberBoxesTest, ARefusedKeyLeavesTheBoxAndTheProjectAsTheyWere) {
   };
   const Case cases[] = {
       {"flow rate", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, "x"},
-      {"discount rate",
-       [](NumberBoxesTest& t) {
-         t.window_.mnuEconomic_Click();
-         return t.window_.PG().txtDiscountRate;
-       },
+      {"discount rate", [](NumberBoxesTest& t) { return t.EconomicBox(&frmPG::txtDiscountRate); },
        "-"},
       {"supply/demand", [](NumberBoxesTest& t) { return t.PanelBox(); }, "x"},
       {"deep-well head", [](NumberBoxesTest& t) { return t.DeepWellBox(&frmDeepWell::txtHead); },
@@ -175,12 +185,82 @@ TEST_F(NumberBoxesTest, ARefusedKeyLeavesTheBoxAndTheProjectAsTheyWere) {
   }
 }
 
+// A refusal's words, a key's or a paste's, go once the next key or paste is taken: typed, by
+// Ctrl+V or by the middle button. The status bar shows the box's hint again; a key refused
+// again kept the words. In a number box of each kind of window.
+TEST_F(NumberBoxesTest, ARefusalsWordsGoOnceTheNextKeyOrPasteIsTaken) {
+  struct Case {
+    const char* name;
+    Box box;
+    char refused;  // a key the box refuses
+  };
+  const Case cases[] = {
+      {"general data", [](NumberBoxesTest& t) { return t.window_.General().txtFlowrate; }, 'x'},
+      {"economic data", [](NumberBoxesTest& t) { return t.EconomicBox(&frmPG::txtEnergyCost); },
+       '-'},
+      {"control-point panel", [](NumberBoxesTest& t) { return t.PanelBox(); }, 'x'},
+      {"profile grid editor", [](NumberBoxesTest& t) { return t.GridEditorOn(2); }, 'e'},
+      {"deep well", [](NumberBoxesTest& t) { return t.DeepWellBox(&frmDeepWell::txtHead); }, ' '},
+  };
+  using Input = std::function<void(NumberBoxesTest&, QLineEdit&)>;
+  const auto paste = [](std::string copied) -> Input {
+    return [copied](NumberBoxesTest& t, QLineEdit& box) {
+      t.scripted_.platform().clipboard.SetText(copied);
+      QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    };
+  };
+  struct Next {
+    const char* name;
+    bool pasteRefused;  // the refusal is a paste's, else the case's key
+    Input taken;
+  };
+  const Next nexts[] = {
+      {"a digit", false, [](NumberBoxesTest&, QLineEdit& box) { QTest::keyClick(&box, '5'); }},
+      {"Ctrl+V", false, paste("12")},
+      {"the middle button", false,
+       [](NumberBoxesTest& t, QLineEdit& box) {
+         t.scripted_.SetSelection("12");
+         QTest::mouseClick(&box, Qt::MiddleButton, Qt::NoModifier,
+                           QPoint(box.width() - 3, box.height() / 2));
+       }},
+      {"a digit after a paste", true,
+       [](NumberBoxesTest&, QLineEdit& box) { QTest::keyClick(&box, '5'); }},
+  };
+  for (const Case& c : cases) {
+    for (const Next& next : nexts) {
+      SCOPED_TRACE(std::string(c.name) + ", " + next.name);
+      if (HoldsUnsavedChanges(state_)) scripted_.QueueAnswer(MessageAnswer::No);
+      NewProject();
+      QLineEdit* box = c.box(*this);
+      ASSERT_NE(box, nullptr);
+      box->clear();
+      Activate(*box);
+      box->setFocus();
+      const QString boxHint = window_.Hint();
+      ASSERT_FALSE(boxHint.isEmpty());
+      const int rings = scripted_.bell_rings();
+      if (next.pasteRefused) {
+        paste("1,750")(*this, *box);
+      } else {
+        QTest::keyClick(box, c.refused);
+        QTest::keyClick(box, c.refused);
+      }
+      EXPECT_EQ(scripted_.bell_rings() - rings, next.pasteRefused ? 1 : 2);
+      EXPECT_TRUE(box->text().isEmpty());
+      EXPECT_NE(window_.Hint(), boxHint) << "the refusal's words show";
+      next.taken(*this, *box);
+      EXPECT_FALSE(box->text().isEmpty()) << "taken";
+      EXPECT_EQ(window_.Hint(), boxHint);
+    }
+  }
+}
+
 TEST_F(NumberBoxesTest, TheBellRingsOnlyWhileTheSoundPreferenceIsOn) {
   NewProject();
   state_.SoundOff = 1;
   QLineEdit* box = window_.General().txtFlowrate;
   box->clear();
-  EXPECT_EQ(Type(box, "1x5"), 0);
+  EXPECT_EQ(Type(box, "1x"), 0);
   EXPECT_EQ(window_.Hint().toStdString(), kDigitsAndPoint) << "the hint shows still";
   state_.SoundOff = 0;
   EXPECT_EQ(Type(box, "25"), 0) << "a key the box takes rings nothing";

@@ -6,11 +6,14 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -482,12 +485,83 @@ TEST_F(PastedRefusalTest, ARefusedPasteSaysWhyInEveryNumberBox) {
       }
       EXPECT_EQ(box->text(), QStringLiteral("7"));
       EXPECT_EQ(window_.Hint().toStdString(), p.why + b.takes);
-      // The reason shows in the status bar as far as it has room: the window keeps its size.
+      // The whole reason shows in the status bar: the window keeps its width.
       const int width = window_.width();
       QCoreApplication::processEvents();
       EXPECT_EQ(window_.width(), width);
       EXPECT_LE(window_.minimumSizeHint().width(), width);
     }
+  }
+  QLocale::setDefault(before);
+}
+
+// What a panel of the status bar shows that it has no room for: "" when its text fits, wrapped
+// at its blanks where the panel wraps.
+std::string Clipped(const QLabel& panel) {
+  const QString text = panel.text();
+  if (text.isEmpty()) return {};
+  const QFontMetrics metrics = panel.fontMetrics();
+  // A framed panel keeps half an x of room on the side its text is aligned to.
+  int indent = panel.indent();
+  if (indent < 0) {
+    indent = panel.frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+  }
+  if ((panel.alignment() & (Qt::AlignLeft | Qt::AlignRight)) == 0) indent = 0;
+  const QSize room(panel.contentsRect().width() - 2 * panel.margin() - indent,
+                   panel.contentsRect().height());
+  const QRect used = panel.wordWrap() ? metrics.boundingRect(QRect(QPoint(0, 0), room),
+                                                             Qt::AlignLeft | Qt::TextWordWrap, text)
+                                      : QRect(0, 0, metrics.horizontalAdvance(text), 0);
+  if (used.width() <= room.width() && used.height() <= room.height()) return {};
+  return text.toStdString() + " needs " + std::to_string(used.width()) + "x" +
+         std::to_string(used.height()) + ", has " + std::to_string(room.width()) + "x" +
+         std::to_string(room.height());
+}
+
+// What the status bar's panels cannot show of their texts; empty when they show all.
+std::vector<std::string> ClippedPanels(const QStatusBar& bar) {
+  std::vector<std::string> clipped;
+  for (const QLabel* panel : bar.findChildren<QLabel*>()) {
+    if (panel->isVisible() && !Clipped(*panel).empty()) clipped.push_back(Clipped(*panel));
+  }
+  return clipped;
+}
+
+// On a screen 1024 or 1280 pixels wide the status bar shows a refusal's whole reason: the
+// longest (a paste that reads as two numbers, in a deep-well box, which names the most of what
+// it takes) goes on on a next line of the bar, the time and the date keep theirs, and the bar is
+// one line again once the box takes the next key.
+TEST_F(PastedRefusalTest, TheStatusBarShowsTheWholeReasonOnScreens1024And1280PixelsWide) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  NewProject(SystemKind::DeepWell);
+  QLineEdit* box = window_.DeepWell().txtHead;
+  const QStatusBar& bar = *window_.statusBar();
+  for (const int width : {1024, 1280}) {
+    SCOPED_TRACE(width);
+    Activate(*box);
+    window_.resize(width, 700);
+    box->setFocus();
+    box->clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.width() == width; })) << window_.width();
+    const int oneLine = bar.height();
+    EXPECT_EQ(ClippedPanels(bar), std::vector<std::string>{});
+    scripted_.platform().clipboard.SetText("-999,999");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const QString reason = window_.Hint();
+    EXPECT_TRUE(reason.startsWith(
+        QStringLiteral("The pasted text (\"-999,999\") reads as -999999 with a decimal point")))
+        << reason.toStdString();
+    EXPECT_TRUE(reason.endsWith(QStringLiteral("a sign and an exponent (as 1.5E3)")))
+        << reason.toStdString();
+    // The bar takes the lines the reason needs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.height() > oneLine; }));
+    EXPECT_EQ(ClippedPanels(bar), std::vector<std::string>{});
+    EXPECT_EQ(window_.width(), width);
+    EXPECT_LE(bar.geometry().bottom(), window_.rect().bottom());
+    QTest::keyClick(box, '5');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.height() == oneLine; }));
+    EXPECT_EQ(ClippedPanels(bar), std::vector<std::string>{});
   }
   QLocale::setDefault(before);
 }

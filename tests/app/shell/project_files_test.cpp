@@ -348,7 +348,7 @@ TEST_F(ProjectFilesTest, ABoxThatIsNoNumberIsNamedByTheSave) {
        "Enter the operating flow rate (must be greater than zero) !"},
       {ProjectWindow::General, "txtTemperature", -1,
        "Enter the average temperature of the fluid !"},
-      {ProjectWindow::Economic, "txtEnergyCost", -1, "Enter the average energy cost per hour !"},
+      {ProjectWindow::Economic, "txtEnergyCost", -1, "Enter the average energy cost per kWh !"},
       {ProjectWindow::Economic, "txtH", 3, "Enter the pump head !"},
   };
   const std::string file = PathOf("numbers.qla");

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -265,10 +266,13 @@ TEST_F(UtilityWindowsTest, CalculatorKeysMemoryAndEdit) {
     calc.copy->trigger();
     calc.keys.at(QStringLiteral("MC"))->click();
     EXPECT_EQ(calc.Label1->text(), QStringLiteral(" "));
+    int rings = scripted_.bell_rings();
     calc.paste->trigger();
     EXPECT_EQ(calc.display->text(), QStringLiteral("4"))
         << "MC emptied the clipboard: nothing to paste over the number shown";
-    const int rings = scripted_.bell_rings();
+    EXPECT_EQ(scripted_.bell_rings() - rings, 1);
+    EXPECT_EQ(window_.Hint(), QStringLiteral("The clipboard holds no text to paste."));
+    rings = scripted_.bell_rings();
     calc.keys.at(QStringLiteral("MR"))->click();
     EXPECT_EQ(calc.display->text(), QStringLiteral("4")) << "the memory is empty";
     EXPECT_EQ(scripted_.bell_rings() - rings, 1);
@@ -283,13 +287,16 @@ TEST_F(UtilityWindowsTest, CalculatorKeysMemoryAndEdit) {
 
 // Paste (the Edit menu's, by its access keys) and MR take a number from the clipboard and
 // nothing else: what is no number, or reads as two, is refused with the bell and its reason in
-// the status bar, and the number shown stays to be computed with.
+// the status bar, and the number shown stays to be computed with. A clipboard without text
+// (empty, blanks, a picture) is refused too, saying so.
 TEST_F(UtilityWindowsTest, CalculatorTakesOnlyANumberFromTheClipboardAndSaysWhyItRefuses) {
   struct Case {
     std::string copied;
     const char* shown;     // over the 42 typed
     const char* computed;  // after "+ 4 ="
     std::string refused;   // the status bar after "The pasted text" or "The memory"
+    bool nothing = false;  // no text on the clipboard: the status bar says so instead
+    bool picture = false;  // the clipboard holds a picture and no text
   };
   const Case cases[] = {
       {"12.5\r\n", "12.5", "16.5", ""},
@@ -300,6 +307,9 @@ TEST_F(UtilityWindowsTest, CalculatorTakesOnlyANumberFromTheClipboardAndSaysWhyI
        " (\"1,750\") reads as 1750 with a decimal point and a comma between thousands, and as "
        "1.75 with its comma as the decimal point."},
       {"Cannot divide by zero", "42", "46", " (\"Cannot divide by zero\") is not a number."},
+      {"", "42", "46", "", true},
+      {" \r\n", "42", "46", "", true},
+      {"", "42", "46", "", true, true},
   };
   const auto click = [](frmCalculator& calc, const char* key) {
     QTest::mouseClick(calc.keys.at(QString::fromLatin1(key)), Qt::LeftButton);
@@ -318,7 +328,13 @@ TEST_F(UtilityWindowsTest, CalculatorTakesOnlyANumberFromTheClipboardAndSaysWhyI
         Activate(calc);
         click(calc, "4");
         click(calc, "2");
-        scripted_.platform().clipboard.SetText(c.copied);
+        if (c.picture) {
+          QImage picture(8, 8, QImage::Format_RGB32);
+          picture.fill(Qt::white);
+          scripted_.platform().clipboard.SetPicture(picture);
+        } else {
+          scripted_.platform().clipboard.SetText(c.copied);
+        }
         window_.SetHint(QString());
         const int rings = scripted_.bell_rings();
         if (recall) {
@@ -327,10 +343,14 @@ TEST_F(UtilityWindowsTest, CalculatorTakesOnlyANumberFromTheClipboardAndSaysWhyI
           paste(calc);
         }
         EXPECT_EQ(calc.display->text().toStdString(), c.shown);
-        EXPECT_EQ(scripted_.bell_rings() - rings, c.refused.empty() ? 0 : 1);
-        EXPECT_EQ(window_.Hint().toStdString(),
-                  c.refused.empty() ? std::string()
-                                    : (recall ? "The memory" : "The pasted text") + c.refused);
+        std::string why;
+        if (c.nothing) {
+          why = recall ? "The memory is empty." : "The clipboard holds no text to paste.";
+        } else if (!c.refused.empty()) {
+          why = (recall ? "The memory" : "The pasted text") + c.refused;
+        }
+        EXPECT_EQ(scripted_.bell_rings() - rings, why.empty() ? 0 : 1);
+        EXPECT_EQ(window_.Hint().toStdString(), why);
         for (const char* key : {"+", "4", "="}) click(calc, key);
         EXPECT_EQ(calc.display->text().toStdString(), c.computed);
         calc.mnuExit->trigger();

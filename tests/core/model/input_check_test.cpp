@@ -154,7 +154,7 @@ TEST_F(InputCheckTest, ReportsTheFirstFailureOfEachStageOfAPumpingProject) {
       {"negative discount passes the zero test",
        [](PipelineForms& f) { f.economic.txtDiscountRate = "-2"; }, 1, ""},
       {"zero energy cost", [](PipelineForms& f) { f.economic.txtEnergyCost = "0"; }, 3,
-       "The average energy cost per hour must be greater than zero !"},
+       "The average energy cost per kWh must be greater than zero !"},
       {"blank pump flow", [](PipelineForms& f) { f.economic.txtQ[2] = " "; }, 3,
        "Enter the flow rate !"},
       {"efficiency no number", [](PipelineForms& f) { f.economic.txtEfficiency[4] = "x"; }, 3,

@@ -235,9 +235,9 @@ TEST(Calculator, OnlyPasteAndRecallReadTheClipboard) {
   }
 }
 
-// With nothing on the clipboard, Paste leaves the number shown, as a box does; a recall of the
-// empty memory leaves it too and says so.
-TEST(Calculator, APasteOfNothingLeavesTheNumberShown) {
+// With nothing on the clipboard, Paste and a recall of the empty memory leave the number shown
+// and say why.
+TEST(Calculator, APasteOfNothingLeavesTheNumberShownAndSaysWhy) {
   for (const char* nothing : {"", " ", "\n"}) {
     for (const std::string key : {"Paste", "MR"}) {
       Keyboard k;
@@ -246,7 +246,7 @@ TEST(Calculator, APasteOfNothingLeavesTheNumberShown) {
       k.Press({key});
       EXPECT_EQ(k.calculator.display, "42");
       EXPECT_EQ(k.refused,
-                key == "MR" ? std::optional<std::string>("The memory is empty.") : std::nullopt);
+                key == "MR" ? "The memory is empty." : "The clipboard holds no text to paste.");
       k.Press({"+", "1", "="});
       EXPECT_EQ(k.calculator.display, "43");
     }
