@@ -19,6 +19,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/modifier_keys.h"
+
 namespace qkiro {
 namespace {
 
@@ -46,27 +48,6 @@ Qt::CursorShape QtCursor(PointerShape shape) {
       break;
   }
   return Qt::ArrowCursor;
-}
-
-// Shift, Ctrl, Alt and their kind: held with a key, never keys of their own.
-bool IsModifier(int key) {
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_Mode_switch:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // The box's keys, judged by QuestionKeyRule at the time each key was pressed: a key the rule
@@ -100,7 +81,7 @@ class QuestionKeys : public QObject {
       case QEvent::KeyRelease: {
         if (!OnTheBox(watched)) return false;
         auto& key = static_cast<QKeyEvent&>(*event);
-        if (IsModifier(key.key()) || GoesOn(key, watched)) return false;
+        if (IsModifierKey(key.key()) || GoesOn(key, watched)) return false;
         if (Taken(key)) {
           passing_ = {&key, key.type(), key.key(), static_cast<QWidget*>(watched)};
           return false;

@@ -35,6 +35,7 @@
 #include "core/editing/valve_edit.h"
 #include "core/editing/valve_selection.h"
 #include "core/model/project_state.h"
+#include "platform/modifier_keys.h"
 #include "support/app/title_bar.h"
 
 namespace qkiro {
@@ -104,18 +105,7 @@ class ScreenWatch : public QObject {
 
   // Shift, Ctrl, Alt and the like go with another key: a key of their own is that key.
   static bool IsCountedKey(const QKeyEvent& key) {
-    switch (key.key()) {
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-      case Qt::Key_Alt:
-      case Qt::Key_AltGr:
-      case Qt::Key_Meta:
-      case Qt::Key_Super_L:
-      case Qt::Key_Super_R:
-        return false;
-      default:
-        return !key.isAutoRepeat();
-    }
+    return !IsModifierKey(key.key()) && !key.isAutoRepeat();
   }
 
   static bool IsWatchedWindow(const QObject* object) {

@@ -13,6 +13,7 @@
 #include "app/common/hints.h"
 #include "app/common/paste_road.h"
 #include "platform/bell.h"
+#include "platform/modifier_keys.h"
 #include "platform/user_place.h"
 
 namespace qkiro {
@@ -261,29 +262,14 @@ class RefusedKeys::NextInput final : public QObject {
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && !IsModifierKey(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::KeyPress &&
+        !IsModifierKey(static_cast<QKeyEvent*>(event)->key())) {
       owner_.Withdraw();
     }
     return false;
   }
 
  private:
-  // A modifier held for the next key is no key of its own.
-  static bool IsModifierKey(const QKeyEvent& key) {
-    switch (key.key()) {
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-      case Qt::Key_Meta:
-      case Qt::Key_Alt:
-      case Qt::Key_AltGr:
-      case Qt::Key_CapsLock:
-      case Qt::Key_NumLock:
-        return true;
-      default:
-        return false;
-    }
-  }
-
   RefusedKeys& owner_;
   QMetaObject::Connection edited_;
 };
