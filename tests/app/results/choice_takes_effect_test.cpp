@@ -23,6 +23,7 @@
 #include "results_fixture.h"
 #include "support/app/key_presses.h"
 #include "support/app/list_choice.h"
+#include "support/app/patience.h"
 #include "support/app/title_bar.h"
 
 namespace qkiro::testing {
@@ -87,7 +88,7 @@ class ChoiceTest : public ResultsTest {
   void MenuSave() {
     auto& file = *window_.menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     ClickMenuBar(*file.menuAction());
-    ASSERT_TRUE(QTest::qWaitFor([&file] { return file.isVisible(); }, 2000)) << "no File menu";
+    ASSERT_TRUE(WaitUntil([&file] { return file.isVisible(); })) << "no File menu";
     ClickAt(file, file.actionGeometry(&MenuEntry(window_, "mnuSave")).center());
     QCoreApplication::processEvents();
   }
@@ -129,12 +130,12 @@ TEST_F(ChoiceTest, TheValveListsFollowTheFluidWhateverTheUserDoesNext) {
            TickAndContinue(analysis);
          });
          t.ClickMenuBar(MenuEntry(t.window_, "mnuAnalyse"));
-         ASSERT_TRUE(QTest::qWaitFor([&t] { return t.Results() != nullptr; }, 5000));
+         ASSERT_TRUE(WaitUntil([&t] { return t.Results() != nullptr; }));
        }},
       {"Ctrl+W, the toolbar's Save",
        [](ChoiceTest& t, frmGeneral& general) {
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
-         ASSERT_TRUE(QTest::qWaitFor([&general] { return !general.IsShown(); }, 2000));
+         ASSERT_TRUE(WaitUntil([&general] { return !general.IsShown(); }));
          t.ToolbarSave();
        }},
   };

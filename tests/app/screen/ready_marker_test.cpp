@@ -20,6 +20,7 @@
 #include "app/shell/mdiproject.h"
 #include "core/shell/session.h"
 #include "screen/screen_test.h"
+#include "support/app/patience.h"
 #include "support/app/scripted_platform.h"
 
 namespace qkiro {
@@ -83,8 +84,8 @@ TEST(ScreenTestMarker, IsWrittenOnlyOnceEveryShownWindowHasPainted) {
     PaintHold hold;
     const std::unique_ptr<QWidget> window = road.show();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.held > 0; }, 60'000))
+    ASSERT_TRUE(qkiro::testing::WaitUntilExposed(*window));
+    ASSERT_TRUE(qkiro::testing::WaitUntil([&hold] { return hold.held > 0; }))
         << "the window was never to be painted";
 
     QObject& poller = road.poller(*window);
@@ -101,7 +102,7 @@ TEST(ScreenTestMarker, IsWrittenOnlyOnceEveryShownWindowHasPainted) {
 
     hold.holding = false;
     window->update();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(options.readyFile); }, 60'000))
+    EXPECT_TRUE(qkiro::testing::WaitUntil([&] { return QFileInfo::exists(options.readyFile); }))
         << "no marker once the window painted";
   }
 }

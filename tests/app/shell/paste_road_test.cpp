@@ -29,6 +29,7 @@
 #include "app/entry/frmprofile.h"
 #include "app/shell/shell_fixture.h"
 #include "support/app/key_presses.h"
+#include "support/app/patience.h"
 #include "support/app/text_box_checks.h"
 
 namespace qkiro::testing {
@@ -543,7 +544,7 @@ TEST_F(PastedRefusalTest, TheStatusBarShowsTheWholeReasonOnScreens1024And1280Pix
     window_.resize(width, 700);
     box->setFocus();
     box->clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.width() == width; })) << window_.width();
+    ASSERT_TRUE(WaitUntil([&] { return window_.width() == width; })) << window_.width();
     const int oneLine = bar.height();
     EXPECT_EQ(ClippedPanels(bar), std::vector<std::string>{});
     scripted_.platform().clipboard.SetText("-999,999");
@@ -555,12 +556,12 @@ TEST_F(PastedRefusalTest, TheStatusBarShowsTheWholeReasonOnScreens1024And1280Pix
     EXPECT_TRUE(reason.endsWith(QStringLiteral("a sign and an exponent (as 1.5E3)")))
         << reason.toStdString();
     // The bar takes the lines the reason needs.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.height() > oneLine; }));
+    EXPECT_TRUE(WaitUntil([&] { return bar.height() > oneLine; }));
     EXPECT_EQ(ClippedPanels(bar), std::vector<std::string>{});
     EXPECT_EQ(window_.width(), width);
     EXPECT_LE(bar.geometry().bottom(), window_.rect().bottom());
     QTest::keyClick(box, '5');
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.height() == oneLine; }));
+    EXPECT_TRUE(WaitUntil([&] { return bar.height() == oneLine; }));
     EXPECT_EQ(ClippedPanels(bar), std::vector<std::string>{});
   }
   QLocale::setDefault(before);

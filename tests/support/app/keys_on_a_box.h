@@ -150,7 +150,7 @@ inline KeysOnABox TypeOnTheBox(const std::function<MessageAnswer(MessageBox&)>& 
   QLineEdit typedIn;
   if (!typedBefore.empty()) {
     typedIn.show();
-    (void)QTest::qWaitForWindowActive(&typedIn);
+    (void)WaitUntilActive(typedIn);
     for (const TimedKey& key : typedBefore) {
       clock.now = key.ms;
       TypeKey(typedIn, key);
