@@ -109,7 +109,14 @@ MDIProject::~MDIProject() {
 EntryHost& MDIProject::entryHost() const { return *entryHost_; }
 ResultsHost& MDIProject::resultsHost() const { return *resultsHost_; }
 
-void MDIProject::SetHint(const QString& text) { hintPanel_->setText(text); }
+void MDIProject::SetHint(const QString& text) {
+  // A text wider than the panel (a refusal's reason) is read whole on a next line, the bar
+  // growing while it shows; the hints that fit keep the bar at one line, so following the
+  // keyboard never moves the work area or closes a menu on it.
+  hintPanel_->setWordWrap(hintPanel_->fontMetrics().horizontalAdvance(text) >
+                          hintPanel_->contentsRect().width());
+  hintPanel_->setText(text);
+}
 
 QString MDIProject::Hint() const { return hintPanel_->text(); }
 

@@ -191,9 +191,6 @@ void MDIProject::CreateStatusBar() {
   datePanel_->setAlignment(Qt::AlignCenter);
   hintPanel_ = new QLabel(StatusBar);
   hintPanel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  // A refusal's reason is read whole: a text wider than the panel goes on on a next line, the
-  // bar growing while it shows.
-  hintPanel_->setWordWrap(true);
   logoPanel_ = new QLabel(StatusBar);
   logoPanel_->setAlignment(Qt::AlignCenter);
   logoPanel_->setPixmap(Picture(WindowPicture::ProductMark));
