@@ -186,7 +186,11 @@ QtMessageBox::~QtMessageBox() {
 }
 
 bool QtMessageBox::eventFilter(QObject* /*watched*/, QEvent* event) {
-  if (event->isInputEvent()) (void)clock_->Arrival(static_cast<QInputEvent&>(*event).timestamp());
+  // Only keys teach the key clock: Qt makes pointer events of its own (hover, enter), stamped
+  // on its own clock, which would be odd stamps among the window system's.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    (void)clock_->Arrival(static_cast<QKeyEvent&>(*event).timestamp());
+  }
   return false;
 }
 
