@@ -1,6 +1,7 @@
 #include "app/shell/mdiproject.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -110,11 +111,22 @@ EntryHost& MDIProject::entryHost() const { return *entryHost_; }
 ResultsHost& MDIProject::resultsHost() const { return *resultsHost_; }
 
 void MDIProject::SetHint(const QString& text) {
-  // A text wider than the panel (a refusal's reason) is read whole on a next line, the bar
+  // A text wider than the panel (a refusal's reason) is read whole on the lines it needs, the bar
   // growing while it shows; the hints that fit keep the bar at one line, so following the
   // keyboard never moves the work area or closes a menu on it.
-  hintPanel_->setWordWrap(hintPanel_->fontMetrics().horizontalAdvance(text) >
-                          hintPanel_->contentsRect().width());
+  const QRect room = hintPanel_->contentsRect();
+  const QFontMetrics metrics = hintPanel_->fontMetrics();
+  const bool wraps = metrics.horizontalAdvance(text) > room.width();
+  hintPanel_->setWordWrap(wraps);
+  if (wraps) {
+    const int lines =
+        metrics.boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text)
+            .height();
+    hintPanel_->setFixedHeight(lines + hintPanel_->height() - room.height());
+  } else {
+    hintPanel_->setMinimumHeight(0);
+    hintPanel_->setMaximumHeight(QWIDGETSIZE_MAX);
+  }
   hintPanel_->setText(text);
 }
 

@@ -555,8 +555,19 @@ TEST_F(PastedRefusalTest, TheStatusBarShowsTheWholeReasonOnScreens1024And1280Pix
         << reason.toStdString();
     EXPECT_TRUE(reason.endsWith(QStringLiteral("a sign and an exponent (as 1.5E3)")))
         << reason.toStdString();
-    // The bar takes the lines the reason needs.
+    // The bar takes the lines the reason needs, and no more.
     EXPECT_TRUE(WaitUntil([&] { return bar.height() > oneLine; }));
+    const QList<QLabel*> labels = bar.findChildren<QLabel*>();
+    const auto panel = std::find_if(labels.begin(), labels.end(),
+                                    [&](const QLabel* label) { return label->text() == reason; });
+    ASSERT_NE(panel, labels.end());
+    const QRect room = (*panel)->contentsRect();
+    const int needed = (*panel)
+                           ->fontMetrics()
+                           .boundingRect(QRect(0, 0, room.width(), 100'000), Qt::TextWordWrap,
+                                         reason)
+                           .height();
+    EXPECT_LE(room.height(), needed + (*panel)->fontMetrics().lineSpacing() / 2);
     EXPECT_EQ(ClippedPanels(bar), std::vector<std::string>{});
     EXPECT_EQ(window_.width(), width);
     EXPECT_LE(bar.geometry().bottom(), window_.rect().bottom());
