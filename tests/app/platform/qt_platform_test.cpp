@@ -646,10 +646,7 @@ TEST(QtMessageBox, AQuestionThatCanLoseWorkIsAnsweredYesOnlyOnPurpose) {
 // program handles it. One stamp far ahead of the others (another program's key, sent with its
 // own time) or one that goes back moves no later key, through the typing before the question
 // and on the question itself.
-// Off for now: in a loaded run of the sanitizers' build (every platform test in one process) the
-// rows with typing before the question were twice seen to refuse the Alt+Y they should take, and
-// the cause is not found yet. The rule's own table covers the same stamps.
-TEST(QtMessageBox, DISABLED_JudgesEachKeyByItsWindowSystemStamp) {
+TEST(QtMessageBox, JudgesEachKeyByItsWindowSystemStamp) {
   const auto pressed = [](std::int64_t ms) { return static_cast<std::uint64_t>(ms + 50'000); };
   // Typing before the question, each key handled as it is pressed.
   const auto typed = [&pressed](std::vector<std::int64_t> times) {

@@ -3,6 +3,7 @@
 // wait. A wait ends as soon as its condition holds, so the limit judges nothing; it only has to
 // outlast the slowest build (the sanitizers', Debug) on the busiest machine.
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <utility>
@@ -17,9 +18,12 @@ template <class Condition>
   return QTest::qWaitFor(std::forward<Condition>(condition), kPatienceMs);
 }
 
-// Until the window is the active one, as the window system says.
+// Until the window is the active one, as the window system says, and the one the program's keys
+// and shortcuts go to. A window shown over the active one counts as active to the window system at
+// once (its owner is), before the keyboard has come to it.
 [[nodiscard]] inline bool WaitUntilActive(QWidget& window) {
-  return QTest::qWaitForWindowActive(&window, kPatienceMs);
+  return QTest::qWaitForWindowActive(&window, kPatienceMs) &&
+         WaitUntil([&window] { return QApplication::activeWindow() == window.window(); });
 }
 
 // Until the window is on the screen, as the window system says.
