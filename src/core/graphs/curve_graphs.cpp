@@ -338,7 +338,7 @@ CurveGraphResult DrawSystemCurves(const SystemCurveInput& in, const DutyPoints& 
   float headLow = in.PumpHead[1];
   float headHigh = in.PumpHead[1];
   for (int k = 1; k <= PumpPointCount; ++k) Range(in.PumpHead[k], headLow, headHigh);
-  const auto samples = [&duty](const std::vector<float>& flow, const std::vector<float>& head) {
+  const auto samples = [](const std::vector<float>& flow, const std::vector<float>& head) {
     return static_cast<int>(std::min(
                {flow.size(), head.size(), static_cast<std::size_t>(SystemCurveSampleCount) + 1})) -
            1;
